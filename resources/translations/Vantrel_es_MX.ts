@@ -3619,7 +3619,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>un mes</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -4546,31 +4546,31 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
@@ -4628,23 +4628,23 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4659,15 +4659,15 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Rango</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>
@@ -4678,7 +4678,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de pantalla</translation>
     </message>
 </context>
 <context>
@@ -4705,19 +4705,19 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de tensión</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de corriente</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de corriente</translation>
     </message>
     <message>
         <source>Plt</source>
@@ -4737,11 +4737,11 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de tensión</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de corriente</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -4749,7 +4749,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>cos(φ)</source>
@@ -4757,39 +4757,39 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Potencia aparente</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Energía activa consumida</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Energía activa suministrada</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva consumida</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva suministrada</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energía aparente</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
@@ -4797,11 +4797,11 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa de armónicas</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva de armónicas</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -4817,11 +4817,11 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas de tensión</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Interarmónicas de corriente</translation>
     </message>
     <message>
         <source>UR1</source>
@@ -4837,7 +4837,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
@@ -4857,19 +4857,19 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva C+</translation>
     </message>
     <message>
         <source>TDD</source>
@@ -4877,14 +4877,14 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa positiva</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>¡Atención! Hubo conflicto en las zonas %1 en el periodo %2 a %3, días de la semana: %4</translation>
     </message>
     <message>
         <source>, </source>
@@ -4918,7 +4918,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Average</source>
@@ -4930,7 +4930,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Instantáneo</translation>
     </message>
     <message>
         <source>???</source>
@@ -4941,7 +4941,7 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar color</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4956,14 +4956,14 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar color</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -4975,7 +4975,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Potencia y energía</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4987,35 +4987,35 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración general</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Pegar (configuración núm. %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -5023,18 +5023,18 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo copiar la configuración de la configuración núm. %1.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo pegar la configuración copiada en la configuración núm. %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -5046,7 +5046,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Potencia y energía</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -5073,7 +5073,7 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5081,89 +5081,91 @@ de potencia P = 0</translation>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Tiempo: %1%2
+Tensión: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Punto anterior</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Punto siguiente</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished" />
+        <translation>Agregar punto</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished" />
+        <translation>Eliminar punto</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de conexión</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished" />
+        <translation>Manhattan</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Línea</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Signal: %1%2
 Threshold: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Señal: %1%2
+Umbral: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Punto anterior</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Punto siguiente</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished" />
+        <translation>Agrupados</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished" />
+        <translation>Separados</translation>
     </message>
     <message>
         <source>[DEVEL] All</source>
-        <translation type="unfinished" />
+        <translation>[DEVEL] Todo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Alt+Shift+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+T</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Value/duration</source>
@@ -5190,67 +5192,68 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished" />
+        <translation>10 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished" />
+        <translation>1 hora</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished" />
+        <translation>1 día</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 semana</translation>
     </message>
     <message>
         <source>weeks: %1 </source>
-        <translation type="unfinished" />
+        <translation>semanas: %1 </translation>
     </message>
     <message>
         <source>days: %1 </source>
-        <translation type="unfinished" />
+        <translation>días: %1 </translation>
     </message>
     <message>
         <source>time: %1 </source>
-        <translation type="unfinished" />
+        <translation>tiempo: %1 </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgMemoryAllocation</name>
     <message>
         <source>Configuration point memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Asignación de memoria de los puntos de configuración</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished" />
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished" />
+        <translation>Disponible:</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation type="unfinished" />
+        <translation>Libre:</translation>
     </message>
     <message>
         <source>Configuration
 No.</source>
-        <translation type="unfinished" />
+        <translation>Configuración
+núm.</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Asignación de memoria</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished" />
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(%1 / %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>(%1 / %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -5264,34 +5267,34 @@ No.</source>
     <name>Vtl15::Vtl15CwgSelector5Widget</name>
     <message>
         <source>P1</source>
-        <translation type="unfinished" />
+        <translation>P1</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished" />
+        <translation>P2</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished" />
+        <translation>P3</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished" />
+        <translation>P4</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Libre</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished" />
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analizador:</translation>
     </message>
     <message>
         <source>S/N:</source>
@@ -5299,19 +5302,19 @@ No.</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished" />
+        <translation>local</translation>
     </message>
     <message>
         <source>Time data: </source>
-        <translation type="unfinished" />
+        <translation>Datos de tiempo: </translation>
     </message>
 </context>
 <context>
@@ -5325,30 +5328,30 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
-        <translation type="unfinished" />
+        <translation>%1 zona de facturación</translation>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation type="unfinished" />
+        <translation>%1 zonas de facturación</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Resumption</source>
-        <translation type="unfinished" />
+        <translation>Reanudación</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Reinicio</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished" />
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5356,7 +5359,7 @@ No.</source>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished" />
+        <translation>Tarjeta</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -5364,7 +5367,7 @@ No.</source>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -5378,25 +5381,27 @@ No.</source>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
-        <translation type="unfinished" />
+        <translation>Recibir configuración</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Send all
 configurations</source>
-        <translation type="unfinished" />
+        <translation>Enviar todas las
+configuraciones</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished" />
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Send selected
 configuration</source>
-        <translation type="unfinished" />
+        <translation>Enviar configuración
+seleccionada</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -5404,125 +5409,125 @@ configuration</source>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>Local</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation type="unfinished" />
+        <translation>Zoom máximo</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation type="unfinished" />
+        <translation>Vista completa</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished" />
+        <translation>Marcador: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlot</name>
     <message>
         <source>Alt+;</source>
-        <translation type="unfinished" />
+        <translation>Alt+;</translation>
     </message>
     <message>
         <source>Alt+'</source>
-        <translation type="unfinished" />
+        <translation>Alt+'</translation>
     </message>
     <message>
         <source>Alt+.</source>
-        <translation type="unfinished" />
+        <translation>Alt+.</translation>
     </message>
     <message>
         <source>Alt+/</source>
-        <translation type="unfinished" />
+        <translation>Alt+/</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation type="unfinished" />
+        <translation>Marcador libre</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de comparación</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation type="unfinished" />
+        <translation>Ocultar la armónica fundamental</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished" />
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Separate graphs</source>
-        <translation type="unfinished" />
+        <translation>Gráficas separadas</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de curva</translation>
     </message>
     <message>
         <source>ANSI</source>
-        <translation type="unfinished" />
+        <translation>ANSI</translation>
     </message>
     <message>
         <source>CBEMA</source>
-        <translation type="unfinished" />
+        <translation>CBEMA</translation>
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Alt+Shift+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+V</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished" />
+        <translation>Girar a la izquierda</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished" />
+        <translation>Girar a la derecha</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
-        <translation type="unfinished" />
+        <translation>Datos del evento</translation>
     </message>
     <message>
         <source>Graph data</source>
-        <translation type="unfinished" />
+        <translation>Datos de la gráfica</translation>
     </message>
     <message>
         <source>Start</source>
@@ -5530,11 +5535,11 @@ configuration</source>
     </message>
     <message>
         <source>Time span / Event span</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo / duración del evento</translation>
     </message>
     <message>
         <source>Time span</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>End</source>
@@ -5545,34 +5550,34 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrMarkerContainer</name>
     <message>
         <source>Difference 1-2</source>
-        <translation type="unfinished" />
+        <translation>Diferencia 1-2</translation>
     </message>
     <message>
         <source>Difference 2-3</source>
-        <translation type="unfinished" />
+        <translation>Diferencia 2-3</translation>
     </message>
     <message>
         <source>Difference 1-3</source>
-        <translation type="unfinished" />
+        <translation>Diferencia 1-3</translation>
     </message>
     <message>
         <source>Value %1: </source>
-        <translation type="unfinished" />
+        <translation>Valor %1: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifier</name>
     <message>
         <source>Graph scale sets</source>
-        <translation type="unfinished" />
+        <translation>Juegos de escalas de la gráfica</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -5590,7 +5595,7 @@ configuration</source>
     <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
     <message>
         <source>Set scale</source>
-        <translation type="unfinished" />
+        <translation>Establecer escala</translation>
     </message>
 </context>
 <context>
@@ -5601,18 +5606,18 @@ configuration</source>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -5620,11 +5625,11 @@ configuration</source>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5632,7 +5637,7 @@ configuration</source>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished" />
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -5640,7 +5645,7 @@ configuration</source>
     </message>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished" />
+        <translation>Alt+Return</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5648,7 +5653,7 @@ configuration</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished" />
+        <translation>Del</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5660,63 +5665,63 @@ configuration</source>
     </message>
     <message>
         <source>Connect selected</source>
-        <translation type="unfinished" />
+        <translation>Conectar seleccionado</translation>
     </message>
     <message>
         <source>Connect selected </source>
-        <translation type="unfinished" />
+        <translation>Conectar seleccionado </translation>
     </message>
     <message>
         <source>Ctrl+Shift+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+Return</translation>
     </message>
     <message>
         <source>Certificate of Calibration</source>
-        <translation type="unfinished" />
+        <translation>Certificado de calibración</translation>
     </message>
     <message>
         <source>Validity period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo de validez:</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished" />
+        <translation>6 meses</translation>
     </message>
     <message>
         <source>12 months</source>
-        <translation type="unfinished" />
+        <translation>12 meses</translation>
     </message>
     <message>
         <source>18 months</source>
-        <translation type="unfinished" />
+        <translation>18 meses</translation>
     </message>
     <message>
         <source>24 months</source>
-        <translation type="unfinished" />
+        <translation>24 meses</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation type="unfinished" />
+        <translation>Recordar antes de:</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished" />
+        <translation>una semana</translation>
     </message>
     <message>
         <source>two weeks</source>
-        <translation type="unfinished" />
+        <translation>dos semanas</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>un mes</translation>
     </message>
     <message>
         <source>Registered devices</source>
-        <translation type="unfinished" />
+        <translation>Equipos registrados</translation>
     </message>
     <message>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar la base de datos de analizadores: el cambio se perderá al cerrar el programa.</translation>
     </message>
 </context>
 <context>
@@ -5727,11 +5732,11 @@ configuration</source>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Asignación de memoria</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Sincronización GPS</translation>
     </message>
 </context>
 <context>
@@ -5742,14 +5747,14 @@ configuration</source>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Sincronización GPS</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración principal</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5757,15 +5762,15 @@ configuration</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Modo en vivo</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de colores</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis de datos</translation>
     </message>
     <message>
         <source>Report settings</source>
@@ -5773,23 +5778,23 @@ configuration</source>
     </message>
     <message>
         <source>Media settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de medios</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished" />
+        <translation>De fábrica</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation type="unfinished" />
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>AppConfigScreen</source>
-        <translation type="unfinished" />
+        <translation>AppConfigScreen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5809,7 +5814,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>
@@ -5846,7 +5851,7 @@ configuration</source>
     </message>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Señales de control</translation>
     </message>
 </context>
 <context>
@@ -5861,7 +5866,7 @@ configuration</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
@@ -5887,15 +5892,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5903,15 +5908,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5923,7 +5928,7 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -5931,11 +5936,11 @@ configuration</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -5946,15 +5951,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5962,23 +5967,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5990,33 +5995,33 @@ configuration</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Report energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Calculadora de costo de energía del reporte</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen en tabla</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
-        <translation type="unfinished" />
+        <translation>Número de parámetros:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportUser</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Reporte</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6024,23 +6029,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6052,23 +6057,23 @@ configuration</source>
     </message>
     <message>
         <source>Included data </source>
-        <translation type="unfinished" />
+        <translation>Datos incluidos </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Desde:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Hasta:</translation>
     </message>
     <message>
         <source>Span:</source>
-        <translation type="unfinished" />
+        <translation>Intervalo:</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6076,19 +6081,19 @@ configuration</source>
     </message>
     <message>
         <source>Number of samples:</source>
-        <translation type="unfinished" />
+        <translation>Número de muestras:</translation>
     </message>
     <message>
         <source>Number of measurements:</source>
-        <translation type="unfinished" />
+        <translation>Número de mediciones:</translation>
     </message>
     <message>
         <source>Number of events:</source>
-        <translation type="unfinished" />
+        <translation>Número de eventos:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo:</translation>
     </message>
 </context>
 <context>
@@ -6102,11 +6107,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStatus</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Recording running</source>
-        <translation type="unfinished" />
+        <translation>Registro en curso</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -6126,11 +6131,11 @@ configuration</source>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished" />
+        <translation>TIEMPO</translation>
     </message>
     <message>
         <source> (%1 used)</source>
-        <translation type="unfinished" />
+        <translation> (%1 usado)</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6139,12 +6144,14 @@ configuration</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Memoria disponible para la
+configuración núm.</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Memoria disponible para la
+configuración núm. %1</translation>
     </message>
 </context>
 <context>
@@ -6162,32 +6169,32 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Ajuste automático del ancho de columnas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Valores de armónicas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Valores de armónicas</translation>
     </message>
 </context>
 <context>
@@ -6210,7 +6217,7 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -6225,27 +6232,27 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6272,15 +6279,15 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Análisis %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm.</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Estas capturas de pantalla no se pudieron guardar en %1:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -6298,7 +6305,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -6307,27 +6314,32 @@ Configuration No. %1</source>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Hora y
+seguridad</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Fase de
+las sondas</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Comunicación
+inalámbrica</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Comunicación
+serial</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración
+adicional</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6338,26 +6350,26 @@ Settings</source>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del programa</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Gráficas de tiempo</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fasores</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6369,42 +6381,42 @@ Settings</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Modo en vivo</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>No se encontró el manual:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>No se pudo abrir el manual:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Actualización de la configuración de normas</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Configuración predeterminada de normas actualizada:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>No se puede acceder a la carpeta de firmware</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -6427,21 +6439,21 @@ Settings</source>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>Gráfica</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Configuración avanzada del registro [%1]%2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Reporte</translation>
     </message>
 </context>
 <context>
@@ -6455,18 +6467,18 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el análisis como %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de resincronización de tiempo</translation>
     </message>
     <message>
         <source>s</source>
@@ -6474,74 +6486,77 @@ Settings</source>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de resincronización</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Asignación</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>N/S: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>FW: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Uso del espacio de memoria</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Borrar los datos después de leerlos</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Leer datos</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Nota: 
+Algunas funciones de los simuladores se presentan de forma muy simplificada. 
+Las casillas de arriba solo se pueden configurar por completo si está conectado a un analizador de calidad de la energía real. 
+En el modo de simulador, los puntos de medición se descargarán todos juntos.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Hora de escritura:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Forma de onda: </translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -6553,31 +6568,31 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Inicio:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Fin:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Valor de umbral:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Valor extremo:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Valor promedio:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Tipo de evento: </translation>
     </message>
 </context>
 <context>
@@ -6600,27 +6615,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Coeficientes</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Ocultar la armónica fundamental</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de tensión</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Mantener la armónica fundamental</translation>
     </message>
 </context>
 <context>
@@ -6635,27 +6650,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>THD de corriente</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de armónicas de corriente</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de armónicas (respecto a la fundamental)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de armónicas</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Máx. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -6674,27 +6689,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>THD de tensión</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de armónicas de tensión</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de armónicas (respecto a la fundamental)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de armónicas</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Máx. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -6705,22 +6720,22 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Se detectaron archivos vacíos.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Se detectaron registros de datos no válidos (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Presione el botón Aceptar para omitir los datos no válidos y continuar con el análisis de datos.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Importando datos del formato de archivo anterior</translation>
     </message>
 </context>
 <context>
@@ -6735,27 +6750,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>TID de corriente</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de interarmónicas de corriente</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de interarmónicas (respecto a la fundamental)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de interarmónicas</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Máx. [A]</translation>
     </message>
 </context>
 <context>
@@ -6770,27 +6785,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>TID de tensión</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de interarmónicas de tensión</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de interarmónicas (respecto a la fundamental)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de interarmónicas</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Máx. [V]</translation>
     </message>
 </context>
 <context>
@@ -6837,35 +6852,35 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración de parámetros</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD respecto a</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Fundamental</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Visualización de energía</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Energía total</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Energía de la sesión</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Calculadora de costo de energía</translation>
     </message>
 </context>
 <context>
@@ -6880,7 +6895,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6888,7 +6903,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -6896,7 +6911,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -6904,15 +6919,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>Reporte CSV</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6920,7 +6935,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Energy cost report</source>
@@ -6928,7 +6943,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -6936,7 +6951,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
@@ -6944,7 +6959,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen gráfico</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -6955,7 +6970,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Los valores de límites no especificados en el reglamento se adoptaron del reglamento para media tensión.</translation>
     </message>
 </context>
 <context>
@@ -6966,7 +6981,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el reporte como %1.</translation>
     </message>
 </context>
 <context>
@@ -7021,7 +7036,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Configuración de sondas</translation>
     </message>
 </context>
 <context>
@@ -7032,11 +7047,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Transductores de corriente</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Transductores de tensión</translation>
     </message>
     <message>
         <source>V</source>
@@ -7044,30 +7059,30 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> máx. = </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de registro:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de pretrigger:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -7075,7 +7090,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Registrar la temperatura externa</translation>
     </message>
     <message>
         <source>Control signals</source>
@@ -7086,37 +7101,37 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Leer datos</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Leer datos</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
@@ -7127,18 +7142,18 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el registro como %1.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Guardar como</translation>
     </message>
 </context>
 <context>
@@ -7149,30 +7164,30 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Calefactor</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Calefactor activado</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Configuración de sondas</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Invertida</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Autom.)</translation>
     </message>
     <message>
         <source>None</source>
@@ -7180,7 +7195,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(de la configuración)</translation>
     </message>
 </context>
 <context>
@@ -7223,46 +7238,46 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Cambiar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>Señal GPS</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>SIN SEÑAL</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Fecha y hora en el analizador:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Zona horaria en el analizador:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>Fecha y hora en la PC:</translation>
     </message>
     <message>
         <source>Set</source>
@@ -7270,27 +7285,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de seguridad</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Bloqueo del teclado</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Función antirrobo</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Modo de suspensión</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Editar bloqueo del teclado</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7302,19 +7317,19 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Los códigos del teclado no coinciden</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Código del teclado no válido</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>SÍ (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
@@ -7325,38 +7340,38 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Módulos inalámbricos</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>Alertas por SMS</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Comunicación XR-9 activada</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Comunicación GSM activada</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Comunicación WiFi activada</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Tensión, corriente</translation>
     </message>
     <message>
         <source>Harmonics power</source>
@@ -7364,75 +7379,77 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Medición</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD y valores de armónicas
+respecto a</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Fundamental</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad de valores de armónicas</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID y valores de interarmónicas
+respecto a</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Fundamental</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Unidad de valores de interarmónicas</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Tensiones</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
@@ -7451,58 +7468,58 @@ values relative to</source>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Guardando</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Generando</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Procesando</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Formateando</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Imprimiendo</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Importando</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Listando registros</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>Cálculo de TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Imd</name>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>puerto serial</translation>
     </message>
     <message>
         <source>WiFi</source>
@@ -7510,19 +7527,19 @@ values relative to</source>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>tarjeta SD</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>no definido</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>error</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
 </context>
 <context>
@@ -7533,22 +7550,22 @@ values relative to</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el reporte como %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -7556,11 +7573,11 @@ values relative to</source>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD calculada a partir de</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD de corriente</translation>
     </message>
     <message>
         <source>Average</source>
@@ -7568,15 +7585,15 @@ values relative to</source>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 armónicas</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 armónicas</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Máx. [%]</translation>
     </message>
 </context>
 <context>
@@ -7591,81 +7608,81 @@ values relative to</source>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Escala según el valor nominal</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Escala automática</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Escala según el rango de las sondas</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>SITIO WEB</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>CORREO ELECTRÓNICO</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Eventos seleccionados</translation>
     </message>
 </context>
 <context>
@@ -7676,7 +7693,7 @@ values relative to</source>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Formatear tarjeta</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7684,23 +7701,23 @@ values relative to</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Uso del espacio de memoria</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Tamaño de los datos</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Borrado de datos</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Formateo de la tarjeta</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
@@ -7735,7 +7752,7 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de tensión</translation>
     </message>
     <message>
         <source>Current</source>
@@ -7743,7 +7760,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de corriente</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -7751,23 +7768,23 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Potencia aparente</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7783,15 +7800,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energía aparente</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de tensión</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de corriente</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -7799,11 +7816,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa de armónicas</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva de armónicas</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -7847,7 +7864,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración de colores</translation>
     </message>
 </context>
 <context>
@@ -7866,11 +7883,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de tensión</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión</translation>
     </message>
     <message>
         <source>Pst</source>
@@ -7890,11 +7907,11 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de corriente</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de corriente</translation>
     </message>
     <message>
         <source>K-factor</source>
@@ -7902,7 +7919,7 @@ values relative to</source>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -7910,19 +7927,19 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Potencia aparente</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7934,7 +7951,7 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energía aparente</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7946,11 +7963,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de tensión</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de corriente</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
@@ -7961,7 +7978,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Events</source>
@@ -7969,7 +7986,7 @@ values relative to</source>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
 </context>
 <context>
@@ -7987,7 +8004,7 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de tensión</translation>
     </message>
     <message>
         <source>Current</source>
@@ -7995,7 +8012,7 @@ values relative to</source>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de cresta de corriente</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -8003,23 +8020,23 @@ values relative to</source>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Potencia aparente</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -8035,15 +8052,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Energía aparente</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de tensión</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Armónicas de corriente</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -8051,11 +8068,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa de armónicas</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva de armónicas</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -8179,7 +8196,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa de armónicas</translation>
     </message>
     <message>
         <source>P</source>
@@ -8187,7 +8204,7 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva de armónicas</translation>
     </message>
     <message>
         <source>Q</source>
@@ -8235,7 +8252,7 @@ values relative to</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Activo</translation>
     </message>
 </context>
 <context>
@@ -8290,14 +8307,14 @@ values relative to</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Activo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
     <message>
         <source>Time plots</source>
@@ -8305,7 +8322,7 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Phasor</source>
@@ -8321,7 +8338,7 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Modo en vivo</translation>
     </message>
     <message>
         <source>Live mode settings</source>
@@ -8368,7 +8385,7 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8418,7 +8435,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fasores</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8502,7 +8519,7 @@ values relative to</source>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Formas de onda</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8758,7 +8775,7 @@ values</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8866,7 +8883,7 @@ values</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
@@ -8906,7 +8923,7 @@ values</source>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de registro:</translation>
     </message>
     <message>
         <source>s</source>
@@ -8925,7 +8942,7 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -8951,14 +8968,14 @@ values</source>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Eventos seleccionados</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Eventos seleccionados</translation>
     </message>
 </context>
 <context>
@@ -9037,11 +9054,11 @@ values</source>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones</translation>
     </message>
     <message>
         <source>Alt+M</source>
@@ -9061,7 +9078,7 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
@@ -9131,19 +9148,19 @@ values</source>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Configuración núm. 4</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9154,15 +9171,15 @@ values</source>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de registro:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de pretrigger:</translation>
     </message>
 </context>
 <context>
@@ -9235,23 +9252,23 @@ values</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Export to csv</source>
@@ -9287,7 +9304,7 @@ values</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>
@@ -9349,7 +9366,8 @@ number</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Memoria disponible para la
+configuración núm.</translation>
     </message>
     <message>
         <source>Estimated
@@ -9429,7 +9447,7 @@ recording time</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -9457,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Modo en vivo</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -9473,7 +9491,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Borrado de datos</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9481,7 +9499,7 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del programa</translation>
     </message>
     <message>
         <source>Analyzer database</source>
@@ -9489,7 +9507,7 @@ recording time</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>On-line update</source>
@@ -9497,7 +9515,7 @@ recording time</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Close All</source>
@@ -9605,7 +9623,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>L</source>
@@ -9621,7 +9639,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9644,7 +9662,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Point</source>
@@ -9663,11 +9681,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -9675,11 +9693,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa de armónicas</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva de armónicas</translation>
     </message>
 </context>
 <context>
@@ -9733,7 +9751,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Expand All</source>
@@ -9749,11 +9767,11 @@ recording time</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Show values</source>
@@ -9773,7 +9791,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -9809,7 +9827,7 @@ recording time</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Autom.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9820,11 +9838,11 @@ recording time</source>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Transductores de tensión</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Transductores de corriente</translation>
     </message>
     <message>
         <source>V</source>
@@ -9911,7 +9929,7 @@ recording time</source>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>tan(φ)</source>
@@ -9919,11 +9937,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9994,11 +10012,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10041,7 +10059,7 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva</translation>
     </message>
     <message>
         <source>Apparent power S</source>
@@ -10049,15 +10067,15 @@ recording time</source>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10095,7 +10113,7 @@ recording time</source>
     <name>Vtl15CwvStandardAdditional</name>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Señales de control</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10310,7 +10328,7 @@ recording time</source>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
@@ -10318,7 +10336,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
@@ -10330,7 +10348,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
@@ -10389,7 +10407,7 @@ recording time</source>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
@@ -10420,7 +10438,7 @@ recording time</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Interruptions</source>
@@ -10491,7 +10509,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10511,7 +10529,7 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de armónicas</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -10535,7 +10553,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de armónicas de tensión</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
@@ -10547,7 +10565,7 @@ recording time</source>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de armónicas de corriente</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
@@ -10663,7 +10681,7 @@ recording time</source>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Amplitudes de interarmónicas de tensión</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10679,7 +10697,7 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Límites de amplitud de interarmónicas</translation>
     </message>
 </context>
 <context>
@@ -10713,11 +10731,11 @@ recording time</source>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Análisis de datos</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
@@ -10748,11 +10766,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10807,7 +10825,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10843,7 +10861,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10940,7 +10958,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> máx. = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
@@ -11061,7 +11079,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Modo en vivo</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
