@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>modificado</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -2307,19 +2307,19 @@
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Prom.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Inst.</translation>
     </message>
     <message>
         <source>Change
@@ -2354,19 +2354,19 @@ colores</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Prom.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Inst.</translation>
     </message>
     <message>
         <source>Change
@@ -2385,19 +2385,19 @@ colores</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Prom.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Inst.</translation>
     </message>
     <message>
         <source>Change
@@ -2428,7 +2428,7 @@ colores</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>prom.</translation>
     </message>
     <message>
         <source>Change
@@ -3572,19 +3572,19 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CegValueTypeNamer</name>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>mín.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>máx.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>prom.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>inst.</translation>
     </message>
 </context>
 <context>
@@ -3615,15 +3615,15 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>día</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>un mes</translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>año</translation>
     </message>
     <message>
         <source>[ns]</source>
@@ -3726,11 +3726,11 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>máx.</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>mín.</translation>
     </message>
 </context>
 <context>
@@ -5713,7 +5713,7 @@ seleccionada</translation>
     </message>
     <message>
         <source>month</source>
-        <translation>un mes</translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>Registered devices</source>
@@ -6420,19 +6420,19 @@ adicional</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Actualización en línea</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>Ya tiene la versión más reciente del programa.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>Falló la actualización del programa.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>No se pudo contactar al servidor de actualizaciones. Verifique la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6996,19 +6996,19 @@ En el modo de simulador, los puntos de medición se descargarán todos juntos.</
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>No se puede determinar</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>Correct</translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Incorrecto</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -7721,26 +7721,26 @@ respecto a</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Formateo de la tarjeta en curso. Espere.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Colores de la gráfica</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Colores generales</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Colores de mediciones</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Colores de eventos</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7792,11 +7792,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energía activa</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7812,7 +7812,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Ángulos de fase entre armónicas de tensión y de corriente</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7824,11 +7824,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Componente DC de tensión</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Componente DC de corriente</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7844,23 +7844,23 @@ respecto a</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión y componentes simétricas</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de corriente y componentes simétricas</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de corta duración Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de larga duración Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7943,11 +7943,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energía activa</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7993,7 +7993,7 @@ respecto a</translation>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
@@ -8044,11 +8044,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Energía activa</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8064,7 +8064,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Ángulos de fase entre armónicas de tensión y de corriente</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8076,11 +8076,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Componente DC de tensión</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Componente DC de corriente</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8096,31 +8096,31 @@ respecto a</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión y componentes simétricas</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de corriente y componentes simétricas</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de corta duración Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de larga duración Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Gráfica</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8131,18 +8131,18 @@ respecto a</translation>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Símbolo de moneda</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Abreviatura</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Conflictos de configuración</translation>
     </message>
 </context>
 <context>
@@ -8153,15 +8153,15 @@ respecto a</translation>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la tarifa</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Zonas de facturación</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>Lun-Dom 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8212,11 +8212,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8240,15 +8240,15 @@ respecto a</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8267,11 +8267,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8295,15 +8295,15 @@ respecto a</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8318,7 +8318,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Gráficas de tiempo</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8326,7 +8326,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Fasor</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8342,18 +8342,18 @@ respecto a</translation>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración del modo en vivo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Visible</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8373,7 +8373,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Factores</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8389,11 +8389,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
@@ -8404,14 +8404,14 @@ respecto a</translation>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Selección de la norma predeterminada</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8427,11 +8427,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Phasors</source>
@@ -8439,11 +8439,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
 </context>
 <context>
@@ -8461,18 +8461,18 @@ respecto a</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Desde archivo</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Ruta del archivo</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Gráfica de tiempo</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8484,19 +8484,19 @@ respecto a</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8523,11 +8523,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Visibilidad</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Colores</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8555,11 +8555,11 @@ respecto a</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Cuadrícula</translation>
     </message>
 </context>
 <context>
@@ -8570,136 +8570,136 @@ respecto a</translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 años</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1a </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1mes </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Lunes</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Martes</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Miércoles</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>Viernes</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Tarifa punta matutina</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Tarifa punta vespertina</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Tarifa fuera de punta/nocturna</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Tarifa por hora</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Enero</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Febrero</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Mayo</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Junio</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Julio</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Septiembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Octubre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Noviembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Diciembre</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>mil</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>mill.</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>mil mill.</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Costo %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Todo %1</translation>
     </message>
 </context>
 <context>
@@ -8707,7 +8707,8 @@ respecto a</translation>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Establecer
+como predet.</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8717,15 +8718,17 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Restaurar
+valores
+predet.</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la norma</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
@@ -8752,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Falla de la tarjeta de memoria</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8764,7 +8767,7 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>No disponible</translation>
     </message>
 </context>
 <context>
@@ -8783,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8791,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8803,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8815,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8827,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8847,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8867,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8894,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Información del evento</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Establecer como marcador en eventos</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Seleccione un evento o una forma de onda</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>No hay datos para mostrar</translation>
     </message>
 </context>
 <context>
@@ -8961,7 +8964,7 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Restablecer gráfica</translation>
     </message>
 </context>
 <context>
@@ -8982,7 +8985,7 @@ values</source>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8990,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Uso estimado de memoria</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo total</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Hasta</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Mostrar eventos polifásicos</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Reportes y gráficas</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Reportes</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Gráficas</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Abrir en una ventana nueva</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Resultados del análisis</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>General</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9062,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9070,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9085,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>Lun-Dom</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Calculadora de tarifas</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9100,48 +9103,48 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Consumo en la sesión</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Costo en la sesión</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la tarifa</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Número de zonas de facturación</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Punta matutina</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Punta vespertina</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Hasta</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9186,23 +9189,23 @@ values</source>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Transitorios</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Registrar eventos (transitorios)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Umbral (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9210,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda y gráficas de transitorios</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Selección de fase</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Poner marca</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9272,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Exportar a CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9296,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>Las líneas graficadas tienen distinto número de muestras: no se exportó nada.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9315,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Información del analizador</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9328,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Coordenadas de
+ubicación</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9336,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Estado de carga</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Fuente de alimentación</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Versión de hardware</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Información del registro</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Estado del analizador</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Número de 
+configuración</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9372,11 +9377,12 @@ configuración núm.</translation>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Tiempo estimado
+de registro</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Eventos detectados</translation>
     </message>
     <message>
         <source>START</source>
@@ -9388,19 +9394,19 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>DURACIÓN</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Configuración actual</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Control del registro</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9415,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Español</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Portugués / Brasil</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9451,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9467,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9511,7 +9517,7 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Actualización en línea</translation>
     </message>
     <message>
         <source>About</source>
@@ -9519,27 +9525,27 @@ recording time</source>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Cerrar todo</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Cascada</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9547,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9555,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo crear el archivo en esa ubicación.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo leer el archivo comprimido del análisis.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo escribir el archivo completo.</translation>
     </message>
 </context>
 <context>
@@ -9588,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Señal de control UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Señal de control UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Corriente de fase</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9607,19 +9613,19 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Desbalance y componentes simétricas </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Corriente de fase DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda después de cada periodo de promediado</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo de cálculo de mín./máx.:</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9627,7 +9633,7 @@ recording time</source>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9635,7 +9641,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9647,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda y RMS 1/2</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Mostrar datos</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9666,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Marcador</translation>
     </message>
 </context>
 <context>
@@ -9689,7 +9695,7 @@ recording time</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Ángulos de fase entre armónicas de tensión y de corriente</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9719,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>kilo</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>mega</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>giga</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Reportes y gráficas</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Reportes</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Gráficas</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Abrir en una ventana nueva</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Mostrar datos</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9755,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Expandir todo</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Contraer todo</translation>
     </message>
     <message>
         <source>All</source>
@@ -9775,19 +9781,19 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Mostrar valores</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Prom.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Inst.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9795,23 +9801,23 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Mostrar armónicas</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Absoluto</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Respecto a h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Respecto a RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Prefijo</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9823,7 +9829,7 @@ recording time</source>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL para TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9850,27 +9856,27 @@ recording time</source>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la configuración</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histéresis de detección de eventos</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Sistema de red</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Valores nominales de la red</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Tensión Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9878,51 +9884,51 @@ recording time</source>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Disparo y promediado</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo de promediado:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Disparo:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Registro programado</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Mediciones adicionales</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Corriente del conductor N</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Calculada</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de sondas</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>máx. = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Límite de corriente</translation>
     </message>
 </context>
 <context>
@@ -9945,70 +9951,70 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Máx. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Mín. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Máx. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Mín. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Máx. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Mín. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Máx. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Mín. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 cuadrantes)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Máx. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Mín. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Energía activa Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva Eq (4 cuadrantes)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Energía aparente Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10020,42 +10026,42 @@ recording time</source>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Máx. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Máx. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Máx. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Máx. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Energía reactiva Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Método de cálculo de la potencia reactiva</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>Budeanu</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Potencia activa P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10063,7 +10069,7 @@ recording time</source>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Potencia aparente S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10079,7 +10085,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10087,26 +10093,26 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Potencia reactiva Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Potencia de distorsión S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Configuración []</translation>
     </message>
 </context>
 <context>
@@ -10117,15 +10123,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Señal</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10133,11 +10139,11 @@ recording time</source>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10157,66 +10163,66 @@ recording time</source>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Coeficiente tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Coeficiente tan(φ) menor que</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Nota: un umbral establecido en 0.00 significa que no se evalúa.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) de 15 minutos (4 cuadrantes)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+ de 15 minutos (1.er cuadrante) menor que</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C- de 15 minutos (2.º cuadrante) mayor que</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L- de 15 minutos (3.er cuadrante) menor que</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+ de 15 minutos (4.º cuadrante) mayor que</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>Coeficientes de 15 minutos</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Registro de potencias de 15 minutos</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Registro de tan(φ) de 15 minutos</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de potencia</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>PF de 10 minutos ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10224,107 +10230,107 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% de las mediciones</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% de las mediciones (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la norma</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Periodo de promediado</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Básico:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Adicional:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de red</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia de red (sin conexión síncrona)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Variaciones lentas de tensión</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerancia U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de corta duración Pst</translation>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de larga duración Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10332,7 +10338,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Desbalance de tensión U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10340,11 +10346,11 @@ recording time</source>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10352,15 +10358,15 @@ recording time</source>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10368,39 +10374,39 @@ recording time</source>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Bajo extremo</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Alto extremo</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
@@ -10411,19 +10417,19 @@ recording time</source>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Activar el registro según:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Periodo de promediado</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Básico:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Adicional:</translation>
     </message>
 </context>
 <context>
@@ -10446,7 +10452,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción corta/larga</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -10454,35 +10460,35 @@ recording time</source>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción transitoria</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción corta</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción larga</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción muy larga</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Umbral de interrupción catastrófica</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -10490,18 +10496,18 @@ recording time</source>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Cambios rápidos de tensión (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histéresis</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10513,19 +10519,19 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% de las mediciones</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10537,19 +10543,19 @@ recording time</source>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Factor de armónicas</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% de mediciones (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% de las mediciones (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10557,7 +10563,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Umbral [%]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -10569,19 +10575,19 @@ recording time</source>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Mostrar armónicas</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10594,19 +10600,20 @@ recording time</source>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Límites de armónicas impares</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Límites de armónicas pares [%]: armónicas impares por encima de *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Límites de armónicas impares y pares</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -10618,63 +10625,63 @@ recording time</source>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
@@ -10685,15 +10692,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de tiempo</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% de las mediciones</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
@@ -10739,11 +10746,11 @@ recording time</source>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>La carpeta temporal no tiene capacidad para el registro.</translation>
     </message>
 </context>
 <context>
@@ -10758,7 +10765,7 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Desbalance y componentes simétricas</translation>
     </message>
     <message>
         <source>Flicker</source>
@@ -10774,38 +10781,38 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de corta duración Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Severidad del flicker de larga duración Plt</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión entre fases</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Registrar según el promediado global (valor promedio)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda después de cada periodo de promediado</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo de cálculo de mín./máx.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Registrar cambios rápidos de tensión (RVC)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10813,15 +10820,15 @@ recording time</source>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histéresis</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda y RMS 1/2</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10829,7 +10836,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Canal de tensión</translation>
     </message>
     <message>
         <source>Swells</source>
@@ -10845,19 +10852,19 @@ recording time</source>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Tensión N-PE por encima del límite</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Variaciones de forma de onda</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Tiempo de retención</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Saltos de fase</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10869,89 +10876,89 @@ recording time</source>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>Registrar tensión L+/L-</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Función no admitida por el analizador elegido</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Registrar formas de onda</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Tensión de fase</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Tensión de fase DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Tensión entre fases DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Polaco</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>Inglés (EE. UU.)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Ucraniano</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Chino tradicional</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Chino simplificado</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ChangelogGetter</name>
     <message>
         <source>OQT-R18_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R18_EN.html</translation>
     </message>
     <message>
         <source>OQT-R26_R26K_R26Kx_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R26_R26K_R26Kx_EN.html</translation>
     </message>
     <message>
         <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</translation>
     </message>
     <message>
         <source>OQT-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R57_EN.html</translation>
     </message>
     <message>
         <source>HQZ-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>HQZ-R57_EN.html</translation>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
-        <translation type="unfinished" />
+        <translation>CHANGELOG_EN/</translation>
     </message>
 </context>
 <context>
@@ -10962,34 +10969,34 @@ recording time</source>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (se requiere hardware mín. HWg)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Asistente de configuración del registro</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Inicie el asistente de configuración del registro para configurar fácilmente el analizador. Envíe la configuración a un analizador e inicie un registro de calidad de la energía.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración avanzada del registro</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Abra la ventana de configuración del registro para la configuración avanzada. Envíe la configuración al analizador e inicie un registro de calidad de la energía.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo de configuración</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Abra un archivo de configuración guardado. Envíe la configuración a un analizador e inicie un registro de calidad de la energía.</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -10997,52 +11004,52 @@ recording time</source>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Usar solo la configuración avanzada del registro</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>El asistente de configuración del registro no está disponible en esta versión del programa. Use la configuración avanzada del registro.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Nueva versión</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Se publicó una nueva versión de la aplicación.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>¿Desea instalarla ahora?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>No volver a preguntar para esta versión</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Falló la actualización de la aplicación</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Falló la actualización a la nueva versión de la aplicación.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Si el problema persiste, descargue el instalador desde nuestro sitio web.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Se está descargando la nueva versión</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11060,7 +11067,7 @@ recording time</source>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Descargando firmware</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11071,11 +11078,11 @@ recording time</source>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Configuración y registro</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Configure un analizador e inicie un registro de calidad de la energía.</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -11083,27 +11090,27 @@ recording time</source>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Vea formas de onda, fasores y valores de medición en tiempo real.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Obtener datos registrados</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Obtenga datos de un analizador. Vea los resultados en gráficas y tablas. Analice y cree reportes.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Abrir archivo de datos</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Abra un archivo de datos guardado. Vea los resultados en gráficas y tablas. Analice y cree reportes.</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Ventana de inicio</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11118,54 +11125,54 @@ recording time</source>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Configuración:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Nombre de la red (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>SSID deseado de la red WiFi que transmite el analizador</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Contraseña deseada de la red WiFi que transmite el analizador</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Confirmar contraseña</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Confirmación de la contraseña deseada de la red WiFi que transmite el analizador</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Restaurar predeterminados</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Restaura la configuración predeterminada</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>Configuración WiFi:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Punto de acceso</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11177,94 +11184,94 @@ recording time</source>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Descartar la configuración modificada</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Guardar la configuración en la base de datos de analizadores</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Guardar la configuración en la base de datos de analizadores y enviarla al analizador</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Función no admitida en la versión actual del firmware. Actualice el firmware del analizador</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Asistente de configuración del registro</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el disparo del registro</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Intervalo de medición</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el intervalo de medición</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;¡Recuerde!&lt;/b&gt; Un intervalo de medición más corto produce un mayor volumen de datos registrados. Si planea un registro de larga duración, considere establecer un intervalo de medición más largo.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Tipo de sondas</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el tipo de sondas</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Tensión nominal Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el valor de la tensión nominal Un</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Frecuencia nominal fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el valor de la frecuencia nominal fn</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Sistema de red</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el sistema de red</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Programa de registro</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Configure el programa de registro</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11272,11 +11279,11 @@ recording time</source>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Back</source>
@@ -11291,135 +11298,135 @@ recording time</source>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el modelo de analizador</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el analizador:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Resumen del asistente</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>¿Qué desea hacer con su configuración?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Enviar configuración</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Enviar la configuración al analizador.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Guardar configuración</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Guardar la configuración del analizador en un archivo.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Ir a la configuración avanzada del registro.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Escenarios</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Seleccione una de las configuraciones predefinidas</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione el escenario:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Seleccione la norma:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Periodo de promediado adicional:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Escenario %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Norma %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Todos los parámetros</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Registro de datos (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Estudio de potencia / auditoría energética</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>Armónicas según clase A</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>Calidad de la energía según clase A</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>Armónicas según clase S</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>Calidad de la energía según clase S</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
