@@ -42,7 +42,7 @@
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation>Registro de cambios</translation>
+        <translation>Historial de cambios</translation>
     </message>
     <message>
         <source>Close</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Time plot</source>
-        <translation>Gráfica de tiempo</translation>
+        <translation>Gráfica temporal</translation>
     </message>
     <message>
         <source>L1</source>
@@ -1577,7 +1577,7 @@
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation>PIN automático</translation>
+        <translation>PIN autom.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2175,7 +2175,7 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation>Registro de cambios del firmware</translation>
+        <translation>Historial de cambios del firmware</translation>
     </message>
 </context>
 <context>
@@ -3696,7 +3696,7 @@ de potencia P = 0</translation>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Tiempo</translation>
     </message>
 </context>
 <context>
@@ -5469,7 +5469,7 @@ seleccionada</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation>Ocultar la armónica fundamental</translation>
+        <translation>Ocultar 1.ª armónica</translation>
     </message>
     <message>
         <source>Alt+F</source>
@@ -6361,7 +6361,7 @@ adicional</translation>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation>Gráficas de tiempo</translation>
+        <translation>Gráficas temporales</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -6619,7 +6619,7 @@ En el modo de simulador, los puntos de medición se descargarán todos juntos.</
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation>Ocultar la armónica fundamental</translation>
+        <translation>Ocultar 1.ª armónica</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
@@ -6635,7 +6635,7 @@ En el modo de simulador, los puntos de medición se descargarán todos juntos.</
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation>Mantener la armónica fundamental</translation>
+        <translation>Mantener 1.ª armónica</translation>
     </message>
 </context>
 <context>
@@ -6891,7 +6891,7 @@ En el modo de simulador, los puntos de medición se descargarán todos juntos.</
     </message>
     <message>
         <source>Time plot</source>
-        <translation>Gráfica de tiempo</translation>
+        <translation>Gráfica temporal</translation>
     </message>
     <message>
         <source>Alt+T</source>
@@ -7647,7 +7647,7 @@ respecto a</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation>CORREO ELECTRÓNICO</translation>
+        <translation>CORREO</translation>
     </message>
     <message>
         <source>About</source>
@@ -8135,7 +8135,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation>Abreviatura</translation>
+        <translation>Abrev.</translation>
     </message>
 </context>
 <context>
@@ -8318,7 +8318,7 @@ respecto a</translation>
     </message>
     <message>
         <source>Time plots</source>
-        <translation>Gráficas de tiempo</translation>
+        <translation>Gráficas temporales</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8472,7 +8472,7 @@ respecto a</translation>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation>Gráfica de tiempo</translation>
+        <translation>Gráfica temporal</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8956,7 +8956,7 @@ predet.</translation>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation>Hora</translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -9042,7 +9042,7 @@ predet.</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation>Abrir en una ventana nueva</translation>
+        <translation>Abrir en ventana nueva</translation>
     </message>
 </context>
 <context>
@@ -9406,11 +9406,11 @@ de registro</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Fin</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Inicio</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9749,7 +9749,7 @@ de registro</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation>Abrir en una ventana nueva</translation>
+        <translation>Abrir en ventana nueva</translation>
     </message>
     <message>
         <source>Show data</source>
