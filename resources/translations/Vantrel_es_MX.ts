@@ -3078,11 +3078,11 @@ distinta de la última guardada</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation>kW (1 f)</translation>
+        <translation>kW (1F)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation>kW (3 f)</translation>
+        <translation>kW (3F)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
@@ -3261,11 +3261,11 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation>Mostrar MÍN./MÁX.</translation>
+        <translation>Mostrar MÍN/MÁX</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation>Ocultar MÍN./MÁX.</translation>
+        <translation>Ocultar MÍN/MÁX</translation>
     </message>
     <message>
         <source>Show events</source>
