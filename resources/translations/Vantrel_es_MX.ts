@@ -836,11 +836,11 @@
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation>Hay más de 1.000.000 de celdas seleccionadas. Para copiar más de 1.000.000 de celdas, use la opción de guardar reporte.</translation>
+        <translation>Hay más de 1,000,000 de celdas seleccionadas. Para copiar más de 1,000,000 de celdas, use la opción de guardar reporte.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation>Hay más de 1.000.000 de celdas seleccionadas. Para ver más de 1.000.000 de celdas, use la opción de guardar reporte.</translation>
+        <translation>Hay más de 1,000,000 de celdas seleccionadas. Para ver más de 1,000,000 de celdas, use la opción de guardar reporte.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
