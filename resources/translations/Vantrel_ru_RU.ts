@@ -4,80 +4,80 @@
     <name>ActionChoiceDialog</name>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Выберите действие:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать это окно при запуске</translation>
     </message>
 </context>
 <context>
     <name>AnalysisPlotLineThickness</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>1 point</source>
-        <translation type="unfinished" />
+        <translation>1 пункт</translation>
     </message>
     <message>
         <source>2 points</source>
-        <translation type="unfinished" />
+        <translation>2 пункта</translation>
     </message>
     <message>
         <source>3 points</source>
-        <translation type="unfinished" />
+        <translation>3 пункта</translation>
     </message>
 </context>
 <context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation type="unfinished" />
+        <translation>Список изменений</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>%1w </source>
-        <translation type="unfinished" />
+        <translation>%1нед </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation type="unfinished" />
+        <translation>%1д </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation type="unfinished" />
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation type="unfinished" />
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation type="unfinished" />
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation type="unfinished" />
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation type="unfinished" />
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
-        <translation type="unfinished" />
+        <translation>нед </translation>
     </message>
     <message>
         <source>d </source>
-        <translation type="unfinished" />
+        <translation>д </translation>
     </message>
     <message>
         <source>h </source>
-        <translation type="unfinished" />
+        <translation>h </translation>
     </message>
     <message>
         <source>short_minute</source>
@@ -105,51 +105,51 @@
     </message>
     <message>
         <source>%1ns</source>
-        <translation type="unfinished" />
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>short_femto</source>
@@ -213,4857 +213,4867 @@
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
-        <translation type="unfinished" />
+        <translation>dV/dt (%1/%2 за %3)</translation>
     </message>
     <message>
         <source>Estimated recording time:</source>
-        <translation type="unfinished" />
+        <translation>Расчетное время регистрации:</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Быстрые изменения напряжения</translation>
     </message>
     <message>
         <source>Waveshape variations U</source>
-        <translation type="unfinished" />
+        <translation>Изменения формы кривой U</translation>
     </message>
     <message>
         <source>Phase jumps U</source>
-        <translation type="unfinished" />
+        <translation>Скачки фазы U</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>Mains signalling (%1%2)</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения (%1%2)</translation>
     </message>
     <message>
         <source>Waveform (%1)</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма (%1)</translation>
     </message>
     <message>
         <source>Transient (%1)</source>
-        <translation type="unfinished" />
+        <translation>Переходный процесс (%1)</translation>
     </message>
     <message>
         <source>RMS (%1)</source>
-        <translation type="unfinished" />
+        <translation>RMS (%1)</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значение/длительность</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L2*</source>
-        <translation type="unfinished" />
+        <translation>L2*</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L1-2*</source>
-        <translation type="unfinished" />
+        <translation>L1-2*</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L2*-3</source>
-        <translation type="unfinished" />
+        <translation>L2*-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>L1-PE</source>
-        <translation type="unfinished" />
+        <translation>L1-PE</translation>
     </message>
     <message>
         <source>L2-PE</source>
-        <translation type="unfinished" />
+        <translation>L2-PE</translation>
     </message>
     <message>
         <source>L2*-PE</source>
-        <translation type="unfinished" />
+        <translation>L2*-PE</translation>
     </message>
     <message>
         <source>L3-PE</source>
-        <translation type="unfinished" />
+        <translation>L3-PE</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>B*</source>
-        <translation type="unfinished" />
+        <translation>B*</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>A-B</source>
-        <translation type="unfinished" />
+        <translation>A-B</translation>
     </message>
     <message>
         <source>B-C</source>
-        <translation type="unfinished" />
+        <translation>B-C</translation>
     </message>
     <message>
         <source>C-A</source>
-        <translation type="unfinished" />
+        <translation>C-A</translation>
     </message>
     <message>
         <source>A-PE</source>
-        <translation type="unfinished" />
+        <translation>A-PE</translation>
     </message>
     <message>
         <source>B-PE</source>
-        <translation type="unfinished" />
+        <translation>B-PE</translation>
     </message>
     <message>
         <source>B*-PE</source>
-        <translation type="unfinished" />
+        <translation>B*-PE</translation>
     </message>
     <message>
         <source>C-PE</source>
-        <translation type="unfinished" />
+        <translation>C-PE</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>L+/L-</source>
-        <translation type="unfinished" />
+        <translation>L+/L-</translation>
     </message>
     <message>
         <source>TOTAL</source>
-        <translation type="unfinished" />
+        <translation>ИТОГО</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished" />
+        <translation>Первичная</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished" />
+        <translation>Вторичная</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished" />
+        <translation>Отношение</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напряжения и токи</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Мощности</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Мощности и гармоники</translation>
     </message>
     <message>
         <source>Mains frequency (synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота сети (синхронное подключение)</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished" />
+        <translation>Дата:</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов с расчетом:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов без данных:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Многозонный тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Годовой тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Цена</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Энергия [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Стоимость</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>Cost plot</source>
-        <translation type="unfinished" />
+        <translation>График стоимости</translation>
     </message>
     <message>
         <source>Orange: peak hours; blue: off-peak hours.</source>
-        <translation type="unfinished" />
+        <translation>Оранжевый: пиковые часы; синий: внепиковые часы.</translation>
     </message>
 </context>
 <context>
     <name>ReportsTariffsText</name>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>Stop:</source>
-        <translation type="unfinished" />
+        <translation>Окончание:</translation>
     </message>
     <message>
         <source>Intervals priced:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов с расчетом:</translation>
     </message>
     <message>
         <source>Intervals without data:</source>
-        <translation type="unfinished" />
+        <translation>Интервалов без данных:</translation>
     </message>
     <message>
         <source>Single-zone tariff (C11)</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф (C11)</translation>
     </message>
     <message>
         <source>Multi-zone tariff (C12a)</source>
-        <translation type="unfinished" />
+        <translation>Многозонный тариф (C12a)</translation>
     </message>
     <message>
         <source>Annual tariff (C22a)</source>
-        <translation type="unfinished" />
+        <translation>Годовой тариф (C22a)</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished" />
+        <translation>Зона</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished" />
+        <translation>Цена</translation>
     </message>
     <message>
         <source>Energy [kWh]</source>
-        <translation type="unfinished" />
+        <translation>Энергия [kWh]</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished" />
+        <translation>Стоимость</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
     <message>
         <source>Fast stream data</source>
-        <translation type="unfinished" />
+        <translation>Данные быстрого потока</translation>
     </message>
     <message>
         <source>A/D overflow</source>
-        <translation type="unfinished" />
+        <translation>Переполнение АЦП</translation>
     </message>
     <message>
         <source>time resynchronization</source>
-        <translation type="unfinished" />
+        <translation>повторная синхронизация времени</translation>
     </message>
     <message>
         <source>GPS no synchronization</source>
-        <translation type="unfinished" />
+        <translation>нет синхронизации GPS</translation>
     </message>
     <message>
         <source>PLL no synchronization</source>
-        <translation type="unfinished" />
+        <translation>нет синхронизации PLL</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished" />
+        <translation>событие</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации по умолчанию</translation>
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки стандарта по умолчанию</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>изменено</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Default standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::ScanRefusal</name>
     <message>
         <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
-        <translation type="unfinished" />
+        <translation>%1 не является картой анализатора: ее файл идентификации (%4 байт) не соответствует файлам, которые записывает анализатор.</translation>
     </message>
     <message>
         <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
-        <translation type="unfinished" />
+        <translation>%1: %2 с серийным номером %3 не предлагается: %3 не является серийным номером этой модели (%4).</translation>
     </message>
     <message>
         <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
-        <translation type="unfinished" />
+        <translation>%1: карта %2 с серийным номером %3 не предлагается: отсутствует ее файл %4.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::StandardSettingsUpdateDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished" />
+        <translation>или</translation>
     </message>
     <message>
         <source>, </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source> and </source>
         <comment>NormFileError</comment>
-        <translation type="unfinished" />
+        <translation> и </translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Settings are not saved! Please confirm settings overwrite.</source>
-        <translation type="unfinished" />
+        <translation>Настройки не сохранены! Подтвердите перезапись настроек.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings read completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Настройки успешно считаны.</translation>
     </message>
     <message>
         <source>Please confirm settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите запись настроек в анализатор.</translation>
     </message>
     <message>
         <source>Writing new settings will erase all data recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запись новых настроек удалит все данные, зарегистрированные на карте памяти.</translation>
     </message>
     <message>
         <source>Please confirm selected settings write to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите запись выбранных настроек в анализатор.</translation>
     </message>
     <message>
         <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
-        <translation type="unfinished" />
+        <translation>Запись новых выбранных настроек удалит с карты памяти данные выбранной конфигурации.</translation>
     </message>
     <message>
         <source>Settings write completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Настройки успешно записаны.</translation>
     </message>
     <message>
         <source>Settings write failure!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка записи настроек!</translation>
     </message>
     <message>
         <source>Can't send settings. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить настройки. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Can't send settings. Invalid analyzer connected.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить настройки. Подключен неподходящий анализатор.</translation>
     </message>
     <message>
         <source>Invalid scheduler time.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимое время планировщика.</translation>
     </message>
     <message>
         <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Настройки согласно стандарту изменят конфигурацию точки измерения.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите продолжить?</translation>
     </message>
     <message>
         <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите восстановить &lt;b&gt;значения по умолчанию&lt;/b&gt;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно прочитать пользовательские настройки по умолчанию!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Settings file not found.</source>
-        <translation type="unfinished" />
+        <translation>Файл настроек не найден.</translation>
     </message>
     <message>
         <source>Factory settings readed instead.</source>
-        <translation type="unfinished" />
+        <translation>Вместо них загружены заводские настройки.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка загрузки настроек!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid file</source>
-        <translation type="unfinished" />
+        <translation>Недопустимый файл</translation>
     </message>
     <message>
         <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка чтения!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Selected file isn't a valid analysis file.</source>
-        <translation type="unfinished" />
+        <translation>Выбранный файл не является допустимым файлом анализа.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены недопустимые данные: ошибка диапазона анализа. Выполнить восстановление данных?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно восстановить данные!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более %1 значений. На графике будут показаны только первые %1 значений.</translation>
     </message>
     <message>
         <source>Erase data after import?</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные после импорта?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Невозможно начать регистрацию!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>No disk space left for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для данной точки не осталось места на диске.</translation>
     </message>
     <message>
         <source>Only livemode available.</source>
-        <translation type="unfinished" />
+        <translation>Доступен только режим онлайн.</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Scheduler time is stale.</source>
-        <translation type="unfinished" />
+        <translation>Время планировщика устарело.</translation>
     </message>
     <message>
         <source>Connection lost!</source>
-        <translation type="unfinished" />
+        <translation>Соединение потеряно!</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Соединение</translation>
     </message>
     <message>
         <source>Security setting set failure.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка установки параметров безопасности.</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Setting set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Параметр успешно установлен.</translation>
     </message>
     <message>
         <source>Can't send setting. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить параметр. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены данные с более поздним временем регистрации. Перевод времени назад запрещен. Чтобы установить более раннее время, сохраните зарегистрированные данные на диск и удалите данные с карты памяти.</translation>
     </message>
     <message>
         <source>Unable to import!</source>
-        <translation type="unfinished" />
+        <translation>Невозможно выполнить импорт!</translation>
     </message>
     <message>
         <source>Incorrect connection type.</source>
-        <translation type="unfinished" />
+        <translation>Неверный тип подключения.</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished" />
+        <translation>Доступ запрещен</translation>
     </message>
     <message>
         <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 12 столбцов. Отчет будет содержать только первые 12 столбцов.</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 1.000.000 ячеек. Чтобы скопировать более 1.000.000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation type="unfinished" />
+        <translation>Выбрано более 1.000.000 ячеек. Чтобы просмотреть более 1.000.000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка создания отчета!</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно данных.</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Report generation aborted!</source>
-        <translation type="unfinished" />
+        <translation>Создание отчета прервано!</translation>
     </message>
     <message>
         <source>Probes phase set completed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Фазы датчиков успешно установлены.</translation>
     </message>
     <message>
         <source>Probes phase</source>
-        <translation type="unfinished" />
+        <translation>Фазы датчиков</translation>
     </message>
     <message>
         <source>Can't send probes phase. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отправить фазы датчиков. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Data removed successfully.</source>
-        <translation type="unfinished" />
+        <translation>Данные успешно удалены.</translation>
     </message>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные</translation>
     </message>
     <message>
         <source>Card formated successfully.</source>
-        <translation type="unfinished" />
+        <translation>Карта успешно отформатирована.</translation>
     </message>
     <message>
         <source>Can't remove data. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно удалить данные. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>Can't format card. The analyzer is logging data now.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно отформатировать карту. Анализатор сейчас ведет регистрацию.</translation>
     </message>
     <message>
         <source>You are connected to another analyzer, than edited.</source>
-        <translation type="unfinished" />
+        <translation>Подключен другой анализатор, а не тот, настройки которого редактируются.</translation>
     </message>
     <message>
         <source>Analyzer not connected.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор не подключен.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Импорт прерван!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка импорта данных!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка импорта!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished" />
+        <translation>Недопустимые данные</translation>
     </message>
     <message>
         <source>Obslote version of data format</source>
-        <translation type="unfinished" />
+        <translation>Устаревшая версия формата данных</translation>
     </message>
     <message>
         <source>Restore communication mode failed!&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Ошибка восстановления режима связи!&lt;br&gt;</translation>
     </message>
     <message>
         <source>Press START button on your analyzer to force disable mass storage mode.</source>
-        <translation type="unfinished" />
+        <translation>Нажмите кнопку START на анализаторе, чтобы принудительно отключить режим накопителя.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неверный формат PIN!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper format is:</source>
-        <translation type="unfinished" />
+        <translation>Правильный формат:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Неверный формат серийного номера!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Base</source>
-        <translation type="unfinished" />
+        <translation>База</translation>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation type="unfinished" />
+        <translation>Анализатор с этой версией аппаратной части не поддерживает:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
-        <translation type="unfinished" />
+        <translation>- автоматический выбор датчиков</translation>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation type="unfinished" />
+        <translation>Минимальная требуемая версия аппаратной части: HWg.</translation>
     </message>
     <message>
         <source>Please:</source>
-        <translation type="unfinished" />
+        <translation>Необходимо:</translation>
     </message>
     <message>
         <source>- select probes manually</source>
-        <translation type="unfinished" />
+        <translation>- выбрать датчики вручную</translation>
     </message>
     <message>
         <source>- recording transients events with threshold under 150 V</source>
-        <translation type="unfinished" />
+        <translation>- регистрацию переходных процессов с порогом ниже 150 V</translation>
     </message>
     <message>
         <source>- set transients threshold value min. 150 V</source>
-        <translation type="unfinished" />
+        <translation>- установить порог переходных процессов не менее 150 V</translation>
     </message>
     <message>
         <source>Operation error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка операции</translation>
     </message>
     <message>
         <source>No disk space allocated for given point.</source>
-        <translation type="unfinished" />
+        <translation>Для данной точки не выделено место на диске.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;XR-9&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через XR-9 будет невозможна.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;GSM&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через GSM и SMS-оповещения будут невозможны.</translation>
     </message>
     <message>
         <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите отключить модуль &lt;b&gt;WiFi&lt;/b&gt;?&lt;br&gt;</translation>
     </message>
     <message>
         <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
-        <translation type="unfinished" />
+        <translation>После отключения связь с анализатором через WiFi будет невозможна.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove data?&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите удалить данные?&lt;br&gt;</translation>
     </message>
     <message>
         <source>Remove Data</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Форматирование карты памяти удалит все сохраненные данные и восстановит настройки регистрации по умолчанию.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Обновление анализатора удалит все сохраненные данные и восстановит настройки регистрации по умолчанию.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Factory configuration will change current configuration.</source>
-        <translation type="unfinished" />
+        <translation>Заводская конфигурация заменит текущую конфигурацию.</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>You are already connected with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Вы уже подключены к анализатору.</translation>
     </message>
     <message>
         <source>Analyzer already exist in analyzer database.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор уже есть в базе анализаторов.</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Empty tariff name is prohibited.</source>
-        <translation type="unfinished" />
+        <translation>Пустое название тарифа не допускается.</translation>
     </message>
     <message>
         <source>Empty tariff name</source>
-        <translation type="unfinished" />
+        <translation>Пустое название тарифа</translation>
     </message>
     <message>
         <source>Conflicts:</source>
-        <translation type="unfinished" />
+        <translation>Конфликты:</translation>
     </message>
     <message>
         <source>The first match will be used.</source>
-        <translation type="unfinished" />
+        <translation>Будет использовано первое совпадение.</translation>
     </message>
     <message>
         <source>There has been conflicts in billing zones</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены конфликты тарифных зон</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Тип подключения не позволяет изменить настройки %1.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The proper connections is: </source>
-        <translation type="unfinished" />
+        <translation>Правильное подключение: </translation>
     </message>
     <message>
         <source>Can't generate table summary! </source>
-        <translation type="unfinished" />
+        <translation>Невозможно создать табличную сводку! </translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>Can't generate graphical summary!</source>
-        <translation type="unfinished" />
+        <translation>Невозможно создать графическую сводку!</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из программы?</translation>
     </message>
     <message>
         <source>Are you sure you want to exit the analysis?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из анализа?</translation>
     </message>
     <message>
         <source>Are you sure you want to open new analysis file?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите открыть новый файл анализа?</translation>
     </message>
     <message>
         <source>Opening new file will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Открытие нового файла закроет открытое окно.</translation>
     </message>
     <message>
         <source>Are you sure you want to open analysis?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите открыть анализ?</translation>
     </message>
     <message>
         <source>Opening analysis will close opened window.</source>
-        <translation type="unfinished" />
+        <translation>Открытие анализа закроет открытое окно.</translation>
     </message>
     <message>
         <source>Unable to import data.&lt;br&gt;</source>
-        <translation type="unfinished" />
+        <translation>Невозможно импортировать данные.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Norm settings are missing for measurement point(s) %1.</source>
-        <translation type="unfinished" />
+        <translation>Отсутствуют настройки стандарта для точек измерения %1.</translation>
     </message>
     <message>
         <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
-        <translation type="unfinished" />
+        <translation>&lt;br&gt;Перед началом регистрации необходимо отправить новые настройки анализатора.</translation>
     </message>
     <message>
         <source>Norm settings error</source>
-        <translation type="unfinished" />
+        <translation>Ошибка настроек стандарта</translation>
     </message>
     <message>
         <source>Error! Not enough space left on the hard drive.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка! На жестком диске недостаточно места.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished" />
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
-        <translation type="unfinished" />
+        <translation>Выберите тип данных:</translation>
     </message>
     <message>
         <source>Error! SD card is missing or damaged.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка! SD-карта отсутствует или повреждена.</translation>
     </message>
     <message>
         <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
-        <translation type="unfinished" />
+        <translation>Идет создание отчета. Дождитесь его завершения или прервите его.</translation>
     </message>
     <message>
         <source> already exists. Do you want to replace it?</source>
-        <translation type="unfinished" />
+        <translation> уже существует. Заменить?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to present requested window</source>
-        <translation type="unfinished" />
+        <translation>Для показа запрошенного окна анализатор необходимо обновить до новой версии</translation>
     </message>
     <message>
         <source>Analyzer needs update</source>
-        <translation type="unfinished" />
+        <translation>Требуется обновление анализатора</translation>
     </message>
     <message>
         <source>Do you really want to exit recording settings wizard?</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите выйти из мастера настроек регистрации?</translation>
     </message>
     <message>
         <source>All changes will be lost!</source>
-        <translation type="unfinished" />
+        <translation>Все изменения будут потеряны!</translation>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Выбранная конфигурация требует более новой версии встроенного ПО анализатора.</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
-        <translation type="unfinished" />
+        <translation>Требуется обновление прибора.</translation>
     </message>
     <message>
         <source>Invalid measurement point configuration</source>
-        <translation type="unfinished" />
+        <translation>Недопустимая конфигурация точки измерения</translation>
     </message>
     <message>
         <source>Passwords are not equal!</source>
-        <translation type="unfinished" />
+        <translation>Пароли не совпадают!</translation>
     </message>
     <message>
         <source>Password is too short!</source>
-        <translation type="unfinished" />
+        <translation>Слишком короткий пароль!</translation>
     </message>
     <message>
         <source>It should be at least 8 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не менее 8 символов.</translation>
     </message>
     <message>
         <source>Password is too long!</source>
-        <translation type="unfinished" />
+        <translation>Слишком длинный пароль!</translation>
     </message>
     <message>
         <source>It should be at most 63 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не более 63 символов.</translation>
     </message>
     <message>
         <source>SSID is too short!</source>
-        <translation type="unfinished" />
+        <translation>Слишком короткий SSID!</translation>
     </message>
     <message>
         <source>It should be at least 1 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не менее 1 символа.</translation>
     </message>
     <message>
         <source>SSID is too long!</source>
-        <translation type="unfinished" />
+        <translation>Слишком длинный SSID!</translation>
     </message>
     <message>
         <source>It should be at most 32 characters long.</source>
-        <translation type="unfinished" />
+        <translation>Длина должна быть не более 32 символов.</translation>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation type="unfinished" />
+        <translation>Текущая версия встроенного ПО анализатора не поддерживает режим точки доступа WiFi.</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
-        <translation type="unfinished" />
+        <translation>Для использования всех функций анализатор необходимо обновить до новой версии.</translation>
     </message>
     <message>
         <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно начать регистрацию. Ошибка автоматического определения датчиков. Проверьте подключение датчиков.</translation>
     </message>
     <message>
         <source>Auto probes detection failed</source>
-        <translation type="unfinished" />
+        <translation>Ошибка автоопределения датчиков</translation>
     </message>
     <message>
         <source>Problem with erasing data.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка удаления данных.</translation>
     </message>
     <message>
         <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
-        <translation type="unfinished" />
+        <translation>Повторите попытку или сделайте резервную копию данных и удалите память анализатора вручную в меню Анализатор -&gt; Удаление данных.</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка!</translation>
     </message>
     <message>
         <source>Configuration sent</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация отправлена</translation>
     </message>
     <message>
         <source>Configuration succesfully sent to the analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация успешно отправлена в анализатор.</translation>
     </message>
     <message>
         <source>Do you wish to start recording?</source>
-        <translation type="unfinished" />
+        <translation>Начать регистрацию?</translation>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation type="unfinished" />
+        <translation>Требуется встроенное ПО версии %1 или новее.</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
-        <translation type="unfinished" />
+        <translation>Ошибка установки даты и времени.</translation>
     </message>
     <message>
         <source>The analyzer divides its whole memory card between the measurement points.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор распределяет всю карту памяти между точками измерения.</translation>
     </message>
     <message>
         <source>Give the free part of the card to a measurement point before sending the settings.</source>
-        <translation type="unfinished" />
+        <translation>Перед отправкой настроек выделите свободную часть карты точке измерения.</translation>
     </message>
     <message>
         <source>No data selected.</source>
-        <translation type="unfinished" />
+        <translation>Данные не выбраны.</translation>
     </message>
     <message>
         <source>Select the data of a measurement point on the time line first.</source>
-        <translation type="unfinished" />
+        <translation>Сначала выберите данные точки измерения на временной шкале.</translation>
     </message>
     <message>
         <source>The analysis file was imported by another version of the program and cannot be read by this one. Please import the recording again.</source>
-        <translation type="unfinished" />
+        <translation>Файл анализа импортирован другой версией программы и не может быть прочитан этой версией. Импортируйте запись заново.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Saving error!&lt;/b&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Ошибка сохранения!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>The list of registered analyzers could not be saved, so the changed reminders would be lost. Check that the program's user folder can be written, then confirm again.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить список зарегистрированных анализаторов, поэтому измененные напоминания были бы потеряны. Проверьте, что папка пользователя программы доступна для записи, и подтвердите снова.</translation>
     </message>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
     <message>
         <source>Settings files (*.settings)</source>
-        <translation type="unfinished" />
+        <translation>Файлы настроек (*.settings)</translation>
     </message>
     <message>
         <source>Analysis files (*.analysis)</source>
-        <translation type="unfinished" />
+        <translation>Файлы анализа (*.analysis)</translation>
     </message>
     <message>
         <source>Configuration files (*.config)</source>
-        <translation type="unfinished" />
+        <translation>Файлы конфигурации (*.config)</translation>
     </message>
     <message>
         <source>Image files (*.png)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.png)</translation>
     </message>
     <message>
         <source>Image files (*.jpeg *.jpg)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.jpeg *.jpg)</translation>
     </message>
     <message>
         <source>Image files (*.bmp)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.bmp)</translation>
     </message>
     <message>
         <source>Image files (*.xpm)</source>
-        <translation type="unfinished" />
+        <translation>Файлы изображений (*.xpm)</translation>
     </message>
     <message>
         <source>Pdf files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Html files (*.html)</source>
-        <translation type="unfinished" />
+        <translation>Файлы HTML (*.html)</translation>
     </message>
     <message>
         <source>Csv files (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished" />
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished" />
+        <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
         <source>PQDIF Files (*.pqd)</source>
-        <translation type="unfinished" />
+        <translation>Файлы PQDIF (*.pqd)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Any files (*)</source>
-        <translation type="unfinished" />
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Vantrel files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Файлы Vantrel (%1)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished" />
+        <translation>Файлы %1 (*.%2)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagSimulatorsAdding</name>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished" />
+        <translation>Симулятор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Заряд приостановлен</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Зарядка</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Предзаряд</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Неизвестное состояние</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Нет карты памяти</translation>
     </message>
     <message>
         <source>memory card failure</source>
-        <translation type="unfinished" />
+        <translation>сбой карты памяти</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Ожидание PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет обновление</translation>
     </message>
     <message>
         <source>AntiTheft Mode</source>
-        <translation type="unfinished" />
+        <translation>Защита от кражи</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>C</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <source>Mains</source>
-        <translation type="unfinished" />
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>%1% (%2%3)</source>
-        <translation type="unfinished" />
+        <translation>%1% (%2%3)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Charging paused</source>
-        <translation type="unfinished" />
+        <translation>Заряд приостановлен</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished" />
+        <translation>Зарядка</translation>
     </message>
     <message>
         <source>Precharging</source>
-        <translation type="unfinished" />
+        <translation>Предзаряд</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished" />
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished" />
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished" />
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaAbout</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished" />
+        <translation>Версия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>Received:</source>
-        <translation type="unfinished" />
+        <translation>Получено:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished" />
+        <translation>Скорость:</translation>
     </message>
     <message>
         <source>Estimated time:</source>
-        <translation type="unfinished" />
+        <translation>Оставшееся время:</translation>
     </message>
     <message>
         <source>Switching communication mode ...</source>
-        <translation type="unfinished" />
+        <translation>Переключение режима связи ...</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbAddNew</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>New analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Описание нового анализатора:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>Auto PIN</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN-код</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbDevicePin</name>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Новый PIN-код</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите PIN-код</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change device  PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменение PIN-кода прибора</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
     <message>
         <source>PINs are not the same.</source>
-        <translation type="unfinished" />
+        <translation>PIN-коды не совпадают.</translation>
     </message>
     <message>
         <source>Invalid PIN format</source>
-        <translation type="unfinished" />
+        <translation>Неверный формат PIN</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbEdit</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Edit analyzer description:</source>
-        <translation type="unfinished" />
+        <translation>Изменение описания анализатора:</translation>
     </message>
     <message>
         <source>Analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Date of calibration:</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished" />
+        <translation>Описание:</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Напоминание об истечении срока</translation>
     </message>
     <message>
         <source>AutoPIN</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Change PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN-код</translation>
     </message>
     <message>
         <source>Change GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки GSM</translation>
     </message>
     <message>
         <source>Change WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Изменить настройки WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmPin</name>
     <message>
         <source>Change GSM PIN code</source>
-        <translation type="unfinished" />
+        <translation>Изменение PIN-кода GSM</translation>
     </message>
     <message>
         <source>Old PIN code:</source>
-        <translation type="unfinished" />
+        <translation>Старый PIN-код:</translation>
     </message>
     <message>
         <source>New PIN code</source>
-        <translation type="unfinished" />
+        <translation>Новый PIN-код</translation>
     </message>
     <message>
         <source>Confirm PIN code</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите PIN-код</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbGsmSettings</name>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>APN:</source>
-        <translation type="unfinished" />
+        <translation>APN:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished" />
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Change GSM PIN</source>
-        <translation type="unfinished" />
+        <translation>Изменить PIN GSM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>GSM settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки GSM</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
-        <translation type="unfinished" />
+        <translation>№</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Date of calibration</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Auto PIN?</source>
-        <translation type="unfinished" />
+        <translation>Авто PIN?</translation>
     </message>
     <message>
         <source>SIM Active?</source>
-        <translation type="unfinished" />
+        <translation>SIM активна?</translation>
     </message>
     <message>
         <source>GSM IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес GSM</translation>
     </message>
     <message>
         <source>WiFi IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес WiFi</translation>
     </message>
     <message>
         <source>Expiration reminder</source>
-        <translation type="unfinished" />
+        <translation>Напоминание</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbRemove</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Remove analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Удаление анализатора:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Are you sure you want to remove analyzer</source>
-        <translation type="unfinished" />
+        <translation>Вы действительно хотите удалить анализатор</translation>
     </message>
     <message>
         <source>from application database?</source>
-        <translation type="unfinished" />
+        <translation>из базы данных программы?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
     <message>
         <source>Enter SIM Card PIN</source>
-        <translation type="unfinished" />
+        <translation>Введите PIN-код SIM-карты</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbSimCardUnlock</name>
     <message>
         <source>Unlock SIM Card</source>
-        <translation type="unfinished" />
+        <translation>Разблокировка SIM-карты</translation>
     </message>
     <message>
         <source>PUK:</source>
-        <translation type="unfinished" />
+        <translation>PUK:</translation>
     </message>
     <message>
         <source>PIN:</source>
-        <translation type="unfinished" />
+        <translation>PIN:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdbWiFiSettings</name>
     <message>
         <source>SSID</source>
-        <translation type="unfinished" />
+        <translation>SSID</translation>
     </message>
     <message>
         <source>WiFi network SSID to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>SSID сети WiFi, к которой будет подключен анализатор</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>WiFi network password to which the analyzer will be connected</source>
-        <translation type="unfinished" />
+        <translation>Пароль сети WiFi, к которой будет подключен анализатор</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished" />
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Automatic (DHCP)</source>
-        <translation type="unfinished" />
+        <translation>Автоматически (DHCP)</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished" />
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Net Mask</source>
-        <translation type="unfinished" />
+        <translation>Маска сети</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished" />
+        <translation>Шлюз</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Analyzer's IP to which Vantrel will try connect</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес анализатора, к которому Vantrel будет пытаться подключиться</translation>
     </message>
     <message>
         <source>External IP Address</source>
-        <translation type="unfinished" />
+        <translation>Внешний IP-адрес</translation>
     </message>
     <message>
         <source>External Port</source>
-        <translation type="unfinished" />
+        <translation>Внешний порт</translation>
     </message>
     <message>
         <source>WiFi settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки WiFi</translation>
     </message>
     <message>
         <source>(offline)</source>
-        <translation type="unfinished" />
+        <translation>(офлайн)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Failure to connect to analyzer. Incorrect PIN code.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось подключиться к анализатору. Неверный PIN-код.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished" />
+        <translation>Внимание!</translation>
     </message>
     <message>
         <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
-        <translation type="unfinished" />
+        <translation>После трех неудачных попыток авторизации связь с анализатором будет заблокирована на 10 минут.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
-        <translation type="unfinished" />
+        <translation>Соединение</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcDeviceLocked</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Analyzer locked due to too many invalid PIN attempts.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор заблокирован из-за слишком большого числа неверных попыток ввода PIN.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEnterPin</name>
     <message>
         <source>Please enter PIN:</source>
-        <translation type="unfinished" />
+        <translation>Введите PIN:</translation>
     </message>
     <message>
         <source>Store PIN in database</source>
-        <translation type="unfinished" />
+        <translation>Сохранить PIN в базе данных</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
     <message>
         <source>Setting up connection...</source>
-        <translation type="unfinished" />
+        <translation>Установка соединения...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcScanList</name>
     <message>
         <source>USB connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение USB</translation>
     </message>
     <message>
         <source>Wireless connection</source>
-        <translation type="unfinished" />
+        <translation>Беспроводное подключение</translation>
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Последовательное подключение</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение GSM</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение WiFi</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Подключение карты памяти</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Неопределенное подключение</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Доступные анализаторы:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Поиск анализаторов...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Искать снова</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [S/N: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженная карта не соответствует требованиям к производительности или повреждена. Вставьте подходящую карту.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженную карту необходимо отформатировать. Сначала выполните процедуру форматирования карты.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>Карта не обнаружена. Вставьте подходящую карту.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженная карта принадлежит другому анализатору. Введите правильный PIN.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружена процедура обновления встроенного ПО анализатора. Сначала завершите процедуру обновления.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>Анализатор сейчас подключен к ПК.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимое состояние анализатора.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Недопустимый аргумент.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Невозможно установить соединение с анализатором.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Соединение установлено</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Версия встроенного ПО: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Версия аппаратной части: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Доступно обновление встроенного ПО</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>ВНИМАНИЕ: карта анализатора будет отформатирована (все данные будут удалены).&lt;br/&gt;&lt;br/&gt;Перед обновлением встроенного ПО сохраните все данные. После завершения обновления и перед началом регистрации данных настройки необходимо выполнить заново. Это поможет избежать расхождений в зарегистрированных данных.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>Обновить встроенное ПО анализатора до последней версии?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Список изменений встроенного ПО</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось обновить встроенное ПО анализатора.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Ход обновления встроенного ПО анализатора:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>Встроенное ПО анализатора успешно обновлено.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия калибровки следующих анализаторов скоро истекает:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Напомнить в следующий раз</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeMain</name>
     <message>
         <source>Certificate of calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия калибровки следующих анализаторов истек:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Срок действия</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Напомнить в следующий раз</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Активные интерфейсы</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP через GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Средн.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Мгнов.</translation>
     </message>
     <message>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable4Phase</name>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Фаза 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Фаза 3</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Средн.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Мгнов.</translation>
     </message>
     <message>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>Min.</translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Средн.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Мгнов.</translation>
     </message>
     <message>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Фаза 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Фаза 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Фаза 3</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>средн.</translation>
     </message>
     <message>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Изменить
+все
+цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки отображения</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки обновлений</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора по умолчанию:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Добавление прибора в фильтр</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Выберите прибор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Изменение прибора в фильтре</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Выберите прибор</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Удаление прибора из фильтра</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Прибор:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Режим отображения</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Открывать в полноэкранном режиме</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Показывать подписи под значками панели инструментов</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать стартовое окно при запуске</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Показывать окно выбора режима настроек регистрации</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Тарифная зона III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Исключенные приборы</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки CBEMA</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки ANSI</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки времени анализа данных</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки тарифов на энергию</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Многозонные тарифы</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Годовые тарифы</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализа данных</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Исключить следующие приборы:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Название прибора</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Отображать время анализа данных по</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Местное время</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>Время UTC</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Примечание: изменение настройки времени вступит в силу после загрузки данных анализа.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Язык по умолчанию</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Регион</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Как в системе</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Активные интерфейсы</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки последовательного порта</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>TCP/IP через GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Порты для поиска:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Обновить список портов</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Скорость (бод):</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Четность:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четная</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетная</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Обнаружение:</translation>
     </message>
     <message>
         <source>Do not check other
 settings than the last saved</source>
-        <translation type="unfinished" />
+        <translation>Не проверять другие
+настройки, кроме последних сохраненных</translation>
     </message>
     <message>
         <source>Abandon the saved settings</source>
-        <translation type="unfinished" />
+        <translation>Отказаться от сохраненных настроек</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
-        <translation type="unfinished" />
+        <translation>Заданные адреса TCP/IP:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished" />
+        <translation>IP-адрес:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished" />
+        <translation>Имя объекта:</translation>
     </message>
     <message>
         <source>Scan Status:</source>
-        <translation type="unfinished" />
+        <translation>Состояние поиска:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
     <message>
         <source>Add IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Добавление IP-адреса для GPS-модема</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
     <message>
         <source>Edit IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Изменение IP-адреса для GPS-модема</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
     <message>
         <source>Remove IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>Удаление IP-адреса для GPS-модема</translation>
     </message>
     <message>
         <source>IPv4:</source>
-        <translation type="unfinished" />
+        <translation>IPv4:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished" />
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfReport</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные данные отчета</translation>
     </message>
     <message>
         <source>CSV settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки CSV</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки отчета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
-        <translation type="unfinished" />
+        <translation>Проверять обновления онлайн</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation type="unfinished" />
+        <translation>Проверять обновления встроенного ПО при подключении</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>Записи</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Снимки экрана</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdqAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Закрыть без сохранения</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Анализ изменен. Сохранить изменения?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Закрыть без сохранения</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Настройки изменены. Сохранить изменения?</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrForm</name>
     <message>
         <source>Report number:</source>
-        <translation type="unfinished" />
+        <translation>Номер отчета:</translation>
     </message>
     <message>
         <source>Headline of report:</source>
-        <translation type="unfinished" />
+        <translation>Заголовок отчета:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Название</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Application number:</source>
-        <translation type="unfinished" />
+        <translation>Номер заявки:</translation>
     </message>
     <message>
         <source>For Measurement Protocol No.:</source>
-        <translation type="unfinished" />
+        <translation>К протоколу измерений №:</translation>
     </message>
     <message>
         <source>Permissible errors:</source>
-        <translation type="unfinished" />
+        <translation>Допустимые погрешности:</translation>
     </message>
     <message>
         <source>Analyzer class</source>
-        <translation type="unfinished" />
+        <translation>Класс анализатора</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Company logo:</source>
-        <translation type="unfinished" />
+        <translation>Логотип компании:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>3-phases</source>
-        <translation type="unfinished" />
+        <translation>3 фазы</translation>
     </message>
     <message>
         <source>P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &gt; 0</translation>
     </message>
     <message>
         <source>P = 0</source>
-        <translation type="unfinished" />
+        <translation>P = 0</translation>
     </message>
     <message>
         <source>P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &lt; 0</translation>
     </message>
     <message>
         <source>Power consumption: P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>Потребление мощности: P &gt; 0</translation>
     </message>
     <message>
         <source>Power generation: P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>Генерация мощности: P &lt; 0</translation>
     </message>
     <message>
         <source>%Pn</source>
-        <translation type="unfinished" />
+        <translation>%Pn</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Pn</source>
-        <translation type="unfinished" />
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Pmax</source>
-        <translation type="unfinished" />
+        <translation>Pmax</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (1 ф.)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (3 ф.)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
-        <translation type="unfinished" />
+        <translation>Инвертор (cosφ = 1)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>Insensitivity threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог нечувствительности</translation>
     </message>
     <message>
         <source>Power insensitivity 
 threshold P = 0</source>
-        <translation type="unfinished" />
+        <translation>Порог нечувствительности 
+по мощности P = 0</translation>
     </message>
     <message>
         <source>Power and phase</source>
-        <translation type="unfinished" />
+        <translation>Мощность и фаза</translation>
     </message>
     <message>
         <source>Pmax = Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax = Pn</translation>
     </message>
     <message>
         <source>Pmax &gt; Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax &gt; Pn</translation>
     </message>
     <message>
         <source>Power inverter value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Не указана мощность инвертора!</translation>
     </message>
     <message>
         <source>Conversion error!</source>
-        <translation type="unfinished" />
+        <translation>Ошибка преобразования!</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation type="unfinished" />
+        <translation>Мощность инвертора должна быть от 0.01 до 100 kW.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Не указан порог нечувствительности по мощности!</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value</source>
-        <translation type="unfinished" />
+        <translation>Порог нечувствительности по мощности</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation type="unfinished" />
+        <translation>превышает допустимое значение 100%!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
-        <translation type="unfinished" />
+        <translation>больше мощности инвертора!</translation>
     </message>
     <message>
         <source>must be bigger than 0.</source>
-        <translation type="unfinished" />
+        <translation>должен быть больше 0.</translation>
     </message>
     <message>
         <source>is under limit</source>
-        <translation type="unfinished" />
+        <translation>ниже предела</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные данные отчета</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrSettingsCsv</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished" />
+        <translation>Запятая</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Пробел</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished" />
+        <translation>Точка с запятой</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Табуляция</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Другой</translation>
     </message>
     <message>
         <source>Split file</source>
-        <translation type="unfinished" />
+        <translation>Разделить файл</translation>
     </message>
     <message>
         <source>Rows per file:</source>
-        <translation type="unfinished" />
+        <translation>Строк в файле:</translation>
     </message>
     <message>
         <source>Columns per file:</source>
-        <translation type="unfinished" />
+        <translation>Столбцов в файле:</translation>
     </message>
     <message>
         <source>Separator options</source>
-        <translation type="unfinished" />
+        <translation>Параметры разделителя</translation>
     </message>
     <message>
         <source>Text delimiter:</source>
-        <translation type="unfinished" />
+        <translation>Ограничитель текста:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrStandardChoice</name>
     <message>
         <source>for 25 harmonics</source>
-        <translation type="unfinished" />
+        <translation>для 25 гармоник</translation>
     </message>
     <message>
         <source>for 40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>для 40 гармоник</translation>
     </message>
     <message>
         <source>Include U L-L</source>
-        <translation type="unfinished" />
+        <translation>Включить U L-L</translation>
     </message>
     <message>
         <source>Exclude U L-L</source>
-        <translation type="unfinished" />
+        <translation>Исключить U L-L</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Только 95% времени для Un</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation type="unfinished" />
+        <translation>95% и 100% времени для Un</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Показать tan(φ)</translation>
     </message>
     <message>
         <source>Hide tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Скрыть tan(φ)</translation>
     </message>
     <message>
         <source>Include RVC</source>
-        <translation type="unfinished" />
+        <translation>Включить RVC</translation>
     </message>
     <message>
         <source>Exclude RVC</source>
-        <translation type="unfinished" />
+        <translation>Исключить RVC</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Показать MIN/MAX</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>Скрыть MIN/MAX</translation>
     </message>
     <message>
         <source>Show events</source>
-        <translation type="unfinished" />
+        <translation>Показать события</translation>
     </message>
     <message>
         <source>Hide events</source>
-        <translation type="unfinished" />
+        <translation>Скрыть события</translation>
     </message>
     <message>
         <source>According to recorded standard (recommended)</source>
-        <translation type="unfinished" />
+        <translation>По зарегистрированному стандарту (рекомендуется)</translation>
     </message>
     <message>
         <source>According to standard:</source>
-        <translation type="unfinished" />
+        <translation>По стандарту:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
-        <translation type="unfinished" />
+        <translation>С флагом (прерывания)</translation>
     </message>
     <message>
         <source>Flagged (swells, dips, interruptions)</source>
-        <translation type="unfinished" />
+        <translation>С флагом (перенапряжения, провалы, прерывания)</translation>
     </message>
     <message>
         <source>Synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Синхронное подключение</translation>
     </message>
     <message>
         <source>No synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Нет синхронного подключения</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Номинальный ток прибора (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Номинал автоматического выключателя (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Standard preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр стандарта</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished" />
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Report parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры отчета</translation>
     </message>
     <message>
         <source>HVDC</source>
-        <translation type="unfinished" />
+        <translation>HVDC</translation>
     </message>
     <message>
         <source>Isc value</source>
-        <translation type="unfinished" />
+        <translation>Значение Isc</translation>
     </message>
     <message>
         <source>Exclude data</source>
-        <translation type="unfinished" />
+        <translation>Исключить данные</translation>
     </message>
     <message>
         <source>Generate report</source>
-        <translation type="unfinished" />
+        <translation>Создать отчет</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation type="unfinished" />
+        <translation>Тип сети</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры NEC220.87</translation>
     </message>
     <message>
         <source>TDD settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки TDD</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Авто (%1) A</translation>
     </message>
     <message>
         <source>No standard is selected!</source>
-        <translation type="unfinished" />
+        <translation>Стандарт не выбран!</translation>
     </message>
     <message>
         <source>Please select any available option in power and phase section!</source>
-        <translation type="unfinished" />
+        <translation>Выберите любой доступный вариант в разделе мощности и фазы!</translation>
     </message>
     <message>
         <source>This report requires recorded data according to %1 recommendation!</source>
-        <translation type="unfinished" />
+        <translation>Для этого отчета требуются данные, зарегистрированные согласно рекомендации %1!</translation>
     </message>
     <message>
         <source>“Micro-installations up to 50 kW”</source>
-        <translation type="unfinished" />
+        <translation>“Микроустановки до 50 kW”</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation type="unfinished" />
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished" />
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished" />
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished" />
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished" />
+        <translation>ТБ</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished" />
+        <translation>ПБ</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished" />
+        <translation>ЭБ</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegControlSignalsFormater</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished" />
+        <translation>:</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation type="unfinished" />
+        <translation>Среднее (и 3 s)</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
-        <translation type="unfinished" />
+        <translation>[месяц/год]</translation>
     </message>
     <message>
         <source>[year-month]</source>
-        <translation type="unfinished" />
+        <translation>[год-месяц]</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation type="unfinished" />
+        <translation>[месяц/день]</translation>
     </message>
     <message>
         <source>[month-day]</source>
-        <translation type="unfinished" />
+        <translation>[месяц-день]</translation>
     </message>
     <message>
         <source>[day hour]</source>
-        <translation type="unfinished" />
+        <translation>[день час]</translation>
     </message>
     <message>
         <source>[hour:minute]</source>
-        <translation type="unfinished" />
+        <translation>[час:минута]</translation>
     </message>
     <message>
         <source>[minute:second]</source>
-        <translation type="unfinished" />
+        <translation>[минута:секунда]</translation>
     </message>
     <message>
         <source>[second.mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[секунда.мс]</translation>
     </message>
     <message>
         <source>[second,mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[секунда,мс]</translation>
     </message>
     <message>
         <source>[mSecond.uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[мс.мкс]</translation>
     </message>
     <message>
         <source>[mSecond,uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[мс,мкс]</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation type="unfinished" />
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>
-        <translation type="unfinished" />
+        <translation>MM-dd</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished" />
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm</source>
-        <translation type="unfinished" />
+        <translation>h:mm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
-        <translation type="unfinished" />
+        <translation>Графики переходных процессов</translation>
     </message>
     <message>
         <source>Transients charts (sampling frequency %1)</source>
-        <translation type="unfinished" />
+        <translation>Графики переходных процессов (частота дискретизации %1)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegValueTypeNamer</name>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>мин.</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>средн.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>мгнов.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
     <message>
         <source>MICRO_SECOND</source>
-        <translation>µs</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>NANO_SECOND</source>
-        <translation>ns</translation>
+        <translation>нс</translation>
     </message>
     <message>
         <source>MILLI_SECOND</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>SECOND</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>MINUTE</source>
-        <translation>min</translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>HOUR</source>
-        <translation>h</translation>
+        <translation>ч</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>д</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>мес</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>г</translation>
     </message>
     <message>
         <source>[ns]</source>
-        <translation type="unfinished" />
+        <translation>[нс]</translation>
     </message>
     <message>
         <source>[TRANSLATE_micro_s]</source>
-        <translation type="unfinished" />
+        <translation>[мкс]</translation>
     </message>
     <message>
         <source>[ms]</source>
-        <translation type="unfinished" />
+        <translation>[мс]</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[с]</translation>
     </message>
     <message>
         <source>[m]</source>
-        <translation type="unfinished" />
+        <translation>[мин]</translation>
     </message>
     <message>
         <source>[h]</source>
-        <translation type="unfinished" />
+        <translation>[ч]</translation>
     </message>
     <message>
         <source>[d]</source>
-        <translation type="unfinished" />
+        <translation>[д]</translation>
     </message>
     <message>
         <source>[w]</source>
-        <translation type="unfinished" />
+        <translation>[нед]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
     <message>
         <source>Limits U</source>
-        <translation type="unfinished" />
+        <translation>Пределы U</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Время</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
-        <translation type="unfinished" />
+        <translation>Флаг и время</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Время</translation>
     </message>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма</translation>
     </message>
     <message>
         <source> S</source>
-        <translation type="unfinished" />
+        <translation> S</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Дата</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>макс.</translation>
     </message>
     <message>
         <source>short_minimum</source>
-        <translation>min.</translation>
+        <translation>мин.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Время</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>Отметка</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished" />
+        <translation>Источник</translation>
     </message>
     <message>
         <source>Polyph.</source>
-        <translation type="unfinished" />
+        <translation>Многофазн.</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Флаги</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Начало</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Extremum</source>
-        <translation type="unfinished" />
+        <translation>Экстремум</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Umax</source>
-        <translation type="unfinished" />
+        <translation>Umax</translation>
     </message>
     <message>
         <source>Uss</source>
-        <translation type="unfinished" />
+        <translation>Uss</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
     <message>
         <source>Current I</source>
-        <translation type="unfinished" />
+        <translation>Ток I</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор I</translation>
     </message>
     <message>
         <source>Frequency f</source>
-        <translation type="unfinished" />
+        <translation>Частота f</translation>
     </message>
     <message>
         <source>Power P</source>
-        <translation type="unfinished" />
+        <translation>Мощность P</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Мощность Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S</source>
-        <translation type="unfinished" />
+        <translation>Мощность S</translation>
     </message>
     <message>
         <source>Power D</source>
-        <translation type="unfinished" />
+        <translation>Мощность D</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Energy P</source>
-        <translation type="unfinished" />
+        <translation>Энергия P</translation>
     </message>
     <message>
         <source>Energy Q</source>
-        <translation type="unfinished" />
+        <translation>Энергия Q</translation>
     </message>
     <message>
         <source>Energy S</source>
-        <translation type="unfinished" />
+        <translation>Энергия S</translation>
     </message>
     <message>
         <source>Harmonics U</source>
-        <translation type="unfinished" />
+        <translation>Гармоники U</translation>
     </message>
     <message>
         <source>Harmonics I</source>
-        <translation type="unfinished" />
+        <translation>Гармоники I</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Напряжение DC</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Ток DC</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Unbalance U</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия U</translation>
     </message>
     <message>
         <source>Unbalance I</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия I</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation type="unfinished" />
+        <translation>Фликер Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation type="unfinished" />
+        <translation>Фликер Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники U</translation>
     </message>
     <message>
         <source>Interharmonics I</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Control signals UR1</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения UR1</translation>
     </message>
     <message>
         <source>Control signals UR2</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения UR2</translation>
     </message>
     <message>
         <source>Transient</source>
-        <translation type="unfinished" />
+        <translation>Переходный процесс</translation>
     </message>
     <message>
         <source>tan(φ)L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+</translation>
     </message>
     <message>
         <source>tan(φ)C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C-</translation>
     </message>
     <message>
         <source>tan(φ)L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L-</translation>
     </message>
     <message>
         <source>tan(φ)C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Мощность Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Мощность S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Перенапряжения</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Провалы</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Прерывания</translation>
     </message>
     <message>
         <source>Energy </source>
-        <translation type="unfinished" />
+        <translation>Энергия </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
     <message>
         <source>Measurements (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Измерения (стандарт)</translation>
     </message>
     <message>
         <source>Measurements (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Измерения (стандарт) %n</translation>
     </message>
     <message>
         <source>Measurements (User)</source>
-        <translation type="unfinished" />
+        <translation>Измерения (пользоват.)</translation>
     </message>
     <message>
         <source>Measurements (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Измерения (пользоват.) %n</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Events %n</source>
-        <translation type="unfinished" />
+        <translation>События %n</translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (стандарт)</translation>
     </message>
     <message>
         <source>Waveforms (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (стандарт) %n</translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (пользоват.)</translation>
     </message>
     <message>
         <source>Waveforms (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (пользоват.) %n</translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (события)</translation>
     </message>
     <message>
         <source>Waveforms (Events) %n</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы (события) %n</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>L-L</source>
-        <translation type="unfinished" />
+        <translation>L-L</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>LPlusToLMinus</source>
-        <translation type="unfinished" />
+        <translation>LPlusToLMinus</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
-        <translation type="unfinished" />
+        <translation>P+</translation>
     </message>
     <message>
         <source>P-</source>
-        <translation type="unfinished" />
+        <translation>P-</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Q+</source>
-        <translation type="unfinished" />
+        <translation>Q+</translation>
     </message>
     <message>
         <source>Q-</source>
-        <translation type="unfinished" />
+        <translation>Q-</translation>
     </message>
     <message>
         <source>QL+</source>
-        <translation type="unfinished" />
+        <translation>QL+</translation>
     </message>
     <message>
         <source>QC-</source>
-        <translation type="unfinished" />
+        <translation>QC-</translation>
     </message>
     <message>
         <source>QL-</source>
-        <translation type="unfinished" />
+        <translation>QL-</translation>
     </message>
     <message>
         <source>QC+</source>
-        <translation type="unfinished" />
+        <translation>QC+</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>L+</source>
-        <translation type="unfinished" />
+        <translation>L+</translation>
     </message>
     <message>
         <source>C-</source>
-        <translation type="unfinished" />
+        <translation>C-</translation>
     </message>
     <message>
         <source>L-</source>
-        <translation type="unfinished" />
+        <translation>L-</translation>
     </message>
     <message>
         <source>C+</source>
-        <translation type="unfinished" />
+        <translation>C+</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы гармоник</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Мощность гармоник</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Симметричная составляющая</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Фликер</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlHarmonics</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlHarmonicsThd</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N-PE</source>
-        <translation type="unfinished" />
+        <translation>N-PE</translation>
     </message>
     <message>
         <source>L1-2</source>
-        <translation type="unfinished" />
+        <translation>L1-2</translation>
     </message>
     <message>
         <source>L2-3</source>
-        <translation type="unfinished" />
+        <translation>L2-3</translation>
     </message>
     <message>
         <source>L3-1</source>
-        <translation type="unfinished" />
+        <translation>L3-1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished" />
+        <translation>Итого</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Диапазон</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Размер</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished" />
+        <translation>Выбрать</translation>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Название экрана</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Напряжение DC</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>Ток DC</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Потребленная активная энергия</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Отданная активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Потребленная реактивная энергия</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Отданная реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы гармоник</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники напряжения</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники тока</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия C+</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Положительная активная мощность</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>Внимание! Обнаружен конфликт зон %1 в период с %2 по %3, дни недели: %4</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Максимум</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Мгновенное</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Выбор цвета</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Мощность и энергия</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Общие настройки</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Вставить (конфигурация № %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось скопировать настройки конфигурации № %1.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось вставить скопированные настройки в конфигурацию № %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Мощность и энергия</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5071,1755 +5081,1770 @@ threshold P = 0</source>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Время: %1%2
+Напряжение: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Предыдущая точка</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Следующая точка</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished" />
+        <translation>Добавить точку</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished" />
+        <translation>Удалить точку</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished" />
+        <translation>Тип соединения</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished" />
+        <translation>Ступенчатый</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Линия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Signal: %1%2
 Threshold: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Сигнал: %1%2
+Порог: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Предыдущая точка</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Следующая точка</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished" />
+        <translation>Сгруппированные</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished" />
+        <translation>Раздельные</translation>
     </message>
     <message>
         <source>[DEVEL] All</source>
-        <translation type="unfinished" />
+        <translation>[DEVEL] Все</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Alt+Shift+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+T</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Value/duration</source>
-        <translation type="unfinished" />
+        <translation>Значение/длительность</translation>
     </message>
     <message>
         <source>ANSI/CBEMA</source>
-        <translation type="unfinished" />
+        <translation>ANSI/CBEMA</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished" />
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished" />
+        <translation>1 час</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished" />
+        <translation>1 день</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 неделя</translation>
     </message>
     <message>
         <source>weeks: %1 </source>
-        <translation type="unfinished" />
+        <translation>недель: %1 </translation>
     </message>
     <message>
         <source>days: %1 </source>
-        <translation type="unfinished" />
+        <translation>дней: %1 </translation>
     </message>
     <message>
         <source>time: %1 </source>
-        <translation type="unfinished" />
+        <translation>время: %1 </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgMemoryAllocation</name>
     <message>
         <source>Configuration point memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти по конфигурациям</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished" />
+        <translation>Всего:</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished" />
+        <translation>Доступно:</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation type="unfinished" />
+        <translation>Свободно:</translation>
     </message>
     <message>
         <source>Configuration
 No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация
+№</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished" />
+        <translation>%1 МБ</translation>
     </message>
     <message>
         <source>(%1 / %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>(%1 / %2 МБ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgSelector5Widget</name>
     <message>
         <source>P1</source>
-        <translation type="unfinished" />
+        <translation>P1</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished" />
+        <translation>P2</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished" />
+        <translation>P3</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished" />
+        <translation>P4</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Своб.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished" />
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>Analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Анализатор:</translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>Подключен</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Отключен</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished" />
+        <translation>местное</translation>
     </message>
     <message>
         <source>Time data: </source>
-        <translation type="unfinished" />
+        <translation>Данные времени: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
-        <translation type="unfinished" />
+        <translation>%1 тарифная зона</translation>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation type="unfinished" />
+        <translation>Тарифных зон: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Resumption</source>
-        <translation type="unfinished" />
+        <translation>Возобновление</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished" />
+        <translation>Память</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished" />
+        <translation>Батарея</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished" />
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
-        <translation type="unfinished" />
+        <translation>Получить настройки</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Send all
 configurations</source>
-        <translation type="unfinished" />
+        <translation>Отправить все
+конфигурации</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished" />
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Send selected
 configuration</source>
-        <translation type="unfinished" />
+        <translation>Отправить выбранную
+конфигурацию</translation>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>Локально</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation type="unfinished" />
+        <translation>Макс. увеличение</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation type="unfinished" />
+        <translation>Весь вид</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished" />
+        <translation>Маркер: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlot</name>
     <message>
         <source>Alt+;</source>
-        <translation type="unfinished" />
+        <translation>Alt+;</translation>
     </message>
     <message>
         <source>Alt+'</source>
-        <translation type="unfinished" />
+        <translation>Alt+'</translation>
     </message>
     <message>
         <source>Alt+.</source>
-        <translation type="unfinished" />
+        <translation>Alt+.</translation>
     </message>
     <message>
         <source>Alt+/</source>
-        <translation type="unfinished" />
+        <translation>Alt+/</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation type="unfinished" />
+        <translation>Свободный маркер</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
-        <translation type="unfinished" />
+        <translation>Режим сравнения</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation type="unfinished" />
+        <translation>Скрыть основную гармонику</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished" />
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Separate graphs</source>
-        <translation type="unfinished" />
+        <translation>Раздельные графики</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished" />
+        <translation>Тип кривой</translation>
     </message>
     <message>
         <source>ANSI</source>
-        <translation type="unfinished" />
+        <translation>ANSI</translation>
     </message>
     <message>
         <source>CBEMA</source>
-        <translation type="unfinished" />
+        <translation>CBEMA</translation>
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Alt+Shift+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+V</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished" />
+        <translation>Повернуть влево</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished" />
+        <translation>Повернуть вправо</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
-        <translation type="unfinished" />
+        <translation>Данные события</translation>
     </message>
     <message>
         <source>Graph data</source>
-        <translation type="unfinished" />
+        <translation>Данные графика</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Time span / Event span</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени / интервал события</translation>
     </message>
     <message>
         <source>Time span</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Конец</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrMarkerContainer</name>
     <message>
         <source>Difference 1-2</source>
-        <translation type="unfinished" />
+        <translation>Разность 1-2</translation>
     </message>
     <message>
         <source>Difference 2-3</source>
-        <translation type="unfinished" />
+        <translation>Разность 2-3</translation>
     </message>
     <message>
         <source>Difference 1-3</source>
-        <translation type="unfinished" />
+        <translation>Разность 1-3</translation>
     </message>
     <message>
         <source>Value %1: </source>
-        <translation type="unfinished" />
+        <translation>Значение %1: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifier</name>
     <message>
         <source>Graph scale sets</source>
-        <translation type="unfinished" />
+        <translation>Наборы шкал графика</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Максимум</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
     <message>
         <source>Set scale</source>
-        <translation type="unfinished" />
+        <translation>Задать шкалу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished" />
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished" />
+        <translation>Alt+Return</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished" />
+        <translation>Del</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Connect selected</source>
-        <translation type="unfinished" />
+        <translation>Подключить выбранный</translation>
     </message>
     <message>
         <source>Connect selected </source>
-        <translation type="unfinished" />
+        <translation>Подключить выбранный </translation>
     </message>
     <message>
         <source>Ctrl+Shift+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+Return</translation>
     </message>
     <message>
         <source>Certificate of Calibration</source>
-        <translation type="unfinished" />
+        <translation>Сертификат калибровки</translation>
     </message>
     <message>
         <source>Validity period:</source>
-        <translation type="unfinished" />
+        <translation>Срок действия:</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished" />
+        <translation>6 месяцев</translation>
     </message>
     <message>
         <source>12 months</source>
-        <translation type="unfinished" />
+        <translation>12 месяцев</translation>
     </message>
     <message>
         <source>18 months</source>
-        <translation type="unfinished" />
+        <translation>18 месяцев</translation>
     </message>
     <message>
         <source>24 months</source>
-        <translation type="unfinished" />
+        <translation>24 месяца</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation type="unfinished" />
+        <translation>Напомнить за:</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished" />
+        <translation>неделю</translation>
     </message>
     <message>
         <source>two weeks</source>
-        <translation type="unfinished" />
+        <translation>две недели</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>месяц</translation>
     </message>
     <message>
         <source>Registered devices</source>
-        <translation type="unfinished" />
+        <translation>Зарегистрированные приборы</translation>
     </message>
     <message>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить базу анализаторов: изменение будет потеряно при закрытии программы.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение памяти</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Синхронизация GPS</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>Синхронизация GPS</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
-        <translation type="unfinished" />
+        <translation>Основные настройки</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки цветов</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ данных</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки отчета</translation>
     </message>
     <message>
         <source>Media settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки интерфейсов</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished" />
+        <translation>Заводские</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>AppConfigScreen</source>
-        <translation type="unfinished" />
+        <translation>AppConfigScreen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiCurrentSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiPointSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiPowerSettings</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReport50160</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportEnergyCost</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Report energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Отчет калькулятора стоимости энергии</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation type="unfinished" />
+        <translation>Табличная сводка</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
-        <translation type="unfinished" />
+        <translation>Число параметров:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportUser</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Отчет</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Included data </source>
-        <translation type="unfinished" />
+        <translation>Включенные данные </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>С:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>По:</translation>
     </message>
     <message>
         <source>Span:</source>
-        <translation type="unfinished" />
+        <translation>Интервал:</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>Number of samples:</source>
-        <translation type="unfinished" />
+        <translation>Число выборок:</translation>
     </message>
     <message>
         <source>Number of measurements:</source>
-        <translation type="unfinished" />
+        <translation>Число измерений:</translation>
     </message>
     <message>
         <source>Number of events:</source>
-        <translation type="unfinished" />
+        <translation>Число событий:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished" />
+        <translation>Время:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiStandardSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiStatus</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Отключен</translation>
     </message>
     <message>
         <source>Recording running</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished" />
+        <translation>ВРЕМЯ</translation>
     </message>
     <message>
         <source> (%1 used)</source>
-        <translation type="unfinished" />
+        <translation> (использовано %1)</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации №</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации № %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Автоподбор ширины столбцов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значения гармоник</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Значения гармоник</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Тип</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Анализ %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить эти снимки экрана в %1:</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Снимки экрана</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Время и
+безопасность</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Фазы
+датчиков</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Беспроводная
+связь</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Последовательная
+связь</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные
+настройки</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки программы</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Временные графики</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>Руководство не найдено:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>Не удалось открыть руководство:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Обновление настроек стандарта</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Обновленные настройки стандартов по умолчанию:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>Нет доступа к папке встроенного ПО</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Онлайн-обновление</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>У вас уже установлена последняя версия программы.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>Не удалось обновить программу.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>Сервер обновлений недоступен. Проверьте подключение к Интернету.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Расширенные настройки регистрации [%1]%2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Отчет</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить анализ как %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог повторной синхронизации времени</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент повторной синхронизации</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Распределение</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>ВПО: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Использование памяти</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные после чтения</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Примечание: 
+некоторые функции в симуляторах представлены со значительными упрощениями. 
+Флажки выше полностью настраиваются только при подключении к реальному анализатору качества электроэнергии. 
+В режиме симулятора точки измерения загружаются все вместе.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Источник:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма: </translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Начало:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Конец:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Пороговое значение:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Экстремальное значение:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Среднее значение:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Тип события: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Коэффициенты</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Скрыть основную гармонику</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы напряжения</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Зафиксировать основную гармонику</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>THD тока</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник тока</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>THD напряжения</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник напряжения</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены пустые файлы.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Обнаружены недопустимые записи данных (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Нажмите кнопку ОК, чтобы пропустить недопустимые данные и перейти к анализу данных.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных из файла устаревшего формата</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>TID тока</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник тока</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>TID напряжения</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник напряжения</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник (относительно основной)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [V]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurements</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>__TRANSLATE_CELSIUS_DEGREE__</source>
@@ -6827,163 +6852,163 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Настройка параметров</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Отображение энергии</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Суммарная энергия</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия сеанса</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Калькулятор стоимости энергии</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Авто (%1) A</translation>
     </message>
     <message>
         <source>Time plot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
-        <translation type="unfinished" />
+        <translation>Отчет по стандарту</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>Отчет CSV</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
-        <translation type="unfinished" />
+        <translation>Пользовательский отчет</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Energy cost report</source>
-        <translation type="unfinished" />
+        <translation>Отчет о стоимости энергии</translation>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Осциллограмма</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Графическая сводка</translation>
     </message>
     <message>
         <source>Not enough data.</source>
-        <translation type="unfinished" />
+        <translation>Недостаточно данных.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Значения пределов, не указанные в нормативном документе, приняты из нормативного документа для среднего напряжения.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReportUser</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить отчет как %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvPhasor</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Недоступно</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>Невозможно определить</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>Correct</translation>
+        <translation>Правильно</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Неправильно</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -7007,1672 +7032,1674 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Настройка датчиков</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvPoint</name>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики тока</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики напряжения</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> макс. = </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Время предзапуска:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать внешнюю температуру</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Прочитать данные</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить запись как %1.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Подогрев</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Подогрев включен</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Настройка датчиков</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Обратная</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Авто)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(из настроек)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Четность:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Скорость (бод):</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Управление потоком:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Стоповые биты:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четная</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетная</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Аппаратное</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал GPS</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>НЕТ СИГНАЛА</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Дата и время</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Дата и время в анализаторе:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Часовой пояс в анализаторе:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>Дата и время на ПК:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Установить</translation>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки безопасности</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Блокировка клавиатуры</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Функция защиты от кражи</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Изменить блокировку клавиатуры</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished" />
+        <translation>Ввод</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Коды клавиатуры не совпадают</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Неверный код клавиатуры</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>ДА (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Время</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Беспроводные модули</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>SMS-оповещения</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через XR-9 включена</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через GSM включена</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>Связь через WiFi включена</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Напряжение, ток</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Мощность гармоник</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD и значения гармоник
+относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Единица значений гармоник</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID и значения интергармоник
+относительно</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Основной гармоники</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Единица значений интергармоник</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Напряжения</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
-        <translation type="unfinished" />
+        <translation>Напряжения и токи</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished" />
+        <translation>Мощности</translation>
     </message>
     <message>
         <source>Powers and harmonics</source>
-        <translation type="unfinished" />
+        <translation>Мощности и гармоники</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Сохранение</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Создание</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>Обработка</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Отправка</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Получение списка записей</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>Расчет TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Imd</name>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>последовательный порт</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>SD-карта</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>не определено</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwiReport</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось сохранить отчет как %1.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD рассчитывается по</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD тока</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 гармоникам</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 гармоникам</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Макс. [%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvLivemode</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Шкала по номинальным значениям</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Автоматическая шкала</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Шкала по диапазону датчиков</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Copyright © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>ВЕБ-САЙТ</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>ЭЛ. ПОЧТА</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>
-        <translation type="unfinished" />
+        <translation>Удалить данные</translation>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Форматировать карту</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация №</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Использование памяти</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Размер данных</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Форматирование карты</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Идет форматирование карты. Подождите.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета графиков</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Общие цвета</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета измерений</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета событий</translation>
     </message>
     <message>
         <source>Line thickness</source>
-        <translation type="unfinished" />
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая напряжения</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая тока</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений и симметричные составляющие</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов и симметричные составляющие</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки цветов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Перенапряжения</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Провалы</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Прерывания</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Быстрые изменения напряжения</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор напряжения</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор тока</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники напряжения</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники тока</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая напряжения</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Постоянная составляющая тока</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений и симметричные составляющие</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия токов и симметричные составляющие</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>График</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Цвет</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Символ валюты</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Краткий</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Конфликты настроек</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Однозонный тариф</translation>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Название тарифа</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Тарифные зоны</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>Пн-Вс 01.01-31.12</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активность</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfInterharmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Активность</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Активно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Временные графики</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки режима онлайн</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Видимый</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Коэффициенты</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfNormDefault</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Выбор стандарта по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Векторы</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfSettings</name>
     <message>
         <source>Recording default settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfSettingsAnalyzer</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Из файла</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Путь к файлу</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Временной график</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Осциллограммы</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished" />
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished" />
+        <translation>L2</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished" />
+        <translation>L3</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Сетка</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
-        <translation type="unfinished" />
+        <translation>, </translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 лет</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1г </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1мес </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Утренний пиковый тариф</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Вечерний пиковый тариф</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Внепиковый/ночной тариф</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Почасовой тариф</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Январь</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Февраль</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Март</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Апрель</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Май</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Июнь</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Июль</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Август</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Сентябрь</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Октябрь</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Ноябрь</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Декабрь</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>тыс.</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>млн</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>млрд</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Стоимость %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Все %1</translation>
     </message>
 </context>
 <context>
@@ -8680,2718 +8707,2726 @@ values relative to</source>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Установить
+по умолчанию</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Регион</translation>
     </message>
     <message>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Восстановить
+значения
+по умолчанию</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Название стандарта</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CplStatusData</name>
     <message>
         <source>Unknown state</source>
-        <translation type="unfinished" />
+        <translation>Неизвестное состояние</translation>
     </message>
     <message>
         <source>Recording stopped</source>
-        <translation type="unfinished" />
+        <translation>Регистрация остановлена</translation>
     </message>
     <message>
         <source>Logging in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет регистрация</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>Форматирование</translation>
     </message>
     <message>
         <source>No memory card</source>
-        <translation type="unfinished" />
+        <translation>Нет карты памяти</translation>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Сбой карты памяти</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
-        <translation type="unfinished" />
+        <translation>Ожидание PIN</translation>
     </message>
     <message>
         <source>Update in progress</source>
-        <translation type="unfinished" />
+        <translation>Идет обновление</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CpsEventUnitChoice</name>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished" />
+        <translation>W</translation>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
-        <translation type="unfinished" />
+        <translation>var</translation>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
-        <translation type="unfinished" />
+        <translation>VA</translation>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
-        <translation type="unfinished" />
+        <translation>Wh</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
-        <translation type="unfinished" />
+        <translation>varh</translation>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
-        <translation type="unfinished" />
+        <translation>VAh</translation>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Информация о событии</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Установить как маркер в событиях</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Выберите событие или осциллограмму</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Нет данных для просмотра</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished" />
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Время</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Сбросить график</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Выбранные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Период</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Окончание</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Ожидаемый объем памяти</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Общий интервал времени</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>По</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Показать многофазные события</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Отчеты и графики</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Отчеты</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Открыть в новом окне</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Результаты анализа</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>Пн-Вс</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Тарифный калькулятор</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Потребление за сеанс</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Стоимость за сеанс</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Название тарифа</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Число тарифных зон</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Утренний пик</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Вечерний пик</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>По</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация № 4</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
+        <translation>Конфигурация</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Время записи:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Время предзапуска:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Переходные процессы</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события (переходные процессы)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота дискретизации</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Порог (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и графики переходных процессов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Выбор фаз</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>Поставить отметку</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>Экспорт в CSV</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Предыдущий</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Следующий</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>У построенных линий разное число выборок: ничего не экспортировано.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось записать файл CSV.</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Информация об анализаторе</translation>
     </message>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished" />
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Координаты
+местоположения</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Состояние зарядки</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Источник питания</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Версия ПО</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Версия аппаратной части</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Информация о регистрации</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Состояние анализатора</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Номер 
+конфигурации</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Доступная память для
+конфигурации №</translation>
     </message>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Расчетное
+время регистрации</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Обнаруженные события</translation>
     </message>
     <message>
         <source>START</source>
-        <translation type="unfinished" />
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>STOP</source>
-        <translation type="unfinished" />
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>ДЛИТЕЛЬНОСТЬ</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Текущая конфигурация</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Управление регистрацией</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Португальский (Бразилия)</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Стартовое окно</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished" />
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Снимок экрана</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки анализатора</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Удаление данных</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished" />
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки программы</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation type="unfinished" />
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Справка</translation>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Онлайн-обновление</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Закрыть все</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Мозаика</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Каскад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Следующий</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Предыдущий</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Окно</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось создать файл в этом месте.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось прочитать архив анализа.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Не удалось полностью записать файл.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalyzerType</name>
     <message>
         <source>Analyzer type</source>
-        <translation type="unfinished" />
+        <translation>Тип анализатора</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Сигнальное напряжение UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Сигнальное напряжение UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Фазный ток</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Несимметрия и симметричные составляющие </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Фазный ток DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы после каждого периода усреднения</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Период расчета мин./макс.:</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished" />
+        <translation>N</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и RMS 1/2</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показать данные</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Точка</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>Маркер</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K-фактор</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Фазовые углы между гармониками напряжения и тока</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность гармоник</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность гармоник</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished" />
+        <translation>Импорт данных</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>кило</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>мега</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>гига</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Отчеты и графики</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Отчеты</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Графики</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Открыть в новом окне</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Показать данные</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Развернуть все</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Свернуть все</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished" />
+        <translation>Все</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Пользователь</translation>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Показать значения</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Средн.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Мгнов.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показать гармоники</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Абсолютные</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>Относительно h01</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>Относительно RMS</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Префикс</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Мощность</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>IL для TDD %1</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Авто</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished" />
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики напряжения</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Датчики тока</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Название конфигурации</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гистерезис обнаружения событий</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Тип сети</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Номинальные значения сети</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Напряжение Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Частота fn</translation>
     </message>
     <message>
         <source>Hz</source>
-        <translation type="unfinished" />
+        <translation>Hz</translation>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Запуск и усреднение</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Запуск:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Регистрация по расписанию</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные измерения</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>Ток N-проводника</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Измеренный</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Рассчитанный</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение N-PE</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиков</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>макс. = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Предел тока</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 квадранта)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Макс. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Мин. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Активная энергия Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия Eq (4 квадранта)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Полная энергия Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Макс. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Макс. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Макс. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Макс. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Реактивная энергия Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Метод расчета реактивной мощности</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>По Будеану</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Активная мощность P</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность</translation>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Полная мощность S</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Реактивная мощность Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Мощность искажений S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Настройки []</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardAdditional</name>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Сигнальные напряжения</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Сигнал</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished" />
+        <translation>1</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент tan(φ)</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент tan(φ) меньше</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Примечание: порог, равный 0.00, означает отсутствие оценки.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ) (4 квадранта)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)L+ (1-й квадрант) меньше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)C- (2-й квадрант) больше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)L- (3-й квадрант) меньше</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15-минутный tan(φ)C+ (4-й квадрант) больше</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>15-минутные коэффициенты</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация 15-минутных мощностей</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>Регистрация 15-минутного tan(φ)</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент мощности</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10-минутный PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% измерений (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Название стандарта</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основной:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Дополнительный:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота сети</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Частота сети (нет синхронного подключения)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Медленные изменения напряжения</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Допуск U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия напряжений</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Доза фликера</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Ниже экстремального</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Ниже</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Выше</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Выше экстремального</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Стандарт</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Включить регистрацию по:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Период усреднения</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Основной:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Дополнительный:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Перенапряжения</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Прерывания</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог кратковременного/длительного прерывания</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог мгновенного прерывания</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог кратковременного прерывания</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог длительного прерывания</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог очень длительного прерывания</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог аварийного прерывания</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Провалы</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Быстрые изменения напряжения (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гистерезис</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>% измерений</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд гармоник</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Коэффициент гармоник</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>% измерений (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>100% измерений (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник напряжения</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Порог [%]</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды гармоник тока</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Показать гармоники</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Нечетные</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Четные</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Пределы нечетных гармоник</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Пределы четных гармоник [%]: нечетные гармоники выше *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Пределы нечетных и четных гармоник</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Напряжение</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Ток</translation>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Амплитуды интергармоник напряжения</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал времени</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>100% измерений</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Пределы амплитуд интергармоник</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardPreview</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished" />
+        <translation>Основные</translation>
     </message>
     <message>
         <source>Harmonics</source>
-        <translation type="unfinished" />
+        <translation>Гармоники</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished" />
+        <translation>События</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished" />
+        <translation>Дополнительные</translation>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Интергармоники</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvTimelineSelector</name>
     <message>
         <source>Quick summary</source>
-        <translation type="unfinished" />
+        <translation>Быстрая сводка</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Список</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Анализ данных</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>Временная папка не может вместить запись.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Частота</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Крест-фактор</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Несимметрия и симметричные составляющие</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Фликер</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Кратковременная доза фликера Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Длительная доза фликера Plt</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Междуфазное напряжение</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать по общему усреднению (среднее значение)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы после каждого периода усреднения</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Период расчета мин./макс.:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать быстрые изменения напряжения (RVC)</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Гистерезис</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы и RMS 1/2</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать события</translation>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Канал напряжения</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Перенапряжения</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Провалы</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Прерывания</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Превышение напряжения N-PE</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Изменения формы кривой</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Время блокировки</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Скачки фазы</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished" />
+        <translation>V</translation>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать напряжение L+/L-</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Функция не поддерживается выбранным анализатором</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Регистрировать осциллограммы</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Фазное напряжение</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Фазное напряжение DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Междуфазное напряжение DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Польский</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>Английский</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>Английский (США)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Немецкий</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Украинский</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Китайский (традиционный)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Китайский (упрощенный)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ChangelogGetter</name>
     <message>
         <source>OQT-R18_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R18_EN.html</translation>
     </message>
     <message>
         <source>OQT-R26_R26K_R26Kx_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R26_R26K_R26Kx_EN.html</translation>
     </message>
     <message>
         <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</translation>
     </message>
     <message>
         <source>OQT-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R57_EN.html</translation>
     </message>
     <message>
         <source>HQZ-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>HQZ-R57_EN.html</translation>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
-        <translation type="unfinished" />
+        <translation>CHANGELOG_EN/</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> макс. = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (требуется мин. аппаратная версия HWg)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Мастер настроек регистрации</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Запустите мастер настроек регистрации для простой настройки анализатора. Отправьте настройки в анализатор и начните регистрацию для исследования сети.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Расширенные настройки регистрации</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Откройте окно настроек регистрации для расширенной настройки. Отправьте настройки в анализатор и начните регистрацию для исследования сети.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Открыть файл настроек</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Откройте сохраненный файл настроек. Отправьте настройки в анализатор и начните регистрацию для исследования сети.</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation type="unfinished" />
+        <translation>Настройки регистрации</translation>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Использовать только расширенные настройки регистрации</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Мастер настроек регистрации недоступен в этой версии программы. Используйте расширенные настройки регистрации.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Новая версия</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Выпущена новая версия программы.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>Установить ее сейчас?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>Больше не спрашивать для этой версии</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Ошибка обновления программы</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Не удалось обновить программу до новой версии.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Если проблема повторяется, загрузите установщик с нашего веб-сайта.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Загружается новая версия</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl::RegistrationTimeline</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Загрузка встроенного ПО</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Настройка и регистрация</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Настройте анализатор и начните регистрацию для исследования сети.</translation>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Режим онлайн</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Просматривайте осциллограммы, векторы и значения измерений в реальном времени.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Получить записанные данные</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Получите данные из анализатора. Просматривайте результаты на графиках и в таблицах. Анализируйте и создавайте отчеты.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Открыть файл данных</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Откройте сохраненный файл данных. Просматривайте результаты на графиках и в таблицах. Анализируйте и создавайте отчеты.</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Стартовое окно</translation>
     </message>
     <message>
         <source>Select an action:</source>
-        <translation type="unfinished" />
+        <translation>Выберите действие:</translation>
     </message>
     <message>
         <source>Show this window during startup</source>
-        <translation type="unfinished" />
+        <translation>Показывать это окно при запуске</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Настройки:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Имя сети (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Желаемый SSID сети WiFi, создаваемой анализатором</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Новый пароль</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Желаемый пароль сети WiFi, создаваемой анализатором</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Подтвердите пароль</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Подтверждение желаемого пароля сети WiFi, создаваемой анализатором</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Восстанавливает настройки по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>Настройки WiFi:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Точка доступа</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Отменить измененные настройки</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Сохранить настройки в базе анализаторов</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Сохранить настройки в базе анализаторов и отправить их в анализатор</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Функция не поддерживается текущей версией встроенного ПО. Обновите встроенное ПО анализатора</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Мастер настроек регистрации</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Выберите способ запуска регистрации</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Интервал измерения</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Выберите интервал измерения</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Помните!&lt;/b&gt; Чем меньше интервал измерения, тем больше объем регистрируемых данных. Для длительной регистрации рекомендуется задать больший интервал измерения.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Тип датчиков</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Выберите тип датчиков</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Номинальное напряжение Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Выберите значение номинального напряжения Un</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Номинальная частота fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Выберите значение номинальной частоты fn</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Тип сети</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Выберите тип сети</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Расписание регистрации</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Задайте расписание регистрации</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished" />
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished" />
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Анализатор</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Выберите модель анализатора</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Выберите анализатор:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Сводка мастера</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>Что сделать с конфигурацией?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Отправить настройки</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Отправить конфигурацию в анализатор.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Сохранить настройки</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Сохранить конфигурацию анализатора в файл.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Перейти к расширенным настройкам регистрации.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Сценарии</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Выберите одну из предопределенных конфигураций</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Выберите сценарий:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Выберите стандарт:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Дополнительный период усреднения:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Сценарий %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Стандарт %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Все параметры</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Регистрация данных (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Исследование сети / энергоаудит</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>Гармоники по классу A</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>Качество электроэнергии по классу A</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>Гармоники по классу S</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>Качество электроэнергии по классу S</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
