@@ -2026,35 +2026,35 @@
     </message>
     <message>
         <source>Serial connection</source>
-        <translation type="unfinished" />
+        <translation>Seri bağlantı</translation>
     </message>
     <message>
         <source>GSM connection</source>
-        <translation type="unfinished" />
+        <translation>GSM bağlantısı</translation>
     </message>
     <message>
         <source>WiFi connection</source>
-        <translation type="unfinished" />
+        <translation>WiFi bağlantısı</translation>
     </message>
     <message>
         <source>Memory card connection</source>
-        <translation type="unfinished" />
+        <translation>Hafıza kartı bağlantısı</translation>
     </message>
     <message>
         <source>Undefined connection</source>
-        <translation type="unfinished" />
+        <translation>Tanımsız bağlantı</translation>
     </message>
     <message>
         <source>Available analyzers:</source>
-        <translation type="unfinished" />
+        <translation>Kullanılabilir analizörler:</translation>
     </message>
     <message>
         <source>Searching for analyzers...</source>
-        <translation type="unfinished" />
+        <translation>Analizörler aranıyor...</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished" />
+        <translation>Yeniden ara</translation>
     </message>
     <message>
         <source>Select</source>
@@ -2066,46 +2066,46 @@
     </message>
     <message>
         <source>%1 [S/N: %2]%3 - %4</source>
-        <translation type="unfinished" />
+        <translation>%1 [S/N: %2]%3 - %4</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcStateError</name>
     <message>
         <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
-        <translation type="unfinished" />
+        <translation>Algılanan kart performans gereksinimlerini karşılamıyor veya arızalı. Lütfen geçerli bir kart takın.</translation>
     </message>
     <message>
         <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Algılanan kartın biçimlendirilmesi gerekiyor. Lütfen önce kart biçimlendirme işlemini tamamlayın.</translation>
     </message>
     <message>
         <source>No card detected. Please insert a valid card.</source>
-        <translation type="unfinished" />
+        <translation>Kart algılanmadı. Lütfen geçerli bir kart takın.</translation>
     </message>
     <message>
         <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
-        <translation type="unfinished" />
+        <translation>Algılanan kart başka bir analizöre ait. Lütfen geçerli bir PIN girin.</translation>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation type="unfinished" />
+        <translation>Analizör ürün yazılımı güncelleme işlemi algılandı. Lütfen önce güncelleme işlemini tamamlayın.</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
-        <translation type="unfinished" />
+        <translation>Analizör şu anda PC'ye bağlı.</translation>
     </message>
     <message>
         <source>Invalid analyzer state.</source>
-        <translation type="unfinished" />
+        <translation>Geçersiz analizör durumu.</translation>
     </message>
     <message>
         <source>Invalid argument.</source>
-        <translation type="unfinished" />
+        <translation>Geçersiz bağımsız değişken.</translation>
     </message>
     <message>
         <source>Unable to establish connection with analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Analizörle bağlantı kurulamıyor.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished" />
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2124,23 +2124,23 @@
     <name>Vtl15::Vtl15CdcStatusOk</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Connection established</source>
-        <translation type="unfinished" />
+        <translation>Bağlantı kuruldu</translation>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation type="unfinished" />
+        <translation>Ürün yazılımı sürümü: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation type="unfinished" />
+        <translation>Donanım sürümü: </translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2151,15 +2151,15 @@
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation type="unfinished" />
+        <translation>Ürün yazılımı yükseltmesi mevcut</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation type="unfinished" />
+        <translation>NOT: Analizörün kartı biçimlendirilecektir (tüm veriler silinecektir).&lt;br/&gt;&lt;br/&gt;Ürün yazılımını güncellemeden önce tüm veriler kaydedilmelidir. Yükseltme tamamlandıktan sonra ve veri kaydı başlatılmadan önce ayarlar yeniden yapılmalıdır. Bu, kaydedilen verilerde tutarsızlıkların önlenmesine yardımcı olur.</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation type="unfinished" />
+        <translation>Analizörün ürün yazılımını en son sürüme yükseltmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2175,14 +2175,14 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation type="unfinished" />
+        <translation>Ürün yazılımı değişiklik günlüğü</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation type="unfinished" />
+        <translation>Analizör ürün yazılımı yükseltilemedi.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2193,7 +2193,7 @@
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation type="unfinished" />
+        <translation>Analizör ürün yazılımı yükseltme ilerlemesi:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2204,18 +2204,18 @@
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation type="unfinished" />
+        <translation>Analizör ürün yazılımı başarıyla yükseltildi.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished" />
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdeCloseToExpire</name>
     <message>
         <source>The following analyzers will expire soon:</source>
-        <translation type="unfinished" />
+        <translation>Aşağıdaki analizörlerin süresi yakında dolacak:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -2227,19 +2227,19 @@
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Kalibrasyon tarihi</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Son geçerlilik tarihi</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Bir dahaki sefere hatırlat</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Onayla</translation>
     </message>
 </context>
 <context>
@@ -2253,7 +2253,7 @@
     <name>Vtl15::Vtl15CdeOutOfDate</name>
     <message>
         <source>The following analyzers are out of date:</source>
-        <translation type="unfinished" />
+        <translation>Aşağıdaki analizörlerin süresi doldu:</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -2265,45 +2265,45 @@
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished" />
+        <translation>Kalibrasyon tarihi</translation>
     </message>
     <message>
         <source>Expiry date</source>
-        <translation type="unfinished" />
+        <translation>Son geçerlilik tarihi</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation type="unfinished" />
+        <translation>Bir dahaki sefere hatırlat</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Onayla</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfActiveMedia</name>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Etkin ortam</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished" />
+        <translation>Seri port</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM üzerinden TCP/IP</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTable1Phase</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faz 1</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2325,7 +2325,9 @@
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Tüm
+renkleri
+değiştir</translation>
     </message>
 </context>
 <context>
@@ -2336,15 +2338,15 @@ colors</source>
     </message>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faz 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Faz 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Faz 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2370,14 +2372,16 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Tüm
+renkleri
+değiştir</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableAsymmetry</name>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -2399,22 +2403,24 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Tüm
+renkleri
+değiştir</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalysisColorTableEnergy</name>
     <message>
         <source>Phase 1</source>
-        <translation type="unfinished" />
+        <translation>Faz 1</translation>
     </message>
     <message>
         <source>Phase 2</source>
-        <translation type="unfinished" />
+        <translation>Faz 2</translation>
     </message>
     <message>
         <source>Phase 3</source>
-        <translation type="unfinished" />
+        <translation>Faz 3</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2428,44 +2434,46 @@ colors</source>
         <source>Change
 all
 colors</source>
-        <translation type="unfinished" />
+        <translation>Tüm
+renkleri
+değiştir</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfAnalyzer</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizör</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished" />
+        <translation>Uygulama</translation>
     </message>
     <message>
         <source>Display settings</source>
-        <translation type="unfinished" />
+        <translation>Görüntü ayarları</translation>
     </message>
     <message>
         <source>Updates settings</source>
-        <translation type="unfinished" />
+        <translation>Güncelleme ayarları</translation>
     </message>
     <message>
         <source>Default analyzer type:</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan analizör tipi:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceAdd</name>
     <message>
         <source>Add device to the filter</source>
-        <translation type="unfinished" />
+        <translation>Filtreye cihaz ekle</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Cihaz:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2477,18 +2485,18 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Cihaz seçin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceEdit</name>
     <message>
         <source>Edit device within the filter</source>
-        <translation type="unfinished" />
+        <translation>Filtredeki cihazı düzenle</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Cihaz:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2500,18 +2508,18 @@ colors</source>
     </message>
     <message>
         <source>Select device</source>
-        <translation type="unfinished" />
+        <translation>Cihaz seçin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfDeviceRemove</name>
     <message>
         <source>Remove device from the filter</source>
-        <translation type="unfinished" />
+        <translation>Cihazı filtreden kaldır</translation>
     </message>
     <message>
         <source>Device:</source>
-        <translation type="unfinished" />
+        <translation>Cihaz:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2526,88 +2534,88 @@ colors</source>
     <name>Vtl15::Vtl15CdfDisplay</name>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished" />
+        <translation>Görüntüleme modu</translation>
     </message>
     <message>
         <source>Open in fullscreen mode</source>
-        <translation type="unfinished" />
+        <translation>Tam ekran modunda aç</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation type="unfinished" />
+        <translation>Araç çubuğunda simgelerin altında metin göster</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation type="unfinished" />
+        <translation>Başlangıçta başlangıç penceresini göster</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation type="unfinished" />
+        <translation>Kayıt ayarları modu penceresini göster</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Billing zone I</source>
-        <translation type="unfinished" />
+        <translation>Tarife dilimi I</translation>
     </message>
     <message>
         <source>Billing zone II</source>
-        <translation type="unfinished" />
+        <translation>Tarife dilimi II</translation>
     </message>
     <message>
         <source>Billing zone III</source>
-        <translation type="unfinished" />
+        <translation>Tarife dilimi III</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImport</name>
     <message>
         <source>Excluded devices</source>
-        <translation type="unfinished" />
+        <translation>Hariç tutulan cihazlar</translation>
     </message>
     <message>
         <source>CBEMA settings</source>
-        <translation type="unfinished" />
+        <translation>CBEMA ayarları</translation>
     </message>
     <message>
         <source>ANSI settings</source>
-        <translation type="unfinished" />
+        <translation>ANSI ayarları</translation>
     </message>
     <message>
         <source>Data analysis time settings</source>
-        <translation type="unfinished" />
+        <translation>Veri analizi zaman ayarları</translation>
     </message>
     <message>
         <source>Energy tariffs settings</source>
-        <translation type="unfinished" />
+        <translation>Enerji tarifesi ayarları</translation>
     </message>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Tek zamanlı tarife</translation>
     </message>
     <message>
         <source>Multi-zone rates</source>
-        <translation type="unfinished" />
+        <translation>Çok zamanlı tarifeler</translation>
     </message>
     <message>
         <source>Annual rates</source>
-        <translation type="unfinished" />
+        <translation>Yıllık tarifeler</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation type="unfinished" />
+        <translation>Veri analizi ayarları</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfImportExclude</name>
     <message>
         <source>Exclude following devices:</source>
-        <translation type="unfinished" />
+        <translation>Şu cihazları hariç tut:</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation type="unfinished" />
+        <translation>Cihaz adı</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2615,7 +2623,7 @@ colors</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2626,121 +2634,122 @@ colors</source>
     <name>Vtl15::Vtl15CdfImportTimeSettings</name>
     <message>
         <source>Display data analysis time according to</source>
-        <translation type="unfinished" />
+        <translation>Veri analizi zamanını şuna göre göster</translation>
     </message>
     <message>
         <source>Local time</source>
-        <translation type="unfinished" />
+        <translation>Yerel saat</translation>
     </message>
     <message>
         <source>UTC time</source>
-        <translation type="unfinished" />
+        <translation>UTC saati</translation>
     </message>
     <message>
         <source>Note: Changing time setting will appear after loading analysis data.</source>
-        <translation type="unfinished" />
+        <translation>Not: Zaman ayarı değişikliği analiz verileri yüklendikten sonra görünür.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan dil</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ayarla</translation>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Dil</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished" />
+        <translation>Sistem varsayılanı</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMedia</name>
     <message>
         <source>Connection settings</source>
-        <translation type="unfinished" />
+        <translation>Bağlantı ayarları</translation>
     </message>
     <message>
         <source>Active media</source>
-        <translation type="unfinished" />
+        <translation>Etkin ortam</translation>
     </message>
     <message>
         <source>Serial port settings</source>
-        <translation type="unfinished" />
+        <translation>Seri port ayarları</translation>
     </message>
     <message>
         <source>TCP/IP over GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM üzerinden TCP/IP</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfMediaSerial</name>
     <message>
         <source>Ports to scan:</source>
-        <translation type="unfinished" />
+        <translation>Taranacak portlar:</translation>
     </message>
     <message>
         <source>Update port list</source>
-        <translation type="unfinished" />
+        <translation>Port listesini güncelle</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Baud hızları:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Durdurma bitleri:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Akış kontrolü:</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Donanım</translation>
     </message>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Eşlik:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Çift</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Tek</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Detection:</source>
-        <translation type="unfinished" />
+        <translation>Algılama:</translation>
     </message>
     <message>
         <source>Do not check other
 settings than the last saved</source>
-        <translation type="unfinished" />
+        <translation>Son kaydedilenler dışındaki
+ayarları denetleme</translation>
     </message>
     <message>
         <source>Abandon the saved settings</source>
-        <translation type="unfinished" />
+        <translation>Kaydedilen ayarlardan vazgeç</translation>
     </message>
 </context>
 <context>
@@ -2751,11 +2760,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Defined TCP/IP addresses:</source>
-        <translation type="unfinished" />
+        <translation>Tanımlı TCP/IP adresleri:</translation>
     </message>
     <message>
         <source>IP Address:</source>
-        <translation type="unfinished" />
+        <translation>IP adresi:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -2763,11 +2772,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished" />
+        <translation>Nesne adı:</translation>
     </message>
     <message>
         <source>Scan Status:</source>
-        <translation type="unfinished" />
+        <translation>Tarama durumu:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2775,7 +2784,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2786,7 +2795,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
     <message>
         <source>Add IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>GPS modeme IP adresi ekle</translation>
     </message>
     <message>
         <source>Add</source>
@@ -2802,7 +2811,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2813,7 +2822,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
     <message>
         <source>Edit IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>GPS modemin IP adresini düzenle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2829,7 +2838,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2840,7 +2849,7 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
     <message>
         <source>Remove IP address to GPS modem</source>
-        <translation type="unfinished" />
+        <translation>GPS modemin IP adresini kaldır</translation>
     </message>
     <message>
         <source>IPv4:</source>
@@ -2852,7 +2861,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished" />
+        <translation>Ad:</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -2867,26 +2876,26 @@ settings than the last saved</source>
     <name>Vtl15::Vtl15CdfReport</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Ek rapor verileri</translation>
     </message>
     <message>
         <source>CSV settings</source>
-        <translation type="unfinished" />
+        <translation>CSV ayarları</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Rapor ayarları</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
-        <translation type="unfinished" />
+        <translation>Çevrimiçi güncellemeleri denetle</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation type="unfinished" />
+        <translation>Bağlanırken ürün yazılımı güncellemelerini denetle</translation>
     </message>
 </context>
 <context>
@@ -2905,19 +2914,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>Kayıtlar</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Ekran görüntüleri</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
@@ -2928,7 +2937,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Kaydetmeden kapat</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2940,7 +2949,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Analysis has been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Analiz değiştirildi. Değişiklikler kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -2951,7 +2960,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Close without saving</source>
-        <translation type="unfinished" />
+        <translation>Kaydetmeden kapat</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2963,7 +2972,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Settings have been modified. Save changes?</source>
-        <translation type="unfinished" />
+        <translation>Ayarlar değiştirildi. Değişiklikler kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -2974,11 +2983,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Headline of report:</source>
-        <translation type="unfinished" />
+        <translation>Rapor başlığı:</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Başlık</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2986,19 +2995,19 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Application number:</source>
-        <translation type="unfinished" />
+        <translation>Başvuru numarası:</translation>
     </message>
     <message>
         <source>For Measurement Protocol No.:</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm Protokolü No. için:</translation>
     </message>
     <message>
         <source>Permissible errors:</source>
-        <translation type="unfinished" />
+        <translation>İzin verilen hatalar:</translation>
     </message>
     <message>
         <source>Analyzer class</source>
-        <translation type="unfinished" />
+        <translation>Analizör sınıfı</translation>
     </message>
     <message>
         <source>A</source>
@@ -3006,11 +3015,11 @@ settings than the last saved</source>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>Company logo:</source>
-        <translation type="unfinished" />
+        <translation>Şirket logosu:</translation>
     </message>
 </context>
 <context>
@@ -3029,31 +3038,31 @@ settings than the last saved</source>
     </message>
     <message>
         <source>3-phases</source>
-        <translation type="unfinished" />
+        <translation>3 fazlı</translation>
     </message>
     <message>
         <source>P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &gt; 0</translation>
     </message>
     <message>
         <source>P = 0</source>
-        <translation type="unfinished" />
+        <translation>P = 0</translation>
     </message>
     <message>
         <source>P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>P &lt; 0</translation>
     </message>
     <message>
         <source>Power consumption: P &gt; 0</source>
-        <translation type="unfinished" />
+        <translation>Güç tüketimi: P &gt; 0</translation>
     </message>
     <message>
         <source>Power generation: P &lt; 0</source>
-        <translation type="unfinished" />
+        <translation>Güç üretimi: P &lt; 0</translation>
     </message>
     <message>
         <source>%Pn</source>
-        <translation type="unfinished" />
+        <translation>%Pn</translation>
     </message>
     <message>
         <source>W</source>
@@ -3061,91 +3070,92 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Pn</source>
-        <translation type="unfinished" />
+        <translation>Pn</translation>
     </message>
     <message>
         <source>Pmax</source>
-        <translation type="unfinished" />
+        <translation>Pmax</translation>
     </message>
     <message>
         <source>kW (1-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (1 f)</translation>
     </message>
     <message>
         <source>kW (3-p)</source>
-        <translation type="unfinished" />
+        <translation>kW (3 f)</translation>
     </message>
     <message>
         <source>Inverter (cosφ = 1)</source>
-        <translation type="unfinished" />
+        <translation>İnvertör (cosφ = 1)</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Insensitivity threshold</source>
-        <translation type="unfinished" />
+        <translation>Duyarsızlık eşiği</translation>
     </message>
     <message>
         <source>Power insensitivity 
 threshold P = 0</source>
-        <translation type="unfinished" />
+        <translation>Güç duyarsızlık 
+eşiği P = 0</translation>
     </message>
     <message>
         <source>Power and phase</source>
-        <translation type="unfinished" />
+        <translation>Güç ve faz</translation>
     </message>
     <message>
         <source>Pmax = Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax = Pn</translation>
     </message>
     <message>
         <source>Pmax &gt; Pn</source>
-        <translation type="unfinished" />
+        <translation>Pmax &gt; Pn</translation>
     </message>
     <message>
         <source>Power inverter value is missing!</source>
-        <translation type="unfinished" />
+        <translation>İnvertör gücü değeri eksik!</translation>
     </message>
     <message>
         <source>Conversion error!</source>
-        <translation type="unfinished" />
+        <translation>Dönüştürme hatası!</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation type="unfinished" />
+        <translation>Doğru invertör gücü değeri 0.01 ile 100 kW arasında olmalıdır.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
-        <translation type="unfinished" />
+        <translation>Güç duyarsızlık eşiği değeri eksik!</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value</source>
-        <translation type="unfinished" />
+        <translation>Güç duyarsızlık eşiği değeri</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation type="unfinished" />
+        <translation>izin verilen %100 eşik değerinin üzerinde!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
-        <translation type="unfinished" />
+        <translation>invertör gücü değerinden büyük!</translation>
     </message>
     <message>
         <source>must be bigger than 0.</source>
-        <translation type="unfinished" />
+        <translation>0'dan büyük olmalıdır.</translation>
     </message>
     <message>
         <source>is under limit</source>
-        <translation type="unfinished" />
+        <translation>sınırın altında</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
-        <translation type="unfinished" />
+        <translation>Ek rapor verileri</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3153,7 +3163,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3161,161 +3171,161 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrSettingsCsv</name>
     <message>
         <source>Comma</source>
-        <translation type="unfinished" />
+        <translation>Virgül</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished" />
+        <translation>Boşluk</translation>
     </message>
     <message>
         <source>Semicolon</source>
-        <translation type="unfinished" />
+        <translation>Noktalı virgül</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished" />
+        <translation>Sekme</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Split file</source>
-        <translation type="unfinished" />
+        <translation>Dosyayı böl</translation>
     </message>
     <message>
         <source>Rows per file:</source>
-        <translation type="unfinished" />
+        <translation>Dosya başına satır:</translation>
     </message>
     <message>
         <source>Columns per file:</source>
-        <translation type="unfinished" />
+        <translation>Dosya başına sütun:</translation>
     </message>
     <message>
         <source>Separator options</source>
-        <translation type="unfinished" />
+        <translation>Ayırıcı seçenekleri</translation>
     </message>
     <message>
         <source>Text delimiter:</source>
-        <translation type="unfinished" />
+        <translation>Metin sınırlayıcı:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdrStandardChoice</name>
     <message>
         <source>for 25 harmonics</source>
-        <translation type="unfinished" />
+        <translation>25 harmonik için</translation>
     </message>
     <message>
         <source>for 40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 harmonik için</translation>
     </message>
     <message>
         <source>Include U L-L</source>
-        <translation type="unfinished" />
+        <translation>U L-L dahil</translation>
     </message>
     <message>
         <source>Exclude U L-L</source>
-        <translation type="unfinished" />
+        <translation>U L-L hariç</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Un için yalnızca %95 süre</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation type="unfinished" />
+        <translation>Un için %95 ve %100 süre</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) göster</translation>
     </message>
     <message>
         <source>Hide tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) gizle</translation>
     </message>
     <message>
         <source>Include RVC</source>
-        <translation type="unfinished" />
+        <translation>RVC dahil</translation>
     </message>
     <message>
         <source>Exclude RVC</source>
-        <translation type="unfinished" />
+        <translation>RVC hariç</translation>
     </message>
     <message>
         <source>Show MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>MIN/MAKS göster</translation>
     </message>
     <message>
         <source>Hide MIN/MAX</source>
-        <translation type="unfinished" />
+        <translation>MIN/MAKS gizle</translation>
     </message>
     <message>
         <source>Show events</source>
-        <translation type="unfinished" />
+        <translation>Olayları göster</translation>
     </message>
     <message>
         <source>Hide events</source>
-        <translation type="unfinished" />
+        <translation>Olayları gizle</translation>
     </message>
     <message>
         <source>According to recorded standard (recommended)</source>
-        <translation type="unfinished" />
+        <translation>Kaydedilen standarda göre (önerilen)</translation>
     </message>
     <message>
         <source>According to standard:</source>
-        <translation type="unfinished" />
+        <translation>Standarda göre:</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished" />
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Flagged (interruptions)</source>
-        <translation type="unfinished" />
+        <translation>İşaretli (kesintiler)</translation>
     </message>
     <message>
         <source>Flagged (swells, dips, interruptions)</source>
-        <translation type="unfinished" />
+        <translation>İşaretli (yükselmeler, çukurlar, kesintiler)</translation>
     </message>
     <message>
         <source>Synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Senkron bağlantı</translation>
     </message>
     <message>
         <source>No synchronous connection</source>
-        <translation type="unfinished" />
+        <translation>Senkron bağlantı yok</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cihaz anma akımı (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Devre kesici anma değeri (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Standard preview</source>
-        <translation type="unfinished" />
+        <translation>Standart önizlemesi</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished" />
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3323,35 +3333,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Report parameters</source>
-        <translation type="unfinished" />
+        <translation>Rapor parametreleri</translation>
     </message>
     <message>
         <source>HVDC</source>
-        <translation type="unfinished" />
+        <translation>HVDC</translation>
     </message>
     <message>
         <source>Isc value</source>
-        <translation type="unfinished" />
+        <translation>Isc değeri</translation>
     </message>
     <message>
         <source>Exclude data</source>
-        <translation type="unfinished" />
+        <translation>Verileri hariç tut</translation>
     </message>
     <message>
         <source>Generate report</source>
-        <translation type="unfinished" />
+        <translation>Rapor oluştur</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation type="unfinished" />
+        <translation>Şebeke tipi</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
-        <translation type="unfinished" />
+        <translation>NEC220.87 parametreleri</translation>
     </message>
     <message>
         <source>TDD settings</source>
-        <translation type="unfinished" />
+        <translation>TDD ayarları</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -3359,23 +3369,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Otomatik (%1) A</translation>
     </message>
     <message>
         <source>No standard is selected!</source>
-        <translation type="unfinished" />
+        <translation>Hiçbir standart seçilmedi!</translation>
     </message>
     <message>
         <source>Please select any available option in power and phase section!</source>
-        <translation type="unfinished" />
+        <translation>Lütfen güç ve faz bölümünde kullanılabilir bir seçenek seçin!</translation>
     </message>
     <message>
         <source>This report requires recorded data according to %1 recommendation!</source>
-        <translation type="unfinished" />
+        <translation>Bu rapor, %1 önerisine göre kaydedilmiş veriler gerektiriyor!</translation>
     </message>
     <message>
         <source>“Micro-installations up to 50 kW”</source>
-        <translation type="unfinished" />
+        <translation>“50 kW'a kadar mikro kurulumlar”</translation>
     </message>
 </context>
 <context>
@@ -3386,27 +3396,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished" />
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished" />
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished" />
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished" />
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished" />
+        <translation>PB</translation>
     </message>
     <message>
         <source>EB</source>
-        <translation type="unfinished" />
+        <translation>EB</translation>
     </message>
 </context>
 <context>
@@ -3417,15 +3427,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>:</source>
-        <translation type="unfinished" />
+        <translation>:</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -3433,105 +3443,105 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation type="unfinished" />
+        <translation>Ortalama (ve 3 s)</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
-        <translation type="unfinished" />
+        <translation>[ay/yıl]</translation>
     </message>
     <message>
         <source>[year-month]</source>
-        <translation type="unfinished" />
+        <translation>[yıl-ay]</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation type="unfinished" />
+        <translation>[ay/gün]</translation>
     </message>
     <message>
         <source>[month-day]</source>
-        <translation type="unfinished" />
+        <translation>[ay-gün]</translation>
     </message>
     <message>
         <source>[day hour]</source>
-        <translation type="unfinished" />
+        <translation>[gün saat]</translation>
     </message>
     <message>
         <source>[hour:minute]</source>
-        <translation type="unfinished" />
+        <translation>[saat:dakika]</translation>
     </message>
     <message>
         <source>[minute:second]</source>
-        <translation type="unfinished" />
+        <translation>[dakika:saniye]</translation>
     </message>
     <message>
         <source>[second.mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[saniye.msaniye]</translation>
     </message>
     <message>
         <source>[second,mSecond]</source>
-        <translation type="unfinished" />
+        <translation>[saniye,msaniye]</translation>
     </message>
     <message>
         <source>[mSecond.uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[msaniye.µsaniye]</translation>
     </message>
     <message>
         <source>[mSecond,uSecond]</source>
-        <translation type="unfinished" />
+        <translation>[msaniye,µsaniye]</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
-        <translation type="unfinished" />
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation type="unfinished" />
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>
-        <translation type="unfinished" />
+        <translation>MM-dd</translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished" />
+        <translation>hh:mm</translation>
     </message>
     <message>
         <source>h:mm</source>
-        <translation type="unfinished" />
+        <translation>h:mm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished" />
+        <translation>5</translation>
     </message>
     <message>
         <source>1</source>
@@ -3539,23 +3549,23 @@ threshold P = 0</source>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>Transients charts</source>
-        <translation type="unfinished" />
+        <translation>Geçici olay grafikleri</translation>
     </message>
     <message>
         <source>Transients charts (sampling frequency %1)</source>
-        <translation type="unfinished" />
+        <translation>Geçici olay grafikleri (örnekleme frekansı %1)</translation>
     </message>
 </context>
 <context>
@@ -3609,7 +3619,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>month</translation>
+        <translation>bir ay</translation>
     </message>
     <message>
         <source>YEAR</source>
@@ -3617,42 +3627,42 @@ threshold P = 0</source>
     </message>
     <message>
         <source>[ns]</source>
-        <translation type="unfinished" />
+        <translation>[ns]</translation>
     </message>
     <message>
         <source>[TRANSLATE_micro_s]</source>
-        <translation type="unfinished" />
+        <translation>[µs]</translation>
     </message>
     <message>
         <source>[ms]</source>
-        <translation type="unfinished" />
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>[m]</source>
-        <translation type="unfinished" />
+        <translation>[min]</translation>
     </message>
     <message>
         <source>[h]</source>
-        <translation type="unfinished" />
+        <translation>[h]</translation>
     </message>
     <message>
         <source>[d]</source>
-        <translation type="unfinished" />
+        <translation>[g]</translation>
     </message>
     <message>
         <source>[w]</source>
-        <translation type="unfinished" />
+        <translation>[hf]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
     <message>
         <source>Limits U</source>
-        <translation type="unfinished" />
+        <translation>Sınırlar U</translation>
     </message>
     <message>
         <source>U</source>
@@ -3660,15 +3670,15 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
 </context>
 <context>
@@ -3679,40 +3689,40 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zaman</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
-        <translation type="unfinished" />
+        <translation>İşaret ve zaman</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>Oscillogram</source>
-        <translation type="unfinished" />
+        <translation>Osilogram</translation>
     </message>
     <message>
         <source> S</source>
-        <translation type="unfinished" />
+        <translation> S</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>short_maximum</source>
@@ -3727,256 +3737,256 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>İşaretler</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zaman</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
-        <translation type="unfinished" />
+        <translation>İşaret</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished" />
+        <translation>Kaynak</translation>
     </message>
     <message>
         <source>Polyph.</source>
-        <translation type="unfinished" />
+        <translation>Çok faz.</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>İşaretler</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished" />
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Extremum</source>
-        <translation type="unfinished" />
+        <translation>Uç değer</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>Umax</source>
-        <translation type="unfinished" />
+        <translation>Umax</translation>
     </message>
     <message>
         <source>Uss</source>
-        <translation type="unfinished" />
+        <translation>Uss</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekli</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
     <message>
         <source>Current I</source>
-        <translation type="unfinished" />
+        <translation>Akım I</translation>
     </message>
     <message>
         <source>Crest factor U</source>
-        <translation type="unfinished" />
+        <translation>Tepe faktörü U</translation>
     </message>
     <message>
         <source>Crest factor I</source>
-        <translation type="unfinished" />
+        <translation>Tepe faktörü I</translation>
     </message>
     <message>
         <source>Frequency f</source>
-        <translation type="unfinished" />
+        <translation>Frekans f</translation>
     </message>
     <message>
         <source>Power P</source>
-        <translation type="unfinished" />
+        <translation>Güç P</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Güç Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S</source>
-        <translation type="unfinished" />
+        <translation>Güç S</translation>
     </message>
     <message>
         <source>Power D</source>
-        <translation type="unfinished" />
+        <translation>Güç D</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Energy P</source>
-        <translation type="unfinished" />
+        <translation>Enerji P</translation>
     </message>
     <message>
         <source>Energy Q</source>
-        <translation type="unfinished" />
+        <translation>Enerji Q</translation>
     </message>
     <message>
         <source>Energy S</source>
-        <translation type="unfinished" />
+        <translation>Enerji S</translation>
     </message>
     <message>
         <source>Harmonics U</source>
-        <translation type="unfinished" />
+        <translation>Harmonikler U</translation>
     </message>
     <message>
         <source>Harmonics I</source>
-        <translation type="unfinished" />
+        <translation>Harmonikler I</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>DC gerilim</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>DC akım</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Unbalance U</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik U</translation>
     </message>
     <message>
         <source>Unbalance I</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik I</translation>
     </message>
     <message>
         <source>Flicker Pst</source>
-        <translation type="unfinished" />
+        <translation>Kırpışma Pst</translation>
     </message>
     <message>
         <source>Flicker Plt</source>
-        <translation type="unfinished" />
+        <translation>Kırpışma Plt</translation>
     </message>
     <message>
         <source>Interharmonics U</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonikler U</translation>
     </message>
     <message>
         <source>Interharmonics I</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonikler I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Control signals UR1</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri UR1</translation>
     </message>
     <message>
         <source>Control signals UR2</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri UR2</translation>
     </message>
     <message>
         <source>Transient</source>
-        <translation type="unfinished" />
+        <translation>Geçici olay</translation>
     </message>
     <message>
         <source>tan(φ)L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L+</translation>
     </message>
     <message>
         <source>tan(φ)C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C-</translation>
     </message>
     <message>
         <source>tan(φ)L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)L-</translation>
     </message>
     <message>
         <source>tan(φ)C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)C+</translation>
     </message>
     <message>
         <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Güç Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Güç S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Yükselmeler</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Çukurlar</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Kesintiler</translation>
     </message>
     <message>
         <source>Energy </source>
-        <translation type="unfinished" />
+        <translation>Enerji </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
     <message>
         <source>Measurements (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler (Standart)</translation>
     </message>
     <message>
         <source>Measurements (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler (Standart) %n</translation>
     </message>
     <message>
         <source>Measurements (User)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler (Kullanıcı)</translation>
     </message>
     <message>
         <source>Measurements (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler (Kullanıcı) %n</translation>
     </message>
     <message>
         <source>Events</source>
@@ -3984,38 +3994,38 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Events %n</source>
-        <translation type="unfinished" />
+        <translation>Olaylar %n</translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Standart)</translation>
     </message>
     <message>
         <source>Waveforms (Standard) %n</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Standart) %n</translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Kullanıcı)</translation>
     </message>
     <message>
         <source>Waveforms (User) %n</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Kullanıcı) %n</translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Olaylar)</translation>
     </message>
     <message>
         <source>Waveforms (Events) %n</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri (Olaylar) %n</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>U</source>
@@ -4023,107 +4033,107 @@ threshold P = 0</source>
     </message>
     <message>
         <source>L-L</source>
-        <translation type="unfinished" />
+        <translation>L-L</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>LPlusToLMinus</source>
-        <translation type="unfinished" />
+        <translation>LPlusToLMinus</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Tepe faktörü</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>P+</source>
-        <translation type="unfinished" />
+        <translation>P+</translation>
     </message>
     <message>
         <source>P-</source>
-        <translation type="unfinished" />
+        <translation>P-</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Enerji</translation>
     </message>
     <message>
         <source>Q+</source>
-        <translation type="unfinished" />
+        <translation>Q+</translation>
     </message>
     <message>
         <source>Q-</source>
-        <translation type="unfinished" />
+        <translation>Q-</translation>
     </message>
     <message>
         <source>QL+</source>
-        <translation type="unfinished" />
+        <translation>QL+</translation>
     </message>
     <message>
         <source>QC-</source>
-        <translation type="unfinished" />
+        <translation>QC-</translation>
     </message>
     <message>
         <source>QL-</source>
-        <translation type="unfinished" />
+        <translation>QL-</translation>
     </message>
     <message>
         <source>QC+</source>
-        <translation type="unfinished" />
+        <translation>QC+</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>L+</source>
@@ -4131,7 +4141,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>C-</source>
-        <translation type="unfinished" />
+        <translation>C-</translation>
     </message>
     <message>
         <source>L-</source>
@@ -4139,7 +4149,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>C+</source>
-        <translation type="unfinished" />
+        <translation>C+</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4147,19 +4157,19 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Harmonik faz açıları</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik güçleri</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -4167,69 +4177,69 @@ threshold P = 0</source>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik</translation>
     </message>
     <message>
         <source>Symmetrical component</source>
-        <translation type="unfinished" />
+        <translation>Simetrili bileşen</translation>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Kırpışma</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Oscillograms</source>
-        <translation type="unfinished" />
+        <translation>Osilogramlar</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Renk</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4254,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -4252,7 +4262,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>W</source>
@@ -4260,7 +4270,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>var</source>
@@ -4268,27 +4278,27 @@ threshold P = 0</source>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
 </context>
 <context>
@@ -4299,26 +4309,26 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>DC</source>
-        <translation type="unfinished" />
+        <translation>DC</translation>
     </message>
     <message>
         <source>U</source>
@@ -4326,7 +4336,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>V</source>
@@ -4345,11 +4355,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>TID</source>
-        <translation type="unfinished" />
+        <translation>TID</translation>
     </message>
 </context>
 <context>
@@ -4360,215 +4370,215 @@ threshold P = 0</source>
     </message>
     <message>
         <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>f</source>
-        <translation type="unfinished" />
+        <translation>f</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished" />
+        <translation>D</translation>
     </message>
     <message>
         <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
     </message>
     <message>
         <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>PF</source>
-        <translation type="unfinished" />
+        <translation>PF</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>CF U</source>
-        <translation type="unfinished" />
+        <translation>CF U</translation>
     </message>
     <message>
         <source>CF I</source>
-        <translation type="unfinished" />
+        <translation>CF I</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished" />
+        <translation>K</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4607,57 +4617,57 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmlPhasorTable</name>
     <message>
         <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished" />
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>Boyut</translation>
     </message>
 </context>
 <context>
@@ -4668,213 +4678,213 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Screen name</source>
-        <translation type="unfinished" />
+        <translation>Ekran adı</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Voltage DC</source>
-        <translation type="unfinished" />
+        <translation>DC gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Current DC</source>
-        <translation type="unfinished" />
+        <translation>DC akım</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Gerilim tepe faktörü</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Akım tepe faktörü</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Akım dengesizliği</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonikleri</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonikleri</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Güç faktörü</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Aktif güç</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Görünür güç</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü</translation>
     </message>
     <message>
         <source>Active energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Tüketilen aktif enerji</translation>
     </message>
     <message>
         <source>Active energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Verilen aktif enerji</translation>
     </message>
     <message>
         <source>Reactive energy consumed</source>
-        <translation type="unfinished" />
+        <translation>Tüketilen reaktif enerji</translation>
     </message>
     <message>
         <source>Reactive energy supplied</source>
-        <translation type="unfinished" />
+        <translation>Verilen reaktif enerji</translation>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Görünür enerji</translation>
     </message>
     <message>
         <source>Harmonics phase angles</source>
-        <translation type="unfinished" />
+        <translation>Harmonik faz açıları</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik aktif gücü</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik reaktif gücü</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>TID U</source>
-        <translation type="unfinished" />
+        <translation>TID U</translation>
     </message>
     <message>
         <source>TID I</source>
-        <translation type="unfinished" />
+        <translation>TID I</translation>
     </message>
     <message>
         <source>Voltage interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ara harmonikleri</translation>
     </message>
     <message>
         <source>Current interharmonics</source>
-        <translation type="unfinished" />
+        <translation>Akım ara harmonikleri</translation>
     </message>
     <message>
         <source>UR1</source>
-        <translation type="unfinished" />
+        <translation>UR1</translation>
     </message>
     <message>
         <source>UR2</source>
-        <translation type="unfinished" />
+        <translation>UR2</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
     <message>
         <source>tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L+</translation>
     </message>
     <message>
         <source>tan(φ) C-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C-</translation>
     </message>
     <message>
         <source>tan(φ) L-</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) L-</translation>
     </message>
     <message>
         <source>tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) C+</translation>
     </message>
     <message>
         <source>Reactive energy L+</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji L+</translation>
     </message>
     <message>
         <source>Reactive energy C-</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji C-</translation>
     </message>
     <message>
         <source>Reactive energy L-</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji L-</translation>
     </message>
     <message>
         <source>Reactive energy C+</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji C+</translation>
     </message>
     <message>
         <source>TDD</source>
-        <translation type="unfinished" />
+        <translation>TDD</translation>
     </message>
     <message>
         <source>Positive active power</source>
-        <translation type="unfinished" />
+        <translation>Pozitif aktif güç</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CpcTariffMultiZone</name>
     <message>
         <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
-        <translation type="unfinished" />
+        <translation>Dikkat! Şu dilimlerde çakışma var: %1, dönem %2 - %3, haftanın günleri: %4</translation>
     </message>
     <message>
         <source>, </source>
@@ -4885,7 +4895,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
     <message>
         <source>All</source>
@@ -4893,11 +4903,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
@@ -4908,30 +4918,30 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Instantaneous</source>
-        <translation type="unfinished" />
+        <translation>Anlık</translation>
     </message>
     <message>
         <source>???</source>
-        <translation type="unfinished" />
+        <translation>???</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgColorDialog</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Renk seçin</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4946,26 +4956,26 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
-        <translation type="unfinished" />
+        <translation>Renk seçin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Güç ve enerji</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -4977,35 +4987,35 @@ threshold P = 0</source>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished" />
+        <translation>Genel ayarlar</translation>
     </message>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 4</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished" />
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste (Configuration No. %1)</source>
-        <translation type="unfinished" />
+        <translation>Yapıştır (Konfigürasyon No. %1)</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished" />
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -5013,30 +5023,30 @@ threshold P = 0</source>
     </message>
     <message>
         <source>The settings of Configuration No. %1 could not be copied.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. %1 ayarları kopyalanamadı.</translation>
     </message>
     <message>
         <source>The copied settings could not be pasted onto Configuration No. %1.</source>
-        <translation type="unfinished" />
+        <translation>Kopyalanan ayarlar Konfigürasyon No. %1 üzerine yapıştırılamadı.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Power and energy</source>
-        <translation type="unfinished" />
+        <translation>Güç ve enerji</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -5048,7 +5058,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizör</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5063,7 +5073,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CwgCurveEditorBar</name>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -5071,89 +5081,91 @@ threshold P = 0</source>
     <message>
         <source>Time: %1%2
 Voltage: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Zaman: %1%2
+Gerilim: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Önceki nokta</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Sonraki nokta</translation>
     </message>
     <message>
         <source>Add point</source>
-        <translation type="unfinished" />
+        <translation>Nokta ekle</translation>
     </message>
     <message>
         <source>Remove point</source>
-        <translation type="unfinished" />
+        <translation>Noktayı kaldır</translation>
     </message>
     <message>
         <source>Connection type</source>
-        <translation type="unfinished" />
+        <translation>Bağlantı tipi</translation>
     </message>
     <message>
         <source>Manhattan</source>
-        <translation type="unfinished" />
+        <translation>Manhattan</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished" />
+        <translation>Çizgi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Signal: %1%2
 Threshold: %3%4</source>
-        <translation type="unfinished" />
+        <translation>Sinyal: %1%2
+Eşik: %3%4</translation>
     </message>
     <message>
         <source>Previous point</source>
-        <translation type="unfinished" />
+        <translation>Önceki nokta</translation>
     </message>
     <message>
         <source>Next point</source>
-        <translation type="unfinished" />
+        <translation>Sonraki nokta</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
-        <translation type="unfinished" />
+        <translation>Gruplanmış</translation>
     </message>
     <message>
         <source>Separate</source>
-        <translation type="unfinished" />
+        <translation>Ayrı</translation>
     </message>
     <message>
         <source>[DEVEL] All</source>
-        <translation type="unfinished" />
+        <translation>[DEVEL] Tümü</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Alt+Shift+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+T</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Value/duration</source>
@@ -5165,7 +5177,7 @@ Threshold: %3%4</source>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekli</translation>
     </message>
     <message>
         <source>User report</source>
@@ -5176,71 +5188,72 @@ Threshold: %3%4</source>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished" />
+        <translation>10 dakika</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished" />
+        <translation>1 saat</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished" />
+        <translation>1 gün</translation>
     </message>
     <message>
         <source>1 week</source>
-        <translation type="unfinished" />
+        <translation>1 hafta</translation>
     </message>
     <message>
         <source>weeks: %1 </source>
-        <translation type="unfinished" />
+        <translation>hafta: %1 </translation>
     </message>
     <message>
         <source>days: %1 </source>
-        <translation type="unfinished" />
+        <translation>gün: %1 </translation>
     </message>
     <message>
         <source>time: %1 </source>
-        <translation type="unfinished" />
+        <translation>zaman: %1 </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgMemoryAllocation</name>
     <message>
         <source>Configuration point memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon noktası hafıza tahsisi</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished" />
+        <translation>Toplam:</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished" />
+        <translation>Kullanılabilir:</translation>
     </message>
     <message>
         <source>Free:</source>
-        <translation type="unfinished" />
+        <translation>Boş:</translation>
     </message>
     <message>
         <source>Configuration
 No.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon
+No.</translation>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Hafıza tahsisi</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished" />
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>(%1 / %2 MB)</source>
-        <translation type="unfinished" />
+        <translation>(%1 / %2 MB)</translation>
     </message>
 </context>
 <context>
@@ -5254,54 +5267,54 @@ No.</source>
     <name>Vtl15::Vtl15CwgSelector5Widget</name>
     <message>
         <source>P1</source>
-        <translation type="unfinished" />
+        <translation>P1</translation>
     </message>
     <message>
         <source>P2</source>
-        <translation type="unfinished" />
+        <translation>P2</translation>
     </message>
     <message>
         <source>P3</source>
-        <translation type="unfinished" />
+        <translation>P3</translation>
     </message>
     <message>
         <source>P4</source>
-        <translation type="unfinished" />
+        <translation>P4</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished" />
+        <translation>Boş</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgStatusBar</name>
     <message>
         <source>Status:</source>
-        <translation type="unfinished" />
+        <translation>Durum:</translation>
     </message>
     <message>
         <source>Analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analizör:</translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished" />
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>Bağlı</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished" />
+        <translation>yerel</translation>
     </message>
     <message>
         <source>Time data: </source>
-        <translation type="unfinished" />
+        <translation>Zaman verisi: </translation>
     </message>
 </context>
 <context>
@@ -5315,30 +5328,30 @@ No.</source>
     <name>Vtl15::Vtl15CwgTariffEditWithName</name>
     <message>
         <source>%1 billing zone</source>
-        <translation type="unfinished" />
+        <translation>%1 tarife dilimi</translation>
     </message>
     <message>
         <source>%1 billing zones</source>
-        <translation type="unfinished" />
+        <translation>%1 tarife dilimi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Kullanıcı</translation>
     </message>
     <message>
         <source>Resumption</source>
-        <translation type="unfinished" />
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished" />
+        <translation>Hafıza</translation>
     </message>
     <message>
         <source>Battery</source>
@@ -5346,275 +5359,277 @@ No.</source>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished" />
+        <translation>Kart</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished" />
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarları al</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Send all
 configurations</source>
-        <translation type="unfinished" />
+        <translation>Tüm konfigürasyonları
+gönder</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished" />
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Send selected
 configuration</source>
-        <translation type="unfinished" />
+        <translation>Seçili konfigürasyonu
+gönder</translation>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizör</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>Yerel</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation type="unfinished" />
+        <translation>En büyük yakınlaştırma</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Whole view</source>
-        <translation type="unfinished" />
+        <translation>Tüm görünüm</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
-        <translation type="unfinished" />
+        <translation>İşaretçi: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlot</name>
     <message>
         <source>Alt+;</source>
-        <translation type="unfinished" />
+        <translation>Alt+;</translation>
     </message>
     <message>
         <source>Alt+'</source>
-        <translation type="unfinished" />
+        <translation>Alt+'</translation>
     </message>
     <message>
         <source>Alt+.</source>
-        <translation type="unfinished" />
+        <translation>Alt+.</translation>
     </message>
     <message>
         <source>Alt+/</source>
-        <translation type="unfinished" />
+        <translation>Alt+/</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
     <message>
         <source>Marker Free</source>
-        <translation type="unfinished" />
+        <translation>Serbest işaretçi</translation>
     </message>
     <message>
         <source>Comparison Mode</source>
-        <translation type="unfinished" />
+        <translation>Karşılaştırma modu</translation>
     </message>
     <message>
         <source>Hide First Harmonic</source>
-        <translation type="unfinished" />
+        <translation>Birinci harmoniği gizle</translation>
     </message>
     <message>
         <source>Alt+F</source>
-        <translation type="unfinished" />
+        <translation>Alt+F</translation>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Alt+O</source>
-        <translation type="unfinished" />
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Separate graphs</source>
-        <translation type="unfinished" />
+        <translation>Ayrı grafikler</translation>
     </message>
     <message>
         <source>Curve type</source>
-        <translation type="unfinished" />
+        <translation>Eğri tipi</translation>
     </message>
     <message>
         <source>ANSI</source>
-        <translation type="unfinished" />
+        <translation>ANSI</translation>
     </message>
     <message>
         <source>CBEMA</source>
-        <translation type="unfinished" />
+        <translation>CBEMA</translation>
     </message>
     <message>
         <source>Alt+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Alt+Shift+V</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+V</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
     <message>
         <source>Rotate left</source>
-        <translation type="unfinished" />
+        <translation>Sola döndür</translation>
     </message>
     <message>
         <source>Rotate right</source>
-        <translation type="unfinished" />
+        <translation>Sağa döndür</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
-        <translation type="unfinished" />
+        <translation>Olay verileri</translation>
     </message>
     <message>
         <source>Graph data</source>
-        <translation type="unfinished" />
+        <translation>Grafik verileri</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Time span / Event span</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı / Olay aralığı</translation>
     </message>
     <message>
         <source>Time span</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished" />
+        <translation>Bitiş</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrMarkerContainer</name>
     <message>
         <source>Difference 1-2</source>
-        <translation type="unfinished" />
+        <translation>Fark 1-2</translation>
     </message>
     <message>
         <source>Difference 2-3</source>
-        <translation type="unfinished" />
+        <translation>Fark 2-3</translation>
     </message>
     <message>
         <source>Difference 1-3</source>
-        <translation type="unfinished" />
+        <translation>Fark 1-3</translation>
     </message>
     <message>
         <source>Value %1: </source>
-        <translation type="unfinished" />
+        <translation>Değer %1: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifier</name>
     <message>
         <source>Graph scale sets</source>
-        <translation type="unfinished" />
+        <translation>Grafik ölçek setleri</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished" />
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished" />
+        <translation>Maksimum</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrRangeModifierPrivate</name>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ayarla</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
     <message>
         <source>Set scale</source>
-        <translation type="unfinished" />
+        <translation>Ölçeği ayarla</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>
-        <translation type="unfinished" />
+        <translation>S</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished" />
+        <translation>E</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
-        <translation type="unfinished" />
+        <translation>PIN</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5622,15 +5637,15 @@ configuration</source>
     </message>
     <message>
         <source>Ins</source>
-        <translation type="unfinished" />
+        <translation>Ins</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Alt+Return</source>
-        <translation type="unfinished" />
+        <translation>Alt+Return</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5638,7 +5653,7 @@ configuration</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished" />
+        <translation>Del</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5646,67 +5661,67 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Connect selected</source>
-        <translation type="unfinished" />
+        <translation>Seçileni bağla</translation>
     </message>
     <message>
         <source>Connect selected </source>
-        <translation type="unfinished" />
+        <translation>Seçileni bağla </translation>
     </message>
     <message>
         <source>Ctrl+Shift+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+Return</translation>
     </message>
     <message>
         <source>Certificate of Calibration</source>
-        <translation type="unfinished" />
+        <translation>Kalibrasyon Sertifikası</translation>
     </message>
     <message>
         <source>Validity period:</source>
-        <translation type="unfinished" />
+        <translation>Geçerlilik süresi:</translation>
     </message>
     <message>
         <source>6 months</source>
-        <translation type="unfinished" />
+        <translation>6 ay</translation>
     </message>
     <message>
         <source>12 months</source>
-        <translation type="unfinished" />
+        <translation>12 ay</translation>
     </message>
     <message>
         <source>18 months</source>
-        <translation type="unfinished" />
+        <translation>18 ay</translation>
     </message>
     <message>
         <source>24 months</source>
-        <translation type="unfinished" />
+        <translation>24 ay</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation type="unfinished" />
+        <translation>Şu kadar önce hatırlat:</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished" />
+        <translation>bir hafta</translation>
     </message>
     <message>
         <source>two weeks</source>
-        <translation type="unfinished" />
+        <translation>iki hafta</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished" />
+        <translation>bir ay</translation>
     </message>
     <message>
         <source>Registered devices</source>
-        <translation type="unfinished" />
+        <translation>Kayıtlı cihazlar</translation>
     </message>
     <message>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
-        <translation type="unfinished" />
+        <translation>Analizör veritabanı kaydedilemedi: değişiklik program kapandığında kaybolacak.</translation>
     </message>
 </context>
 <context>
@@ -5717,11 +5732,11 @@ configuration</source>
     </message>
     <message>
         <source>Memory allocation</source>
-        <translation type="unfinished" />
+        <translation>Hafıza tahsisi</translation>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS senkronizasyonu</translation>
     </message>
 </context>
 <context>
@@ -5732,14 +5747,14 @@ configuration</source>
     </message>
     <message>
         <source>GPS synchronization</source>
-        <translation type="unfinished" />
+        <translation>GPS senkronizasyonu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
-        <translation type="unfinished" />
+        <translation>Ana ayarlar</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -5747,39 +5762,39 @@ configuration</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod</translation>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Renk ayarları</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Veri analizi</translation>
     </message>
     <message>
         <source>Report settings</source>
-        <translation type="unfinished" />
+        <translation>Rapor ayarları</translation>
     </message>
     <message>
         <source>Media settings</source>
-        <translation type="unfinished" />
+        <translation>Ortam ayarları</translation>
     </message>
     <message>
         <source>Factory</source>
-        <translation type="unfinished" />
+        <translation>Fabrika</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished" />
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>SaveAs</source>
-        <translation type="unfinished" />
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>AppConfigScreen</source>
-        <translation type="unfinished" />
+        <translation>AppConfigScreen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5787,7 +5802,7 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+Enter</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Enter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5795,11 +5810,11 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
 </context>
 <context>
@@ -5813,11 +5828,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5828,15 +5843,15 @@ configuration</source>
     <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri</translation>
     </message>
 </context>
 <context>
@@ -5851,14 +5866,14 @@ configuration</source>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished" />
+        <translation>Kayıt</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiPowerSettings</name>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Additional</source>
@@ -5866,7 +5881,7 @@ configuration</source>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Enerji</translation>
     </message>
 </context>
 <context>
@@ -5877,15 +5892,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5893,15 +5908,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5909,11 +5924,11 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -5921,11 +5936,11 @@ configuration</source>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
 </context>
 <context>
@@ -5936,15 +5951,15 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Save</source>
@@ -5952,23 +5967,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5976,37 +5991,37 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>Report energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Enerji maliyeti hesaplayıcı raporu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportSummarize</name>
     <message>
         <source>Table Summary</source>
-        <translation type="unfinished" />
+        <translation>Tablo Özeti</translation>
     </message>
     <message>
         <source>Number of parameters:</source>
-        <translation type="unfinished" />
+        <translation>Parametre sayısı:</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiReportUser</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Rapor</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6014,23 +6029,23 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6038,27 +6053,27 @@ configuration</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Included data </source>
-        <translation type="unfinished" />
+        <translation>Dahil edilen veriler </translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished" />
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Span:</source>
-        <translation type="unfinished" />
+        <translation>Aralık:</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation type="unfinished" />
+        <translation>toolBar</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6066,19 +6081,19 @@ configuration</source>
     </message>
     <message>
         <source>Number of samples:</source>
-        <translation type="unfinished" />
+        <translation>Örnek sayısı:</translation>
     </message>
     <message>
         <source>Number of measurements:</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm sayısı:</translation>
     </message>
     <message>
         <source>Number of events:</source>
-        <translation type="unfinished" />
+        <translation>Olay sayısı:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished" />
+        <translation>Zaman:</translation>
     </message>
 </context>
 <context>
@@ -6092,11 +6107,11 @@ configuration</source>
     <name>Vtl15::Vtl15CwiStatus</name>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished" />
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Recording running</source>
-        <translation type="unfinished" />
+        <translation>Kayıt devam ediyor</translation>
     </message>
     <message>
         <source>Recording stopped</source>
@@ -6104,7 +6119,7 @@ configuration</source>
     </message>
     <message>
         <source>---</source>
-        <translation type="unfinished" />
+        <translation>---</translation>
     </message>
     <message>
         <source>START</source>
@@ -6116,11 +6131,11 @@ configuration</source>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished" />
+        <translation>ZAMAN</translation>
     </message>
     <message>
         <source> (%1 used)</source>
-        <translation type="unfinished" />
+        <translation> (%1 kullanıldı)</translation>
     </message>
     <message>
         <source>Control</source>
@@ -6129,12 +6144,14 @@ configuration</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Kullanılabilir hafıza:
+Konfigürasyon No.</translation>
     </message>
     <message>
         <source>Memory available for
 Configuration No. %1</source>
-        <translation type="unfinished" />
+        <translation>Kullanılabilir hafıza:
+Konfigürasyon No. %1</translation>
     </message>
 </context>
 <context>
@@ -6152,106 +6169,106 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
     <message>
         <source>Column width auto-adjustment</source>
-        <translation type="unfinished" />
+        <translation>Sütun genişliğini otomatik ayarla</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Panoya kopyala</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableHarmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Harmonik değerleri</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableInterharmonics</name>
     <message>
         <source>Harmonic values</source>
-        <translation type="unfinished" />
+        <translation>Harmonik değerleri</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwpTableMeasurements</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Enerji</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished" />
+        <translation>Faktör</translation>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwplPhasor</name>
     <message>
         <source>U L1</source>
-        <translation type="unfinished" />
+        <translation>U L1</translation>
     </message>
     <message>
         <source>U L2</source>
-        <translation type="unfinished" />
+        <translation>U L2</translation>
     </message>
     <message>
         <source>U L3</source>
-        <translation type="unfinished" />
+        <translation>U L3</translation>
     </message>
     <message>
         <source>U L1-2</source>
-        <translation type="unfinished" />
+        <translation>U L1-2</translation>
     </message>
     <message>
         <source>U L2-3</source>
-        <translation type="unfinished" />
+        <translation>U L2-3</translation>
     </message>
     <message>
         <source>U L3-1</source>
-        <translation type="unfinished" />
+        <translation>U L3-1</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>cos(φ)</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tip</translation>
     </message>
 </context>
 <context>
@@ -6262,19 +6279,19 @@ Configuration No. %1</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
-        <translation type="unfinished" />
+        <translation>Analiz %1[%2] %3 %4</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No.</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation type="unfinished" />
+        <translation>Bu ekran görüntüleri şuraya kaydedilemedi: %1</translation>
     </message>
     <message>
         <source>Screenshots</source>
-        <translation type="unfinished" />
+        <translation>Ekran görüntüleri</translation>
     </message>
 </context>
 <context>
@@ -6288,7 +6305,7 @@ Configuration No. %1</source>
     <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>Araçlar</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -6297,27 +6314,32 @@ Configuration No. %1</source>
     <message>
         <source>Time and
 Security</source>
-        <translation type="unfinished" />
+        <translation>Zaman ve
+Güvenlik</translation>
     </message>
     <message>
         <source>Probes
 Phase</source>
-        <translation type="unfinished" />
+        <translation>Prob
+Fazları</translation>
     </message>
     <message>
         <source>Wireless
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Kablosuz
+İletişim</translation>
     </message>
     <message>
         <source>Serial
 Communication</source>
-        <translation type="unfinished" />
+        <translation>Seri
+İletişim</translation>
     </message>
     <message>
         <source>Additional
 Settings</source>
-        <translation type="unfinished" />
+        <translation>Ek
+Ayarlar</translation>
     </message>
     <message>
         <source>Close</source>
@@ -6328,26 +6350,26 @@ Settings</source>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Program ayarları</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
     <message>
         <source>Timeplots</source>
-        <translation type="unfinished" />
+        <translation>Zaman grafikleri</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fazörler</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6359,42 +6381,42 @@ Settings</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod</translation>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Vantrel-manual-GB.pdf</source>
-        <translation type="unfinished" />
+        <translation>Vantrel-manual-GB.pdf</translation>
     </message>
     <message>
         <source>The manual was not found:</source>
-        <translation type="unfinished" />
+        <translation>Kılavuz bulunamadı:</translation>
     </message>
     <message>
         <source>The manual could not be opened:</source>
-        <translation type="unfinished" />
+        <translation>Kılavuz açılamadı:</translation>
     </message>
     <message>
         <source>Standard settings update</source>
-        <translation type="unfinished" />
+        <translation>Standart ayarları güncellemesi</translation>
     </message>
     <message>
         <source>Updated default standard settings:</source>
-        <translation type="unfinished" />
+        <translation>Güncellenen varsayılan standart ayarları:</translation>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation type="unfinished" />
+        <translation>Ürün yazılımı klasörüne erişilemiyor</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -6417,21 +6439,21 @@ Settings</source>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
-        <translation type="unfinished" />
+        <translation>Grafik</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsRecordingSettings</name>
     <message>
         <source>Advanced recording settings [%1]%2</source>
-        <translation type="unfinished" />
+        <translation>Gelişmiş kayıt ayarları [%1]%2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation>Rapor</translation>
     </message>
 </context>
 <context>
@@ -6445,18 +6467,18 @@ Settings</source>
     <name>Vtl15::Vtl15CwvAnalysis</name>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>The analysis could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Analiz %1 olarak kaydedilemedi.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>
     <message>
         <source>Time resynchronisation threshold</source>
-        <translation type="unfinished" />
+        <translation>Zaman yeniden senkronizasyon eşiği</translation>
     </message>
     <message>
         <source>s</source>
@@ -6464,160 +6486,163 @@ Settings</source>
     </message>
     <message>
         <source>Resynchronisation factor</source>
-        <translation type="unfinished" />
+        <translation>Yeniden senkronizasyon faktörü</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
     <message>
         <source>Allocation</source>
-        <translation type="unfinished" />
+        <translation>Tahsis</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerType</name>
     <message>
         <source>S/N: %1</source>
-        <translation type="unfinished" />
+        <translation>S/N: %1</translation>
     </message>
     <message>
         <source>FW: %1</source>
-        <translation type="unfinished" />
+        <translation>FW: %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Hafıza alanı kullanımı</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Delete data after reading</source>
-        <translation type="unfinished" />
+        <translation>Okuduktan sonra verileri sil</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Verileri oku</translation>
     </message>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
-        <translation type="unfinished" />
+        <translation>Not: 
+Simülatörlerdeki bazı işlevler önemli ölçüde basitleştirilmiş olarak sunulur. 
+Yukarıdaki onay kutuları yalnızca gerçek bir güç kalitesi analizörüne bağlıysanız tam olarak yapılandırılabilir. 
+Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvGeneralPreview</name>
     <message>
         <source>Write time:</source>
-        <translation type="unfinished" />
+        <translation>Yazma zamanı:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished" />
+        <translation>Kaynak:</translation>
     </message>
     <message>
         <source>Waveform: </source>
-        <translation type="unfinished" />
+        <translation>Dalga şekli: </translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished" />
+        <translation>Süre:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
-        <translation type="unfinished" />
+        <translation>Eşik değeri:</translation>
     </message>
     <message>
         <source>Extreme value:</source>
-        <translation type="unfinished" />
+        <translation>Uç değer:</translation>
     </message>
     <message>
         <source>Average value:</source>
-        <translation type="unfinished" />
+        <translation>Ortalama değer:</translation>
     </message>
     <message>
         <source>Event type: </source>
-        <translation type="unfinished" />
+        <translation>Olay tipi: </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonics</name>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Coefficients</source>
-        <translation type="unfinished" />
+        <translation>Katsayılar</translation>
     </message>
     <message>
         <source>Hide first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Birinci harmoniği gizle</translation>
     </message>
     <message>
         <source>Alt+Shift+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+1</translation>
     </message>
     <message>
         <source>Voltage limits</source>
-        <translation type="unfinished" />
+        <translation>Gerilim sınırları</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation type="unfinished" />
+        <translation>Alt+L</translation>
     </message>
     <message>
         <source>Hold first harmonic</source>
-        <translation type="unfinished" />
+        <translation>Birinci harmoniği tut</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6625,31 +6650,31 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current THD</source>
-        <translation type="unfinished" />
+        <translation>Akım THD</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonik genlikleri</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Harmonik genlik sınırları (temel bileşene göre)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Harmonik genlik sınırları</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [A]</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
 </context>
 <context>
@@ -6664,60 +6689,60 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage THD</source>
-        <translation type="unfinished" />
+        <translation>Gerilim THD</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonik genlikleri</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Harmonik genlik sınırları (temel bileşene göre)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Harmonik genlik sınırları</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [V]</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
-        <translation type="unfinished" />
+        <translation>Boş dosyalar algılandı.</translation>
     </message>
     <message>
         <source>Invalid data records detected (%1%2).</source>
-        <translation type="unfinished" />
+        <translation>Geçersiz veri kayıtları algılandı (%1%2).</translation>
     </message>
     <message>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
-        <translation type="unfinished" />
+        <translation>Geçersiz verileri atlayıp veri analizine geçmek için Tamam düğmesine basın.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
+        <translation>Eski dosya formatından veriler içe aktarılıyor</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
     <message>
         <source>I</source>
-        <translation type="unfinished" />
+        <translation>I</translation>
     </message>
     <message>
         <source>A</source>
@@ -6725,27 +6750,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Current TID</source>
-        <translation type="unfinished" />
+        <translation>Akım TID</translation>
     </message>
     <message>
         <source>Current interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Akım ara harmonik genlikleri</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik genlik sınırları (temel bileşene göre)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik genlik sınırları</translation>
     </message>
     <message>
         <source>Max [A]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [A]</translation>
     </message>
 </context>
 <context>
@@ -6760,27 +6785,27 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Voltage TID</source>
-        <translation type="unfinished" />
+        <translation>Gerilim TID</translation>
     </message>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ara harmonik genlikleri</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik genlik sınırları (temel bileşene göre)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik genlik sınırları</translation>
     </message>
     <message>
         <source>Max [V]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [V]</translation>
     </message>
 </context>
 <context>
@@ -6827,42 +6852,42 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Parameters configuration</source>
-        <translation type="unfinished" />
+        <translation>Parametre konfigürasyonu</translation>
     </message>
     <message>
         <source>THD relative to</source>
-        <translation type="unfinished" />
+        <translation>THD referansı</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Temel bileşen</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Energy display</source>
-        <translation type="unfinished" />
+        <translation>Enerji gösterimi</translation>
     </message>
     <message>
         <source>Total energy</source>
-        <translation type="unfinished" />
+        <translation>Toplam enerji</translation>
     </message>
     <message>
         <source>Session energy</source>
-        <translation type="unfinished" />
+        <translation>Oturum enerjisi</translation>
     </message>
     <message>
         <source>Energy cost calculator</source>
-        <translation type="unfinished" />
+        <translation>Enerji maliyeti hesaplayıcı</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>Auto (%1) A</source>
-        <translation type="unfinished" />
+        <translation>Otomatik (%1) A</translation>
     </message>
     <message>
         <source>Time plot</source>
@@ -6870,7 +6895,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+T</source>
-        <translation type="unfinished" />
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -6878,7 +6903,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+H</source>
-        <translation type="unfinished" />
+        <translation>Alt+H</translation>
     </message>
     <message>
         <source>Interharmonics</source>
@@ -6886,7 +6911,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+I</source>
-        <translation type="unfinished" />
+        <translation>Alt+I</translation>
     </message>
     <message>
         <source>Report according to standard</source>
@@ -6894,15 +6919,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>CSV report</source>
-        <translation type="unfinished" />
+        <translation>CSV raporu</translation>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
     <message>
         <source>User report</source>
@@ -6910,7 +6935,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+U</source>
-        <translation type="unfinished" />
+        <translation>Alt+U</translation>
     </message>
     <message>
         <source>Energy cost report</source>
@@ -6918,7 +6943,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+Y</source>
-        <translation type="unfinished" />
+        <translation>Alt+Y</translation>
     </message>
     <message>
         <source>Quick summary</source>
@@ -6926,15 +6951,15 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Waveform</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekli</translation>
     </message>
     <message>
         <source>Graphical Summary</source>
-        <translation type="unfinished" />
+        <translation>Grafik Özeti</translation>
     </message>
     <message>
         <source>Not enough data.</source>
@@ -6945,7 +6970,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
     <message>
         <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
-        <translation type="unfinished" />
+        <translation>Yönetmelikte belirtilmeyen sınır değerleri orta gerilim yönetmeliğinden alınmıştır.</translation>
     </message>
 </context>
 <context>
@@ -6956,7 +6981,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Rapor %1 olarak kaydedilemedi.</translation>
     </message>
 </context>
 <context>
@@ -7007,11 +7032,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>FREQUENCY</source>
-        <translation>Frequency</translation>
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Prob kurulumu</translation>
     </message>
 </context>
 <context>
@@ -7022,11 +7047,11 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Akım dönüştürücüleri</translation>
     </message>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dönüştürücüleri</translation>
     </message>
     <message>
         <source>V</source>
@@ -7034,253 +7059,253 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> maks. = </translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvPointAdditional</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
     <message>
         <source>RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>RMS 1/2</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Kayıt süresi:</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Tetikleme öncesi süre:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Log external temperature</source>
-        <translation type="unfinished" />
+        <translation>Dış sıcaklığı kaydet</translation>
     </message>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Verileri oku</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
+        <translation>Verileri oku</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardHarmonics</name>
     <message>
         <source>I[%]</source>
-        <translation type="unfinished" />
+        <translation>I[%]</translation>
     </message>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
     <message>
         <source>THD</source>
-        <translation type="unfinished" />
+        <translation>THD</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>U[%]</source>
-        <translation type="unfinished" />
+        <translation>U[%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvTimelineSelector</name>
     <message>
         <source>The recording could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Kayıt %1 olarak kaydedilemedi.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Farklı kaydet</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Heater</source>
-        <translation type="unfinished" />
+        <translation>Isıtıcı</translation>
     </message>
     <message>
         <source>Heater enabled</source>
-        <translation type="unfinished" />
+        <translation>Isıtıcı etkin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasClamps</name>
     <message>
         <source>Probes setup</source>
-        <translation type="unfinished" />
+        <translation>Prob kurulumu</translation>
     </message>
     <message>
         <source>Reversed</source>
-        <translation type="unfinished" />
+        <translation>Ters</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>(Auto)</source>
-        <translation type="unfinished" />
+        <translation>(Otomatik)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Yok</translation>
     </message>
     <message>
         <source>(from settings)</source>
-        <translation type="unfinished" />
+        <translation>(ayarlardan)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasSerial</name>
     <message>
         <source>Parity:</source>
-        <translation type="unfinished" />
+        <translation>Eşlik:</translation>
     </message>
     <message>
         <source>Baudrates:</source>
-        <translation type="unfinished" />
+        <translation>Baud hızları:</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation type="unfinished" />
+        <translation>Akış kontrolü:</translation>
     </message>
     <message>
         <source>Stop bits:</source>
-        <translation type="unfinished" />
+        <translation>Durdurma bitleri:</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Çift</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Tek</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished" />
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished" />
+        <translation>Donanım</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Değiştir</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasTimeSecurity</name>
     <message>
         <source>UTC</source>
-        <translation type="unfinished" />
+        <translation>UTC</translation>
     </message>
     <message>
         <source>%1%2:%3</source>
-        <translation type="unfinished" />
+        <translation>%1%2:%3</translation>
     </message>
     <message>
         <source>GPS Signal</source>
-        <translation type="unfinished" />
+        <translation>GPS sinyali</translation>
     </message>
     <message>
         <source>NO SIGNAL</source>
-        <translation type="unfinished" />
+        <translation>SİNYAL YOK</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>Tarih ve saat</translation>
     </message>
     <message>
         <source>Date and time in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analizördeki tarih ve saat:</translation>
     </message>
     <message>
         <source>Time zone in analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analizördeki saat dilimi:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished" />
+        <translation>DST</translation>
     </message>
     <message>
         <source>Date and time in PC:</source>
-        <translation type="unfinished" />
+        <translation>PC'deki tarih ve saat:</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished" />
+        <translation>Ayarla</translation>
     </message>
     <message>
         <source>Security settings</source>
-        <translation type="unfinished" />
+        <translation>Güvenlik ayarları</translation>
     </message>
     <message>
         <source>Keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Tuş kilidi</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished" />
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Anti-theft function</source>
-        <translation type="unfinished" />
+        <translation>Hırsızlık önleme işlevi</translation>
     </message>
     <message>
         <source>Sleep mode</source>
-        <translation type="unfinished" />
+        <translation>Uyku modu</translation>
     </message>
     <message>
         <source>Edit keyboard lock</source>
-        <translation type="unfinished" />
+        <translation>Tuş kilidini düzenle</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -7288,141 +7313,143 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished" />
+        <translation>Onayla</translation>
     </message>
     <message>
         <source>Keyboard code mismatch</source>
-        <translation type="unfinished" />
+        <translation>Tuş kodu uyuşmuyor</translation>
     </message>
     <message>
         <source>Invalid keyboard code</source>
-        <translation type="unfinished" />
+        <translation>Geçersiz tuş kodu</translation>
     </message>
     <message>
         <source>YES (%1%2%3)</source>
-        <translation type="unfinished" />
+        <translation>EVET (%1%2%3)</translation>
     </message>
     <message>
         <source>2D</source>
-        <translation type="unfinished" />
+        <translation>2D</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zaman</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvasWireless</name>
     <message>
         <source>Wireless modules</source>
-        <translation type="unfinished" />
+        <translation>Kablosuz modüller</translation>
     </message>
     <message>
         <source>SMS Alerts</source>
-        <translation type="unfinished" />
+        <translation>SMS uyarıları</translation>
     </message>
     <message>
         <source>XR-9 Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>XR-9 iletişimi etkin</translation>
     </message>
     <message>
         <source>GSM Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>GSM iletişimi etkin</translation>
     </message>
     <message>
         <source>WiFi Communication enabled</source>
-        <translation type="unfinished" />
+        <translation>WiFi iletişimi etkin</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished" />
+        <translation>Gönder</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwHarmonics</name>
     <message>
         <source>Voltage, current</source>
-        <translation type="unfinished" />
+        <translation>Gerilim, akım</translation>
     </message>
     <message>
         <source>Harmonics power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik güçleri</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>THD and harmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>THD ve harmonik
+değerlerinin referansı</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Temel bileşen</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Harmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Harmonik değerleri birimi</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwwInterharmonics</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished" />
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>TID and interharmonics
 values relative to</source>
-        <translation type="unfinished" />
+        <translation>TID ve ara harmonik
+değerlerinin referansı</translation>
     </message>
     <message>
         <source>Fundamental</source>
-        <translation type="unfinished" />
+        <translation>Temel bileşen</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Interharmonics values unit</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik değerleri birimi</translation>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>[V], [A]</source>
-        <translation type="unfinished" />
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Ics</name>
     <message>
         <source>Voltages</source>
-        <translation type="unfinished" />
+        <translation>Gerilimler</translation>
     </message>
     <message>
         <source>Voltages and currents</source>
@@ -7441,78 +7468,78 @@ values relative to</source>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished" />
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished" />
+        <translation>Kaydediliyor</translation>
     </message>
     <message>
         <source>Generating</source>
-        <translation type="unfinished" />
+        <translation>Oluşturuluyor</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>İşleniyor</translation>
     </message>
     <message>
         <source>Formatting</source>
-        <translation type="unfinished" />
+        <translation>Biçimlendiriliyor</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished" />
+        <translation>Gönderiliyor</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished" />
+        <translation>Yazdırılıyor</translation>
     </message>
     <message>
         <source>Importing</source>
-        <translation type="unfinished" />
+        <translation>İçe aktarılıyor</translation>
     </message>
     <message>
         <source>Listing recordings</source>
-        <translation type="unfinished" />
+        <translation>Kayıtlar listeleniyor</translation>
     </message>
     <message>
         <source>TDD calculation</source>
-        <translation type="unfinished" />
+        <translation>TDD hesaplama</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15Imd</name>
     <message>
         <source>USB</source>
-        <translation type="unfinished" />
+        <translation>USB</translation>
     </message>
     <message>
         <source>XR-9</source>
-        <translation type="unfinished" />
+        <translation>XR-9</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished" />
+        <translation>seri port</translation>
     </message>
     <message>
         <source>WiFi</source>
-        <translation type="unfinished" />
+        <translation>WiFi</translation>
     </message>
     <message>
         <source>SD card</source>
-        <translation type="unfinished" />
+        <translation>SD kart</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished" />
+        <translation>tanımsız</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished" />
+        <translation>hata</translation>
     </message>
     <message>
         <source>GSM</source>
-        <translation type="unfinished" />
+        <translation>GSM</translation>
     </message>
 </context>
 <context>
@@ -7523,139 +7550,139 @@ values relative to</source>
     </message>
     <message>
         <source>The report could not be saved as %1.</source>
-        <translation type="unfinished" />
+        <translation>Rapor %1 olarak kaydedilemedi.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation type="unfinished" />
+        <translation>THD hesaplama temeli</translation>
     </message>
     <message>
         <source>Current TDD</source>
-        <translation type="unfinished" />
+        <translation>Akım TDD</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished" />
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>50 harmonics</source>
-        <translation type="unfinished" />
+        <translation>50 harmonik</translation>
     </message>
     <message>
         <source>40 harmonics</source>
-        <translation type="unfinished" />
+        <translation>40 harmonik</translation>
     </message>
     <message>
         <source>Max [%]</source>
-        <translation type="unfinished" />
+        <translation>Maks. [%]</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15IwvLivemode</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
+        <translation>Ölçeği anma değerine göre ayarla</translation>
     </message>
     <message>
         <source>Alt+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+N</translation>
     </message>
     <message>
         <source>Set scale automatically</source>
-        <translation type="unfinished" />
+        <translation>Ölçeği otomatik ayarla</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
+        <translation>Ölçeği prob aralığına göre ayarla</translation>
     </message>
     <message>
         <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+N</translation>
     </message>
     <message>
         <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaAbout</name>
     <message>
         <source>Copyright © Vantrel</source>
-        <translation type="unfinished" />
+        <translation>Telif hakkı © Vantrel</translation>
     </message>
     <message>
         <source>WEBSITE</source>
-        <translation type="unfinished" />
+        <translation>WEB SİTESİ</translation>
     </message>
     <message>
         <source>EMAIL</source>
-        <translation type="unfinished" />
+        <translation>E-POSTA</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@TARVOS@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@STREET@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@CODE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@PHONE@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@COUNTRY@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" color:#ffffff;"&gt;@FAX@&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdaSelectedEvents</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Seçili olaylar</translation>
     </message>
 </context>
 <context>
@@ -7666,7 +7693,7 @@ values relative to</source>
     </message>
     <message>
         <source>Format card</source>
-        <translation type="unfinished" />
+        <translation>Kartı biçimlendir</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7674,23 +7701,23 @@ values relative to</source>
     </message>
     <message>
         <source>Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No.</translation>
     </message>
     <message>
         <source>Memory space utilization</source>
-        <translation type="unfinished" />
+        <translation>Hafıza alanı kullanımı</translation>
     </message>
     <message>
         <source>Data size</source>
-        <translation type="unfinished" />
+        <translation>Veri boyutu</translation>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Veri silme</translation>
     </message>
     <message>
         <source>Card formatting</source>
-        <translation type="unfinished" />
+        <translation>Kart biçimlendirme</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
@@ -7721,47 +7748,47 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Gerilim tepe faktörü</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Akım tepe faktörü</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Aktif güç</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Görünür güç</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Güç faktörü</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7773,15 +7800,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Görünür enerji</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonikleri</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonikleri</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -7789,11 +7816,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik aktif gücü</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik reaktif gücü</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -7805,15 +7832,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -7837,82 +7864,82 @@ values relative to</source>
     </message>
     <message>
         <source>Color settings</source>
-        <translation type="unfinished" />
+        <translation>Renk ayarları</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Yükselmeler</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Çukurlar</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Kesintiler</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Gerilim tepe faktörü</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği</translation>
     </message>
     <message>
         <source>Pst</source>
-        <translation type="unfinished" />
+        <translation>Pst</translation>
     </message>
     <message>
         <source>Plt</source>
-        <translation type="unfinished" />
+        <translation>Plt</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Akım tepe faktörü</translation>
     </message>
     <message>
         <source>Current unbalance</source>
-        <translation type="unfinished" />
+        <translation>Akım dengesizliği</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Güç faktörü</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Aktif güç</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Görünür güç</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -7924,23 +7951,23 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Görünür enerji</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonikleri</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonikleri</translation>
     </message>
     <message>
         <source>Rapid voltage changes</source>
@@ -7951,7 +7978,7 @@ values relative to</source>
     <name>Vtl15CdfAnalysisGeneral</name>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Events</source>
@@ -7959,7 +7986,7 @@ values relative to</source>
     </message>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
 </context>
 <context>
@@ -7973,47 +8000,47 @@ values relative to</source>
     <name>Vtl15CdfAnalysisPlot</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Voltage crest factor</source>
-        <translation type="unfinished" />
+        <translation>Gerilim tepe faktörü</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Current crest factor</source>
-        <translation type="unfinished" />
+        <translation>Akım tepe faktörü</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Active power</source>
-        <translation type="unfinished" />
+        <translation>Aktif güç</translation>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç</translation>
     </message>
     <message>
         <source>Apparent power</source>
-        <translation type="unfinished" />
+        <translation>Görünür güç</translation>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü</translation>
     </message>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Güç faktörü</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Active energy</source>
@@ -8025,15 +8052,15 @@ values relative to</source>
     </message>
     <message>
         <source>Apparent energy</source>
-        <translation type="unfinished" />
+        <translation>Görünür enerji</translation>
     </message>
     <message>
         <source>Voltage harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonikleri</translation>
     </message>
     <message>
         <source>Current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonikleri</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -8041,11 +8068,11 @@ values relative to</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik aktif gücü</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik reaktif gücü</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
@@ -8057,15 +8084,15 @@ values relative to</source>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
@@ -8097,7 +8124,7 @@ values relative to</source>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished" />
+        <translation>Renk</translation>
     </message>
 </context>
 <context>
@@ -8122,7 +8149,7 @@ values relative to</source>
     <name>Vtl15CdfEnergyCostCalculatorSingleZone</name>
     <message>
         <source>Single-zone rate</source>
-        <translation type="unfinished" />
+        <translation>Tek zamanlı tarife</translation>
     </message>
     <message>
         <source>Tariff name</source>
@@ -8141,47 +8168,47 @@ values relative to</source>
     <name>Vtl15CdfHarmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik aktif gücü</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished" />
+        <translation>P</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik reaktif gücü</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished" />
+        <translation>Q</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8225,18 +8252,18 @@ values relative to</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Etkin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfInterharmonics</name>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8280,14 +8307,14 @@ values relative to</source>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished" />
+        <translation>Etkin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
     <message>
         <source>Time plots</source>
@@ -8295,7 +8322,7 @@ values relative to</source>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Phasor</source>
@@ -8311,7 +8338,7 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod</translation>
     </message>
     <message>
         <source>Live mode settings</source>
@@ -8330,19 +8357,19 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Enerji</translation>
     </message>
     <message>
         <source>Factors</source>
@@ -8350,15 +8377,15 @@ values relative to</source>
     </message>
     <message>
         <source>Unbalance</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8388,15 +8415,15 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8408,7 +8435,7 @@ values relative to</source>
     </message>
     <message>
         <source>Phasors</source>
-        <translation type="unfinished" />
+        <translation>Fazörler</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8449,11 +8476,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8492,7 +8519,7 @@ values relative to</source>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekilleri</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -8520,11 +8547,11 @@ values relative to</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>Background</source>
@@ -8684,7 +8711,7 @@ as default</source>
     </message>
     <message>
         <source>Region</source>
-        <translation type="unfinished" />
+        <translation>Bölge</translation>
     </message>
     <message>
         <source>Restore
@@ -8748,7 +8775,7 @@ values</source>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8856,7 +8883,7 @@ values</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>A</source>
@@ -8892,11 +8919,11 @@ values</source>
     <name>Vtl15CwgControlSignals</name>
     <message>
         <source>Control signals</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri</translation>
     </message>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Kayıt süresi:</translation>
     </message>
     <message>
         <source>s</source>
@@ -8907,7 +8934,7 @@ values</source>
     <name>Vtl15CwgControlSignalsBox</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -8915,22 +8942,22 @@ values</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgCurveEditorBar</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Reset plot</source>
@@ -8941,14 +8968,14 @@ values</source>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Seçili olaylar</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDataRetrievalTableModel</name>
     <message>
         <source>Selected events</source>
-        <translation type="unfinished" />
+        <translation>Seçili olaylar</translation>
     </message>
 </context>
 <context>
@@ -8959,7 +8986,7 @@ values</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -9027,11 +9054,11 @@ values</source>
     </message>
     <message>
         <source>Alt+G</source>
-        <translation type="unfinished" />
+        <translation>Alt+G</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümler</translation>
     </message>
     <message>
         <source>Alt+M</source>
@@ -9051,7 +9078,7 @@ values</source>
     </message>
     <message>
         <source>Alt+C</source>
-        <translation type="unfinished" />
+        <translation>Alt+C</translation>
     </message>
 </context>
 <context>
@@ -9069,7 +9096,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -9121,19 +9148,19 @@ values</source>
     <name>Vtl15CwgTimelineSelectorMenu</name>
     <message>
         <source>Configuration No. 1</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 1</translation>
     </message>
     <message>
         <source>Configuration No. 2</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 2</translation>
     </message>
     <message>
         <source>Configuration No. 3</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 3</translation>
     </message>
     <message>
         <source>Configuration No. 4</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon No. 4</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9144,15 +9171,15 @@ values</source>
     <name>Vtl15CwgTransientsCharts</name>
     <message>
         <source>Recording time:</source>
-        <translation type="unfinished" />
+        <translation>Kayıt süresi:</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished" />
+        <translation>ms</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
-        <translation type="unfinished" />
+        <translation>Tetikleme öncesi süre:</translation>
     </message>
 </context>
 <context>
@@ -9225,23 +9252,23 @@ values</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished" />
+        <translation>Panoya kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Export to csv</source>
@@ -9265,7 +9292,7 @@ values</source>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
@@ -9277,7 +9304,7 @@ values</source>
     </message>
     <message>
         <source>ToolBar</source>
-        <translation type="unfinished" />
+        <translation>Araç çubuğu</translation>
     </message>
 </context>
 <context>
@@ -9305,7 +9332,7 @@ coordinates</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished" />
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Charging state</source>
@@ -9339,7 +9366,8 @@ number</source>
     <message>
         <source>Memory available for
 Configuration No.</source>
-        <translation type="unfinished" />
+        <translation>Kullanılabilir hafıza:
+Konfigürasyon No.</translation>
     </message>
     <message>
         <source>Estimated
@@ -9376,7 +9404,7 @@ recording time</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9419,7 +9447,7 @@ recording time</source>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished" />
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>Screenshot</source>
@@ -9447,7 +9475,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -9463,7 +9491,7 @@ recording time</source>
     </message>
     <message>
         <source>Data removal</source>
-        <translation type="unfinished" />
+        <translation>Veri silme</translation>
     </message>
     <message>
         <source>Control</source>
@@ -9471,7 +9499,7 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation type="unfinished" />
+        <translation>Program ayarları</translation>
     </message>
     <message>
         <source>Analyzer database</source>
@@ -9479,7 +9507,7 @@ recording time</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>On-line update</source>
@@ -9487,7 +9515,7 @@ recording time</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Close All</source>
@@ -9515,7 +9543,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizör</translation>
     </message>
     <message>
         <source>Options</source>
@@ -9523,7 +9551,7 @@ recording time</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Window</source>
@@ -9575,7 +9603,7 @@ recording time</source>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Tepe faktörü</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
@@ -9595,7 +9623,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>L</source>
@@ -9611,7 +9639,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>A</source>
@@ -9634,7 +9662,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Point</source>
@@ -9649,15 +9677,15 @@ recording time</source>
     <name>Vtl15CwvHarmonicsAdditional</name>
     <message>
         <source>K-factor</source>
-        <translation type="unfinished" />
+        <translation>K faktörü</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
@@ -9665,11 +9693,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics active power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik aktif gücü</translation>
     </message>
     <message>
         <source>Harmonics reactive power</source>
-        <translation type="unfinished" />
+        <translation>Harmonik reaktif gücü</translation>
     </message>
 </context>
 <context>
@@ -9723,7 +9751,7 @@ recording time</source>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished" />
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Expand All</source>
@@ -9739,11 +9767,11 @@ recording time</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standart</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>Kullanıcı</translation>
     </message>
     <message>
         <source>Show values</source>
@@ -9763,7 +9791,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Show harmonics</source>
@@ -9787,11 +9815,11 @@ recording time</source>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished" />
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished" />
+        <translation>Enerji</translation>
     </message>
     <message>
         <source>IL for TDD %1</source>
@@ -9799,7 +9827,7 @@ recording time</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>A</source>
@@ -9810,11 +9838,11 @@ recording time</source>
     <name>Vtl15CwvPoint</name>
     <message>
         <source>Voltage transducers</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dönüştürücüleri</translation>
     </message>
     <message>
         <source>Current transducers</source>
-        <translation type="unfinished" />
+        <translation>Akım dönüştürücüleri</translation>
     </message>
     <message>
         <source>V</source>
@@ -9901,19 +9929,19 @@ recording time</source>
     <name>Vtl15CwvPowerCoefficients</name>
     <message>
         <source>Power factor</source>
-        <translation type="unfinished" />
+        <translation>Güç faktörü</translation>
     </message>
     <message>
         <source>tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ)</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9984,11 +10012,11 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
@@ -10031,7 +10059,7 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç</translation>
     </message>
     <message>
         <source>Apparent power S</source>
@@ -10039,15 +10067,15 @@ recording time</source>
     </message>
     <message>
         <source>Distortion power</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10055,7 +10083,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished" />
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>
@@ -10085,7 +10113,7 @@ recording time</source>
     <name>Vtl15CwvStandardAdditional</name>
     <message>
         <source>Control Signals</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyalleri</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10101,7 +10129,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>[kHz]</source>
@@ -10113,11 +10141,11 @@ recording time</source>
     </message>
     <message>
         <source>0.1</source>
-        <translation type="unfinished" />
+        <translation>0.1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation type="unfinished" />
+        <translation>0.5</translation>
     </message>
     <message>
         <source>1</source>
@@ -10125,7 +10153,7 @@ recording time</source>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished" />
+        <translation>10</translation>
     </message>
     <message>
         <source>100</source>
@@ -10192,7 +10220,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10300,7 +10328,7 @@ recording time</source>
     </message>
     <message>
         <source>[%]</source>
-        <translation type="unfinished" />
+        <translation>[%]</translation>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
@@ -10308,7 +10336,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
@@ -10320,7 +10348,7 @@ recording time</source>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>Flicker severity</source>
@@ -10336,7 +10364,7 @@ recording time</source>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Under extreme</source>
@@ -10379,7 +10407,7 @@ recording time</source>
     <name>Vtl15CwvStandardBaseNew</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished" />
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Enable logging according to:</source>
@@ -10402,19 +10430,19 @@ recording time</source>
     <name>Vtl15CwvStandardEvents</name>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Yükselmeler</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>% Un</source>
-        <translation type="unfinished" />
+        <translation>% Un</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Kesintiler</translation>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
@@ -10422,7 +10450,7 @@ recording time</source>
     </message>
     <message>
         <source>[s]</source>
-        <translation type="unfinished" />
+        <translation>[s]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
@@ -10458,7 +10486,7 @@ recording time</source>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Çukurlar</translation>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
@@ -10477,11 +10505,11 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10501,11 +10529,11 @@ recording time</source>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Harmonik genlik sınırları</translation>
     </message>
     <message>
         <source>THD U</source>
-        <translation type="unfinished" />
+        <translation>THD U</translation>
     </message>
     <message>
         <source>Harmonic factor</source>
@@ -10525,7 +10553,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Gerilim harmonik genlikleri</translation>
     </message>
     <message>
         <source>Threshold [%]</source>
@@ -10533,11 +10561,11 @@ recording time</source>
     </message>
     <message>
         <source>THD I</source>
-        <translation type="unfinished" />
+        <translation>THD I</translation>
     </message>
     <message>
         <source>Current harmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Akım harmonik genlikleri</translation>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
@@ -10557,11 +10585,11 @@ recording time</source>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished" />
+        <translation>Tek</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished" />
+        <translation>Çift</translation>
     </message>
     <message>
         <source>7 ≤ h &lt; 11
@@ -10582,11 +10610,11 @@ recording time</source>
     </message>
     <message>
         <source>Voltage</source>
-        <translation type="unfinished" />
+        <translation>Gerilim</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Akım</translation>
     </message>
     <message>
         <source>26</source>
@@ -10653,7 +10681,7 @@ recording time</source>
     <name>Vtl15CwvStandardInterharmonics</name>
     <message>
         <source>Voltage interharmonics amplitudes</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ara harmonik genlikleri</translation>
     </message>
     <message>
         <source>Time interval</source>
@@ -10669,7 +10697,7 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
-        <translation type="unfinished" />
+        <translation>Ara harmonik genlik sınırları</translation>
     </message>
 </context>
 <context>
@@ -10703,11 +10731,11 @@ recording time</source>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished" />
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Data analysis</source>
-        <translation type="unfinished" />
+        <translation>Veri analizi</translation>
     </message>
     <message>
         <source>Ctrl+Return</source>
@@ -10722,11 +10750,11 @@ recording time</source>
     <name>Vtl15CwvVoltageAdditional</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished" />
+        <translation>Frekans</translation>
     </message>
     <message>
         <source>Crest factor</source>
-        <translation type="unfinished" />
+        <translation>Tepe faktörü</translation>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
@@ -10734,15 +10762,15 @@ recording time</source>
     </message>
     <message>
         <source>Flicker</source>
-        <translation type="unfinished" />
+        <translation>Kırpışma</translation>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10781,7 +10809,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished" />
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>Hysteresis</source>
@@ -10797,7 +10825,7 @@ recording time</source>
     </message>
     <message>
         <source>Log events</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet</translation>
     </message>
     <message>
         <source>Voltage channel</source>
@@ -10805,15 +10833,15 @@ recording time</source>
     </message>
     <message>
         <source>Swells</source>
-        <translation type="unfinished" />
+        <translation>Yükselmeler</translation>
     </message>
     <message>
         <source>Dips</source>
-        <translation type="unfinished" />
+        <translation>Çukurlar</translation>
     </message>
     <message>
         <source>Interruptions</source>
-        <translation type="unfinished" />
+        <translation>Kesintiler</translation>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
@@ -10833,7 +10861,7 @@ recording time</source>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished" />
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>V</source>
@@ -10930,7 +10958,7 @@ recording time</source>
     <name>Vtl::ClampsTypeSettingsController</name>
     <message>
         <source> max = </source>
-        <translation type="unfinished" />
+        <translation> maks. = </translation>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
@@ -11051,7 +11079,7 @@ recording time</source>
     </message>
     <message>
         <source>Live mode</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod</translation>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
@@ -11259,7 +11287,7 @@ recording time</source>
     <name>Vtl::wizards::ConfigurationWizardAnalyzerPage</name>
     <message>
         <source>Analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizör</translation>
     </message>
     <message>
         <source>Please select analyzer model</source>
