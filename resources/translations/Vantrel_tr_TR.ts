@@ -3136,7 +3136,7 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>is above allowed threshold value of 100%!</source>
-        <translation>izin verilen %100 eşik değerinin üzerinde!</translation>
+        <translation>izin verilen 100% eşik değerinin üzerinde!</translation>
     </message>
     <message>
         <source>is bigger than power inverter value!</source>
@@ -3237,11 +3237,11 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>Only 95% time for Un</source>
-        <translation>Un için yalnızca %95 süre</translation>
+        <translation>Un için yalnızca 95% süre</translation>
     </message>
     <message>
         <source>95% and 100% time for Un</source>
-        <translation>Un için %95 ve %100 süre</translation>
+        <translation>Un için 95% ve 100% süre</translation>
     </message>
     <message>
         <source>Show tan(φ)</source>
@@ -6420,7 +6420,7 @@ Ayarlar</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
-        <translation>On-line update</translation>
+        <translation>Çevrimiçi güncelleme</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
@@ -6996,7 +6996,7 @@ Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
     </message>
     <message>
         <source>NOT_AVAILABLE</source>
-        <translation>Not available</translation>
+        <translation>Kullanılamıyor</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
@@ -7721,26 +7721,26 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Card formatting in progress. Please wait.</source>
-        <translation type="unfinished" />
+        <translation>Kart biçimlendiriliyor. Lütfen bekleyin.</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysis</name>
     <message>
         <source>Graph colors</source>
-        <translation type="unfinished" />
+        <translation>Grafik renkleri</translation>
     </message>
     <message>
         <source>General colors</source>
-        <translation type="unfinished" />
+        <translation>Genel renkler</translation>
     </message>
     <message>
         <source>Measurements colors</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm renkleri</translation>
     </message>
     <message>
         <source>Events colors</source>
-        <translation type="unfinished" />
+        <translation>Olay renkleri</translation>
     </message>
     <message>
         <source>Line thickness</source>
@@ -7792,11 +7792,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Aktif enerji</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7812,7 +7812,7 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ve akım harmonikleri arasındaki faz açıları</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -7824,11 +7824,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Gerilim DC bileşeni</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Akım DC bileşeni</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -7844,23 +7844,23 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği ve simetrili bileşenler</translation>
     </message>
     <message>
         <source>Current unbalance and symetrucal components</source>
-        <translation type="unfinished" />
+        <translation>Akım dengesizliği ve simetrili bileşenler</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli kırpışma şiddeti Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Uzun süreli kırpışma şiddeti Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Color settings</source>
@@ -7943,11 +7943,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Aktif enerji</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -7993,7 +7993,7 @@ değerlerinin referansı</translation>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
 </context>
 <context>
@@ -8044,11 +8044,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Active energy</source>
-        <translation type="unfinished" />
+        <translation>Aktif enerji</translation>
     </message>
     <message>
         <source>Reactive energy</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji</translation>
     </message>
     <message>
         <source>Apparent energy</source>
@@ -8064,7 +8064,7 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ve akım harmonikleri arasındaki faz açıları</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -8076,11 +8076,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Voltage DC component</source>
-        <translation type="unfinished" />
+        <translation>Gerilim DC bileşeni</translation>
     </message>
     <message>
         <source>Current DC component</source>
-        <translation type="unfinished" />
+        <translation>Akım DC bileşeni</translation>
     </message>
     <message>
         <source>THD U</source>
@@ -8096,31 +8096,31 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Voltage unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği ve simetrili bileşenler</translation>
     </message>
     <message>
         <source>Current unbalance and symetrical components</source>
-        <translation type="unfinished" />
+        <translation>Akım dengesizliği ve simetrili bileşenler</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli kırpışma şiddeti Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Uzun süreli kırpışma şiddeti Plt</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished" />
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Color</source>
@@ -8131,18 +8131,18 @@ değerlerinin referansı</translation>
     <name>Vtl15CdfEnergyCostCalculator</name>
     <message>
         <source>Currency symbol</source>
-        <translation type="unfinished" />
+        <translation>Para birimi simgesi</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished" />
+        <translation>Kısa</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
-        <translation type="unfinished" />
+        <translation>Ayar Çakışmaları</translation>
     </message>
 </context>
 <context>
@@ -8153,15 +8153,15 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Tarife adı</translation>
     </message>
     <message>
         <source>Billing zones</source>
-        <translation type="unfinished" />
+        <translation>Tarife dilimleri</translation>
     </message>
     <message>
         <source>Mon-Sun 01.01-31.12</source>
-        <translation type="unfinished" />
+        <translation>Pzt-Paz 01.01-31.12</translation>
     </message>
 </context>
 <context>
@@ -8212,11 +8212,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8240,15 +8240,15 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Etkinlik</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8267,11 +8267,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Form</source>
@@ -8295,15 +8295,15 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished" />
+        <translation>Etkinlik</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8318,7 +8318,7 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Time plots</source>
-        <translation type="unfinished" />
+        <translation>Zaman grafikleri</translation>
     </message>
     <message>
         <source>Measurements</source>
@@ -8326,7 +8326,7 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Phasor</source>
-        <translation type="unfinished" />
+        <translation>Fazör</translation>
     </message>
     <message>
         <source>Harmonics</source>
@@ -8342,18 +8342,18 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation type="unfinished" />
+        <translation>Canlı mod ayarları</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfMeasurements</name>
     <message>
         <source>Visible</source>
-        <translation type="unfinished" />
+        <translation>Görünür</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8373,7 +8373,7 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Factors</source>
-        <translation type="unfinished" />
+        <translation>Faktörler</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -8389,11 +8389,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
 </context>
 <context>
@@ -8404,14 +8404,14 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Default standard selection</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan standart seçimi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfPhasor</name>
     <message>
         <source>L1, L2, L3</source>
-        <translation type="unfinished" />
+        <translation>L1, L2, L3</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8427,11 +8427,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Phasors</source>
@@ -8439,11 +8439,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
 </context>
 <context>
@@ -8461,18 +8461,18 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation type="unfinished" />
+        <translation>Dosyadan</translation>
     </message>
     <message>
         <source>File path</source>
-        <translation type="unfinished" />
+        <translation>Dosya yolu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CdfTimeplot</name>
     <message>
         <source>Timeplot</source>
-        <translation type="unfinished" />
+        <translation>Zaman grafiği</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -8484,19 +8484,19 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8523,11 +8523,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished" />
+        <translation>Görünürlük</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished" />
+        <translation>Renkler</translation>
     </message>
     <message>
         <source>L1</source>
@@ -8555,11 +8555,11 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished" />
+        <translation>Arka plan</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished" />
+        <translation>Izgara</translation>
     </message>
 </context>
 <context>
@@ -8570,136 +8570,136 @@ değerlerinin referansı</translation>
     </message>
     <message>
         <source>&gt; 100 years</source>
-        <translation type="unfinished" />
+        <translation>&gt; 100 yıl</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation type="unfinished" />
+        <translation>%1y </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation type="unfinished" />
+        <translation>%1ay </translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished" />
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished" />
+        <translation>Salı</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished" />
+        <translation>Çarşamba</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished" />
+        <translation>Perşembe</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished" />
+        <translation>Cuma</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished" />
+        <translation>Cumartesi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished" />
+        <translation>Pazar</translation>
     </message>
     <message>
         <source>Morning peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Sabah puant tarifesi</translation>
     </message>
     <message>
         <source>Evening peak tariff</source>
-        <translation type="unfinished" />
+        <translation>Akşam puant tarifesi</translation>
     </message>
     <message>
         <source>Off-peak/night tariff</source>
-        <translation type="unfinished" />
+        <translation>Puant dışı/gece tarifesi</translation>
     </message>
     <message>
         <source>Hour rate</source>
-        <translation type="unfinished" />
+        <translation>Saatlik ücret</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished" />
+        <translation>Ocak</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished" />
+        <translation>Şubat</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished" />
+        <translation>Mart</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished" />
+        <translation>Nisan</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished" />
+        <translation>Mayıs</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished" />
+        <translation>Haziran</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished" />
+        <translation>Temmuz</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished" />
+        <translation>Ağustos</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished" />
+        <translation>Eylül</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished" />
+        <translation>Ekim</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished" />
+        <translation>Kasım</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished" />
+        <translation>Aralık</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CetfTariffsCurrencyFormater</name>
     <message>
         <source>thous.</source>
-        <translation type="unfinished" />
+        <translation>bin</translation>
     </message>
     <message>
         <source>mln</source>
-        <translation type="unfinished" />
+        <translation>mn</translation>
     </message>
     <message>
         <source>bl</source>
-        <translation type="unfinished" />
+        <translation>mr</translation>
     </message>
     <message>
         <source>Cost %1</source>
-        <translation type="unfinished" />
+        <translation>Maliyet %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CmgrVerticalCommonRange</name>
     <message>
         <source>All %1</source>
-        <translation type="unfinished" />
+        <translation>Tümü %1</translation>
     </message>
 </context>
 <context>
@@ -8707,7 +8707,8 @@ değerlerinin referansı</translation>
     <message>
         <source>Set
 as default</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan
+yap</translation>
     </message>
     <message>
         <source>Region</source>
@@ -8717,11 +8718,13 @@ as default</source>
         <source>Restore
 default
 values</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan
+değerleri
+geri yükle</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Standardın adı</translation>
     </message>
     <message>
         <source>RESTORE</source>
@@ -8752,7 +8755,7 @@ values</source>
     </message>
     <message>
         <source>Memory card failure</source>
-        <translation type="unfinished" />
+        <translation>Hafıza kartı arızası</translation>
     </message>
     <message>
         <source>Waiting for PIN</source>
@@ -8764,7 +8767,7 @@ values</source>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished" />
+        <translation>Kullanılamıyor</translation>
     </message>
 </context>
 <context>
@@ -8783,7 +8786,7 @@ values</source>
     </message>
     <message>
         <source>% fn</source>
-        <translation type="unfinished" />
+        <translation>% fn</translation>
     </message>
     <message>
         <source>W</source>
@@ -8791,11 +8794,11 @@ values</source>
     </message>
     <message>
         <source>kW</source>
-        <translation type="unfinished" />
+        <translation>kW</translation>
     </message>
     <message>
         <source>MW</source>
-        <translation type="unfinished" />
+        <translation>MW</translation>
     </message>
     <message>
         <source>var</source>
@@ -8803,11 +8806,11 @@ values</source>
     </message>
     <message>
         <source>kvar</source>
-        <translation type="unfinished" />
+        <translation>kvar</translation>
     </message>
     <message>
         <source>Mvar</source>
-        <translation type="unfinished" />
+        <translation>Mvar</translation>
     </message>
     <message>
         <source>VA</source>
@@ -8815,11 +8818,11 @@ values</source>
     </message>
     <message>
         <source>kVA</source>
-        <translation type="unfinished" />
+        <translation>kVA</translation>
     </message>
     <message>
         <source>MVA</source>
-        <translation type="unfinished" />
+        <translation>MVA</translation>
     </message>
     <message>
         <source>Wh</source>
@@ -8827,19 +8830,19 @@ values</source>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished" />
+        <translation>kWh</translation>
     </message>
     <message>
         <source>MWh</source>
-        <translation type="unfinished" />
+        <translation>MWh</translation>
     </message>
     <message>
         <source>GWh</source>
-        <translation type="unfinished" />
+        <translation>GWh</translation>
     </message>
     <message>
         <source>TWh</source>
-        <translation type="unfinished" />
+        <translation>TWh</translation>
     </message>
     <message>
         <source>varh</source>
@@ -8847,19 +8850,19 @@ values</source>
     </message>
     <message>
         <source>kvarh</source>
-        <translation type="unfinished" />
+        <translation>kvarh</translation>
     </message>
     <message>
         <source>Mvarh</source>
-        <translation type="unfinished" />
+        <translation>Mvarh</translation>
     </message>
     <message>
         <source>Gvarh</source>
-        <translation type="unfinished" />
+        <translation>Gvarh</translation>
     </message>
     <message>
         <source>Tvarh</source>
-        <translation type="unfinished" />
+        <translation>Tvarh</translation>
     </message>
     <message>
         <source>VAh</source>
@@ -8867,19 +8870,19 @@ values</source>
     </message>
     <message>
         <source>kVAh</source>
-        <translation type="unfinished" />
+        <translation>kVAh</translation>
     </message>
     <message>
         <source>MVAh</source>
-        <translation type="unfinished" />
+        <translation>MVAh</translation>
     </message>
     <message>
         <source>GVAh</source>
-        <translation type="unfinished" />
+        <translation>GVAh</translation>
     </message>
     <message>
         <source>TVAh</source>
-        <translation type="unfinished" />
+        <translation>TVAh</translation>
     </message>
     <message>
         <source>%</source>
@@ -8894,25 +8897,25 @@ values</source>
     <name>Vtl15CwgAnalysisGeneralTab</name>
     <message>
         <source>Event info</source>
-        <translation type="unfinished" />
+        <translation>Olay bilgisi</translation>
     </message>
     <message>
         <source>Set as marker in events</source>
-        <translation type="unfinished" />
+        <translation>Olaylarda işaretçi olarak ayarla</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgArrow</name>
     <message>
         <source>Select event or waveform</source>
-        <translation type="unfinished" />
+        <translation>Olay veya dalga şekli seçin</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgBook</name>
     <message>
         <source>No data to view</source>
-        <translation type="unfinished" />
+        <translation>Görüntülenecek veri yok</translation>
     </message>
 </context>
 <context>
@@ -8961,7 +8964,7 @@ values</source>
     </message>
     <message>
         <source>Reset plot</source>
-        <translation type="unfinished" />
+        <translation>Grafiği sıfırla</translation>
     </message>
 </context>
 <context>
@@ -8982,7 +8985,7 @@ values</source>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation type="unfinished" />
+        <translation>Dönem</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8990,67 +8993,67 @@ values</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished" />
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>Estimated memory usage</source>
-        <translation type="unfinished" />
+        <translation>Tahmini hafıza kullanımı</translation>
     </message>
     <message>
         <source>Total time span</source>
-        <translation type="unfinished" />
+        <translation>Toplam zaman aralığı</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgDayAndMonthFromTo</name>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Bitiş</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Show polyphase events</source>
-        <translation type="unfinished" />
+        <translation>Çok fazlı olayları göster</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgEventsPreviewToolbox</name>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Raporlar ve grafikler</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Raporlar</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Grafikler</translation>
     </message>
     <message>
         <source>Open in new window</source>
-        <translation type="unfinished" />
+        <translation>Yeni pencerede aç</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
-        <translation type="unfinished" />
+        <translation>Analiz sonuçları</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished" />
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Alt+G</source>
@@ -9062,7 +9065,7 @@ values</source>
     </message>
     <message>
         <source>Alt+M</source>
-        <translation type="unfinished" />
+        <translation>Alt+M</translation>
     </message>
     <message>
         <source>Events</source>
@@ -9070,7 +9073,7 @@ values</source>
     </message>
     <message>
         <source>Alt+E</source>
-        <translation type="unfinished" />
+        <translation>Alt+E</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -9085,14 +9088,14 @@ values</source>
     <name>Vtl15CwgOneMonthBillingZone</name>
     <message>
         <source>Mon-Sun</source>
-        <translation type="unfinished" />
+        <translation>Pzt-Paz</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffCalculatorTable</name>
     <message>
         <source>Tariff calculator</source>
-        <translation type="unfinished" />
+        <translation>Tarife hesaplayıcı</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -9100,48 +9103,48 @@ values</source>
     </message>
     <message>
         <source>Consumption in session</source>
-        <translation type="unfinished" />
+        <translation>Oturumdaki tüketim</translation>
     </message>
     <message>
         <source>Cost in session</source>
-        <translation type="unfinished" />
+        <translation>Oturumdaki maliyet</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTariffEditWithName</name>
     <message>
         <source>Tariff name</source>
-        <translation type="unfinished" />
+        <translation>Tarife adı</translation>
     </message>
     <message>
         <source>Number of billing zones</source>
-        <translation type="unfinished" />
+        <translation>Tarife dilimi sayısı</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimeFromTo</name>
     <message>
         <source>Morning peak</source>
-        <translation type="unfinished" />
+        <translation>Sabah puantı</translation>
     </message>
     <message>
         <source>Evening peak</source>
-        <translation type="unfinished" />
+        <translation>Akşam puantı</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished" />
+        <translation>Bitiş</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgTimelineSelectorDate</name>
     <message>
         <source>#text#</source>
-        <translation type="unfinished" />
+        <translation>#text#</translation>
     </message>
 </context>
 <context>
@@ -9186,23 +9189,23 @@ values</source>
     <name>Vtl15CwgTransientsVoltage</name>
     <message>
         <source>Transients</source>
-        <translation type="unfinished" />
+        <translation>Geçici olaylar</translation>
     </message>
     <message>
         <source>Log events (transients)</source>
-        <translation type="unfinished" />
+        <translation>Olayları kaydet (geçici olaylar)</translation>
     </message>
     <message>
         <source>Sampling frequency</source>
-        <translation type="unfinished" />
+        <translation>Örnekleme frekansı</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished" />
+        <translation>MHz</translation>
     </message>
     <message>
         <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
-        <translation type="unfinished" />
+        <translation>Eşik (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
     </message>
     <message>
         <source>V</source>
@@ -9210,41 +9213,41 @@ values</source>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished" />
+        <translation>Hız</translation>
     </message>
     <message>
         <source>Log waveforms and transient charts</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini ve geçici olay grafiklerini kaydet</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwgWireSelector</name>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished" />
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished" />
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished" />
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished" />
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Phase selection</source>
-        <translation type="unfinished" />
+        <translation>Faz seçimi</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwiPlot</name>
     <message>
         <source>Set mark</source>
-        <translation type="unfinished" />
+        <translation>İşaret koy</translation>
     </message>
     <message>
         <source>Save</source>
@@ -9272,19 +9275,19 @@ values</source>
     </message>
     <message>
         <source>Export to csv</source>
-        <translation type="unfinished" />
+        <translation>CSV'ye aktar</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9296,11 +9299,11 @@ values</source>
     </message>
     <message>
         <source>The plotted lines have different numbers of samples: nothing was exported.</source>
-        <translation type="unfinished" />
+        <translation>Çizilen eğrilerin örnek sayıları farklı: hiçbir şey dışa aktarılmadı.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation type="unfinished" />
+        <translation>CSV dosyası yazılamadı.</translation>
     </message>
     <message>
         <source>ToolBar</source>
@@ -9315,7 +9318,7 @@ values</source>
     </message>
     <message>
         <source>Analyzer info</source>
-        <translation type="unfinished" />
+        <translation>Analizör bilgisi</translation>
     </message>
     <message>
         <source>Analyzer type</source>
@@ -9328,7 +9331,8 @@ values</source>
     <message>
         <source>Location
 coordinates</source>
-        <translation type="unfinished" />
+        <translation>Konum
+koordinatları</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -9336,32 +9340,33 @@ coordinates</source>
     </message>
     <message>
         <source>Charging state</source>
-        <translation type="unfinished" />
+        <translation>Şarj durumu</translation>
     </message>
     <message>
         <source>Power source</source>
-        <translation type="unfinished" />
+        <translation>Güç kaynağı</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished" />
+        <translation>Yazılım sürümü</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation type="unfinished" />
+        <translation>Donanım sürümü</translation>
     </message>
     <message>
         <source>Recording info</source>
-        <translation type="unfinished" />
+        <translation>Kayıt bilgisi</translation>
     </message>
     <message>
         <source>Analyzer status</source>
-        <translation type="unfinished" />
+        <translation>Analizör durumu</translation>
     </message>
     <message>
         <source>Configuration 
 number</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon 
+numarası</translation>
     </message>
     <message>
         <source>Memory available for
@@ -9372,11 +9377,12 @@ Konfigürasyon No.</translation>
     <message>
         <source>Estimated
 recording time</source>
-        <translation type="unfinished" />
+        <translation>Tahmini
+kayıt süresi</translation>
     </message>
     <message>
         <source>Detected events</source>
-        <translation type="unfinished" />
+        <translation>Algılanan olaylar</translation>
     </message>
     <message>
         <source>START</source>
@@ -9388,19 +9394,19 @@ recording time</source>
     </message>
     <message>
         <source>DURATION</source>
-        <translation type="unfinished" />
+        <translation>SÜRE</translation>
     </message>
     <message>
         <source>Current Configuration</source>
-        <translation type="unfinished" />
+        <translation>Mevcut Konfigürasyon</translation>
     </message>
     <message>
         <source>Recording control</source>
-        <translation type="unfinished" />
+        <translation>Kayıt kontrolü</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Start</source>
@@ -9415,27 +9421,27 @@ recording time</source>
     <name>Vtl15CwsMain</name>
     <message>
         <source>French</source>
-        <translation type="unfinished" />
+        <translation>Fransızca</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished" />
+        <translation>İspanyolca</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished" />
+        <translation>Portekizce</translation>
     </message>
     <message>
         <source>Portuguese / Brazil</source>
-        <translation type="unfinished" />
+        <translation>Portekizce / Brezilya</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç penceresi</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished" />
+        <translation>Yeni</translation>
     </message>
     <message>
         <source>Open</source>
@@ -9451,15 +9457,15 @@ recording time</source>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished" />
+        <translation>Ekran görüntüsü</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished" />
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished" />
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Close</source>
@@ -9467,11 +9473,11 @@ recording time</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished" />
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished" />
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -9511,7 +9517,7 @@ recording time</source>
     </message>
     <message>
         <source>On-line update</source>
-        <translation type="unfinished" />
+        <translation>Çevrimiçi güncelleme</translation>
     </message>
     <message>
         <source>About</source>
@@ -9519,27 +9525,27 @@ recording time</source>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished" />
+        <translation>Tümünü Kapat</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished" />
+        <translation>Döşe</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished" />
+        <translation>Basamakla</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Önceki</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Analyzer</source>
@@ -9547,7 +9553,7 @@ recording time</source>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished" />
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Language</source>
@@ -9555,26 +9561,26 @@ recording time</source>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>Pencere</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished" />
+        <translation>Araç çubuğu</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvAnalysis</name>
     <message>
         <source>The file could not be created there.</source>
-        <translation type="unfinished" />
+        <translation>Dosya orada oluşturulamadı.</translation>
     </message>
     <message>
         <source>The analysis archive could not be read.</source>
-        <translation type="unfinished" />
+        <translation>Analiz arşivi okunamadı.</translation>
     </message>
     <message>
         <source>The file could not be written completely.</source>
-        <translation type="unfinished" />
+        <translation>Dosya tamamen yazılamadı.</translation>
     </message>
 </context>
 <context>
@@ -9588,18 +9594,18 @@ recording time</source>
     <name>Vtl15CwvControlSignalsBoxes</name>
     <message>
         <source>Control Signal UR1</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyali UR1</translation>
     </message>
     <message>
         <source>Control Signal UR2</source>
-        <translation type="unfinished" />
+        <translation>Kontrol sinyali UR2</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvCurrent</name>
     <message>
         <source>Phase current</source>
-        <translation type="unfinished" />
+        <translation>Faz akımı</translation>
     </message>
     <message>
         <source>Crest factor</source>
@@ -9607,19 +9613,19 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components </source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik ve simetrili bileşenler </translation>
     </message>
     <message>
         <source>Phase current DC</source>
-        <translation type="unfinished" />
+        <translation>Faz akımı DC</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Her ortalama alma süresinden sonra dalga şekillerini kaydet</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Min./Maks. hesaplama süresi:</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -9627,7 +9633,7 @@ recording time</source>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished" />
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
@@ -9635,7 +9641,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9647,18 +9653,18 @@ recording time</source>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini ve RMS 1/2 kaydet</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini kaydet</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Verileri göster</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9666,11 +9672,11 @@ recording time</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished" />
+        <translation>Nokta</translation>
     </message>
     <message>
         <source>Marker</source>
-        <translation type="unfinished" />
+        <translation>İşaretçi</translation>
     </message>
 </context>
 <context>
@@ -9689,7 +9695,7 @@ recording time</source>
     </message>
     <message>
         <source>Phase angles between voltage and current harmonics</source>
-        <translation type="unfinished" />
+        <translation>Gerilim ve akım harmonikleri arasındaki faz açıları</translation>
     </message>
     <message>
         <source>Harmonics active power</source>
@@ -9719,35 +9725,35 @@ recording time</source>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
-        <translation type="unfinished" />
+        <translation>kilo</translation>
     </message>
     <message>
         <source>mega</source>
-        <translation type="unfinished" />
+        <translation>mega</translation>
     </message>
     <message>
         <source>giga</source>
-        <translation type="unfinished" />
+        <translation>giga</translation>
     </message>
     <message>
         <source>Reports and plots</source>
-        <translation type="unfinished" />
+        <translation>Raporlar ve grafikler</translation>
     </message>
     <message>
         <source>Reports</source>
-        <translation type="unfinished" />
+        <translation>Raporlar</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation type="unfinished" />
+        <translation>Grafikler</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation type="unfinished" />
+        <translation>Yeni bir pencerede aç</translation>
     </message>
     <message>
         <source>Show data</source>
-        <translation type="unfinished" />
+        <translation>Verileri göster</translation>
     </message>
     <message>
         <source>Select all</source>
@@ -9755,11 +9761,11 @@ recording time</source>
     </message>
     <message>
         <source>Expand All</source>
-        <translation type="unfinished" />
+        <translation>Tümünü Genişlet</translation>
     </message>
     <message>
         <source>Collapse All</source>
-        <translation type="unfinished" />
+        <translation>Tümünü Daralt</translation>
     </message>
     <message>
         <source>All</source>
@@ -9775,19 +9781,19 @@ recording time</source>
     </message>
     <message>
         <source>Show values</source>
-        <translation type="unfinished" />
+        <translation>Değerleri göster</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished" />
+        <translation>Ort.</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Inst</source>
-        <translation type="unfinished" />
+        <translation>Anlık</translation>
     </message>
     <message>
         <source>Max</source>
@@ -9795,23 +9801,23 @@ recording time</source>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonikleri göster</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished" />
+        <translation>Mutlak</translation>
     </message>
     <message>
         <source>Relative to h01</source>
-        <translation type="unfinished" />
+        <translation>h01'e göre</translation>
     </message>
     <message>
         <source>Relative to RMS</source>
-        <translation type="unfinished" />
+        <translation>RMS'e göre</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished" />
+        <translation>Önek</translation>
     </message>
     <message>
         <source>Power</source>
@@ -9823,7 +9829,7 @@ recording time</source>
     </message>
     <message>
         <source>IL for TDD %1</source>
-        <translation type="unfinished" />
+        <translation>TDD için IL %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -9850,27 +9856,27 @@ recording time</source>
     </message>
     <message>
         <source>Configuration name</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyon adı</translation>
     </message>
     <message>
         <source>Events detection hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Olay algılama histerezisi</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Şebeke sistemi</translation>
     </message>
     <message>
         <source>Mains nominal values</source>
-        <translation type="unfinished" />
+        <translation>Şebeke anma değerleri</translation>
     </message>
     <message>
         <source>Voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Gerilim Un</translation>
     </message>
     <message>
         <source>Frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Frekans fn</translation>
     </message>
     <message>
         <source>Hz</source>
@@ -9878,51 +9884,51 @@ recording time</source>
     </message>
     <message>
         <source>Triggering and averaging</source>
-        <translation type="unfinished" />
+        <translation>Tetikleme ve ortalama alma</translation>
     </message>
     <message>
         <source>Averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Ortalama alma süresi:</translation>
     </message>
     <message>
         <source>Triggering:</source>
-        <translation type="unfinished" />
+        <translation>Tetikleme:</translation>
     </message>
     <message>
         <source>Scheduled logging</source>
-        <translation type="unfinished" />
+        <translation>Zamanlanmış kayıt</translation>
     </message>
     <message>
         <source>Additional measurements</source>
-        <translation type="unfinished" />
+        <translation>Ek ölçümler</translation>
     </message>
     <message>
         <source>N-conductor current</source>
-        <translation type="unfinished" />
+        <translation>N iletkeni akımı</translation>
     </message>
     <message>
         <source>Measured</source>
-        <translation type="unfinished" />
+        <translation>Ölçülen</translation>
     </message>
     <message>
         <source>Calculated</source>
-        <translation type="unfinished" />
+        <translation>Hesaplanan</translation>
     </message>
     <message>
         <source>N-PE voltage</source>
-        <translation type="unfinished" />
+        <translation>N-PE gerilimi</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Prob tipi</translation>
     </message>
     <message>
         <source>max = </source>
-        <translation type="unfinished" />
+        <translation>maks. = </translation>
     </message>
     <message>
         <source>Current limit</source>
-        <translation type="unfinished" />
+        <translation>Akım sınırı</translation>
     </message>
 </context>
 <context>
@@ -9945,70 +9951,70 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) L+</translation>
     </message>
     <message>
         <source>Min tan(φ) L+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L+</translation>
     </message>
     <message>
         <source>Max tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) C- </translation>
     </message>
     <message>
         <source>Min tan(φ) C- </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C- </translation>
     </message>
     <message>
         <source>Max tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Min tan(φ) L-  </source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) L-  </translation>
     </message>
     <message>
         <source>Max tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ) C+</translation>
     </message>
     <message>
         <source>Min tan(φ) C+</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ) C+</translation>
     </message>
     <message>
         <source>tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) (4 bölgeli)</translation>
     </message>
     <message>
         <source>Max tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Maks. tan(φ)</translation>
     </message>
     <message>
         <source>Min tan(φ)</source>
-        <translation type="unfinished" />
+        <translation>Min. tan(φ)</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerEnergy</name>
     <message>
         <source>Active energy Ep</source>
-        <translation type="unfinished" />
+        <translation>Aktif enerji Ep</translation>
     </message>
     <message>
         <source>Reactive energy Eq (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji Eq (4 bölgeli)</translation>
     </message>
     <message>
         <source>Apparent energy Es</source>
-        <translation type="unfinished" />
+        <translation>Görünür enerji Es</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished" />
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10020,42 +10026,42 @@ recording time</source>
     </message>
     <message>
         <source>(qI)   Max EQL+</source>
-        <translation type="unfinished" />
+        <translation>(qI)   Maks. EQL+</translation>
     </message>
     <message>
         <source>(qII)  Max EQC-</source>
-        <translation type="unfinished" />
+        <translation>(qII)  Maks. EQC-</translation>
     </message>
     <message>
         <source>(qIII) Max EQL-</source>
-        <translation type="unfinished" />
+        <translation>(qIII) Maks. EQL-</translation>
     </message>
     <message>
         <source>(qIV) Max EQC+</source>
-        <translation type="unfinished" />
+        <translation>(qIV) Maks. EQC+</translation>
     </message>
     <message>
         <source>Reactive energy Eq</source>
-        <translation type="unfinished" />
+        <translation>Reaktif enerji Eq</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvPowerPower</name>
     <message>
         <source>Reactive power calculation method</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç hesaplama yöntemi</translation>
     </message>
     <message>
         <source>IEEE 1459</source>
-        <translation type="unfinished" />
+        <translation>IEEE 1459</translation>
     </message>
     <message>
         <source>Budeanu</source>
-        <translation type="unfinished" />
+        <translation>Budeanu</translation>
     </message>
     <message>
         <source>Active power P</source>
-        <translation type="unfinished" />
+        <translation>Aktif güç P</translation>
     </message>
     <message>
         <source>Reactive power</source>
@@ -10063,7 +10069,7 @@ recording time</source>
     </message>
     <message>
         <source>Apparent power S</source>
-        <translation type="unfinished" />
+        <translation>Görünür güç S</translation>
     </message>
     <message>
         <source>Distortion power</source>
@@ -10079,7 +10085,7 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10087,26 +10093,26 @@ recording time</source>
     </message>
     <message>
         <source>Reactive power Q_B</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç Q_B</translation>
     </message>
     <message>
         <source>Distortion power D</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü D</translation>
     </message>
     <message>
         <source>Reactive power Q_1</source>
-        <translation type="unfinished" />
+        <translation>Reaktif güç Q_1</translation>
     </message>
     <message>
         <source>Distortion power S_N</source>
-        <translation type="unfinished" />
+        <translation>Bozulma gücü S_N</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvSettingsPreview</name>
     <message>
         <source>Settings []</source>
-        <translation type="unfinished" />
+        <translation>Ayarlar []</translation>
     </message>
 </context>
 <context>
@@ -10117,15 +10123,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished" />
+        <translation>Sinyal</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10133,11 +10139,11 @@ recording time</source>
     </message>
     <message>
         <source>[kHz]</source>
-        <translation type="unfinished" />
+        <translation>[kHz]</translation>
     </message>
     <message>
         <source>[% Un]</source>
-        <translation type="unfinished" />
+        <translation>[% Un]</translation>
     </message>
     <message>
         <source>0.1</source>
@@ -10157,66 +10163,66 @@ recording time</source>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished" />
+        <translation>100</translation>
     </message>
     <message>
         <source>tan(φ) coefficient</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) katsayısı</translation>
     </message>
     <message>
         <source>Coefficient tan(φ) less than</source>
-        <translation type="unfinished" />
+        <translation>tan(φ) katsayısı şundan küçük</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation type="unfinished" />
+        <translation>*Not: 0.00 değerine ayarlanan eşik, değerlendirme yapılmayacağı anlamına gelir.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ) (4 bölgeli)</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L+ (1st quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ)L+ (1. bölge) şundan küçük</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C- (2nd quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ)C- (2. bölge) şundan büyük</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)L- (3rd quarter) less than</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ)L- (3. bölge) şundan küçük</translation>
     </message>
     <message>
         <source>15-minutes tan(φ)C+ (4th quarter) greater than</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ)C+ (4. bölge) şundan büyük</translation>
     </message>
     <message>
         <source>15-minutes coefficients</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık katsayılar</translation>
     </message>
     <message>
         <source>15-minutes powers recording</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık güç kaydı</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) recording</source>
-        <translation type="unfinished" />
+        <translation>15 dakikalık tan(φ) kaydı</translation>
     </message>
     <message>
         <source>Power Factor</source>
-        <translation type="unfinished" />
+        <translation>Güç Faktörü</translation>
     </message>
     <message>
         <source>10-minutes PF ≥</source>
-        <translation type="unfinished" />
+        <translation>10 dakikalık PF ≥</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10224,107 +10230,107 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin 100%'ü</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin 100%'ü (T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
-        <translation type="unfinished" />
+        <translation>Standardın adı</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Ortalama alma süresi</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Temel:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Ek:</translation>
     </message>
     <message>
         <source>Mains frequency</source>
-        <translation type="unfinished" />
+        <translation>Şebeke frekansı</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerans</translation>
     </message>
     <message>
         <source>+ [% fn]</source>
-        <translation type="unfinished" />
+        <translation>+ [% fn]</translation>
     </message>
     <message>
         <source>+&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>- [% fn]</source>
-        <translation type="unfinished" />
+        <translation>- [% fn]</translation>
     </message>
     <message>
         <source>-&amp;Delta;f [Hz]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;Delta;f [Hz]</translation>
     </message>
     <message>
         <source>Mains frequency (no synchronous connection)</source>
-        <translation type="unfinished" />
+        <translation>Şebeke frekansı (senkron bağlantı yok)</translation>
     </message>
     <message>
         <source>Slow voltage changes</source>
-        <translation type="unfinished" />
+        <translation>Yavaş gerilim değişimleri</translation>
     </message>
     <message>
         <source>+ [% Un]</source>
-        <translation type="unfinished" />
+        <translation>+ [% Un]</translation>
     </message>
     <message>
         <source>+&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>+&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>- [% Un]</source>
-        <translation type="unfinished" />
+        <translation>- [% Un]</translation>
     </message>
     <message>
         <source>-&amp;delta;U [%]</source>
-        <translation type="unfinished" />
+        <translation>-&amp;delta;U [%]</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;1%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerans U&lt;sub&gt;1%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Tolerance U&lt;sub&gt;99%&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>Tolerans U&lt;sub&gt;99%&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli kırpışma şiddeti Pst</translation>
     </message>
     <message>
         <source>[---]</source>
-        <translation type="unfinished" />
+        <translation>[---]</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Uzun süreli kırpışma şiddeti Plt</translation>
     </message>
     <message>
         <source>Voltage unbalance U2/U1</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği U2/U1</translation>
     </message>
     <message>
         <source>[%]</source>
@@ -10332,7 +10338,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage unbalance U0/U1</source>
-        <translation type="unfinished" />
+        <translation>Gerilim dengesizliği U0/U1</translation>
     </message>
     <message>
         <source>Voltage unbalance</source>
@@ -10340,11 +10346,11 @@ recording time</source>
     </message>
     <message>
         <source>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;2U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</source>
-        <translation type="unfinished" />
+        <translation>+K&lt;sub&gt;0U&lt;/sub&gt; [%]</translation>
     </message>
     <message>
         <source>%</source>
@@ -10352,15 +10358,15 @@ recording time</source>
     </message>
     <message>
         <source>Flicker severity</source>
-        <translation type="unfinished" />
+        <translation>Kırpışma şiddeti</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;ST&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>P&lt;sub&gt;LT&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -10368,39 +10374,39 @@ recording time</source>
     </message>
     <message>
         <source>Under extreme</source>
-        <translation type="unfinished" />
+        <translation>Aşırı düşük</translation>
     </message>
     <message>
         <source>f &lt;</source>
-        <translation type="unfinished" />
+        <translation>f &lt;</translation>
     </message>
     <message>
         <source>Under</source>
-        <translation type="unfinished" />
+        <translation>Düşük</translation>
     </message>
     <message>
         <source>≤ f &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ f &lt;</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Over</source>
-        <translation type="unfinished" />
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Over extreme</source>
-        <translation type="unfinished" />
+        <translation>Aşırı yüksek</translation>
     </message>
     <message>
         <source>≤ f</source>
-        <translation type="unfinished" />
+        <translation>≤ f</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
 </context>
 <context>
@@ -10411,19 +10417,19 @@ recording time</source>
     </message>
     <message>
         <source>Enable logging according to:</source>
-        <translation type="unfinished" />
+        <translation>Kaydı şuna göre etkinleştir:</translation>
     </message>
     <message>
         <source>Averaging period</source>
-        <translation type="unfinished" />
+        <translation>Ortalama alma süresi</translation>
     </message>
     <message>
         <source>Basic:</source>
-        <translation type="unfinished" />
+        <translation>Temel:</translation>
     </message>
     <message>
         <source>Additional:</source>
-        <translation type="unfinished" />
+        <translation>Ek:</translation>
     </message>
 </context>
 <context>
@@ -10446,7 +10452,7 @@ recording time</source>
     </message>
     <message>
         <source>Short term/long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli/uzun süreli kesinti eşiği</translation>
     </message>
     <message>
         <source>[s]</source>
@@ -10454,35 +10460,35 @@ recording time</source>
     </message>
     <message>
         <source>Transient interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Geçici kesinti eşiği</translation>
     </message>
     <message>
         <source>i &lt;</source>
-        <translation type="unfinished" />
+        <translation>i &lt;</translation>
     </message>
     <message>
         <source>Short term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli kesinti eşiği</translation>
     </message>
     <message>
         <source>≤ i &lt;</source>
-        <translation type="unfinished" />
+        <translation>≤ i &lt;</translation>
     </message>
     <message>
         <source>Long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Uzun süreli kesinti eşiği</translation>
     </message>
     <message>
         <source>Very long term interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Çok uzun süreli kesinti eşiği</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation type="unfinished" />
+        <translation>Felaket düzeyinde kesinti eşiği</translation>
     </message>
     <message>
         <source>≤ i</source>
-        <translation type="unfinished" />
+        <translation>≤ i</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -10490,18 +10496,18 @@ recording time</source>
     </message>
     <message>
         <source>Rapid Voltage Changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Hızlı Gerilim Değişimleri (RVC)</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histerezis</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10513,19 +10519,19 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin 100%'ü</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10537,19 +10543,19 @@ recording time</source>
     </message>
     <message>
         <source>Harmonic factor</source>
-        <translation type="unfinished" />
+        <translation>Harmonik faktörü</translation>
     </message>
     <message>
         <source>+KU [%]</source>
-        <translation type="unfinished" />
+        <translation>+KU [%]</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin %'si (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin 100%'ü (T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10557,7 +10563,7 @@ recording time</source>
     </message>
     <message>
         <source>Threshold [%]</source>
-        <translation type="unfinished" />
+        <translation>Eşik [%]</translation>
     </message>
     <message>
         <source>THD I</source>
@@ -10569,19 +10575,19 @@ recording time</source>
     </message>
     <message>
         <source>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</source>
-        <translation type="unfinished" />
+        <translation>I&lt;sub&gt;SC&lt;/sub&gt;/I&lt;sub&gt;L&lt;/sub&gt;</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>≥</source>
-        <translation type="unfinished" />
+        <translation>≥</translation>
     </message>
     <message>
         <source>Show harmonics</source>
-        <translation type="unfinished" />
+        <translation>Harmonikleri göster</translation>
     </message>
     <message>
         <source>Odd</source>
@@ -10594,19 +10600,20 @@ recording time</source>
     <message>
         <source>7 ≤ h &lt; 11
 [%]</source>
-        <translation type="unfinished" />
+        <translation>7 ≤ h &lt; 11
+[%]</translation>
     </message>
     <message>
         <source>Limits of odd harmonics</source>
-        <translation type="unfinished" />
+        <translation>Tek harmoniklerin sınırları</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Even harmonics limits [%]: odd harmonics above *&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" vertical-align:sub;"&gt;Çift harmonik sınırları [%]: * üzerindeki tek harmonikler&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Limits of odd and even harmonics</source>
-        <translation type="unfinished" />
+        <translation>Tek ve çift harmoniklerin sınırları</translation>
     </message>
     <message>
         <source>Voltage</source>
@@ -10618,63 +10625,63 @@ recording time</source>
     </message>
     <message>
         <source>26</source>
-        <translation type="unfinished" />
+        <translation>26</translation>
     </message>
     <message>
         <source>27</source>
-        <translation type="unfinished" />
+        <translation>27</translation>
     </message>
     <message>
         <source>28</source>
-        <translation type="unfinished" />
+        <translation>28</translation>
     </message>
     <message>
         <source>29</source>
-        <translation type="unfinished" />
+        <translation>29</translation>
     </message>
     <message>
         <source>30</source>
-        <translation type="unfinished" />
+        <translation>30</translation>
     </message>
     <message>
         <source>31</source>
-        <translation type="unfinished" />
+        <translation>31</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished" />
+        <translation>32</translation>
     </message>
     <message>
         <source>33</source>
-        <translation type="unfinished" />
+        <translation>33</translation>
     </message>
     <message>
         <source>34</source>
-        <translation type="unfinished" />
+        <translation>34</translation>
     </message>
     <message>
         <source>35</source>
-        <translation type="unfinished" />
+        <translation>35</translation>
     </message>
     <message>
         <source>36</source>
-        <translation type="unfinished" />
+        <translation>36</translation>
     </message>
     <message>
         <source>37</source>
-        <translation type="unfinished" />
+        <translation>37</translation>
     </message>
     <message>
         <source>38</source>
-        <translation type="unfinished" />
+        <translation>38</translation>
     </message>
     <message>
         <source>39</source>
-        <translation type="unfinished" />
+        <translation>39</translation>
     </message>
     <message>
         <source>40</source>
-        <translation type="unfinished" />
+        <translation>40</translation>
     </message>
 </context>
 <context>
@@ -10685,15 +10692,15 @@ recording time</source>
     </message>
     <message>
         <source>Time interval</source>
-        <translation type="unfinished" />
+        <translation>Zaman aralığı</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation type="unfinished" />
+        <translation>Ölçümlerin 100%'ü</translation>
     </message>
     <message>
         <source>(T2)</source>
-        <translation type="unfinished" />
+        <translation>(T2)</translation>
     </message>
     <message>
         <source>Interharmonics amplitudes limits</source>
@@ -10739,11 +10746,11 @@ recording time</source>
     </message>
     <message>
         <source>Ctrl+Return</source>
-        <translation type="unfinished" />
+        <translation>Ctrl+Return</translation>
     </message>
     <message>
         <source>The temporary folder cannot take the recording.</source>
-        <translation type="unfinished" />
+        <translation>Geçici klasör kaydı alamıyor.</translation>
     </message>
 </context>
 <context>
@@ -10758,7 +10765,7 @@ recording time</source>
     </message>
     <message>
         <source>Unbalance and symmetrical components</source>
-        <translation type="unfinished" />
+        <translation>Dengesizlik ve simetrili bileşenler</translation>
     </message>
     <message>
         <source>Flicker</source>
@@ -10774,38 +10781,38 @@ recording time</source>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished" />
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Short term flicker severity Pst</source>
-        <translation type="unfinished" />
+        <translation>Kısa süreli kırpışma şiddeti Pst</translation>
     </message>
     <message>
         <source>Long term flicker severity Plt</source>
-        <translation type="unfinished" />
+        <translation>Uzun süreli kırpışma şiddeti Plt</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvVoltageBase</name>
     <message>
         <source>Phase-to-phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Fazlar arası gerilim</translation>
     </message>
     <message>
         <source>Log according to global averaging (average value)</source>
-        <translation type="unfinished" />
+        <translation>Genel ortalama almaya göre kaydet (ortalama değer)</translation>
     </message>
     <message>
         <source>Log waveforms after each averaging period</source>
-        <translation type="unfinished" />
+        <translation>Her ortalama alma süresinden sonra dalga şekillerini kaydet</translation>
     </message>
     <message>
         <source>Min/Max calculation period:</source>
-        <translation type="unfinished" />
+        <translation>Min./Maks. hesaplama süresi:</translation>
     </message>
     <message>
         <source>Log rapid voltage changes (RVC)</source>
-        <translation type="unfinished" />
+        <translation>Hızlı gerilim değişimlerini (RVC) kaydet</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10813,15 +10820,15 @@ recording time</source>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished" />
+        <translation>Histerezis</translation>
     </message>
     <message>
         <source>%Un</source>
-        <translation type="unfinished" />
+        <translation>%Un</translation>
     </message>
     <message>
         <source>Log waveforms and RMS 1/2</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini ve RMS 1/2 kaydet</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10829,7 +10836,7 @@ recording time</source>
     </message>
     <message>
         <source>Voltage channel</source>
-        <translation type="unfinished" />
+        <translation>Gerilim kanalı</translation>
     </message>
     <message>
         <source>Swells</source>
@@ -10845,19 +10852,19 @@ recording time</source>
     </message>
     <message>
         <source>N-PE voltage over limit</source>
-        <translation type="unfinished" />
+        <translation>Sınırın üzerinde N-PE gerilimi</translation>
     </message>
     <message>
         <source>Waveshape variations</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekli değişimleri</translation>
     </message>
     <message>
         <source>Hold-off time</source>
-        <translation type="unfinished" />
+        <translation>Bekleme süresi</translation>
     </message>
     <message>
         <source>Phase jumps</source>
-        <translation type="unfinished" />
+        <translation>Faz sıçramaları</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10869,89 +10876,89 @@ recording time</source>
     </message>
     <message>
         <source>Log L+/L- voltage</source>
-        <translation type="unfinished" />
+        <translation>L+/L- gerilimini kaydet</translation>
     </message>
     <message>
         <source>Feature not supported by chosen analyzer</source>
-        <translation type="unfinished" />
+        <translation>Seçilen analizör bu özelliği desteklemiyor</translation>
     </message>
     <message>
         <source>Log waveforms</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini kaydet</translation>
     </message>
     <message>
         <source>Phase voltage</source>
-        <translation type="unfinished" />
+        <translation>Faz gerilimi</translation>
     </message>
     <message>
         <source>Phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Faz gerilimi DC</translation>
     </message>
     <message>
         <source>Phase-to-phase voltage DC</source>
-        <translation type="unfinished" />
+        <translation>Fazlar arası gerilim DC</translation>
     </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>
     <message>
         <source>Polish</source>
-        <translation type="unfinished" />
+        <translation>Lehçe</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished" />
+        <translation>İngilizce</translation>
     </message>
     <message>
         <source>English (US)</source>
-        <translation type="unfinished" />
+        <translation>İngilizce (ABD)</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished" />
+        <translation>Almanca</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished" />
+        <translation>Rusça</translation>
     </message>
     <message>
         <source>Ukrainian</source>
-        <translation type="unfinished" />
+        <translation>Ukraynaca</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
-        <translation type="unfinished" />
+        <translation>Geleneksel Çince</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
-        <translation type="unfinished" />
+        <translation>Basitleştirilmiş Çince</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ChangelogGetter</name>
     <message>
         <source>OQT-R18_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R18_EN.html</translation>
     </message>
     <message>
         <source>OQT-R26_R26K_R26Kx_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R26_R26K_R26Kx_EN.html</translation>
     </message>
     <message>
         <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</translation>
     </message>
     <message>
         <source>OQT-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>OQT-R57_EN.html</translation>
     </message>
     <message>
         <source>HQZ-R57_EN.html</source>
-        <translation type="unfinished" />
+        <translation>HQZ-R57_EN.html</translation>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
-        <translation type="unfinished" />
+        <translation>CHANGELOG_EN/</translation>
     </message>
 </context>
 <context>
@@ -10962,34 +10969,34 @@ recording time</source>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation type="unfinished" />
+        <translation> (en az HWg donanımı gerekir)</translation>
     </message>
 </context>
 <context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Kayıt ayarları sihirbazı</translation>
     </message>
     <message>
         <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Analizörü kolayca kurmak için kayıt ayarları sihirbazını başlatın. Ayarları analizöre gönderin ve bir güç analizi kaydı başlatın.</translation>
     </message>
     <message>
         <source>Advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Gelişmiş kayıt ayarları</translation>
     </message>
     <message>
         <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Gelişmiş ayarlar için kayıt ayarları penceresini açın. Ayarları analizöre gönderin ve bir güç analizi kaydı başlatın.</translation>
     </message>
     <message>
         <source>Open settings file</source>
-        <translation type="unfinished" />
+        <translation>Ayar dosyasını aç</translation>
     </message>
     <message>
         <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Kaydedilmiş bir ayar dosyasını açın. Ayarları analizöre gönderin ve bir güç analizi kaydı başlatın.</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -10997,11 +11004,11 @@ recording time</source>
     </message>
     <message>
         <source>Use only advanced recording settings</source>
-        <translation type="unfinished" />
+        <translation>Yalnızca gelişmiş kayıt ayarlarını kullan</translation>
     </message>
     <message>
         <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Kayıt ayarları sihirbazı programın bu sürümünde kullanılamıyor. Gelişmiş kayıt ayarlarını kullanın.</translation>
     </message>
 </context>
 <context>
@@ -11071,11 +11078,11 @@ recording time</source>
     <name>Vtl::StartupWindowDialog</name>
     <message>
         <source>Set up and recording</source>
-        <translation type="unfinished" />
+        <translation>Kurulum ve kayıt</translation>
     </message>
     <message>
         <source>Set up an analyzer and start a power study recording.</source>
-        <translation type="unfinished" />
+        <translation>Bir analizörü kurun ve bir güç analizi kaydı başlatın.</translation>
     </message>
     <message>
         <source>Live mode</source>
@@ -11083,27 +11090,27 @@ recording time</source>
     </message>
     <message>
         <source>View waveforms, phasors and measurements values in real time.</source>
-        <translation type="unfinished" />
+        <translation>Dalga şekillerini, fazörleri ve ölçüm değerlerini gerçek zamanlı görüntüleyin.</translation>
     </message>
     <message>
         <source>Get recorded data</source>
-        <translation type="unfinished" />
+        <translation>Kayıtlı verileri al</translation>
     </message>
     <message>
         <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Analizörden verileri alın. Sonuçları grafiklerde ve tablolarda görüntüleyin. Analiz edin ve raporlar oluşturun.</translation>
     </message>
     <message>
         <source>Open data file</source>
-        <translation type="unfinished" />
+        <translation>Veri dosyasını aç</translation>
     </message>
     <message>
         <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
-        <translation type="unfinished" />
+        <translation>Kaydedilmiş bir veri dosyasını açın. Sonuçları grafiklerde ve tablolarda görüntüleyin. Analiz edin ve raporlar oluşturun.</translation>
     </message>
     <message>
         <source>Startup window</source>
-        <translation type="unfinished" />
+        <translation>Başlangıç penceresi</translation>
     </message>
     <message>
         <source>Select an action:</source>
@@ -11118,54 +11125,54 @@ recording time</source>
     <name>Vtl::WiFiAccessPointSettings</name>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished" />
+        <translation>Ayarlar:</translation>
     </message>
     <message>
         <source>Network name (SSID)</source>
-        <translation type="unfinished" />
+        <translation>Ağ adı (SSID)</translation>
     </message>
     <message>
         <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizörün yayınlayacağı WiFi ağının istenen SSID'si</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished" />
+        <translation>Yeni parola</translation>
     </message>
     <message>
         <source>Desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizörün yayınlayacağı WiFi ağının istenen parolası</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished" />
+        <translation>Parolayı onayla</translation>
     </message>
     <message>
         <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Analizörün yayınlayacağı WiFi ağının istenen parolasının onayı</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished" />
+        <translation>Varsayılanı geri yükle</translation>
     </message>
     <message>
         <source>Restores default settings</source>
-        <translation type="unfinished" />
+        <translation>Varsayılan ayarları geri yükler</translation>
     </message>
 </context>
 <context>
     <name>Vtl::WiFiSettings</name>
     <message>
         <source>WiFi Settings:</source>
-        <translation type="unfinished" />
+        <translation>WiFi ayarları:</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished" />
+        <translation>Erişim noktası</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished" />
+        <translation>İstemci</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11177,94 +11184,94 @@ recording time</source>
     </message>
     <message>
         <source>Discard changed settings</source>
-        <translation type="unfinished" />
+        <translation>Değiştirilen ayarları at</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database</source>
-        <translation type="unfinished" />
+        <translation>Ayarları analizör veritabanına kaydet</translation>
     </message>
     <message>
         <source>Save settings to the analyzer database and send them to the analyzer</source>
-        <translation type="unfinished" />
+        <translation>Ayarları analizör veritabanına kaydet ve analizöre gönder</translation>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation type="unfinished" />
+        <translation>Özellik mevcut ürün yazılımı sürümünde desteklenmiyor. Analizörün ürün yazılımını güncelleyin</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizard</name>
     <message>
         <source>Recording settings wizard</source>
-        <translation type="unfinished" />
+        <translation>Kayıt ayarları sihirbazı</translation>
     </message>
     <message>
         <source>Triggering</source>
-        <translation type="unfinished" />
+        <translation>Tetikleme</translation>
     </message>
     <message>
         <source>Please select recording trigger</source>
-        <translation type="unfinished" />
+        <translation>Lütfen kayıt tetikleyicisini seçin</translation>
     </message>
     <message>
         <source>Measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Ölçüm aralığı</translation>
     </message>
     <message>
         <source>Please select measurement interval</source>
-        <translation type="unfinished" />
+        <translation>Lütfen ölçüm aralığını seçin</translation>
     </message>
     <message>
         <source>&lt;b&gt;Remember!&lt;/b&gt; Lower measurement interval time will result in greater volume of registered data. If you plan long term recording consider setting higher measurement interval time.</source>
-        <translation type="unfinished" />
+        <translation>&lt;b&gt;Unutmayın!&lt;/b&gt; Daha kısa ölçüm aralığı daha büyük hacimde kayıtlı veriye yol açar. Uzun süreli kayıt planlıyorsanız daha uzun bir ölçüm aralığı ayarlamayı düşünün.</translation>
     </message>
     <message>
         <source>Probes type</source>
-        <translation type="unfinished" />
+        <translation>Prob tipi</translation>
     </message>
     <message>
         <source>Please select probes type</source>
-        <translation type="unfinished" />
+        <translation>Lütfen prob tipini seçin</translation>
     </message>
     <message>
         <source>[V]</source>
-        <translation type="unfinished" />
+        <translation>[V]</translation>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation type="unfinished" />
+        <translation>Anma gerilimi Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
-        <translation type="unfinished" />
+        <translation>Lütfen anma gerilimi Un değerini seçin</translation>
     </message>
     <message>
         <source>[Hz]</source>
-        <translation type="unfinished" />
+        <translation>[Hz]</translation>
     </message>
     <message>
         <source>Nominal frequency fn</source>
-        <translation type="unfinished" />
+        <translation>Anma frekansı fn</translation>
     </message>
     <message>
         <source>Please select nominal frequency fn value</source>
-        <translation type="unfinished" />
+        <translation>Lütfen anma frekansı fn değerini seçin</translation>
     </message>
     <message>
         <source>Mains system</source>
-        <translation type="unfinished" />
+        <translation>Şebeke sistemi</translation>
     </message>
     <message>
         <source>Please select mains system</source>
-        <translation type="unfinished" />
+        <translation>Lütfen şebeke sistemini seçin</translation>
     </message>
     <message>
         <source>Recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Kayıt programı</translation>
     </message>
     <message>
         <source>Please set up recording schedule</source>
-        <translation type="unfinished" />
+        <translation>Lütfen kayıt programını ayarlayın</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11272,11 +11279,11 @@ recording time</source>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished" />
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Sonraki</translation>
     </message>
     <message>
         <source>Back</source>
@@ -11291,135 +11298,135 @@ recording time</source>
     </message>
     <message>
         <source>Please select analyzer model</source>
-        <translation type="unfinished" />
+        <translation>Lütfen analizör modelini seçin</translation>
     </message>
     <message>
         <source>Select analyzer:</source>
-        <translation type="unfinished" />
+        <translation>Analizör seçin:</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation type="unfinished" />
+        <translation>Sihirbaz özeti</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyonunuzla ne yapmak istersiniz?</translation>
     </message>
     <message>
         <source>Send settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarları gönder</translation>
     </message>
     <message>
         <source>Send configuration to analyzer.</source>
-        <translation type="unfinished" />
+        <translation>Konfigürasyonu analizöre gönderin.</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished" />
+        <translation>Ayarları kaydet</translation>
     </message>
     <message>
         <source>Save analyzer configuration to file.</source>
-        <translation type="unfinished" />
+        <translation>Analizör konfigürasyonunu dosyaya kaydedin.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished" />
+        <translation>Gelişmiş ayarlar</translation>
     </message>
     <message>
         <source>Go to Advanced recording settings.</source>
-        <translation type="unfinished" />
+        <translation>Gelişmiş kayıt ayarlarına gidin.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::ConfigurationWizardPresetPage</name>
     <message>
         <source>Scenarios</source>
-        <translation type="unfinished" />
+        <translation>Senaryolar</translation>
     </message>
     <message>
         <source>Please select one of the predefined configuration</source>
-        <translation type="unfinished" />
+        <translation>Lütfen önceden tanımlanmış konfigürasyonlardan birini seçin</translation>
     </message>
     <message>
         <source>Select scenario:</source>
-        <translation type="unfinished" />
+        <translation>Senaryo seçin:</translation>
     </message>
     <message>
         <source>Select standard:</source>
-        <translation type="unfinished" />
+        <translation>Standart seçin:</translation>
     </message>
     <message>
         <source>Additional averaging period:</source>
-        <translation type="unfinished" />
+        <translation>Ek ortalama alma süresi:</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished" />
+        <translation>Senaryo %1</translation>
     </message>
     <message>
         <source>Standard %1</source>
-        <translation type="unfinished" />
+        <translation>Standart %1</translation>
     </message>
 </context>
 <context>
     <name>Vtl::wizards::PresetScenarioTable</name>
     <message>
         <source>All Parameters</source>
-        <translation type="unfinished" />
+        <translation>Tüm Parametreler</translation>
     </message>
     <message>
         <source>Data Logging (V, I, Hz, THD)</source>
-        <translation type="unfinished" />
+        <translation>Veri Kaydı (V, I, Hz, THD)</translation>
     </message>
     <message>
         <source>Power Study / Energy Audit</source>
-        <translation type="unfinished" />
+        <translation>Güç Analizi / Enerji Denetimi</translation>
     </message>
     <message>
         <source>Harmonics to Class A</source>
-        <translation type="unfinished" />
+        <translation>A Sınıfı Harmonikler</translation>
     </message>
     <message>
         <source>Power Quality to Class A</source>
-        <translation type="unfinished" />
+        <translation>A Sınıfı Güç Kalitesi</translation>
     </message>
     <message>
         <source>Harmonics to Class S</source>
-        <translation type="unfinished" />
+        <translation>S Sınıfı Harmonikler</translation>
     </message>
     <message>
         <source>Power Quality to Class S</source>
-        <translation type="unfinished" />
+        <translation>S Sınıfı Güç Kalitesi</translation>
     </message>
 </context>
 <context>
     <name>ZulCegValueTypeNamer</name>
     <message>
         <source>Uh%1</source>
-        <translation type="unfinished" />
+        <translation>Uh%1</translation>
     </message>
     <message>
         <source>Ih%1</source>
-        <translation type="unfinished" />
+        <translation>Ih%1</translation>
     </message>
     <message>
         <source>Ph%1</source>
-        <translation type="unfinished" />
+        <translation>Ph%1</translation>
     </message>
     <message>
         <source>Qh%1</source>
-        <translation type="unfinished" />
+        <translation>Qh%1</translation>
     </message>
     <message>
         <source>THDU</source>
-        <translation type="unfinished" />
+        <translation>THDU</translation>
     </message>
     <message>
         <source>THDI</source>
-        <translation type="unfinished" />
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>
