@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Standard default settings</source>
-        <translation>Standart varsayılan ayarları</translation>
+        <translation>Standardın varsayılan ayarları</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>MODIFIED</source>
-        <translation>modified</translation>
+        <translation>değiştirildi</translation>
     </message>
     <message>
         <source>Recording settings</source>
@@ -2311,15 +2311,15 @@
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Ort.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Anlık</translation>
     </message>
     <message>
         <source>Change
@@ -2358,15 +2358,15 @@ değiştir</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Ort.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Anlık</translation>
     </message>
     <message>
         <source>Change
@@ -2389,15 +2389,15 @@ değiştir</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>Max.</translation>
+        <translation>Maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>Avg.</translation>
+        <translation>Ort.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>Instant.</translation>
+        <translation>Anlık</translation>
     </message>
     <message>
         <source>Change
@@ -2428,7 +2428,7 @@ değiştir</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>ort.</translation>
     </message>
     <message>
         <source>Change
@@ -3576,15 +3576,15 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>maks.</translation>
     </message>
     <message>
         <source>short_average</source>
-        <translation>avg.</translation>
+        <translation>ort.</translation>
     </message>
     <message>
         <source>short_instant</source>
-        <translation>instant.</translation>
+        <translation>anlık</translation>
     </message>
 </context>
 <context>
@@ -3615,15 +3615,15 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>DAY</source>
-        <translation>day</translation>
+        <translation>gün</translation>
     </message>
     <message>
         <source>MONTH</source>
-        <translation>bir ay</translation>
+        <translation>ay</translation>
     </message>
     <message>
         <source>YEAR</source>
-        <translation>year</translation>
+        <translation>yıl</translation>
     </message>
     <message>
         <source>[ns]</source>
@@ -3726,7 +3726,7 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>short_maximum</source>
-        <translation>max.</translation>
+        <translation>maks.</translation>
     </message>
     <message>
         <source>short_minimum</source>
@@ -6287,7 +6287,7 @@ Konfigürasyon No. %1</translation>
     </message>
     <message>
         <source>These screenshots could not be saved in %1:</source>
-        <translation>Bu ekran görüntüleri şuraya kaydedilemedi: %1</translation>
+        <translation>Şu ekran görüntüleri %1 klasörüne kaydedilemedi:</translation>
     </message>
     <message>
         <source>Screenshots</source>
@@ -6424,15 +6424,15 @@ Ayarlar</translation>
     </message>
     <message>
         <source>UPDATE_NOT_NEEDED</source>
-        <translation>You already have the newest version of the program.</translation>
+        <translation>Programın en yeni sürümüne zaten sahipsiniz.</translation>
     </message>
     <message>
         <source>UPDATE_FAILED</source>
-        <translation>The program update failed.</translation>
+        <translation>Program güncellemesi başarısız oldu.</translation>
     </message>
     <message>
         <source>UPDATE_NOT_CONNECTED</source>
-        <translation>The update server could not be reached. Check the connection to the Internet.</translation>
+        <translation>Güncelleme sunucusuna ulaşılamadı. İnternet bağlantısını kontrol edin.</translation>
     </message>
 </context>
 <context>
@@ -6576,7 +6576,7 @@ Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation>Süre:</translation>
+        <translation>Periyot:</translation>
     </message>
     <message>
         <source>Threshold value:</source>
@@ -7000,15 +7000,15 @@ Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
     </message>
     <message>
         <source>CANNOT_DETERMINE</source>
-        <translation>Cannot determine</translation>
+        <translation>Belirlenemiyor</translation>
     </message>
     <message>
         <source>CORRECT</source>
-        <translation>Correct</translation>
+        <translation>Doğru</translation>
     </message>
     <message>
         <source>INCORRECT</source>
-        <translation>Incorrect</translation>
+        <translation>Yanlış</translation>
     </message>
     <message>
         <source>CURRENT_RMS</source>
@@ -8728,7 +8728,7 @@ geri yükle</translation>
     </message>
     <message>
         <source>RESTORE</source>
-        <translation>Restore</translation>
+        <translation>Geri yükle</translation>
     </message>
 </context>
 <context>
@@ -8985,7 +8985,7 @@ geri yükle</translation>
     <name>Vtl15CwgDateTimeInterval</name>
     <message>
         <source>Period</source>
-        <translation>Dönem</translation>
+        <translation>Periyot</translation>
     </message>
     <message>
         <source>Start</source>
@@ -8993,7 +8993,7 @@ geri yükle</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Durdur</translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Span</source>
@@ -10014,7 +10014,7 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation>Kaydet</translation>
+        <translation>Kayıt</translation>
     </message>
     <message>
         <source>Log events</source>
@@ -10127,7 +10127,7 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation>Ölçümlerin %'si</translation>
+        <translation>Ölçüm yüzdesi</translation>
     </message>
     <message>
         <source>Signal</source>
@@ -10230,19 +10230,19 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation>Ölçümlerin %'si</translation>
+        <translation>Ölçüm yüzdesi</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation>Ölçümlerin 100%'ü</translation>
+        <translation>Tüm ölçümler (100%)</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation>Ölçümlerin %'si (T1)</translation>
+        <translation>Ölçüm yüzdesi (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation>Ölçümlerin 100%'ü (T2)</translation>
+        <translation>Tüm ölçümler (100%, T2)</translation>
     </message>
     <message>
         <source>Name of standard</source>
@@ -10519,19 +10519,19 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>% of measurements</source>
-        <translation>Ölçümlerin %'si</translation>
+        <translation>Ölçüm yüzdesi</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation>Ölçümlerin 100%'ü</translation>
+        <translation>Tüm ölçümler (100%)</translation>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation>Ölçümlerin %'si (3 s)</translation>
+        <translation>Ölçüm yüzdesi (3 s)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation>Ölçümlerin %'si (10 min)</translation>
+        <translation>Ölçüm yüzdesi (10 min)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -10551,11 +10551,11 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>% of measurements (T1)</source>
-        <translation>Ölçümlerin %'si (T1)</translation>
+        <translation>Ölçüm yüzdesi (T1)</translation>
     </message>
     <message>
         <source>100% of measurements (T2)</source>
-        <translation>Ölçümlerin 100%'ü (T2)</translation>
+        <translation>Tüm ölçümler (100%, T2)</translation>
     </message>
     <message>
         <source>Voltage harmonics amplitudes</source>
@@ -10696,7 +10696,7 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>100% of measurements</source>
-        <translation>Ölçümlerin 100%'ü</translation>
+        <translation>Tüm ölçümler (100%)</translation>
     </message>
     <message>
         <source>(T2)</source>
@@ -11015,41 +11015,41 @@ kayıt süresi</translation>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
-        <translation>New version</translation>
+        <translation>Yeni sürüm</translation>
     </message>
     <message>
         <source>NEW_VERSION_INFORMATION</source>
-        <translation>New version of application has been released.</translation>
+        <translation>Uygulamanın yeni bir sürümü yayımlandı.</translation>
     </message>
     <message>
         <source>NEW_VERSION_QUESTION</source>
-        <translation>Do you wish to install it now?</translation>
+        <translation>Şimdi yüklemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
-        <translation>Don't ask me again for this version</translation>
+        <translation>Bu sürüm için bir daha sorma</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationFailureDialog</name>
     <message>
         <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
-        <translation>Application update failed</translation>
+        <translation>Uygulama güncellemesi başarısız oldu</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
-        <translation>Updating to the new version of the application has failed.</translation>
+        <translation>Uygulamanın yeni sürümüne güncelleme başarısız oldu.</translation>
     </message>
     <message>
         <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
-        <translation>If this problem persists please download the installer from our website.</translation>
+        <translation>Sorun devam ederse lütfen yükleyiciyi web sitemizden indirin.</translation>
     </message>
 </context>
 <context>
     <name>Vtl::NewVersionInstallationHandler</name>
     <message>
         <source>DOWNLOADING_NEW_VERSION</source>
-        <translation>New version is being downloaded</translation>
+        <translation>Yeni sürüm indiriliyor</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -11067,7 +11067,7 @@ kayıt süresi</translation>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>Downloading firmware</translation>
+        <translation>Ürün yazılımı indiriliyor</translation>
     </message>
     <message>
         <source>Cancel</source>
