@@ -42,7 +42,7 @@
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
-        <translation>Değişiklik günlüğü</translation>
+        <translation>Değişiklikler</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Host</source>
-        <translation>Ana bilgisayar</translation>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>Select the type of data:</source>
@@ -2175,7 +2175,7 @@
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation>Ürün yazılımı değişiklik günlüğü</translation>
+        <translation>Ürün yazılımı değişiklikleri</translation>
     </message>
 </context>
 <context>
@@ -2231,11 +2231,11 @@
     </message>
     <message>
         <source>Expiry date</source>
-        <translation>Son geçerlilik tarihi</translation>
+        <translation>Bitiş tarihi</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation>Bir dahaki sefere hatırlat</translation>
+        <translation>Sonra hatırlat</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -2269,11 +2269,11 @@
     </message>
     <message>
         <source>Expiry date</source>
-        <translation>Son geçerlilik tarihi</translation>
+        <translation>Bitiş tarihi</translation>
     </message>
     <message>
         <source>Remind next time</source>
-        <translation>Bir dahaki sefere hatırlat</translation>
+        <translation>Sonra hatırlat</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -5416,7 +5416,7 @@ gönder</translation>
     <name>Vtl15::Vtl15CwgVScale</name>
     <message>
         <source>Largest zoom</source>
-        <translation>En büyük yakınlaştırma</translation>
+        <translation>Maks. yakınlaştırma</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -5701,7 +5701,7 @@ gönder</translation>
     </message>
     <message>
         <source>Remind before:</source>
-        <translation>Şu kadar önce hatırlat:</translation>
+        <translation>Önceden hatırlat:</translation>
     </message>
     <message>
         <source>week</source>
