@@ -6448,6 +6448,10 @@ adicional</translation>
         <source>Advanced recording settings [%1]%2</source>
         <translation>Configuración avanzada del registro [%1]%2</translation>
     </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>Configuración avanzada del registro%1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>

@@ -6448,6 +6448,10 @@ instellingen</translation>
         <source>Advanced recording settings [%1]%2</source>
         <translation>Geavanceerde registratie-instellingen [%1]%2</translation>
     </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>Geavanceerde registratie-instellingen%1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>

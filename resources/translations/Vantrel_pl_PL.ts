@@ -6448,6 +6448,10 @@ dodatkowe</translation>
         <source>Advanced recording settings [%1]%2</source>
         <translation>Zaawansowane ustawienia rejestracji [%1]%2</translation>
     </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>Zaawansowane ustawienia rejestracji%1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>

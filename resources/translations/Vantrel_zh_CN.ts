@@ -6448,6 +6448,10 @@ Settings</source>
         <source>Advanced recording settings [%1]%2</source>
         <translation>高级记录设置 [%1]%2</translation>
     </message>
+    <message>
+        <source>Advanced recording settings%1</source>
+        <translation>高级记录设置%1</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsReport</name>
