@@ -240,14 +240,15 @@ Vtl15CmmR35PhaseValues livePhaseValues(Wire wire, double hours)
     values.setVoltage(Phase::VoltageType_Rms, float(S::voltageRms(wire)));
     values.setVoltage(Phase::VoltageType_RmsPhaseToPhase, float(S::lineVoltageRms(wire)));
     values.setVoltage(Phase::VoltageType_Dc, 0.0f);
-    values.setVoltage(Phase::VoltageType_ThdA, float(S::voltageThdOfFundamentalPercent(wire)));
-    values.setVoltage(Phase::VoltageType_ThdB, float(S::voltageThdOfRmsPercent(wire)));
+    // The first form of each distortion is of the RMS value, the second of the fundamental.
+    values.setVoltage(Phase::VoltageType_ThdA, float(S::voltageThdOfRmsPercent(wire)));
+    values.setVoltage(Phase::VoltageType_ThdB, float(S::voltageThdOfFundamentalPercent(wire)));
     values.setVoltage(Phase::VoltageType_TidA, float(S::voltageTidOfRmsPercent(wire)));
     values.setVoltage(Phase::VoltageType_TidB, float(S::voltageTidOfFundamentalPercent(wire)));
     values.setCurrent(Phase::CurrentType_Rms, float(S::currentRms(wire)));
     values.setCurrent(Phase::CurrentType_Dc, 0.0f);
-    values.setCurrent(Phase::CurrentType_ThdA, float(S::currentThdOfFundamentalPercent(wire)));
-    values.setCurrent(Phase::CurrentType_ThdB, float(S::currentThdOfRmsPercent(wire)));
+    values.setCurrent(Phase::CurrentType_ThdA, float(S::currentThdOfRmsPercent(wire)));
+    values.setCurrent(Phase::CurrentType_ThdB, float(S::currentThdOfFundamentalPercent(wire)));
     values.setCurrent(Phase::CurrentType_TidA, float(S::currentTidOfRmsPercent(wire)));
     values.setCurrent(Phase::CurrentType_TidB, float(S::currentTidOfFundamentalPercent(wire)));
     values.setPower(Phase::PowerType_Active, float(p));

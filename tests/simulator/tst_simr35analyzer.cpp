@@ -644,12 +644,15 @@ private slots:
             QVERIFY2(near(values.power(Phase::PowerType_Reactive), 575.0, 2.0), name);
             QVERIFY2(near(values.power(Phase::PowerType_Apparent), 1156.5, 3.0), name);
             QVERIFY2(near(values.coefficient(Phase::CoefficientType_CosPhi), 0.866, 0.01), name);
-            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdA), 5.0, 0.1), name);
-            QVERIFY2(near(values.current(Phase::CurrentType_ThdA), 10.0, 0.1), name);
-            // The interharmonic distortion, first of the RMS value, then of the fundamental:
-            // the root of 0.3² + 0.2² percent for the voltage (over 1.0012492, the RMS value's
-            // share of the fundamental with the 5 % third harmonic), of 0.4² + 0.2² for the
-            // current (over 1.0049876 with its 10 % fifth).
+            // The distortions, first of the RMS value, then of the fundamental, as the harmonics
+            // and interharmonics tabs read them: THD 5 % and 10 % of the fundamental, over
+            // 1.0012492 and 1.0049876 (the RMS values' shares of the fundamentals) of the RMS
+            // values; TID the root of 0.3² + 0.2² percent for the voltage and of 0.4² + 0.2² for
+            // the current.
+            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdA), 4.993762, 1e-4), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdB), 5.0, 1e-4), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_ThdA), 9.950372, 1e-4), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_ThdB), 10.0, 1e-4), name);
             QVERIFY2(near(values.voltage(Phase::VoltageType_TidA), 0.360105, 1e-5), name);
             QVERIFY2(near(values.voltage(Phase::VoltageType_TidB), 0.360555, 1e-5), name);
             QVERIFY2(near(values.current(Phase::CurrentType_TidA), 0.444994, 1e-5), name);
