@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Vtl {
 namespace SimLiveSignal {
@@ -20,6 +21,27 @@ bool isPhase(Wire wire)
 double radians(double degrees)
 {
     return degrees * kPi / 180.0;
+}
+
+// The ratio of a group in one of the signal's group lists, 0 when the list does not hold it.
+template <std::size_t N>
+double groupRatio(const int (&groups)[N], const double (&ratios)[N], int group)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (groups[i] == group)
+            return ratios[i];
+    }
+    return 0.0;
+}
+
+// The root of the sum of the squared ratios: all groups together, as a share of the fundamental.
+template <std::size_t N>
+double totalRatio(const double (&ratios)[N])
+{
+    double sum = 0.0;
+    for (const double ratio : ratios)
+        sum += ratio * ratio;
+    return std::sqrt(sum);
 }
 
 } // namespace
@@ -54,6 +76,20 @@ double currentHarmonicRms(Wire wire, int order)
     if (order == 1)
         return kCurrentFundamentalA;
     return order == 5 ? kCurrentFundamentalA * kCurrentFifthHarmonicRatio : 0.0;
+}
+
+double voltageInterharmonicRms(Wire wire, int group)
+{
+    return isPhase(wire) ? kVoltageFundamentalV
+            * groupRatio(kVoltageInterharmonicGroups, kVoltageInterharmonicRatios, group)
+                         : 0.0;
+}
+
+double currentInterharmonicRms(Wire wire, int group)
+{
+    return isPhase(wire) ? kCurrentFundamentalA
+            * groupRatio(kCurrentInterharmonicGroups, kCurrentInterharmonicRatios, group)
+                         : 0.0;
 }
 
 double voltageRms(Wire wire)
@@ -106,6 +142,30 @@ double currentThdOfFundamentalPercent(Wire wire)
 double currentThdOfRmsPercent(Wire wire)
 {
     return isPhase(wire) ? 100.0 * currentHarmonicRms(wire, 5) / currentRms(wire) : 0.0;
+}
+
+double voltageTidOfFundamentalPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * totalRatio(kVoltageInterharmonicRatios) : 0.0;
+}
+
+double voltageTidOfRmsPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * totalRatio(kVoltageInterharmonicRatios)
+            * voltageHarmonicRms(wire, 1) / voltageRms(wire)
+                         : 0.0;
+}
+
+double currentTidOfFundamentalPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * totalRatio(kCurrentInterharmonicRatios) : 0.0;
+}
+
+double currentTidOfRmsPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * totalRatio(kCurrentInterharmonicRatios)
+            * currentHarmonicRms(wire, 1) / currentRms(wire)
+                         : 0.0;
 }
 
 double apparentPowerVa(Wire wire)

@@ -90,7 +90,6 @@ const std::vector<R26Row>& rows()
          [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int state, SimCardFiles&) {
              Vtl15CmsR26AnalyzerState record;
              record.setState(state);
-             record.setFreeMemoryPercent(80.0);
              record.setBatteryVoltage(4.0f);
              record.setTemperature(24.5f);
              static_cast<Vtl15CtcR26StateGet&>(t).setAnalyzerState(record);
@@ -398,11 +397,14 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         status = m_settings.handle(*telegram, m_state, m_files.root());
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
-    // The state reports the point the last recording command made active.
+    // The state reports the point the last recording command made active and what its
+    // recordings leave free of its share of the card.
     if (code == QByteArrayLiteral("OS")) {
         auto& get = static_cast<Vtl15CtcR26StateGet&>(*telegram);
         Vtl15CmsR26AnalyzerState record = get.analyzerState();
-        record.setActivePoint(m_settings.registrationEnable().pointNumber());
+        const Vtl15CmgMeasurementPointNumber active = m_settings.registrationEnable().pointNumber();
+        record.setActivePoint(active);
+        record.setFreeMemoryPercent(m_settings.freeMemoryPercent(active, m_files.root()));
         get.setAnalyzerState(record);
     }
     const QByteArray frame = telegram->answer();

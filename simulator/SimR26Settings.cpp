@@ -110,6 +110,18 @@ const Vtl15CmsR26MeasurementPointNumbered& SimR26Settings::point(int index) cons
     return m_points[size_t(qBound(0, index, int(m_points.size()) - 1))];
 }
 
+double SimR26Settings::freeMemoryPercent(const Vtl15CmgMeasurementPointNumber& point,
+                                         const QString& cardFolder) const
+{
+    const qint32 allocated = m_geometry.allocation(point);
+    if (allocated <= 0)
+        return 0.0;
+    const quint32 used = usedPointClusters(cardFolder, point.index() + 1, m_geometry.blockSize());
+    if (used >= quint32(allocated))
+        return 0.0;
+    return 100.0 * double(quint32(allocated) - used) / double(allocated);
+}
+
 QMap<QString, QByteArray> SimR26Settings::images() const
 {
     QMap<QString, QByteArray> images;

@@ -38,6 +38,11 @@ public:
                                                const QString& cardFolder);
 
     const Vtl15::Vtl15CmsR26MeasurementPointNumbered& point(int index) const;
+    // The free share of a point's allocation on the card, in percent from 0 to 100: what its
+    // recordings in cardFolder leave of the blocks the geometry ("Op") gives it. A full or
+    // overfull allocation, and one of no blocks, is 0.
+    double freeMemoryPercent(const Vtl15::Vtl15CmgMeasurementPointNumber& point,
+                             const QString& cardFolder) const;
     // The settings kept, as the read commands answer them: "point N" ("OK") for the four points
     // and "memory" ("OP").
     QMap<QString, QByteArray> images() const;

@@ -139,12 +139,21 @@ constexpr int kFrameLayoutIndex = 5;
 // The GPS signal the simulated analyzers have at their site.
 constexpr quint8 kGpsSignalLevel = 3;
 
-// One order's value of a harmonics quantity of the live signal: amplitudes in volts and amperes,
-// angles in radians (an order's angle is the order times its fundamental's; the angle between
-// voltage and current only where both carry the order), powers in watts and vars.
-double harmonicValue(int quantity, Wire wire, int order)
+// Value k (from 0) of a harmonics quantity of the live signal: harmonic order k + 1 for the
+// harmonic quantities, interharmonic group k for the interharmonic ones. Amplitudes in volts and
+// amperes, angles in radians (an order's angle is the order times its fundamental's; the angle
+// between voltage and current only where both carry the order), powers in watts and vars.
+double harmonicValue(int quantity, Wire wire, int index)
 {
     using Live = Vtl15CmmR35Consts;
+    switch (quantity) {
+    case Live::HarmonicQuantity_VoltageInterharmonics:
+        return SimLiveSignal::voltageInterharmonicRms(wire, index);
+    case Live::HarmonicQuantity_CurrentInterharmonics:
+        return SimLiveSignal::currentInterharmonicRms(wire, index);
+    default: break;
+    }
+    const int order = index + 1;
     const double voltage = SimLiveSignal::voltageHarmonicRms(wire, order);
     const double current = SimLiveSignal::currentHarmonicRms(wire, order);
     constexpr double kRadiansPerDegree = M_PI / 180.0;
@@ -231,16 +240,17 @@ Vtl15CmmR35PhaseValues livePhaseValues(Wire wire, double hours)
     values.setVoltage(Phase::VoltageType_Rms, float(S::voltageRms(wire)));
     values.setVoltage(Phase::VoltageType_RmsPhaseToPhase, float(S::lineVoltageRms(wire)));
     values.setVoltage(Phase::VoltageType_Dc, 0.0f);
-    values.setVoltage(Phase::VoltageType_ThdA, float(S::voltageThdOfFundamentalPercent(wire)));
-    values.setVoltage(Phase::VoltageType_ThdB, float(S::voltageThdOfRmsPercent(wire)));
-    values.setVoltage(Phase::VoltageType_TidA, 0.0f);
-    values.setVoltage(Phase::VoltageType_TidB, 0.0f);
+    // The first form of each distortion is of the RMS value, the second of the fundamental.
+    values.setVoltage(Phase::VoltageType_ThdA, float(S::voltageThdOfRmsPercent(wire)));
+    values.setVoltage(Phase::VoltageType_ThdB, float(S::voltageThdOfFundamentalPercent(wire)));
+    values.setVoltage(Phase::VoltageType_TidA, float(S::voltageTidOfRmsPercent(wire)));
+    values.setVoltage(Phase::VoltageType_TidB, float(S::voltageTidOfFundamentalPercent(wire)));
     values.setCurrent(Phase::CurrentType_Rms, float(S::currentRms(wire)));
     values.setCurrent(Phase::CurrentType_Dc, 0.0f);
-    values.setCurrent(Phase::CurrentType_ThdA, float(S::currentThdOfFundamentalPercent(wire)));
-    values.setCurrent(Phase::CurrentType_ThdB, float(S::currentThdOfRmsPercent(wire)));
-    values.setCurrent(Phase::CurrentType_TidA, 0.0f);
-    values.setCurrent(Phase::CurrentType_TidB, 0.0f);
+    values.setCurrent(Phase::CurrentType_ThdA, float(S::currentThdOfRmsPercent(wire)));
+    values.setCurrent(Phase::CurrentType_ThdB, float(S::currentThdOfFundamentalPercent(wire)));
+    values.setCurrent(Phase::CurrentType_TidA, float(S::currentTidOfRmsPercent(wire)));
+    values.setCurrent(Phase::CurrentType_TidB, float(S::currentTidOfFundamentalPercent(wire)));
     values.setPower(Phase::PowerType_Active, float(p));
     values.setPower(Phase::PowerType_Reactive, float(q));
     values.setPower(Phase::PowerType_Apparent, float(s));
@@ -1138,7 +1148,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     R35LiveCodes::harmonicValueCounts().value(quantity));
                 QVector<float> values(entry.count(), 0.0f);
                 for (int i = 0; i < values.size(); ++i)
-                    values[i] = float(harmonicValue(quantity, wire, i + 1));
+                    values[i] = float(harmonicValue(quantity, wire, i));
                 entry.setValues(values);
                 harmonics.setValues(quantity, entry);
             }

@@ -334,6 +334,60 @@ private slots:
         }
     }
 
+    // The state answer's free memory is what the active point's recordings leave of its
+    // allocation: the card's 262144 blocks of 4096 bytes split evenly, 65536 blocks a point,
+    // each recorded file taking whole blocks. It goes in tenths of a percent, cut, not rounded.
+    // (The files are sparse: their sizes count, not what they hold.)
+    void stateTellsTheFreeShareOfTheActivePoint_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QVector<qint64>>("fileBytes");
+        QTest::addColumn<double>("freePercent");
+        constexpr qint64 kMiB = 1024 * 1024;
+        QTest::newRow("blank card") << 0 << QVector<qint64>{0, 0, 0, 0} << 100.0;
+        // 16384 of 65536 blocks.
+        QTest::newRow("a quarter recorded") << 0 << QVector<qint64>{64 * kMiB, 0, 0, 0} << 75.0;
+        // 65535 of 65536 blocks free is 99.998 %: 999 tenths.
+        QTest::newRow("one block recorded") << 0 << QVector<qint64>{1, 0, 0, 0} << 99.9;
+        // Point 3's 32768 blocks; point 1's files are no part of its share.
+        QTest::newRow("another point active")
+            << 2 << QVector<qint64>{64 * kMiB, 0, 128 * kMiB, 0} << 50.0;
+        // 65537 blocks: more than the share leaves nothing, not a wrapped count.
+        QTest::newRow("over the share") << 0 << QVector<qint64>{256 * kMiB + 1, 0, 0, 0} << 0.0;
+    }
+    void stateTellsTheFreeShareOfTheActivePoint()
+    {
+        QFETCH(int, active);
+        QFETCH(QVector<qint64>, fileBytes);
+        QFETCH(double, freePercent);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        for (int point = 0; point < fileBytes.size(); ++point) {
+            const QString day = QStringLiteral("POINT%1/260101").arg(point + 1);
+            QVERIFY(QDir(card.path()).mkpath(day));
+            if (fileBytes.at(point) == 0)
+                continue;
+            QFile file(QDir(card.path()).filePath(day + QStringLiteral("/26010100.DAT")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(fileBytes.at(point)));
+        }
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        peer.setCardFolder(card.path());
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+        if (active != 0) {
+            Vtl15CmsR26RegistrationEnable change;
+            change.setPointNumber(Vtl15CmgMeasurementPointNumber(active));
+            QVERIFY(change.setAction(Action_ChangePoint));
+            Vtl15CtcR26RegistrationControlSet control;
+            control.setRegistrationEnable(change);
+            QCOMPARE(control.setAnswer(reply(peer, control.request())), Status_Ok);
+        }
+        Vtl15CtcR26StateGet state;
+        QCOMPARE(state.setAnswer(reply(peer, state.request())), Status_Ok);
+        QCOMPARE(state.analyzerState().activePoint().index(), active);
+        QCOMPARE(state.analyzerState().freeMemoryPercent(), freePercent);
+    }
+
     // The live telegrams in the analyzer's own records: the shared values the time plot draws,
     // the phase values of the wires asked with the whole system's, and an oscillogram that is
     // the live signal's wave (230 V RMS with a 5 % third harmonic: about 309 V at the peak).

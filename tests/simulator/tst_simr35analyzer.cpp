@@ -49,7 +49,9 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 using namespace Vtl;
 using namespace Vtl15;
@@ -642,8 +644,19 @@ private slots:
             QVERIFY2(near(values.power(Phase::PowerType_Reactive), 575.0, 2.0), name);
             QVERIFY2(near(values.power(Phase::PowerType_Apparent), 1156.5, 3.0), name);
             QVERIFY2(near(values.coefficient(Phase::CoefficientType_CosPhi), 0.866, 0.01), name);
-            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdA), 5.0, 0.1), name);
-            QVERIFY2(near(values.current(Phase::CurrentType_ThdA), 10.0, 0.1), name);
+            // The distortions, first of the RMS value, then of the fundamental, as the harmonics
+            // and interharmonics tabs read them: THD 5 % and 10 % of the fundamental, over
+            // 1.0012492 and 1.0049876 (the RMS values' shares of the fundamentals) of the RMS
+            // values; TID the root of 0.3² + 0.2² percent for the voltage and of 0.4² + 0.2² for
+            // the current.
+            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdA), 4.993762, 1e-4), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdB), 5.0, 1e-4), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_ThdA), 9.950372, 1e-4), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_ThdB), 10.0, 1e-4), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_TidA), 0.360105, 1e-5), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_TidB), 0.360555, 1e-5), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_TidA), 0.444994, 1e-5), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_TidB), 0.447214, 1e-5), name);
             QVERIFY2(near(values.coefficient(Phase::CoefficientType_CrestFactorVoltage), 1.4, 0.1),
                      name);
             QVERIFY2(std::isfinite(values.coefficient(Phase::CoefficientType_Pst)), name);
@@ -651,6 +664,7 @@ private slots:
         // N carries nothing, but every value is a number.
         QVERIFY(near(answer.phaseValues(Wire_N).current(Phase::CurrentType_Rms), 0.0, 1e-6));
         QVERIFY(near(answer.phaseValues(Wire_N).voltage(Phase::VoltageType_ThdA), 0.0, 1e-6));
+        QVERIFY(near(answer.phaseValues(Wire_N).voltage(Phase::VoltageType_TidA), 0.0, 1e-6));
 
         using Aggregate = Vtl15CmmR35AggregateValues;
         QVERIFY(answer.aggregateValues());
@@ -666,6 +680,65 @@ private slots:
         QVERIFY(near(answer.quadrantValues()->value(
                          Vtl15CmmR35QuadrantValues::QuadrantTypes_TanPhiLPositive, 7),
                      0.577, 0.01));
+    }
+
+    // The interharmonics poll (voltage and current harmonics, then the interharmonic groups),
+    // answered by the simulator and read by the program's own decoder: groups 0 to 50 in volts
+    // and amperes. The signal carries 0.3 % and 0.2 % of its 230 V in groups 1 and 4 and 0.4 %
+    // and 0.2 % of its 5 A in groups 2 and 6 of every phase, so L1's group 1 is 0.69 V, which
+    // the interharmonics tab shows as 0.3 % of the fundamental; N carries none.
+    void liveInterharmonicGroups_data()
+    {
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QVector<double>>("expected");
+        const auto groups = [](std::initializer_list<std::pair<int, double>> nonZero) {
+            QVector<double> values(51, 0.0);
+            for (const auto& group : nonZero)
+                values[group.first] = group.second;
+            return values;
+        };
+        using Live = Vtl15CmmR35Consts;
+        QTest::newRow("voltage L1")
+            << int(Wire_L1) << int(Live::HarmonicQuantity_VoltageInterharmonics)
+            << groups({{1, 0.69}, {4, 0.46}});
+        QTest::newRow("current L3")
+            << int(Wire_L3) << int(Live::HarmonicQuantity_CurrentInterharmonics)
+            << groups({{2, 0.02}, {6, 0.01}});
+        QTest::newRow("voltage N")
+            << int(Wire_N) << int(Live::HarmonicQuantity_VoltageInterharmonics) << groups({});
+    }
+    void liveInterharmonicGroups()
+    {
+        QFETCH(int, wire);
+        QFETCH(int, quantity);
+        QFETCH(QVector<double>, expected);
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        using Live = Vtl15CmmR35Consts;
+        Vtl15CmmR35Harmonics request;
+        request.setWire(Wire(wire));
+        request.prepare(Live::HarmonicQuantity_VoltageAmplitudes
+                        | Live::HarmonicQuantity_CurrentAmplitudes
+                        | Live::HarmonicQuantity_VoltageInterharmonics
+                        | Live::HarmonicQuantity_CurrentInterharmonics);
+        Vtl15CtmR35Harmonics telegram;
+        telegram.setRecord(request);
+        QCOMPARE(exchange(analyzer, telegram), Status_Ok);
+        QCOMPARE(telegram.errorCode(), Consts::TelegramErrorCode_Ok);
+        const QVector<float> values =
+            telegram.record().values(Live::HarmonicQuantity(quantity)).values();
+        QCOMPARE(values.size(), expected.size());
+        for (int group = 0; group < values.size(); ++group) {
+            QVERIFY2(std::fabs(values.at(group) - expected.at(group)) <= 1e-6,
+                     qPrintable(QStringLiteral("group %1: %2").arg(group).arg(values.at(group))));
+        }
+        // The harmonics before them are still the signal's: the fundamental and nothing in
+        // between (230 V on a phase).
+        const QVector<float> harmonics =
+            telegram.record().values(Live::HarmonicQuantity_VoltageAmplitudes).values();
+        QCOMPARE(harmonics.size(), 50);
+        QCOMPARE(double(harmonics.at(0)), wire == int(Wire_N) ? 0.0 : 230.0);
     }
 
     // The program shows currents and power only for a point whose clamps the model accepts: the
