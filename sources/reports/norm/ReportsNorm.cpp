@@ -1068,6 +1068,9 @@ bool ReportsNorm::thdWithinLimits(int key, int valueType, const QList<int>& phas
                                   int period) const
 {
     const ReportsDataHarmonics* record = dataSet()->voltageHarmonics(key);
+    // A THD without limit is shown as "---" and has nothing to exceed.
+    if (record->isOrderSkipped(0))
+        return true;
     for (const int phase : phases) {
         if (record->isChannelEnabled(phase, powerClass)
             && !isNaN(record->value(valueType, 0, powerClass, phase, period))
