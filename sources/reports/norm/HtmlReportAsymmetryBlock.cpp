@@ -75,23 +75,36 @@ QString buildTemplate()
 
 } // namespace
 
+const HtmlReportAsymmetryBlock::UnbalanceTexts HtmlReportAsymmetryBlock::kUnbalanceTexts = {
+    "VOLTAGE UNBALANCE",
+    "U2/U1 (%1% of measurements)",
+    "U2/U1 (100% of measurements)",
+    "U0/U1 (%1% of measurements)",
+    "U2/U1 %1% value",
+    "U0/U1 %1% value"};
+
 HtmlReportAsymmetryBlock::HtmlReportAsymmetryBlock(const ReportsNorm* reportsNorm,
                                                    const HtmlReportBlockControlData& control)
-    : HtmlReportAsymmetryBlock(reportsNorm, control,
-                               {"VOLTAGE UNBALANCE", "U2/U1 (%1% of measurements)",
-                                "U2/U1 (100% of measurements)", "U0/U1 (%1% of measurements)",
-                                "U2/U1 %1% value", "U0/U1 %1% value"})
+    : HtmlReportAsymmetryBlock(reportsNorm, control, kUnbalanceTexts)
 {
 }
 
 HtmlReportAsymmetryBlock::HtmlReportAsymmetryBlock(const ReportsNorm* reportsNorm,
                                                    const HtmlReportBlockControlData& control,
-                                                   const UnbalanceTexts& texts)
+                                                   const UnbalanceTexts& texts,
+                                                   Description description)
     : HtmlReportBlock(reportsNorm)
     , HtmlReportBlockControlData(control)
     , m_texts(texts)
+    , m_description(description)
 {
     fillValues();
+}
+
+HtmlReportMicroinstallationsAsymmetryBlock::HtmlReportMicroinstallationsAsymmetryBlock(
+    const ReportsNorm* reportsNorm, const HtmlReportBlockControlData& control)
+    : HtmlReportAsymmetryBlock(reportsNorm, control, kUnbalanceTexts, Description::Percentile)
+{
 }
 
 HtmlReportGostVoltageUnbalanceBlock::HtmlReportGostVoltageUnbalanceBlock(
@@ -141,7 +154,11 @@ void HtmlReportAsymmetryBlock::fillValues()
         + AveragingFormater::toText(standardAveraging());
 
     QMap<QString, QString> values;
-    insertHeadValues(values, title, norm.unbalanceCriteriaText(kRequiredBand, power));
+    // The micro-installation table reports the zero-sequence percentile that its norm asks for.
+    const QString description = m_description == Description::Percentile
+        ? norm.microinstallationUnbalanceText(zeroRequired)
+        : norm.unbalanceCriteriaText(kRequiredBand, power);
+    insertHeadValues(values, title, description);
     if (set.isGostFamily()) {
         // GOST reports show the share of values outside the tolerance.
         values.insert(QStringLiteral("##LABEL_TOLERANCE_VALUES##"),

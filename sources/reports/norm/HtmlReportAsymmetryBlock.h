@@ -30,13 +30,24 @@ protected:
         const char* zeroValue;
     };
 
+    // The sentence under the title: the criterion of the negative-sequence factor, or the
+    // percentile and maximum of U0/U1 that a micro-installation report shows.
+    enum class Description {
+        Criterion,
+        Percentile
+    };
+
+    // The texts of the ordinary and the micro-installation tables.
+    static const UnbalanceTexts kUnbalanceTexts;
+
     HtmlReportAsymmetryBlock(const ReportsNorm* reportsNorm,
-                             const HtmlReportBlockControlData& control,
-                             const UnbalanceTexts& texts);
+                             const HtmlReportBlockControlData& control, const UnbalanceTexts& texts,
+                             Description description = Description::Criterion);
     void fillValues() override;
 
 private:
     UnbalanceTexts m_texts;
+    Description m_description = Description::Criterion;
 };
 
 // The unbalance table of a GOST report: the negative-sequence factor K2U and the zero-sequence
@@ -53,11 +64,13 @@ public:
 
 namespace Reports {
 
-// The voltage unbalance table of a micro-installation report, for the power class of its block.
+// The voltage unbalance table of a micro-installation report, for the power class of its block,
+// described by the U0/U1 percentile its norm asks for.
 class HtmlReportMicroinstallationsAsymmetryBlock final : public HtmlReportAsymmetryBlock
 {
 public:
-    using HtmlReportAsymmetryBlock::HtmlReportAsymmetryBlock;
+    HtmlReportMicroinstallationsAsymmetryBlock(const ReportsNorm* reportsNorm,
+                                               const HtmlReportBlockControlData& control);
 };
 
 } // namespace Reports

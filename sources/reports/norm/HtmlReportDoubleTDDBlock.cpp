@@ -8,8 +8,6 @@
 #include "ReportsNorm.h"
 #include "ReportsValueKeys.h"
 
-#include <algorithm>
-
 namespace Reports {
 namespace {
 
@@ -63,10 +61,10 @@ void HtmlReportDoubleTDDBlock::fillValues()
     PhaseTable::insertRow(values, kValue,
                           QStringLiteral("TDD ") + reportText("%1% value").arg(required),
                           norm.tddLimitText(kWholePeriodKey), statistic);
-    const QStringList shown = share + statistic;
-    const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
+    const bool within = norm.tddWithinLimits(kWholePeriodKey, InTolerance, kPhases, power, power)
+        && norm.tddWithinLimits(kWholePeriodKey, Maximum, kPhases, power, power);
     values.insert(QStringLiteral("##LABEL_MARKER##"),
-                  footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
+                  footnoteRow(norm.exceedFootnote(within), kColumns));
     mutableValues() = values;
 }
 

@@ -9,8 +9,6 @@
 #include "ReportsNorm.h"
 #include "ReportsValueKeys.h"
 
-#include <algorithm>
-
 namespace Reports {
 namespace {
 
@@ -81,10 +79,13 @@ void HtmlReportGostTotalHarmonicsBlock::fillValues()
                           norm.harmonicsLimitText(kThdOrder, kNormalKey), statistics.mid(0, 3));
     PhaseTable::insertRow(values, kValueMaximum, valueLabel.arg(all),
                           norm.harmonicsLimitText(kThdOrder, kMaximumKey), statistics.mid(3, 3));
-    const QStringList shown = shares + statistics;
-    const bool exceeded = std::any_of(shown.cbegin(), shown.cend(), PhaseTable::isMarkedExceeded);
+    bool within = true;
+    for (const int key : {kNormalKey, kMaximumKey}) {
+        for (const int valueType : {InTolerance, Maximum})
+            within = within && norm.thdWithinLimits(key, valueType, kPhases, power, 0);
+    }
     values.insert(QStringLiteral("##LABEL_MARKER##"),
-                  footnoteRow(norm.exceedFootnote(!exceeded), kColumns));
+                  footnoteRow(norm.exceedFootnote(within), kColumns));
     GostUncertainty::insertValues(values, norm, {{3, "_HARMONICS_FACTOR"}});
     mutableValues() = values;
 }

@@ -1068,6 +1068,9 @@ bool ReportsNorm::thdWithinLimits(int key, int valueType, const QList<int>& phas
                                   int period) const
 {
     const ReportsDataHarmonics* record = dataSet()->voltageHarmonics(key);
+    // A THD without limit is shown as "---" and has nothing to exceed.
+    if (record->isOrderSkipped(0))
+        return true;
     for (const int phase : phases) {
         if (record->isChannelEnabled(phase, powerClass)
             && !isNaN(record->value(valueType, 0, powerClass, phase, period))
@@ -1192,6 +1195,15 @@ QString ReportsNorm::currentHarmonicsCriteriaText(quint8 averaging, int variant)
              currentHarmonicsValueText(Time, 1, 0, variant, kAllSamples, 0));
 }
 
+double ReportsNorm::tddValue(const ReportsDataCurrentHarmonics& record, int valueType, int phase,
+                             int powerClass) const
+{
+    // The record keeps one TDD table; a phase it evaluated no values of for the class has none.
+    if (valueType != Time && !record.isPhaseEvaluated(phase, powerClass))
+        return std::numeric_limits<double>::quiet_NaN();
+    return record.tddValue(valueType, phase, 0);
+}
+
 QString ReportsNorm::tddValueText(int valueType, int key, int phase, int powerClass) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonics(key);
@@ -1199,8 +1211,7 @@ QString ReportsNorm::tddValueText(int valueType, int key, int phase, int powerCl
         return reportNoValueText();
     if (valueType != Time && !dataSet()->isPhaseInMains(phase))
         return reportNoValueText();
-    Q_UNUSED(powerClass)
-    return markedPercent(valueType, record->tddValue(valueType, phase, 0),
+    return markedPercent(valueType, tddValue(*record, valueType, phase, powerClass),
                          record->isTddValid(valueType, phase, 0));
 }
 
@@ -1220,10 +1231,9 @@ bool ReportsNorm::tddWithinLimits(int key, int valueType, const QList<int>& phas
                                   int valuesPowerClass, int powerClass) const
 {
     const ReportsDataCurrentHarmonics* record = dataSet()->currentHarmonics(key);
-    Q_UNUSED(powerClass)
     for (const int phase : phases) {
         if (record->isPhaseEvaluated(phase, valuesPowerClass)
-            && !isNaN(record->tddValue(valueType, phase, 0))
+            && !isNaN(tddValue(*record, valueType, phase, powerClass))
             && !record->isTddValid(valueType, phase, 0))
             return false;
     }

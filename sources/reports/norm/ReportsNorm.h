@@ -22,6 +22,7 @@ class ReportsDataGeneralInfo;
 class ReportsDataPltPst;
 class ReportsAnalyzerCharacteristics;
 class ReportsDataAsymmetry;
+class ReportsDataCurrentHarmonics;
 class ReportsDataSet;
 class ReportsDataUser;
 
@@ -306,6 +307,9 @@ private:
     bool isChannelAvailable(int channel, int powerClass) const;
     QString toleranceText(double lower, double upper, double nominal) const;
     QString markedPercent(int valueType, double value, bool withinLimits) const;
+    // The TDD value of a phase for a power class (NaN when the record has none for the class).
+    double tddValue(const ReportsDataCurrentHarmonics& record, int valueType, int phase,
+                    int powerClass) const;
     int gostEventCount(int kind, int row, int column) const;
     bool expectedCount(quint8 averaging, const QString& text, bool perDay) const;
 

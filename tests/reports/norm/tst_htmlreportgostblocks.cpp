@@ -8,11 +8,14 @@
 #include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsDataAsymmetry.h"
 #include "ReportsDataFrequency.h"
+#include "ReportsDataHarmonics.h"
 #include "ReportsDataUser.h"
 #include "ReportsDataVoltage.h"
 #include "VoltageEventTables.h"
 
 #include <QtTest/QtTest>
+
+#include <limits>
 
 using namespace Reports;
 
@@ -228,6 +231,78 @@ private slots:
         QCOMPARE(ReportsNorm::characteristicText(
                      9, *report.set()->analyzerCharacteristics(measurementClass)),
                  QStringLiteral("&plusmn;0.2 U<sub>nom</sub>"));
+    }
+
+    // The THD of the normal limit (record 0): 0 - 8 % for 95 % of the values; of the maximum
+    // limit (record 1): 0 - 12 % for all values. L1 keeps 99 % of its values within the normal
+    // limit (shown as the 1.00 % outside it) and reaches 7 %; L2's share and L3's value are the
+    // row's.
+    void totalHarmonicDistortion_data()
+    {
+        QTest::addColumn<double>("shareL2");
+        QTest::addColumn<double>("valueL3");
+        QTest::addColumn<bool>("l3Evaluated");
+        QTest::addColumn<double>("normalLimit");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("footnote");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const QString none = QStringLiteral("---");
+        QTest::newRow("within limits")
+            << 95.0 << 8.0 << true << 8.0
+            << QStringList{QStringLiteral("5.00"), QStringLiteral("8.00")} << false;
+        QTest::newRow("share below the requirement")
+            << 90.0 << 7.0 << true << 8.0
+            << QStringList{QStringLiteral("<font color=\"red\">10.00*</font>")} << true;
+        QTest::newRow("value over the normal limit")
+            << 95.0 << 9.0 << true << 8.0
+            << QStringList{QStringLiteral("<font color=\"red\">9.00*</font>")} << true;
+        QTest::newRow("phase without values")
+            << 95.0 << 9.0 << false << 8.0 << QStringList{none} << false;
+        QTest::newRow("missing values")
+            << nan << nan << true << 8.0 << QStringList{none, none} << false;
+        // The norm gives no normal THD limit: its cells are hidden and nothing exceeds it.
+        QTest::newRow("no normal limit")
+            << 90.0 << 9.0 << true << 0.0 << QStringList{none} << false;
+    }
+
+    void totalHarmonicDistortion()
+    {
+        QFETCH(double, shareL2);
+        QFETCH(double, valueL3);
+        QFETCH(bool, l3Evaluated);
+        QFETCH(double, normalLimit);
+        QFETCH(QStringList, cells);
+        QFETCH(bool, footnote);
+        NormBlockReport report;
+        report.set()->setEcuadorian(false);
+        report.set()->setGost(true);
+        for (const int key : {0, 1}) {
+            auto record = std::make_unique<ReportsDataHarmonics>();
+            record->setSkipUnlimitedOrders(true);
+            record->setTolerance(
+                0, CommonRepresentations::ToleranceRange(0.0, key == 0 ? normalLimit : 12.0));
+            record->setValue(key == 0 ? 95.0 : 100.0, 3, 0, kAllSamples, 0, 0);
+            for (const int phase : {1, 2, 4}) {
+                record->setChannelEnabled(key == 1 || phase != 4 || l3Evaluated, phase,
+                                          kAllSamples);
+                const bool row = key == 0;
+                record->setValue(row && phase == 2 ? shareL2 : (row ? 99.0 : 100.0), 0, 0,
+                                 kAllSamples, phase, 0);
+                record->setValue(row && phase == 4 ? valueL3 : (row ? 7.0 : 11.0), 1, 0,
+                                 kAllSamples, phase, 0);
+            }
+            report.set()->setVoltageHarmonics(std::move(record), key);
+        }
+        const QString html = report.html(17);
+        QVERIFY(html.contains(QStringLiteral("TOTAL HARMONIC DISTORTION")));
+        for (const QString& cell : cells)
+            QVERIFY2(html.contains(QStringLiteral(">%1</td>").arg(cell)), qPrintable(html));
+        // The maximum limit holds in every row: 0.00 % of the values outside it, 11 % reached.
+        QVERIFY(html.contains(QStringLiteral(">0.00</td>")));
+        QVERIFY(html.contains(QStringLiteral(">11.00</td>")));
+        QCOMPARE(html.count(QStringLiteral("<font color=\"red\">")), footnote ? 1 : 0);
+        QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
     void gostReportCarriesItsBlocksInOrder()

@@ -16,6 +16,8 @@
 
 #include <QtTest/QtTest>
 
+#include <limits>
+
 using namespace Reports;
 
 namespace {
@@ -168,6 +170,57 @@ private slots:
         const QString generation = report.html(23, 2);
         QVERIFY(generation.contains(QStringLiteral(">1.00</td>")));
         QVERIFY(!generation.contains(QStringLiteral("* value exceeds")));
+    }
+
+    // U0/U1 of the consumption class: 99 % of the values must lie in 0 - 1.30 %; the value the
+    // 99 % reach is the row's. U2/U1 keeps all its values in 0 - 2.00 % and reaches 0.50 %.
+    void zeroSequenceUnbalance_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("within limits") << 1.3 << QStringLiteral("1.30") << false;
+        QTest::newRow("over the limit")
+            << 1.5 << QStringLiteral("<font color=\"red\">1.50*</font>") << true;
+        QTest::newRow("missing value")
+            << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("---") << false;
+    }
+
+    void zeroSequenceUnbalance()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, cell);
+        QFETCH(bool, footnote);
+        constexpr int consumption = 0;
+        NormBlockReport report;
+        report.set()->setMicroinstallationsNorm(true);
+        auto negative = std::make_unique<ReportsDataAsymmetry>();
+        negative->setApplicable(1, false);
+        negative->setRange(CommonRepresentations::ToleranceRange(0.0, 2.0), 0, consumption);
+        negative->setNoData(false, 0, consumption);
+        negative->setValue(95.0, 3, 0, consumption);
+        negative->setValue(100.0, 0, 0, consumption);
+        negative->setValue(0.5, 1, 0, consumption);
+        report.set()->setUnbalanceNegative(std::move(negative));
+        auto zero = std::make_unique<ReportsDataAsymmetry>();
+        zero->setApplicable(0, true);
+        zero->setApplicable(1, false);
+        zero->setRange(CommonRepresentations::ToleranceRange(0.0, 1.3), 0, consumption);
+        zero->setNoData(false, 0, consumption);
+        zero->setValue(99.0, 3, 0, consumption);
+        zero->setValue(100.0, 0, 0, consumption);
+        zero->setValue(value, 1, 0, consumption);
+        report.set()->setUnbalanceZero(std::move(zero));
+        const QString html = report.html(23, consumption);
+        QVERIFY2(html.contains(QStringLiteral("The table shows percentile (99.00%) and maximum "
+                                              "value of voltage unbalance U0/U1.")),
+                 qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("U0/U1 99.00% value")));
+        QVERIFY(html.contains(QStringLiteral(">%1</td>").arg(cell)));
+        QVERIFY(html.contains(QStringLiteral(">0.50</td>")));
+        QCOMPARE(html.count(QStringLiteral("<font color=\"red\">")), footnote ? 1 : 0);
+        QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        QVERIFY(!html.contains(QStringLiteral("##")));
     }
 };
 

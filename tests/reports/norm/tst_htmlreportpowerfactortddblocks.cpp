@@ -10,6 +10,8 @@
 
 #include <QtTest/QtTest>
 
+#include <limits>
+
 using namespace Reports;
 
 class TstHtmlReportPowerFactorTddBlocks : public QObject
@@ -79,24 +81,60 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 
+    // The range is 0 - 5 % and 95 % of the values must lie in it; L1 and L3 keep 99 % of their
+    // values in it and reach 3 %, L2 and L3 take the values of the row.
+    void tddAgainstItsRange_data()
+    {
+        QTest::addColumn<double>("shareL2");
+        QTest::addColumn<double>("valueL3");
+        QTest::addColumn<bool>("l2Evaluated");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("footnote");
+        const QString nan = QStringLiteral("---");
+        QTest::newRow("within limits")
+            << 96.0 << 5.0 << true << QStringList{QStringLiteral("96.00"), QStringLiteral("5.00")}
+            << false;
+        QTest::newRow("share below the requirement")
+            << 90.0 << 3.0 << true
+            << QStringList{QStringLiteral("<font color=\"red\">90.00*</font>")} << true;
+        QTest::newRow("value over the limit")
+            << 99.0 << 6.5 << true
+            << QStringList{QStringLiteral("<font color=\"red\">6.50*</font>")} << true;
+        // Its stored values are not the class's: neither shown nor counted in the footnote.
+        QTest::newRow("phase without values of the class")
+            << 90.0 << 3.0 << false << QStringList{nan, nan} << false;
+        QTest::newRow("missing values")
+            << std::numeric_limits<double>::quiet_NaN() << std::numeric_limits<double>::quiet_NaN()
+            << true << QStringList{nan, nan} << false;
+    }
+
     void tddAgainstItsRange()
     {
+        QFETCH(double, shareL2);
+        QFETCH(double, valueL3);
+        QFETCH(bool, l2Evaluated);
+        QFETCH(QStringList, cells);
+        QFETCH(bool, footnote);
         NormBlockReport report;
         auto record = std::make_unique<ReportsDataCurrentHarmonics>();
         record->setTddRange(CommonRepresentations::ToleranceRange(0.0, 5.0));
         record->setTddValue(95.0, 3, 0, 0);
         for (const int phase : {1, 2, 4}) {
-            record->setTddValue(phase == 2 ? 90.0 : 99.0, 0, phase, 0);
-            record->setTddValue(phase == 2 ? 6.5 : 3.0, 1, phase, 0);
+            record->setTddValue(phase == 2 ? shareL2 : 99.0, 0, phase, 0);
+            record->setTddValue(phase == 4 ? valueL3 : 3.0, 1, phase, 0);
         }
+        record->setPhaseEvaluated(l2Evaluated, 2, 3);
         report.set()->setCurrentHarmonics(std::move(record), 0);
         const QString html = report.html(41);
         QVERIFY(html.contains(QStringLiteral("TDD (95.00% of measurements)")));
         QVERIFY(html.contains(QStringLiteral("0.00 - 5.00")));
-        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">90.00*</font>")));
-        QVERIFY(html.contains(QStringLiteral("<font color=\"red\">6.50*</font>")));
-        QCOMPARE(html.count(QStringLiteral("99.00")), 2);
-        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
+        for (const QString& cell : cells)
+            QVERIFY2(html.contains(QStringLiteral(">%1</td>").arg(cell)), qPrintable(cell));
+        // L1 is within its limits in every row.
+        QVERIFY(html.contains(QStringLiteral(">99.00</td>")));
+        QVERIFY(html.contains(QStringLiteral(">3.00</td>")));
+        QCOMPARE(html.count(QStringLiteral("<font color=\"red\">")), footnote ? 1 : 0);
+        QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
         QVERIFY(!html.contains(QStringLiteral("##")));
     }
 };

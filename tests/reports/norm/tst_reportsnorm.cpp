@@ -789,6 +789,38 @@ private slots:
                  text);
     }
 
+    // The TDD record keeps the values of all samples; L1 was evaluated for all samples only, and
+    // 97 % of its values lie in 0 - 5 % where 95 % must.
+    void tddCellsOfAPowerClass_data()
+    {
+        QTest::addColumn<int>("powerClass");
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("all samples") << kAll << QStringLiteral("97.00") << false;
+        QTest::newRow("consumption, not evaluated")
+            << int(powerOverZero) << QStringLiteral("---") << true;
+    }
+
+    void tddCellsOfAPowerClass()
+    {
+        QFETCH(int, powerClass);
+        QFETCH(QString, share);
+        QFETCH(bool, within);
+        Report report;
+        ReportsDataCurrentHarmonics* tdd = report.set()->currentHarmonics(0);
+        tdd->setTddRange(CommonRepresentations::ToleranceRange(0.0, 5.0));
+        tdd->setTddValue(95.0, Time, Vtl15::Wire_None, 0);
+        tdd->setTddValue(97.0, InTolerance, Vtl15::Wire_L1, 0);
+        // The maximum breaks the limit: it counts only where the class has values.
+        tdd->setTddValue(6.0, Maximum, Vtl15::Wire_L1, 0);
+        tdd->setPhaseEvaluated(false, Vtl15::Wire_L1, powerOverZero);
+        QCOMPARE(report.norm().tddValueText(InTolerance, 0, Vtl15::Wire_L1, powerClass), share);
+        QCOMPARE(report.norm().tddValueText(Time, 0, Vtl15::Wire_None, powerClass),
+                 QStringLiteral("95.00"));
+        QCOMPARE(report.norm().tddWithinLimits(0, Maximum, {Vtl15::Wire_L1}, kAll, powerClass),
+                 within);
+    }
+
     void flickerCells()
     {
         Report report;
