@@ -143,28 +143,30 @@ QStringList unreadableEntries(const QString& path)
     return found;
 }
 
-// The placeholders ("%1", "%L2", "%n", "##KEY##") of a text, sorted.
-QStringList placeholdersOf(const QString& text)
+// What a pattern's last group matches in a text (its whole match without a group), spaces taken
+// out and in small letters, sorted.
+QStringList matchesOf(const QRegularExpression& pattern, const QString& text)
 {
-    static const QRegularExpression place(QStringLiteral("%L?\\d+|%n|##[A-Z0-9_]+##"));
     QStringList found;
-    QRegularExpressionMatchIterator it = place.globalMatch(text);
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
     while (it.hasNext())
-        found << it.next().captured();
+        found << it.next().captured(pattern.captureCount()).remove(QLatin1Char(' ')).toLower();
     found.sort();
     return found;
 }
 
-// The names of the markup tags of a text ("b", "/b", "br", ...), sorted.
+// The placeholders ("%1", "%L2", "%n", "##KEY##") of a text.
+QStringList placeholdersOf(const QString& text)
+{
+    static const QRegularExpression place(QStringLiteral("%L?\\d+|%n|##[A-Z0-9_]+##"));
+    return matchesOf(place, text);
+}
+
+// The names of the markup tags of a text ("b", "/b", "br", ...).
 QStringList tagsOf(const QString& text)
 {
     static const QRegularExpression tag(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)"));
-    QStringList found;
-    QRegularExpressionMatchIterator it = tag.globalMatch(text);
-    while (it.hasNext())
-        found << it.next().captured(1).remove(QLatin1Char(' ')).toLower();
-    found.sort();
-    return found;
+    return matchesOf(tag, text);
 }
 
 // The accelerator letters of a text ("&File" has "f"; "&&" and entities such as "&phi;" are
