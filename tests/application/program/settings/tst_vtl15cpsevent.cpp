@@ -516,6 +516,76 @@ private slots:
         QCOMPARE(events.checkedEventValueTypes(0), singlePhase);
     }
 
+    // The recorded-event list follows every input it is built from, including those the general
+    // section stores without a signal (the firmware version and the norm source).
+    void recordedEventsFollowTheDocument_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("mains type") << "mains 1" << 0 << 2 << 1 << true << false;
+        QTest::newRow("EN 50160 off") << "EN 50160 off" << 0 << 0 << 1 << true << false;
+        QTest::newRow("firmware level A") << "level A off" << 0 << 8 << 1 << true << false;
+        QTest::newRow("firmware level B") << "level B off" << 0 << 0 << 18 << true << false;
+        QTest::newRow("norm name") << "plain norm" << kRvc << 0 << 2 << true << false;
+        QTest::newRow("firmware version") << "firmware 1.25" << kRvc << 0 << 2 << true << false;
+        QTest::newRow("norm source") << "no norms" << kRvc << 1 << 3 << true << false;
+        QTest::newRow("stored flag") << "phase jump on" << 50 << 1
+                                     << int(Vtl15CmgValueMacroType::kAnyValue) << false << true;
+    }
+
+    void recordedEventsFollowTheDocument()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, value);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        FakeGeneralAnalyzer analyzer;
+        analyzer.requiredVersion = QStringLiteral("1.30");
+        analyzer.normVersion = QStringLiteral("1.20");
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
+        norms.addNorm(QStringLiteral("plain.xml"), {});
+        const FakeNormSource noNorms;
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("percentile.xml"));
+        general.setFirmwareVersion(QStringLiteral("1.40"));
+        general.setMainsType(3);
+        general.setFirmwareLevelA(true);
+        general.setFirmwareLevelB(true);
+        general.setEn50160(true);
+        Vtl15CpsEvent events(&general);
+        const Vtl15CmgValueMacroType entry(quint8(measure), quint8(channel), value);
+        QCOMPARE(events.checkedEventValueTypes(0).contains(entry), before);
+
+        if (change == QLatin1String("mains 1"))
+            general.setMainsType(1);
+        else if (change == QLatin1String("EN 50160 off"))
+            general.setEn50160(false);
+        else if (change == QLatin1String("level A off"))
+            general.setFirmwareLevelA(false);
+        else if (change == QLatin1String("level B off"))
+            general.setFirmwareLevelB(false);
+        else if (change == QLatin1String("plain norm"))
+            general.setNormName(QStringLiteral("plain.xml"));
+        else if (change == QLatin1String("firmware 1.25"))
+            general.setFirmwareVersion(QStringLiteral("1.25"));
+        else if (change == QLatin1String("no norms"))
+            general.setNormSource(&noNorms);
+        else if (change == QLatin1String("phase jump on"))
+            events.setEventChecked(50, true);
+        else
+            QFAIL("unknown change");
+        QCOMPARE(events.checkedEventValueTypes(0).contains(entry), after);
+    }
+
     void bothSidesLimitsThatDiffer()
     {
         Vtl15CpsGeneral general;
