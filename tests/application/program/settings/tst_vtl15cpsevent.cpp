@@ -446,15 +446,21 @@ private slots:
         QCOMPARE(events.eventThresholdInUnits(kRvc, kMin, 0, 7, true), 20.0);
     }
 
-    // An order outside the harmonic range gives no value, in any unit.
-    void thresholdInUnitsOfInvalidOrder()
+    // An order outside the harmonic range, or a display unit the measure does not offer, gives
+    // no value.
+    void thresholdInUnitsWithoutValue()
     {
         Vtl15CpsGeneral general;
         prepare(general);
         general.setClampsType(2);
-        const Vtl15CpsEvent events(&general);
+        Vtl15CpsEvent events(&general);
         QTest::ignoreMessage(QtWarningMsg, "invalid limit number eMeasure:16 scNumber:1");
         QVERIFY(std::isnan(events.eventThresholdInUnits(16, kMax, 0, 1, true)));
+
+        events.setEventThresholdValue(16, kMax, kBoth, 5, 4.0);
+        events.unitChoice().setUnitIndex(16, 2);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid index");
+        QVERIFY(std::isnan(events.eventThresholdInUnits(16, kMax, 0, 5, false)));
     }
 
     void harmonicRelativeChoice()
