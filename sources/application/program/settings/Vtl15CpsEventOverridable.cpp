@@ -13,6 +13,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace Vtl15 {
 
@@ -215,7 +216,7 @@ Vtl15CpsEventOverridable& Vtl15CpsEventOverridable::operator=(const Vtl15CpsEven
         m_events[i] = other.m_events[i];
     m_normEvents = other.m_normEvents;
     m_checkedValueTypes.clear();
-    m_checkedValueTypesOrder = -1;
+    m_checkedValueTypesBasis.order = -1;
     return *this;
 }
 
@@ -300,14 +301,14 @@ bool Vtl15CpsEventOverridable::isEventChecked(int measure) const
 void Vtl15CpsEventOverridable::setEventChecked(int measure, bool checked)
 {
     Vtl15CpsSingleEvent* event = eventOf(measure);
-    m_checkedValueTypesOrder = -1;
+    m_checkedValueTypesBasis.order = -1;
     if (event && isEventAvailable(measure))
         event->setChecked(checked);
 }
 
 void Vtl15CpsEventOverridable::setEventCheckedStored(int measure, bool checked)
 {
-    m_checkedValueTypesOrder = -1;
+    m_checkedValueTypesBasis.order = -1;
     if (Vtl15CpsSingleEvent* event = eventOf(measure))
         event->setChecked(checked);
 }
@@ -510,14 +511,39 @@ double Vtl15CpsEventOverridable::eventThresholdInUnits(int measure, int type, in
     return stored;
 }
 
+bool Vtl15CpsEventOverridable::ValueTypesBasis::operator==(const ValueTypesBasis& other) const
+{
+    return order == other.order && firmwareVersion == other.firmwareVersion
+        && firmwareSupported == other.firmwareSupported
+        && normVoltagePercentile == other.normVoltagePercentile
+        && normFrequencyNoSync == other.normFrequencyNoSync;
+}
+
+// The firmware values are written without a signal when settings are read, and the norm is
+// looked up by name on every call, so the general section's signal alone cannot tell that the
+// recorded events changed with them.
+Vtl15CpsEventOverridable::ValueTypesBasis Vtl15CpsEventOverridable::valueTypesBasis(int order) const
+{
+    ValueTypesBasis basis;
+    basis.order = order;
+    if (m_general) {
+        basis.firmwareVersion = m_general->firmwareVersion();
+        basis.firmwareSupported = m_general->isFirmwareSupported();
+        basis.normVoltagePercentile = m_general->isNormVoltagePercentile();
+        basis.normFrequencyNoSync = m_general->isNormFrequencyNoSync();
+    }
+    return basis;
+}
+
 QVector<Vtl15CmgValueMacroType> Vtl15CpsEventOverridable::checkedEventValueTypes(int order) const
 {
-    if (m_checkedValueTypesOrder == order)
+    ValueTypesBasis basis = valueTypesBasis(order);
+    if (m_checkedValueTypesBasis == basis)
         return m_checkedValueTypes;
     QVector<Vtl15CmgValueMacroType> types;
     if (!m_general) {
         m_checkedValueTypes = types;
-        m_checkedValueTypesOrder = order;
+        m_checkedValueTypesBasis = std::move(basis);
         return types;
     }
 
@@ -590,7 +616,7 @@ QVector<Vtl15CmgValueMacroType> Vtl15CpsEventOverridable::checkedEventValueTypes
     }
 
     m_checkedValueTypes = types;
-    m_checkedValueTypesOrder = order;
+    m_checkedValueTypesBasis = std::move(basis);
     return types;
 }
 
@@ -602,7 +628,7 @@ bool Vtl15CpsEventOverridable::isWaveformForcedByNorm(int measure) const
 void Vtl15CpsEventOverridable::slotGeneralChanged()
 {
     // Mains type, channels and firmware levels decide the recorded value types too.
-    m_checkedValueTypesOrder = -1;
+    m_checkedValueTypesBasis.order = -1;
     const double nominalVoltage = m_general ? m_general->nominalVoltageOfMains() : 0.0;
     double nominalCurrent =
         m_general ? m_general->clampsNominalCurrent(m_general->clampsType()) : kUnknownCurrentA;

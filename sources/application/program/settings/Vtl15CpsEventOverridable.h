@@ -91,7 +91,8 @@ public:
 
     // Value types of the events that are on, for the event lists: voltage events by kind (order 1
     // puts dips first), RVC, then every other event on its channels. Kept until a checked flag
-    // or the general section changes, or another order is asked for.
+    // or the general section changes, another order is asked for, or a value the general section
+    // stores without a signal (firmware version and support, the named norm's content) differs.
     QVector<Vtl15CmgValueMacroType> checkedEventValueTypes(int order) const;
 
     // Index 0 to 43 of a measure's event; -1 for codes outside the table (no warning).
@@ -112,8 +113,21 @@ private:
     Vtl15CpsEventUnitChoice m_unitChoice;
     std::array<Vtl15CpsSingleEvent, kEventCount> m_events;
     std::shared_ptr<const Norms::NormEventsData> m_normEvents;
+    // What a recorded-event list was built from besides the general section's signalled values.
+    struct ValueTypesBasis
+    {
+        int order = -1; // -1: not built
+        QString firmwareVersion;
+        bool firmwareSupported = false;
+        bool normVoltagePercentile = false;
+        bool normFrequencyNoSync = false;
+
+        bool operator==(const ValueTypesBasis& other) const;
+    };
+    ValueTypesBasis valueTypesBasis(int order) const;
+
     mutable QVector<Vtl15CmgValueMacroType> m_checkedValueTypes;
-    mutable int m_checkedValueTypesOrder = -1; // -1: not built
+    mutable ValueTypesBasis m_checkedValueTypesBasis;
 };
 
 } // namespace Vtl15

@@ -264,44 +264,217 @@ private slots:
         QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth).maximum(), maxLimits.maximum());
     }
 
-    void nominalValueLimits()
+    // Limits that follow the nominal voltage, the clamps' nominal current with the current
+    // transducer, and the voltage transducer's ratio, on documents with known nominal values.
+    void scaledLimits_data()
     {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("voltageCode");
+        QTest::addColumn<int>("clamps");
+        QTest::addColumn<double>("ctPrimary"); // 0: no current transducer
+        QTest::addColumn<double>("ctSecondary");
+        QTest::addColumn<double>("vtPrimary"); // 0: no voltage transducer
+        QTest::addColumn<double>("vtSecondary");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<DiscreteRange>("limits");
+
+        // Un: phase-to-neutral with a neutral, phase-to-phase without.
+        QTest::newRow("N-PE voltage, wye 230 V") << 3 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0
+                                                 << kMax << 3 << DiscreteRange(0, 230, 0.1);
+        QTest::newRow("N-PE voltage, delta 230/400 V")
+            << 4 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << kMax << 3
+            << DiscreteRange(0, 400, 0.1);
+        QTest::newRow("DC voltage, wye 230 V") << 3 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 20
+                                               << kMax << kBoth << DiscreteRange(0, 230, 0.1);
+        QTest::newRow("voltage swell stays in percent")
+            << 4 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << kMax << 0
+            << DiscreteRange(0, 20, 0.1);
+        QTest::newRow("phase jump is fixed") << 3 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 50
+                                             << kMax << 7 << DiscreteRange(1, 360, 1);
+
+        // In: the clamps' nominal current times the current-transducer ratio.
+        QTest::newRow("current max, 1000 A clamps")
+            << 3 << 230 << 2 << 0.0 << 0.0 << 0.0 << 0.0 << 1 << kMax << 0
+            << DiscreteRange(0, 1000, 0.1);
+        QTest::newRow("N current min, 3000 A clamps, CT 5:1")
+            << 3 << 230 << 1 << 5.0 << 1.0 << 0.0 << 0.0 << 1 << kMin << 10
+            << DiscreteRange(0, 15000, 0.1);
+        QTest::newRow("DC current, 1000 A clamps, CT 1:4")
+            << 3 << 230 << 2 << 1.0 << 4.0 << 0.0 << 0.0 << 21 << kMax << kBoth
+            << DiscreteRange(0, 250, 0.1);
+        QTest::newRow("current, no clamps") << 3 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 1
+                                            << kMax << 0 << DiscreteRange(0, 0, 0.1);
+        // Automatic detection has no nominal current: the limit is 1 000 000 A.
+        QTest::newRow("current, detected clamps") << 3 << 230 << 16 << 5.0 << 1.0 << 0.0 << 0.0 << 1
+                                                  << kMax << 0 << DiscreteRange(0, 1000000, 0.1);
+
+        // Transients: 50 r to 5000 r in steps of 10 r.
+        QTest::newRow("transient, no VT") << 3 << 230 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 35 << kMax
+                                          << kBoth << DiscreteRange(50, 5000, 10);
+        QTest::newRow("transient, VT 1000:100")
+            << 3 << 230 << 0 << 0.0 << 0.0 << 1000.0 << 100.0 << 35 << kMax << kBoth
+            << DiscreteRange(500, 50000, 100);
+        QTest::newRow("transient, VT 100:200") << 3 << 230 << 0 << 0.0 << 0.0 << 100.0 << 200.0
+                                               << 35 << kMax << 0 << DiscreteRange(25, 2500, 5);
+    }
+
+    void scaledLimits()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, voltageCode);
+        QFETCH(int, clamps);
+        QFETCH(double, ctPrimary);
+        QFETCH(double, ctSecondary);
+        QFETCH(double, vtPrimary);
+        QFETCH(double, vtSecondary);
+        QFETCH(int, measure);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(DiscreteRange, limits);
+        FakeRecordingAnalyzer analyzer;
+        analyzer.clamps = {0, 1, 2, 16};
         Vtl15CpsGeneral general;
-        prepare(general);
+        general.setAnalyzer(&analyzer);
+        general.setAveragingTime(12);
         const Vtl15CpsEvent events(&general);
-        const double un = general.nominalVoltageOfMains();
-        QCOMPARE(events.eventThresholdLimits(0, kMax, 3), DiscreteRange(0, un, 0.1));
-        QCOMPARE(events.eventThresholdLimits(20, kMax, kBoth), DiscreteRange(0, un, 0.1));
-        QCOMPARE(events.eventThresholdLimits(0, kMax, 0), DiscreteRange(0, 20, 0.1));
-        QCOMPARE(events.eventThresholdLimits(50, kMax, 7), DiscreteRange(1, 360, 1));
+        // Changed after the section exists: the limits follow the general section.
+        general.setMainsType(quint8(mains));
+        general.setNominalVoltage(voltageCode);
+        general.setClampsType(quint8(clamps));
+        QCOMPARE(int(general.clampsType()), clamps);
+        if (ctPrimary > 0) {
+            general.currentTransducer().setChecked(true);
+            general.currentTransducer().setPrimary(ctPrimary);
+            general.currentTransducer().setSecondary(ctSecondary);
+        }
+        if (vtPrimary > 0) {
+            general.voltageTransducer().setChecked(true);
+            general.voltageTransducer().setPrimary(vtPrimary);
+            general.voltageTransducer().setSecondary(vtSecondary);
+        }
+        QCOMPARE(events.eventThresholdLimits(measure, type, channel), limits);
+    }
+
+    // Thresholds in physical units on a wye 230 V, 50 Hz document with 1000 A clamps.
+    void thresholdsInUnits_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("convert");
+        QTest::addColumn<int>("unit");         // display unit index of the measure
+        QTest::addColumn<double>("ctPrimary"); // 0: no current transducer
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("expected");
+
+        // Voltage: Un x (v + 100) / 100, volts as stored on N-PE.
+        QTest::newRow("voltage dip") << 0 << kMin << 0 << 0 << false << 0 << 0.0 << -10.0 << 207.0;
+        QTest::newRow("voltage swell, L2")
+            << 0 << kMax << 8 << 0 << false << 0 << 0.0 << 10.0 << 253.0;
+        QTest::newRow("interruption at -100 %")
+            << 0 << kMinMin << 1 << 0 << false << 0 << 0.0 << -100.0 << 0.0;
+        QTest::newRow("N-PE swell in volts")
+            << 0 << kMax << 3 << 0 << false << 0 << 0.0 << 12.0 << 12.0;
+        // Frequency: fn x (v + 100) / 100.
+        QTest::newRow("frequency max") << 4 << kMax << 0 << 0 << false << 0 << 0.0 << 2.0 << 51.0;
+        // Control signals: as stored, or Un x v / 100 in volts whatever unit is chosen.
+        QTest::newRow("UR1 as stored") << 33 << kMax << 0 << 0 << false << 0 << 0.0 << 2.0 << 2.0;
+        QTest::newRow("UR1 in volts") << 33 << kMax << 0 << 0 << true << 0 << 0.0 << 2.0 << 4.6;
+        QTest::newRow("UR2 in volts") << 34 << kMax << 1 << 0 << true << 0 << 0.0 << 150.0 << 345.0;
+        QTest::newRow("UR2 at its limit, percent chosen")
+            << 34 << kMax << 0 << 0 << true << 1 << 0.0 << 5000.0 << 11500.0;
+        // Harmonics in the chosen unit: Un or In x v / 100, or the percent as stored.
+        QTest::newRow("voltage harmonic in volts")
+            << 15 << kMax << 0 << 3 << false << 0 << 0.0 << 5.0 << 11.5;
+        QTest::newRow("current harmonic in amperes")
+            << 16 << kMax << 0 << 5 << false << 0 << 0.0 << 4.0 << 40.0;
+        QTest::newRow("current harmonic, CT 5:1")
+            << 16 << kMax << 1 << 5 << false << 0 << 5.0 << 4.0 << 200.0;
+        QTest::newRow("current harmonic, order 50")
+            << 16 << kMax << 2 << 50 << true << 0 << 0.0 << 0.5 << 5.0;
+        QTest::newRow("current harmonic in percent")
+            << 16 << kMax << 0 << 5 << false << 1 << 0.0 << 4.0 << 4.0;
+        QTest::newRow("current interharmonic, order 0")
+            << 30 << kMax << 0 << 0 << false << 0 << 0.0 << 1.5 << 15.0;
+        // Every other measure as stored.
+        QTest::newRow("K factor") << 24 << kMax << 0 << 0 << true << 0 << 0.0 << 4.0 << 4.0;
     }
 
     void thresholdsInUnits()
     {
+        QFETCH(int, measure);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(int, number);
+        QFETCH(bool, convert);
+        QFETCH(int, unit);
+        QFETCH(double, ctPrimary);
+        QFETCH(double, stored);
+        QFETCH(double, expected);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setMainsType(3);
+        general.setNominalVoltage(230);
+        general.setNominalFrequency(0);
+        general.setClampsType(2);
+        if (ctPrimary > 0) {
+            general.currentTransducer().setChecked(true);
+            general.currentTransducer().setPrimary(ctPrimary);
+            general.currentTransducer().setSecondary(1.0);
+        }
+        Vtl15CpsEvent events(&general);
+        if (unit != 0)
+            events.unitChoice().setUnitIndex(quint8(measure), unit);
+        events.setEventThresholdValue(measure, type, kBoth, number, stored);
+        QCOMPARE(events.eventThresholdInUnits(measure, type, channel, number, convert), expected);
+    }
+
+    // The RVC threshold is Un x (Max on N-PE) / 100 whatever is asked for.
+    void rvcThresholdInUnits()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setMainsType(4);
+        general.setNominalVoltage(230);
+        Vtl15CpsEvent events(&general);
+        events.setEventThreshold(kRvc, kMax, kBoth, 5.0);
+        events.setEventThreshold(kRvc, kMin, kBoth, 2.0);
+        QCOMPARE(events.eventThresholdInUnits(kRvc, kMax, 3, 0, false), 20.0);
+        QCOMPARE(events.eventThresholdInUnits(kRvc, kMin, 0, 7, true), 20.0);
+    }
+
+    // An order outside the harmonic range, or a display unit the measure does not offer, gives
+    // no value.
+    void thresholdInUnitsWithoutValue()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setClampsType(2);
+        Vtl15CpsEvent events(&general);
+        QTest::ignoreMessage(QtWarningMsg, "invalid limit number eMeasure:16 scNumber:1");
+        QVERIFY(std::isnan(events.eventThresholdInUnits(16, kMax, 0, 1, true)));
+
+        events.setEventThresholdValue(16, kMax, kBoth, 5, 4.0);
+        events.unitChoice().setUnitIndex(16, 2);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid index");
+        QVERIFY(std::isnan(events.eventThresholdInUnits(16, kMax, 0, 5, false)));
+    }
+
+    void harmonicRelativeChoice()
+    {
         Vtl15CpsGeneral general;
         prepare(general);
         Vtl15CpsEvent events(&general);
-        const double un = general.nominalVoltageOfMains();
-        events.setEventThreshold(0, kMin, kBoth, -10.0);
-        events.setEventThreshold(0, kMax, 3, 12.0);
-        events.setEventThreshold(4, kMax, kBoth, 2.0);
-        events.setEventThreshold(37, kMax, kBoth, 5.0);
-        events.setEventThresholdValue(15, kMax, kBoth, 3, 5.0);
-        events.setEventThresholdValue(24, kMax, kBoth, 0, 4.0);
-        QCOMPARE(events.eventThresholdInUnits(0, kMin, 0, 0, false), un * 0.9);
-        QCOMPARE(events.eventThresholdInUnits(0, kMax, 3, 0, false), 12.0);
-        QCOMPARE(events.eventThresholdInUnits(4, kMax, 0, 0, false), 51.0);
-        QCOMPARE(events.eventThresholdInUnits(37, kMin, 0, 7, false), un * 5.0 / 100.0);
-        QCOMPARE(events.eventThresholdInUnits(15, kMax, 0, 3, false), un * 5.0 / 100.0);
-        QCOMPARE(events.eventThresholdInUnits(24, kMax, 0, 0, true), 4.0);
-
         QSignalSpy spy(&events, &Vtl15Ipg::signalDataChanged);
         QVERIFY(!events.isHarmonicThresholdRelative(15));
         events.setHarmonicThresholdRelative(15, true);
         events.setHarmonicThresholdRelative(15, true);
         QCOMPARE(spy.count(), 1);
         QVERIFY(events.isRelativeHarmonicThreshold(15));
-        QCOMPARE(events.eventThresholdInUnits(15, kMax, 0, 3, false), 5.0);
+        QCOMPARE(events.unitChoice().unitIndex(15), 1);
         QVERIFY(!events.isRelativeHarmonicThreshold(0));
         QTest::ignoreMessage(QtWarningMsg, "Invalid measure type 0");
         QVERIFY(!events.isHarmonicThresholdRelative(0));
@@ -347,6 +520,76 @@ private slots:
         QVERIFY(singlePhase.size() < wye.size());
         general.setMainsType(14);
         QCOMPARE(events.checkedEventValueTypes(0), singlePhase);
+    }
+
+    // The recorded-event list follows every input it is built from, including those the general
+    // section stores without a signal (the firmware version and the norm source).
+    void recordedEventsFollowTheDocument_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("mains type") << "mains 1" << 0 << 2 << 1 << true << false;
+        QTest::newRow("EN 50160 off") << "EN 50160 off" << 0 << 0 << 1 << true << false;
+        QTest::newRow("firmware level A") << "level A off" << 0 << 8 << 1 << true << false;
+        QTest::newRow("firmware level B") << "level B off" << 0 << 0 << 18 << true << false;
+        QTest::newRow("norm name") << "plain norm" << kRvc << 0 << 2 << true << false;
+        QTest::newRow("firmware version") << "firmware 1.25" << kRvc << 0 << 2 << true << false;
+        QTest::newRow("norm source") << "no norms" << kRvc << 1 << 3 << true << false;
+        QTest::newRow("stored flag") << "phase jump on" << 50 << 1
+                                     << int(Vtl15CmgValueMacroType::kAnyValue) << false << true;
+    }
+
+    void recordedEventsFollowTheDocument()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, value);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        FakeGeneralAnalyzer analyzer;
+        analyzer.requiredVersion = QStringLiteral("1.30");
+        analyzer.normVersion = QStringLiteral("1.20");
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
+        norms.addNorm(QStringLiteral("plain.xml"), {});
+        const FakeNormSource noNorms;
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("percentile.xml"));
+        general.setFirmwareVersion(QStringLiteral("1.40"));
+        general.setMainsType(3);
+        general.setFirmwareLevelA(true);
+        general.setFirmwareLevelB(true);
+        general.setEn50160(true);
+        Vtl15CpsEvent events(&general);
+        const Vtl15CmgValueMacroType entry(quint8(measure), quint8(channel), value);
+        QCOMPARE(events.checkedEventValueTypes(0).contains(entry), before);
+
+        if (change == QLatin1String("mains 1"))
+            general.setMainsType(1);
+        else if (change == QLatin1String("EN 50160 off"))
+            general.setEn50160(false);
+        else if (change == QLatin1String("level A off"))
+            general.setFirmwareLevelA(false);
+        else if (change == QLatin1String("level B off"))
+            general.setFirmwareLevelB(false);
+        else if (change == QLatin1String("plain norm"))
+            general.setNormName(QStringLiteral("plain.xml"));
+        else if (change == QLatin1String("firmware 1.25"))
+            general.setFirmwareVersion(QStringLiteral("1.25"));
+        else if (change == QLatin1String("no norms"))
+            general.setNormSource(&noNorms);
+        else if (change == QLatin1String("phase jump on"))
+            events.setEventChecked(50, true);
+        else
+            QFAIL("unknown change");
+        QCOMPARE(events.checkedEventValueTypes(0).contains(entry), after);
     }
 
     void bothSidesLimitsThatDiffer()
@@ -474,8 +717,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
         general.setNominalVoltage(400);
-        const double un = general.nominalVoltageOfMains();
-        QCOMPARE(events.eventThresholdLimits(0, kMax, 3), DiscreteRange(0, un, 0.1));
+        QCOMPARE(events.eventThresholdLimits(0, kMax, 3), DiscreteRange(0, 400, 0.1));
         QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth), sixtyHertz);
     }
 
