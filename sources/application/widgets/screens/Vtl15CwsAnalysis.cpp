@@ -358,7 +358,11 @@ void Vtl15CwsAnalysis::slotUpdateWindowTitle()
         LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
         parts = analysisTitleParts();
     }
-    setWindowTitle(tr("Analysis %1[%2] %3 %4").arg(parts[0], parts[1], parts[2], parts[3]));
+    QString title = tr("Analysis %1[%2] %3 %4").arg(parts[0], parts[1], parts[2], parts[3]);
+    // Without a file the title shows no empty brackets, and no blanks are left at its end.
+    if (parts[1].isEmpty())
+        title.remove(QStringLiteral("[]"));
+    setWindowTitle(title.trimmed());
 }
 
 QStringList Vtl15CwsAnalysis::analysisTitleParts() const

@@ -262,6 +262,8 @@ private slots:
         QCOMPARE(screen->timeShift(), analysis->timeShift());
         QVERIFY2(screen->windowTitle().contains("[" + file + "] Configuration No. "),
                  qPrintable(screen->windowTitle()));
+        QVERIFY2(!screen->windowTitle().endsWith(QLatin1Char(' ')),
+                 qPrintable(screen->windowTitle()));
         QVERIFY(!screen->windowTitle().endsWith("*"));
         // While a report is being made the screen stays open without a question.
         Vtl15IwvPreview* measurements = analysis->form().wvMeasurementsPreview;
@@ -383,6 +385,8 @@ private slots:
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         screen->startDataRetrieval();
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        // A page without a file: no empty brackets, no blanks at the end.
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Analysis"));
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(bool(qobject_cast<Vtl15CwvR57DataRetrievalScreen*>(screen->dataRetrieval())),
                  screens);
