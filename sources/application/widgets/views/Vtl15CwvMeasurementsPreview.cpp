@@ -3,7 +3,6 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
-#include "EnergyDataStatus.h"
 #include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
 #include "ReportsDataPlot.h"
@@ -952,12 +951,9 @@ bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
 
 bool Vtl15CwvMeasurementsPreview::energyCostDataAvailable() const
 {
-    // The tariff evaluation decides whether the point's energy data allow a cost report, whatever
-    // columns are shown.
-    if (!m_context)
-        return false;
-    return energyDataStatus(m_context->archiver(), aggregationPointIndex(), shownUnitFunction())
-        == Status_Ok;
+    // A cost report needs the active energy in the point's schema, whatever columns are shown.
+    const Vtl15CestMeasurementsPoint* facts = point(aggregationPointIndex());
+    return facts && facts->hasMeasureType(MTEnergyPPositive);
 }
 
 ReportsEnergyCostThread::UnitFunction Vtl15CwvMeasurementsPreview::shownUnitFunction() const
