@@ -30,8 +30,10 @@ constexpr int kDateTimePattern = 16;
 
 constexpr int kUtcIndex = 15;
 
-const QString kOrange = QStringLiteral("color:rgb(255, 145, 0)");
-const QString kGreen = QStringLiteral("color:rgb(0, 255, 0)");
+// The clock's GPS colours fill its field under black figures: as the figures' own colour they
+// do not read on the page's grey (2:1 and 3.5:1).
+const QString kOrange = QStringLiteral("color:rgb(0, 0, 0); background-color:rgb(255, 145, 0)");
+const QString kGreen = QStringLiteral("color:rgb(0, 0, 0); background-color:rgb(0, 255, 0)");
 
 int minutes(int hours, int rest)
 {

@@ -9,8 +9,10 @@
 #include "ModelModules.h"
 #include "StyleResources.h"
 #include "UserFolders.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CplStatusData.h"
 #include "Vtl15CwgBackground.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
@@ -19,6 +21,7 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsReport.h"
 #include "Vtl15CwsStatus.h"
+#include "Vtl15CwvasTimeSecurity.h"
 #include "VtlTest.h"
 
 #include <QtGui/QImage>
@@ -29,6 +32,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -231,6 +235,41 @@ private slots:
         // The controller closes a screen by deleting it.
         screen->deleteLater();
         QTRY_VERIFY(!ui().isScreenOpen(type));
+    }
+
+    // The analyzer's clock on the time and security page reads in every GPS state: its colour
+    // tells a time fix from none, on the page's own background.
+    void analyzerClockReadsInEveryGpsState_data()
+    {
+        QTest::addColumn<bool>("fix2D");
+        QTest::addColumn<bool>("timeFix");
+        QTest::newRow("time fix") << false << true;
+        QTest::newRow("position fix only") << true << false;
+        QTest::newRow("no signal") << false << false;
+    }
+    void analyzerClockReadsInEveryGpsState()
+    {
+        QFETCH(bool, fix2D);
+        QFETCH(bool, timeFix);
+        ui().showScreen(ScreenType_AnalyzerSettings);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_AnalyzerSettings);
+        QVERIFY(screen);
+        auto* stack = screen->findChild<QStackedWidget*>(QStringLiteral("MainStackWidget"));
+        auto* page = screen->findChild<Vtl15CwvasTimeSecurity*>();
+        QVERIFY(stack && page);
+        stack->setCurrentWidget(page);
+        Vtl15CplStatusData& status =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        status.setGps2dFix(!fix2D);
+        status.setGpsTimeFix(!timeFix);
+        status.setGps2dFix(fix2D);
+        status.setGpsTimeFix(timeFix);
+        auto* clock = page->findChild<QLabel*>(QStringLiteral("analyzer_date"));
+        QVERIFY(clock);
+        clock->setText(QStringLiteral("2027-01-01 12:00:00"));
+        checkTexts(screen);
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
     }
 
     // With no screen open the work area is the grey with the picture and the logo in its

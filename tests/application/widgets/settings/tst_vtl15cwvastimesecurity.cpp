@@ -376,13 +376,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("style");
         QTest::newRow("2D") << true << false << "YES (2D)"
-                            << "color:rgb(255, 145, 0)";
+                            << "color:rgb(0, 0, 0); background-color:rgb(255, 145, 0)";
         QTest::newRow("time") << false << true << "YES (Time)"
-                              << "color:rgb(0, 255, 0)";
+                              << "color:rgb(0, 0, 0); background-color:rgb(0, 255, 0)";
         QTest::newRow("both") << true << true << "YES (2D+Time)"
-                              << "color:rgb(0, 255, 0)";
+                              << "color:rgb(0, 0, 0); background-color:rgb(0, 255, 0)";
         QTest::newRow("none") << false << false << "NO SIGNAL"
-                              << "color:rgb(255, 145, 0)";
+                              << "color:rgb(0, 0, 0); background-color:rgb(255, 145, 0)";
     }
 
     void gps()
