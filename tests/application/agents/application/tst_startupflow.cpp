@@ -3,19 +3,29 @@
 // as a user answers them: the start-up window comes when its option is on and no file was named
 // (never for a scripted run), the main window's "Startup window" shows it whatever the option
 // says, its Close keeps the option it was left with for the next start,
-// and default norms older than the built-in ones are replaced and announced once.
+// and default norms older than the built-in ones are replaced and announced once; an analyzer
+// whose calibration is out of date is named by the calibration reminder after the main window, and
+// a reminder switched off there is stored only once the registered-analyzers file can be written.
 #include "NormTracker.h"
 #include "StandardSettingsUpdateDialog.h"
 #include "StartupFlow.h"
 #include "StartupWindowDialog.h"
+#include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdeMain.h"
+#include "Vtl15CdeOutOfDate.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcAnalyzerBase.h"
 #include "Vtl15CpcDisplay.h"
+#include "Vtl15CwgBoolean.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTimer>
@@ -23,6 +33,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
@@ -150,6 +161,95 @@ private slots:
         QCOMPARE(answers.startupWindows, 1);
         QCOMPARE(answers.boxes, QList<bool>{false});
         QVERIFY(!display().showStartupWindow());
+    }
+
+    // A registered analyzer calibrated a year ago, its reminder on, with calibration warnings on:
+    // the start shows the reminder after the main window. The user switches the reminder off
+    // and confirms while the registered-analyzers file cannot be written: the failure is told
+    // and the reminder stays open with the switch; confirmed again once the file can be written,
+    // the change is stored and the start finishes.
+    void calibrationReminderAtStartTellsAFailedSave()
+    {
+        // The options as the user left them at the last run: the start reads them again.
+        display().setShowStartupWindow(false);
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase().setWarning(
+            true);
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveUserSettings(), Status_Ok);
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        devices->clear();
+        Vtl15CmgAnalyzerUnit unit(Vtl15Imd(QStringLiteral("OQT-R35"), QStringLiteral("PA0001"),
+                                           QString(), QString(), QStringLiteral("OQT-R35"),
+                                           QString(), Vtl15Imd::Medium_Usb),
+                                  QVariant());
+        unit.setCalibration(Vtl15CmtDateTime::fromQDate(QDate::currentDate().addMonths(-12)));
+        unit.setRemind(true);
+        devices->add(unit);
+        devices->setModified(false);
+        // A folder where the file belongs: nothing can be saved there.
+        const QString file = writableRegisteredAnalyzersFile();
+        QFile::remove(file);
+        QVERIFY(QDir().mkpath(file));
+
+        // The program's message catalogue, as the application installs it.
+        Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+        QStringList messages;
+        int reminders = 0;
+        bool switched = false;
+        bool keptOpen = false;
+        // Each click is made outside the answering tick: the tick must run again inside the
+        // message's own loop.
+        const auto click = [](QWidget* button) {
+            QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        };
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* message = qobject_cast<Vtl15Cdg*>(modal)) {
+                messages << message->html();
+                message->accept();
+                return;
+            }
+            auto* reminder = qobject_cast<Vtl15CdeMain*>(modal);
+            if (!reminder)
+                return;
+            Vtl15CdeOutOfDate* page = reminder->outOfDatePage();
+            auto* confirm = page->findChild<QToolButton*>(QStringLiteral("toolButton"));
+            auto* toggle = qobject_cast<Vtl15CwgBoolean*>(page->table()->cellWidget(0, 4));
+            if (!confirm || !toggle)
+                return;
+            if (!switched) {
+                ++reminders;
+                QTest::mouseClick(toggle, Qt::LeftButton);
+                switched = true;
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^unable to save registered analyzers"));
+                click(confirm);
+            } else if (messages.size() == 1 && !keptOpen) {
+                // Told, and still open: the file can be written now.
+                keptOpen = true;
+                QDir(file).removeRecursively();
+                click(confirm);
+            }
+        });
+        user.start(20);
+        QVERIFY(runStartupFlow(StartupChoices()));
+        user.stop();
+        Vtl15IdgMessages::setInstalled(nullptr);
+        QCOMPARE(reminders, 1);
+        QVERIFY(keptOpen);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("registered analyzers could not be saved"),
+                 qPrintable(messages.first()));
+        Vtl15CagRegisteredDevices stored;
+        QCOMPARE(stored.loadFrom(file), Status_Ok);
+        QVERIFY(!stored.device(0).remind());
+        QVERIFY(Vtl15CagUserInterface::instance()->mainWindow()->isStartupFinished());
+        devices->clear();
+        devices->setModified(false);
+        QFile::remove(file);
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase().setWarning(
+            false);
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveUserSettings(), Status_Ok);
     }
 
     // A user copy of an older revision is replaced by the built-in norm (on disk and in the
