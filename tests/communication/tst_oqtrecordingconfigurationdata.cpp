@@ -34,6 +34,8 @@ std::vector<PropertyCopy> propertyCopies()
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<QVector<double>()>)
+
 class TstOqtRecordingConfigurationData : public QObject
 {
     Q_OBJECT
@@ -123,6 +125,98 @@ private slots:
         OqtRecordingConfigurationData scalar;
         scalar.setNominalVoltage(std::numeric_limits<float>::quiet_NaN());
         QVERIFY(!(scalar == OqtRecordingConfigurationData(scalar)));
+    }
+
+    // Each record's constructor takes the flags and then the values in memory order: those of
+    // its base first, then its own. The getters are listed in that order.
+    void recordConstructorsTakeMemoryOrder_data()
+    {
+        using Values = std::function<QVector<double>()>;
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QVector<double>>("expected");
+        const ParameterFlags f;
+        QTest::newRow("max") << Values([f]() {
+            const MaxGroupSettings r(f, 1);
+            return QVector<double>{r.maximum()};
+        }) << QVector<double>{1};
+        QTest::newRow("max, flags only") << Values([f]() {
+            const MaxGroupSettings r(f);
+            return QVector<double>{r.maximum()};
+        }) << QVector<double>{0};
+        QTest::newRow("min-max: maximum, minimum") << Values([f]() {
+            const MinMaxGroupSettings r(f, 1, 2);
+            return QVector<double>{r.maximum(), r.minimum()};
+        }) << QVector<double>{1, 2};
+        QTest::newRow("TDD: maximum, minimum") << Values([f]() {
+            const TddGroupSettings r(f, 1, 2);
+            return QVector<double>{r.maximum(), r.minimum()};
+        }) << QVector<double>{1, 2};
+        QTest::newRow("extended") << Values([f]() {
+            const MinMaxExtendedGroupSettings r(f, 1, 2, 3, 4);
+            return QVector<double>{r.maximum(), r.minimum(), r.minimum2(), r.maximum2()};
+        }) << QVector<double>{1, 2, 3, 4};
+        QTest::newRow("four quadrants") << Values([f]() {
+            const FourQuadrantGroupSettings r(f, 1, 2, 3, 4, 5, 6, 7, 8);
+            return QVector<double>{r.maximum(),  r.minimum(),  r.minimum2(), r.maximum2(),
+                                   r.minimum3(), r.maximum3(), r.minimum4(), r.maximum4()};
+        }) << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("waveshape: maximum, code") << Values([f]() {
+            const WaveshapeGroupSettings r(f, 1, 2);
+            return QVector<double>{r.maximum(), double(r.code())};
+        }) << QVector<double>{1, 2};
+        QTest::newRow("control signal: maximum, code, level") << Values([f]() {
+            const ControlSignalGroupSettings r(f, 1, 2, 3);
+            return QVector<double>{r.maximum(), double(r.code()), r.level()};
+        }) << QVector<double>{1, 2, 3};
+        QTest::newRow("pair") << Values([f]() {
+            const PairGroupSettings r(f, 1, 2);
+            return QVector<double>{r.first(), r.second()};
+        }) << QVector<double>{1, 2};
+        QTest::newRow("four values") << Values([f]() {
+            const FourValueGroupSettings r(f, 1, 2, 3, 4);
+            return QVector<double>{r.first(), r.second(), r.third(), r.fourth()};
+        }) << QVector<double>{1, 2, 3, 4};
+        QTest::newRow("voltage") << Values([f]() {
+            const VoltageGroupSettings r(f, 1, 2, 3, 4);
+            return QVector<double>{r.value1(), r.value2(), r.value3(), r.value4()};
+        }) << QVector<double>{1, 2, 3, 4};
+        QTest::newRow("current: two ranges") << Values([f]() {
+            const CurrentGroupSettings r(f, 1, 2, 3, 4);
+            return QVector<double>{r.minimum1(), r.maximum1(), r.minimum2(), r.maximum2()};
+        }) << QVector<double>{1, 2, 3, 4};
+        QTest::newRow("transients") << Values([f]() {
+            const TransientsGroupSettings r(f, TransientSamplingFrequency_1MHz,
+                                            TransientMethod_RateOfRise, 4.5f, -6, 7);
+            return QVector<double>{double(r.samplingFrequency()), double(r.detectionMethod()),
+                                   r.threshold(), double(r.periodBefore()),
+                                   double(r.periodAfter())};
+        }) << QVector<double>{3, 1, 4.5, -6, 7};
+        QTest::newRow("RVC: signed, unsigned") << Values([f]() {
+            const RvcGroupSettings r(f, -1, 0xFFFF);
+            return QVector<double>{double(r.first()), double(r.second())};
+        }) << QVector<double>{-1, 65535};
+        QTest::newRow("extension") << Values([f]() {
+            const ExtensionGroupSettings r(f, 1, 2);
+            return QVector<double>{r.first(), r.second()};
+        }) << QVector<double>{1, 2};
+        // The widening conversions of the oldest revision keep flags and maximum only.
+        QTest::newRow("extended from max") << Values([]() {
+            const MinMaxExtendedGroupSettings r(MaxGroupSettings(PqcTest::flagsFor(2), 5));
+            return QVector<double>{r.maximum(), r.minimum(), r.minimum2(), r.maximum2(),
+                                   double(r.flags() == PqcTest::flagsFor(2))};
+        }) << QVector<double>{5, 0, 0, 0, 1};
+        QTest::newRow("min-max from max") << Values([]() {
+            const MinMaxGroupSettings r(MaxGroupSettings(PqcTest::flagsFor(2), 5));
+            return QVector<double>{r.maximum(), r.minimum(),
+                                   double(r.flags() == PqcTest::flagsFor(2))};
+        }) << QVector<double>{5, 0, 1};
+    }
+
+    void recordConstructorsTakeMemoryOrder()
+    {
+        QFETCH(std::function<QVector<double>()>, values);
+        QFETCH(QVector<double>, expected);
+        QCOMPARE(values(), expected);
     }
 
     void recordComparisonCoversBaseAndOwnValues()

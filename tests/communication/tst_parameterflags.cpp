@@ -58,6 +58,26 @@ private slots:
         QVERIFY(ParameterFlags::fromFrameWord(std::uint16_t(word | 0xFC00)) == flags);
     }
 
+    // The constructor takes the ten fields in the order of the flags word's bits 0-9.
+    void constructorTakesTheFieldsInWordOrder()
+    {
+        const ParameterFlags flags(true, false, true, RegistrationThresholdValues_Absolute, false,
+                                   true, false, true, HarmonicsBase_H01, 1);
+        QVERIFY(flags.registerEvents());
+        QVERIFY(!flags.logEventWaveforms());
+        QVERIFY(flags.logAverageWaveforms());
+        QCOMPARE(int(flags.thresholdValue()), 0);
+        QVERIFY(!flags.registerInstantaneous());
+        QVERIFY(flags.registerAverage());
+        QVERIFY(!flags.registerMaximum());
+        QVERIFY(flags.registerMinimum());
+        QCOMPARE(int(flags.measurementBase()), 1);
+        QCOMPARE(int(flags.auxiliaryCode()), 1);
+        // Bits 0, 2, 5, 7, 8 and 9.
+        QCOMPARE(int(flags.toFrameWord()), 0x03A5);
+        QVERIFY(ParameterFlags::fromFrameWord(0x03A5) == flags);
+    }
+
     void codedFieldsOutsideTheirTable()
     {
         ParameterFlags flags;

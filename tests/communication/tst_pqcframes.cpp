@@ -1,4 +1,5 @@
 #include "OqtRecordingConfigurationData.h"
+#include "PqcFrameSlots.h"
 #include "PqcFrames.h"
 #include "PqcTestConfigurations.h"
 #include "VtlTest.h"
@@ -240,6 +241,53 @@ private slots:
         const auto full = PqcTest::fullConfiguration();
         QCOMPARE(floatAt(writeConfiguration(*full, kInterpreterIndexV9), std::size_t(offset)),
                  get(*full));
+    }
+
+    void everySlotOfAHandBuiltFrame_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("size");
+        QTest::newRow("revision 5") << kInterpreterIndexV5 << 5 << 1746;
+        QTest::newRow("revision 7") << kInterpreterIndexV7 << 7 << 2000;
+        QTest::newRow("revision 8") << kInterpreterIndexV8 << 8 << 2012;
+        QTest::newRow("revision 9") << kInterpreterIndexV9 << 9 << 2022;
+    }
+
+    void everySlotOfAHandBuiltFrame()
+    {
+        QFETCH(int, index);
+        QFETCH(int, revision);
+        QFETCH(int, size);
+        const std::vector<PqcTest::Slot> frameSlots = PqcTest::slotsOfRevision(revision, size);
+        const Frame frame = PqcTest::handBuiltFrame(revision, std::size_t(size), frameSlots);
+
+        const auto read = readConfiguration(frame);
+        QCOMPARE(int(read->revision()), revision);
+        QStringList misread;
+        for (const PqcTest::Slot& slot : frameSlots) {
+            const double value = slot.get(*read);
+            if (value != slot.value)
+                misread << QStringLiteral("%1.%2: %3 instead of %4")
+                               .arg(slot.offset)
+                               .arg(slot.bit)
+                               .arg(value, 0, 'g', 10)
+                               .arg(slot.value, 0, 'g', 10);
+        }
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(QStringLiteral("; "))));
+
+        // Written again, every slot goes back to its place and nothing else is set.
+        const Frame written = writeConfiguration(*read, index);
+        QCOMPARE(written.size(), frame.size());
+        QStringList misplaced;
+        for (std::size_t i = 0; i < frame.size(); ++i) {
+            if (written[i] != frame[i])
+                misplaced << QStringLiteral("%1: %2 instead of %3")
+                                 .arg(i)
+                                 .arg(written[i], 2, 16, QLatin1Char('0'))
+                                 .arg(frame[i], 2, 16, QLatin1Char('0'));
+        }
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QStringLiteral("; "))));
     }
 
     void otherFieldsLieAtTheirOffsets()
