@@ -2,6 +2,8 @@
 
 #include "Vtl15ImlR26Entry.h"
 
+#include <QtCore/QLocale>
+
 namespace Vtl15 {
 
 namespace {
@@ -21,8 +23,13 @@ Status Vtl15IssR26mlEntry_TimeStamp::serialize(QByteArray& output)
 {
     if (m_entry == nullptr)
         return Status_ArgumentInvalid;
+    // In the C locale: a date-time's own toString writes the digits of the system locale, which
+    // are not ASCII under an Arabic or Persian one, and the line on the card would be question
+    // marks.
     if (m_entry->timeStamp().isValid())
-        output = m_entry->timeStamp().toLocalTime().toString(s_logTimeStampFormat).toLatin1();
+        output = QLocale::c()
+                     .toString(m_entry->timeStamp().toLocalTime(), s_logTimeStampFormat)
+                     .toLatin1();
     return Status_Ok;
 }
 
