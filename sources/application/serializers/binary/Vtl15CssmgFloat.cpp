@@ -34,6 +34,9 @@ Status Vtl15CssmgFloat::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes) {
         qWarning() << "Array size not equal to sizeof(float)!";
+        // No value of an earlier read stays behind a refused piece.
+        if (m_value != nullptr)
+            *m_value = 0.0f;
         return Status_SizeInvalid;
     }
     if (missingRecord(m_value))

@@ -51,6 +51,9 @@ Status Vtl15CssmgFloat16::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes) {
         qWarning() << "Array size not equal to sizeof(ushort)!";
+        // No value of an earlier read stays behind a refused piece.
+        if (m_value != nullptr)
+            *m_value = 0.0f;
         return Status_SizeInvalid;
     }
     if (m_value == nullptr || m_factor == 0) {

@@ -57,7 +57,9 @@ private slots:
         QCOMPARE(VtlTest::bitsOf(read), VtlTest::bitsOf(nan));
     }
 
-    void wrongLengthIsRefusedAndValueKept_data()
+    // A piece of the wrong length is refused and leaves 0 in the bound float, so that a caller
+    // that ignores the status does not go on with a value of an earlier read.
+    void wrongLengthIsRefusedAndValueZeroed_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("sixteenBit");
@@ -68,7 +70,7 @@ private slots:
         QTest::newRow("16 1") << QByteArray(1, '\0') << true;
         QTest::newRow("16 3") << QByteArray(3, '\0') << true;
     }
-    void wrongLengthIsRefusedAndValueKept()
+    void wrongLengthIsRefusedAndValueZeroed()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, sixteenBit);
@@ -80,7 +82,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "Array size not equal to sizeof(float)!");
             QCOMPARE(Vtl15CssmgFloat(&value).deserialize(bytes), Status_SizeInvalid);
         }
-        QCOMPARE(value, 7.5f);
+        QCOMPARE(value, 0.0f);
     }
 
     // The families round differently, so a codec built from value and scale alone would silently

@@ -1,8 +1,10 @@
 // ctest-variants: dst de_DE
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmsR26En50160.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CmsR26MinMax.h"
+#include "Vtl15CmsR26Tolerance.h"
 #include "Vtl15CmsR26ValueRange.h"
 #include "Vtl15CmsTimeInterval.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
@@ -136,6 +138,76 @@ private slots:
         QCOMPARE(int(image.at(178)), 0x08);
         // EN 50160 starts with tolerance 0 (99.5, 1.0, -1.0).
         QCOMPARE(image.mid(179, 6).toHex(), QByteArray("e3030a00f6ff"));
+    }
+
+    // The sub-images of a point set by setDefaults, worked out by hand from the layout: group
+    // words from the groups' default flags, ranges and tolerances from the defaults' numbers.
+    void defaultPointSubImages_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        // 99.5 / 1 / -1, 4 / -6, 95 / 10 / -10, 10 / -15, 95 / 2, 95 / 1, 95 / 0.8 (tolerance 6
+        // has no place), time limit 95, the limits of orders 2 to 25 and 25 zeros, 10 / -10 /
+        // -99, 180 s and the three oscillogram flags.
+        QTest::newRow("EN 50160") << 179
+                                  << QByteArray::fromHex("e3030a00f6ff"
+                                                         "2800c4ff"
+                                                         "b60364009cff"
+                                                         "64006aff"
+                                                         "b6031400"
+                                                         "b6030a00"
+                                                         "b6030800"
+                                                         "b603"
+                                                         "14003200 0a003c00 05003200 05000f00"
+                                                         "05002300 05001e00 05000500 05001400"
+                                                         "05000f00 05000500 05000f00 05000f00")
+                + QByteArray(50, '\0') + QByteArray::fromHex("64009cff22fcb4000700");
+        // Value type, both oscillograms and logging on; fall, swell, interruption per wire.
+        QTest::newRow("voltage") << 321
+                                 << QByteArray::fromHex("0f00")
+                + QByteArray::fromHex("0000b4c2000020410000b4c2")
+                + QByteArray::fromHex("0000b4c2000020410000b4c2")
+                + QByteArray::fromHex("0000b4c2000020410000b4c2")
+                + QByteArray::fromHex("0000b4c2000020410000b4c2");
+        QTest::newRow("current") << 371
+                                 << QByteArray::fromHex("0700"
+                                                        "000000000000c842000000000000c842"
+                                                        "000000000000c842000000000000c842");
+        QTest::newRow("voltage crest factor 1 to 2.5")
+            << 405 << QByteArray::fromHex("01000000803f00002040");
+        QTest::newRow("frequency 0 to 0") << 425 << QByteArray::fromHex("01000000000000000000");
+        QTest::newRow("tan phi 0 to 10") << 495 << QByteArray::fromHex("01000000000000002041");
+        QTest::newRow("active energy, current flag only")
+            << 505 << QByteArray::fromHex("01000000000000000000");
+        QTest::newRow("apparent energy maximum only") << 525 << QByteArray::fromHex("010000000000");
+        QTest::newRow("voltage harmonics")
+            << 531 << QByteArray::fromHex("0100") + QByteArray(196, '\0');
+        QTest::newRow("harmonics groups") << 927 << QByteArray(6, '\0');
+        QTest::newRow("voltage DC keeps 100") << 933 << QByteArray::fromHex("01000000c842");
+        QTest::newRow("voltage THD 10") << 945 << QByteArray::fromHex("010000002041");
+        QTest::newRow("flicker Plt 1, last bytes") << 981 << QByteArray::fromHex("01000000803f");
+    }
+    void defaultPointSubImages()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        const QByteArray image = imageOf(defaultPoint());
+        QCOMPARE(image.size(), 987);
+        QCOMPARE(image.mid(offset, bytes.size()).toHex(), bytes.toHex());
+    }
+
+    // Each sub-record is read into a new record of its kind: the EN 50160 tolerance that has no
+    // place in the image comes back as a new tolerance, whatever the point held.
+    void subRecordsAreReadIntoNewRecords()
+    {
+        const QByteArray image = imageOf(defaultPoint());
+        Point point = defaultPoint();
+        Vtl15CmsR26En50160 en50160 = point.en50160();
+        en50160.setTolerance(6, Vtl15CmsR26Tolerance(1.0f, 2.0f, 3.0f));
+        point.setEn50160(en50160);
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image), Status_Ok);
+        QCOMPARE(point.en50160().tolerance(6), Vtl15CmsR26Tolerance());
+        QCOMPARE(point.en50160().tolerance(7), Vtl15CmsR26Tolerance(95.0f, 0.8f, 0.0f));
     }
 
     void roundTrip_data()
