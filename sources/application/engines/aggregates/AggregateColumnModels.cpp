@@ -57,6 +57,15 @@ Vtl15CmgValueType referenceOf(const Vtl15CmgValueType& valueType, qint32 unit)
     return reference;
 }
 
+// The arrays an array-aggregate column may follow: the half-period arrays and the 60 values of
+// ten seconds. The 200 values of the 3 s rows are no such array.
+bool isAggregatedArray(quint8 dataType)
+{
+    return dataType == DataType_Int16xCoef0_Array20 || dataType == DataType_Int16xCoef0_Array24
+        || dataType == DataType_Int16xCoef1_Array20 || dataType == DataType_Int16xCoef1_Array24
+        || dataType == DataType_Int16ValidatedDiv100_EqualSpacedArray60;
+}
+
 int findStart(const QVector<Walked>& walked, const Vtl15CmgValueType& valueType, quint8 averaging)
 {
     for (const Walked& column : walked) {
@@ -228,7 +237,7 @@ Place ColumnWalk::place(const Vtl15SmstColumnDescription& column)
     m_previousStart = place.start;
     m_offset += advance;
     m_walked.append({column.valueType(), column.averaging(), place.start});
-    if (isArrayDataType(place.code)) {
+    if (isAggregatedArray(place.code)) {
         m_arrayStart = place.start;
         m_arrayType = place.code;
     } else if (place.code != DataType_CopyAsArrayAggregate) {

@@ -101,6 +101,8 @@ private slots:
     void readingPastTheEndGivesTheEmptyModel_data();
     void readingPastTheEndGivesTheEmptyModel();
     void refusedTypes();
+    void arrayAggregateFollowsItsArray_data();
+    void arrayAggregateFollowsItsArray();
     void calculatedColumnFactory();
 };
 
@@ -216,19 +218,57 @@ void TstAggregateColumnModels::refusedTypes()
              Status_Analysis_DataError);
     QVERIFY(models.empty());
 
-    // An array aggregate after a column that is not an array.
-    const Vtl15CmstAggregateColumnDescriptionRecord noArray(
-        {column(vt(4), DataType_Int16), column(vt(0, 1, 128), DataType_CopyAsArrayAggregate)});
-    QTest::ignoreMessage(QtWarningMsg, "Invalid previous DataType (It was not the type array)");
-    QCOMPARE(AggregateColumnModels::create(noArray, {request(vt(0, 1, 128))}, setup, models),
-             Status_Analysis_DataError);
-
     // A type without a model that nobody asked for does not matter.
     const Vtl15CmstAggregateColumnDescriptionRecord withTimeRange(
         {column(vt(40), DataType_TimeRangeV0), column(vt(4), DataType_Int16)});
     QCOMPARE(AggregateColumnModels::create(withTimeRange, {request(vt(4))}, setup, models),
              Status_Ok);
     QCOMPARE(models.size(), size_t(1));
+}
+
+void TstAggregateColumnModels::arrayAggregateFollowsItsArray_data()
+{
+    QTest::addColumn<int>("arrayType");
+    QTest::addColumn<int>("selector");
+    // -1: the reader is refused.
+    QTest::addColumn<double>("value");
+    // The stored int16 values are 0, 1, 2, ... in every row below.
+    QTest::newRow("60 values of 10 s, mean")
+        << int(DataType_Int16ValidatedDiv100_EqualSpacedArray60) << 130 << 1770 * 0.01 / 60;
+    QTest::newRow("24 half periods, maximum, no coefficient")
+        << int(DataType_Int16xCoef0_Array24) << 129 << 23.0;
+    QTest::newRow("20 half periods, last") << int(DataType_Int16xCoef1_Array20) << 131 << 19.0;
+    QTest::newRow("after a plain int16") << int(DataType_Int16) << 128 << -1.0;
+    QTest::newRow("after the 200 values of 3 s")
+        << int(DataType_Int16xCoef0_Array200) << 128 << -1.0;
+}
+
+void TstAggregateColumnModels::arrayAggregateFollowsItsArray()
+{
+    QFETCH(int, arrayType);
+    QFETCH(int, selector);
+    QFETCH(double, value);
+    std::vector<uchar> bytes(400, 0);
+    for (int i = 0; i < 200; ++i)
+        qToLittleEndian(qint16(i), bytes.data() + 2 * i);
+    const uchar* current = bytes.data();
+    AggregateColumnModels::Setup setup;
+    setup.row = &current;
+    const Vtl15CmstAggregateColumnDescriptionRecord columns(
+        {column(vt(0, 1, 254), quint16(arrayType)),
+         column(vt(0, 1, selector), DataType_CopyAsArrayAggregate)});
+    AggregateColumnModels::Models models;
+    if (value < 0)
+        QTest::ignoreMessage(QtWarningMsg, "Invalid previous DataType (It was not the type array)");
+    const Status status =
+        AggregateColumnModels::create(columns, {request(vt(0, 1, selector))}, setup, models);
+    if (value < 0) {
+        QCOMPARE(status, Status_Analysis_DataError);
+        return;
+    }
+    QCOMPARE(status, Status_Ok);
+    QCOMPARE(models.size(), size_t(1));
+    QCOMPARE(valueOf(models, 0), value);
 }
 
 void TstAggregateColumnModels::calculatedColumnFactory()
