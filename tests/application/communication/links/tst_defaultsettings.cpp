@@ -1,8 +1,10 @@
 // ctest-links: vtl_models_catalogue vtl_testfakes
-// The default settings of the sessions: every built-in resource loads and holds the model's
-// default settings, after which each point gets the model, its name, a first period starting now
-// and the program's default norm name; the user's own file is taken as it stands when it loads,
-// and a user file that cannot be read or that the codec refuses gives way to the resource.
+// The default settings of the sessions: every built-in resource loads, is written as the settings
+// writer writes it and holds the model's defaults (230 V at 50 Hz; the R26 family averages over
+// 10 s with voltage events at +10 %, -90 % and -90 %, the R35 family over 10 min), after which
+// each point gets the model, its name, a first period starting now and the program's default norm
+// name; the user's own file is taken as it stands when it loads, and a user file that cannot be
+// read or that the codec refuses gives way to the resource.
 #include "FakeSessionDocuments.h"
 #include "ModelModules.h"
 #include "R35FamilyTables.h"
@@ -11,10 +13,15 @@
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsEvent.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15Csxps.h"
 #include "Vtl15IasAnalyzerLookup.h"
 #include "Vtl15Ics.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
@@ -27,6 +34,11 @@
 using namespace Vtl15;
 
 namespace {
+
+// Threshold types of the voltage event.
+constexpr int kInterruption = 0;
+constexpr int kDip = 1;
+constexpr int kSwell = 2;
 
 const QStringList kPointNames{QStringLiteral("Voltages"), QStringLiteral("Voltages and currents"),
                               QStringLiteral("Powers"), QStringLiteral("Powers and harmonics")};
@@ -43,20 +55,17 @@ QByteArray textOf(Vtl15Cps& document)
 }
 
 // The settings text with the single periods' times left out: a document's periods start at the
-// moment it is made, so two documents made a second apart differ there and nowhere else.
+// moment it is made, and the periods a model does not offer keep that time when a file is read.
 QByteArray withoutPeriodTimes(const QByteArray& text)
 {
     static const QRegularExpression times(QStringLiteral("(startDT|stopDT)=\"[^\"]*\""));
     return QString::fromUtf8(text).replace(times, QStringLiteral("\\1=\"\"")).toUtf8();
 }
 
-// A new document meant for the model: the program's default settings of that model.
-QByteArray defaultTextOf(const QString& moduleName)
+QByteArray resourceText(const QString& resource)
 {
-    Vtl15Cps document;
-    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all())
-        document.measurementPoint(point).general().setAnalyzer(modelOf(moduleName));
-    return textOf(document);
+    QFile file(resource);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Installs documents for one test function and the fixture's again when it ends.
@@ -108,9 +117,16 @@ private slots:
         QTest::addColumn<QString>("resource");
         // The model the resource was written for.
         QTest::addColumn<QString>("resourceModel");
+        // Averaging codes: 7 is 10 s, 13 is 10 min.
+        QTest::addColumn<int>("averaging");
+        // Voltage events in percent of the nominal voltage: swell, dip, interruption.
+        QTest::addColumn<double>("swell");
+        QTest::addColumn<double>("dip");
+        QTest::addColumn<double>("interruption");
         const QString r26 = QStringLiteral(":/settings/default_OQTR26.settings");
-        QTest::newRow("R26") << "OQT-R26" << r26 << "OQT-R26";
-        QTest::newRow("R26K shares the R26 defaults") << "OQT-R26K" << r26 << "OQT-R26";
+        QTest::newRow("R26") << "OQT-R26" << r26 << "OQT-R26" << 7 << 10.0 << -90.0 << -90.0;
+        QTest::newRow("R26K shares the R26 defaults")
+            << "OQT-R26K" << r26 << "OQT-R26" << 7 << 10.0 << -90.0 << -90.0;
         const char* const family[][2] = {
             {"OQT-R18", "OQT-R18"}, {"OQT-R35", "OQT-R35"}, {"OQT-R35B", "OQT-R35"},
             {"OQT-R43", "OQT-R43"}, {"OQT-R57", "OQT-R35"}, {"OQT-R64", "OQT-R64"},
@@ -118,7 +134,7 @@ private slots:
         for (const auto& row : family) {
             const QString module = QString::fromLatin1(row[0]);
             QTest::newRow(row[0]) << module << defaultSettingsResource(module)
-                                  << QString::fromLatin1(row[1]);
+                                  << QString::fromLatin1(row[1]) << 13 << 0.0 << 0.0 << 0.0;
         }
     }
 
@@ -127,6 +143,10 @@ private slots:
         QFETCH(QString, moduleName);
         QFETCH(QString, resource);
         QFETCH(QString, resourceModel);
+        QFETCH(int, averaging);
+        QFETCH(double, swell);
+        QFETCH(double, dip);
+        QFETCH(double, interruption);
         QVERIFY(modelOf(moduleName) != nullptr);
         QVERIFY(resource.endsWith(QStringLiteral("default_") + QString(resourceModel).remove('-')
                                   + QStringLiteral(".settings")));
@@ -136,8 +156,28 @@ private slots:
         const InstalledDocuments installed(&documents, &m_documents);
         Vtl15Cps& document = documents.documents[0];
         QCOMPARE(Vtl15Ics::loadDefaultSettingsInternal(resource), Status_Ok);
-        QCOMPARE(withoutPeriodTimes(textOf(document)),
-                 withoutPeriodTimes(defaultTextOf(resourceModel)));
+        // The file is in the writer's own form, so nothing in it is lost or changed on reading.
+        QCOMPARE(withoutPeriodTimes(textOf(document)), withoutPeriodTimes(resourceText(resource)));
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+            const Vtl15CpsMeasurementPoint& point = document.measurementPoint(number);
+            const Vtl15CpsGeneral& general = point.general();
+            QCOMPARE(general.analyzer(), modelOf(resourceModel));
+            QCOMPARE(general.nominalVoltage(true), 230.0);
+            QCOMPARE(general.effectiveNominalFrequency(), 50.0);
+            QCOMPARE(int(general.averagingTime(0)), averaging);
+            // Minima and maxima over half a period.
+            QCOMPARE(int(general.voltageAveragingTime()), 1);
+            QCOMPARE(int(general.currentAveragingTime()), 1);
+            QVERIFY(!general.isEn50160());
+            const Vtl15CpsEvent& event = point.event();
+            QCOMPARE(event.eventThreshold(MTVoltage, kSwell, MeasureChannel_L1N), swell);
+            QCOMPARE(event.eventThreshold(MTVoltage, kDip, MeasureChannel_L1N), dip);
+            QCOMPARE(event.eventThreshold(MTVoltage, kInterruption, MeasureChannel_L1N),
+                     interruption);
+            // The swell in volts: 230 V raised by the threshold (253 V at +10 %).
+            QCOMPARE(event.eventThresholdInUnits(MTVoltage, kSwell, MeasureChannel_L1N, 0, false),
+                     230.0 * (100.0 + swell) / 100.0);
+        }
 
         const QDateTime before = QDateTime::currentDateTime();
         QCOMPARE(Vtl15Ics::loadDefaultSettings(resource, moduleName), Status_Ok);

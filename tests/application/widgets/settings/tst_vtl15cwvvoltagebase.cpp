@@ -1,12 +1,14 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue
+// ctest-links: vtl_models_catalogue vtl_communication_links vtl_communication_r35
 // The voltage page over the presenter's documents of an R35, an R26 and an R43: the mains decides
 // the titles and the N-PE row, the limits show in volts or in percent with their signs and keep
 // their stored values across a unit switch, the dip limit never lies below the interruption
 // limit, waveshape variations and phase jumps follow the voltage events where the model has them,
 // the integer limits are truncated, transients and the min/max period follow the model and the
-// averaging, EN 50160 locks the voltage events, and only the local source is editable.
+// averaging, EN 50160 locks the voltage events, only the local source is editable, and over a
+// model's built-in defaults the user ticks the voltage events and types a swell limit in volts.
 #include "ModelModules.h"
+#include "R35FamilyTables.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CegTransientsSamplingFrequencyFormater.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -22,6 +24,8 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgTransientsVoltage.h"
 #include "Vtl15CwvVoltageBase.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15Ics.h"
 #include "Vtl15MeasureType.h"
 #include "VtlSpinBox.h"
 #include "VtlTest.h"
@@ -666,6 +670,49 @@ private slots:
         QVERIFY(!child<Vtl15CwgComboBox>(page, "AveragingTime")->isInteractive());
         userClick(child<QCheckBox>(*child<QFrame>(page, "phaseCheckBoxes"), "Check_Avg"));
         QVERIFY(!p.aggregate().isCheckedForSource(MTVoltage, kAverage));
+    }
+    // A new recording starts from the model's built-in defaults (230 V), on which a typed swell
+    // limit of 253 V is taken as +10 %.
+    void builtInDefaultsTakeATypedSwell_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("resource");
+        for (const QString& model : {kR35, kR43})
+            QTest::newRow(qPrintable(model)) << model << defaultSettingsResource(model);
+        QTest::newRow("OQT-R26") << kR26 << QStringLiteral(":/settings/default_OQTR26.settings");
+    }
+
+    void builtInDefaultsTakeATypedSwell()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, resource);
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        const Status loaded = Vtl15Ics::loadDefaultSettings(resource, model);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        QCOMPARE(loaded, Status_Ok);
+        Vtl15CpsEvent& event = point(0).event();
+        QCOMPARE(point(0).general().nominalVoltage(true), 230.0);
+
+        Vtl15CwvVoltageBase page;
+        page.setEditable(Vtl15IwvSettings::SourceType(0));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(child<Vtl15CwgComboBox>(page, "PhasicVoltageUnit")->currentText(),
+                 QStringLiteral("V"));
+        auto* logEvents = child<QCheckBox>(page, "PhaseLogEvents");
+        if (!logEvents->isChecked())
+            userClick(logEvents);
+        QVERIFY(event.isEventChecked(MTVoltage));
+
+        auto* swell = child<Vtl15CwgDoubleSpinBox>(page, "PhaseSwell_L");
+        QVERIFY(swell->isEnabled());
+        QVERIFY(!swell->isReadOnly());
+        swell->setFocus();
+        QTest::keyClick(swell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(swell, QStringLiteral("253"));
+        QTest::keyClick(swell, Qt::Key_Return);
+        QCOMPARE(swell->value(), 253.0);
+        QCOMPARE(event.eventThreshold(MTVoltage, kSwell, kL1N), 10.0);
     }
 };
 
