@@ -56,7 +56,7 @@ Vtl15::Status LogFileImport::import()
     const QString path = layout->pointLogFilePath(point);
 
     LogFileParser parser;
-    QByteArray log = m_context->rawArchive()->readEntry(path);
+    const QByteArray log = m_context->rawArchive()->readEntry(path);
     Vtl15::Status status = parser.parse(log);
     if (status != Vtl15::Status_Ok) {
         const QByteArray recovered = m_context->rawArchive()->readEntry(
@@ -64,9 +64,10 @@ Vtl15::Status LogFileImport::import()
         status = parser.parse(recovered);
         if (status != Vtl15::Status_Ok)
             return status;
-        if (log.isEmpty())
-            log = recovered;
     }
+    // The archive keeps the analyzer's log as the card holds it, even where only the recovered
+    // copy could be parsed (then possibly empty): the recovered copy is the program's, not the
+    // analyzer's.
     const Vtl15::Status written = m_storage->writeEntry(log, Vtl15::logEntryName());
     if (written != Vtl15::Status_Ok)
         return written;

@@ -37,9 +37,21 @@ void TestR26AggregateSpans::defaultSpans_data()
 {
     QTest::addColumn<int>("averaging");
     QTest::addColumn<quint32>("ticks");
+    // Every code of the table, in 100 us ticks.
     QTest::newRow("200 ms") << 3 << quint32(2000);
     QTest::newRow("1 s") << 4 << quint32(10000);
+    QTest::newRow("3 s") << 5 << quint32(30000);
+    QTest::newRow("5 s") << 6 << quint32(50000);
+    QTest::newRow("10 s") << 7 << quint32(100000);
+    QTest::newRow("15 s") << 8 << quint32(150000);
+    QTest::newRow("30 s") << 9 << quint32(300000);
+    QTest::newRow("1 min") << 10 << quint32(600000);
+    QTest::newRow("3 min") << 11 << quint32(1800000);
+    QTest::newRow("5 min") << 12 << quint32(3000000);
     QTest::newRow("10 min") << 13 << quint32(6000000);
+    QTest::newRow("15 min") << 14 << quint32(9000000);
+    QTest::newRow("30 min") << 15 << quint32(18000000);
+    QTest::newRow("60 min") << 16 << quint32(36000000);
     QTest::newRow("120 min") << 17 << quint32(72000000);
 }
 
@@ -58,6 +70,8 @@ void TestR26AggregateSpans::spanAfterPrevious()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid times "));
     QCOMPARE(r26AggregateSpanTicks(kBase, true, kBase, 13), quint32(0));
+    QTest::ignoreMessage(QtWarningMsg, "Unhandled value 1");
+    QCOMPARE(r26AggregateSpanTicks(kBase, false, Vtl15CmtDateTime(), 1), quint32(0));
     QTest::ignoreMessage(QtWarningMsg, "Unhandled value 2");
     QCOMPARE(r26AggregateSpanTicks(kBase, false, Vtl15CmtDateTime(), 2), quint32(0));
     QTest::ignoreMessage(QtWarningMsg, "Unhandled value 18");

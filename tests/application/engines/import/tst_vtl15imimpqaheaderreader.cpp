@@ -1,8 +1,9 @@
 // The three block-header layouts of the aggregate files: validity by magic and version, the
 // averaging codes of each layout (the own table of layouts 4/5 before the common one), the times
 // over the base with the not-set and far-before-base starts, an end before the start, the
-// quarter-hour bit of the first layout, the magic of the next block, and short headers that never
-// read past their bytes.
+// quarter-hour bit of the first layout, the magic of the next block, the fixed fields of each
+// layout (version, flags, length), an end before 1970, and short headers that never read past
+// their bytes.
 
 #include "Vtl15CmimPQAv0HeaderReader.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
@@ -67,6 +68,9 @@ private slots:
     void nextMagicAndShortHeaders();
     void blockReadAsSingleCalls_data();
     void blockReadAsSingleCalls();
+    void layoutFields_data();
+    void layoutFields();
+    void endBefore1970();
 };
 
 void TestPQAHeaderReader::averaging_data()
@@ -283,6 +287,69 @@ void TestPQAHeaderReader::blockReadAsSingleCalls()
             }
         }
     }
+}
+
+void TestPQAHeaderReader::layoutFields_data()
+{
+    QTest::addColumn<int>("readerVersion");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<int>("fixed");
+    QTest::addColumn<bool>("hasCode");
+
+    // Layouts 2/3: length at 2, version at 4, flags at 5; layouts 4/5 the same places.
+    QByteArray v3 = header(23, 3, 13, 15, 0, 0);
+    qToLittleEndian(quint16(0x0123), v3.data() + 2);
+    v3[5] = char(0x2C);
+    QTest::newRow("v3") << 2 << v3 << 3 << 0x2C << 0x0123 << 5 << 23 << true;
+    QByteArray v5 = header(24, 5, 18, 16, 0, 0);
+    qToLittleEndian(quint16(400), v5.data() + 2);
+    v5[5] = char(0x81);
+    v5[6] = char(0x55);
+    QTest::newRow("v5") << 5 << v5 << 5 << 0x81 << 400 << 5 << 24 << true;
+    // The first layout has no length (the default stands), no version and no averaging code;
+    // its flags are byte 18 (bit 5 recomputed: clear for a block of no time).
+    QByteArray v0 = header(20, 0, 0, 10, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    v0[4] = char(7);
+    v0[5] = char(0x44);
+    v0[18] = char(0x09);
+    QTest::newRow("v0") << 0 << v0 << 0 << 0x09 << 77 << 2 << 20 << false;
+}
+
+void TestPQAHeaderReader::layoutFields()
+{
+    QFETCH(int, readerVersion);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, version);
+    QFETCH(int, flags);
+    QFETCH(int, length);
+    QFETCH(int, generation);
+    QFETCH(int, fixed);
+    QFETCH(bool, hasCode);
+    auto reader = readerFor(quint8(readerVersion));
+    reader->setHeader(reinterpret_cast<const uchar*>(bytes.constData()), quint32(bytes.size()));
+    QCOMPARE(int(reader->version()), version);
+    QCOMPARE(int(reader->flags()), flags);
+    QCOMPARE(reader->headerLength(77), length);
+    QCOMPARE(reader->layoutGeneration(), generation);
+    QCOMPARE(reader->fixedLength(), fixed);
+    QCOMPARE(reader->hasAveragingCode(), hasCode);
+}
+
+// An end that lies before 1970 over the base is no time: the end is 0, and so is the start set
+// 5 us before it.
+void TestPQAHeaderReader::endBefore1970()
+{
+    const Vtl15CmtDateTime base = Vtl15CmtDateTime::fromDate(1970, 1, 1);
+    const QByteArray bytes = header(24, 4, 13, 16, 0xFFFFFFFFu, kBias - kUnitsPerMinute);
+    Vtl15CmimPQAv4_5HeaderReader reader;
+    reader.setHeader(reinterpret_cast<const uchar*>(bytes.constData()), quint32(bytes.size()));
+    const Vtl15CmtDateTimeRange range = reader.timeRange(base);
+    QCOMPARE(range.end().nanoseconds(), quint64(0));
+    QCOMPARE(range.begin().nanoseconds(), quint64(0));
 }
 
 VTL_TEST_MAIN_CORE(TestPQAHeaderReader)

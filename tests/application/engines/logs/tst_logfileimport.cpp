@@ -1,7 +1,7 @@
 // The log step of a folder import: the periods of the imported point (0-based index, so point 1
-// reads list 0 and point 2 list 1), the recovered copy when the log itself is inconsistent, the
-// "rpd" bytes (big-endian times, reasons 13/14 as 253/254), the range filter, no card layout and
-// no archive to write to.
+// reads list 0 and point 2 list 1), the recovered copy when the log itself is inconsistent or
+// empty (the "log" entry still holding the log as the card has it), the "rpd" bytes (big-endian
+// times, reasons 13/14 as 253/254), the range filter, no card layout and no archive to write to.
 // Both entries are aligned (type 1).
 
 #include "ArchiveEntryNames.h"
@@ -97,6 +97,10 @@ void TestLogFileImport::periodsOfThePoint_data()
         << kLog << QByteArray() << 0 << true << Status_Ok << QList<qint64>{};
     QTest::newRow("recovered copy")
         << kBrokenLog << kLog << 1 << false << Status_Ok << QList<qint64>{at(11), at(13)};
+    // The "log" entry keeps the log as the card holds it, here empty; the periods come from the
+    // recovered copy.
+    QTest::newRow("empty log, recovered copy")
+        << QByteArray() << kLog << 1 << false << Status_Ok << QList<qint64>{at(11), at(13)};
     QTest::newRow("both inconsistent")
         << kBrokenLog << kBrokenLog << 0 << false << Status_Analysis_DataError << QList<qint64>{};
 }
