@@ -268,7 +268,8 @@ private slots:
         QCOMPARE(shown.text(Vtl15CplStatusData::Field_MeterName), model);
         QCOMPARE(shown.text(Vtl15CplStatusData::Field_SerialNumber), serial);
         QCOMPARE(shown.text(Vtl15CplStatusData::Field_State), QStringLiteral("Recording stopped"));
-        QCOMPARE(shown.text(Vtl15CplStatusData::Field_FreeMemory), QStringLiteral("80%"));
+        // The simulated card is blank: every block of the active point is free.
+        QCOMPARE(shown.text(Vtl15CplStatusData::Field_FreeMemory), QStringLiteral("100%"));
         QCOMPARE(shown.recordingState(), quint32(Vtl15CplStatusData::AnalyzerState_Stopped));
 
         // The RS-232 line settings are the R26kx's only.
