@@ -128,6 +128,24 @@ private slots:
                                         << "E  21.500000\u00B0" << QStringList();
         QTest::newRow("no registration time")
             << none << int(Field::Field_RecordingTime) << "" << QStringList();
+        QTest::newRow("registration time of 42 s")
+            << Setup([](auto& s) { s.setRegTime(42); }) << int(Field::Field_RecordingTime) << "42s"
+            << QStringList();
+        QTest::newRow("free space to six significant digits")
+            << Setup([](auto& s) { s.setPointFreeSpace(12.3456789f); })
+            << int(Field::Field_FreeMemory) << "12.3457%" << QStringList();
+        QTest::newRow("events count")
+            << none << int(Field::Field_EventCount) << "12" << QStringList();
+        QTest::newRow("latitude south") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(-50.0625f, -0.5f));
+        }) << int(Field::Field_Latitude) << "S  50.062500\u00B0"
+                                        << QStringList();
+        QTest::newRow("longitude west") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(-50.0625f, -0.5f));
+        }) << int(Field::Field_Longitude)
+                                        << "W   0.500000\u00B0" << QStringList();
         QTest::newRow("no begin stamp") << Setup([](auto& s) {
             s.setRegInterval(Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
         }) << int(Field::Field_RecordingBegin)
