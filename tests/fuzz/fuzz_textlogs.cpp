@@ -12,7 +12,6 @@
 #include "ArchiveEntryNames.h"
 #include "FuzzRequire.h"
 #include "FuzzScratch.h"
-#include "LogCodes.h"
 #include "LogFileImport.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
@@ -57,16 +56,15 @@ void checkPeriods(const LogFileParser& parser, bool accepted)
         // The stored form carries the reasons as stored bytes, which read back as the reasons.
         const QByteArray stored = Vtl::LogFileImport::recordingPeriodDescriptions(periods);
         FUZZ_REQUIRE(stored.size() == records.size() * 19);
-        const Vtl15::RecordingPeriods read = Vtl15::RecordingPeriod::deserialize(stored);
+        const Vtl15::RecordingPeriods read = Vtl::LogFileImport::recordingPeriodsOfDescriptions(
+            Vtl15::RecordingPeriod::deserialize(stored));
         FUZZ_REQUIRE(read.size() == records.size());
         for (int i = 0; i < read.size(); ++i) {
             const Vtl15::RecordingPeriod& record = records.at(i);
             FUZZ_REQUIRE(read.at(i).begin() == record.begin() && read.at(i).end() == record.end()
                          && read.at(i).probeType() == record.probeType());
-            FUZZ_REQUIRE(Vtl::LogCodes::channelNumberOf(read.at(i).firstChannel())
-                             == record.firstChannel()
-                         && Vtl::LogCodes::channelNumberOf(read.at(i).secondChannel())
-                             == record.secondChannel());
+            FUZZ_REQUIRE(read.at(i).firstChannel() == record.firstChannel()
+                         && read.at(i).secondChannel() == record.secondChannel());
         }
     }
     FUZZ_REQUIRE(parser.periods(-1).isEmpty()

@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 
+#include <atomic>
 #include <functional>
 
 namespace VtlTest {
@@ -30,6 +31,8 @@ public:
     void setSupported(const QSet<Vtl15::Vtl15Imo::Operation>& supported);
     void setStatus(Vtl15::Vtl15Imo::Operation kind, Vtl15::Status status);
     void setHasSettingsController(bool has);
+    // What its settings controller estimates as a point's memory usage (bytes per second).
+    void setMemoryUsage(double bytesPerSecond) { m_settings.usage = bytesPerSecond; }
     void setBatchScript(int processed, bool postponeRest);
     void setGsmAccess(const QString& address, quint16 port);
     // Runs on the commander's thread before the scripted status is given.
@@ -43,7 +46,8 @@ private:
     {
     public:
         void loadDefaultSettings() override { }
-        double estimateMemoryUsage(int, int) override { return 0.0; }
+        double estimateMemoryUsage(int, int) override { return usage; }
+        std::atomic<double> usage{0.0};
     };
 
     Vtl15::Status statusOf(Vtl15::Vtl15Imo::Operation kind) const;

@@ -20,6 +20,7 @@ public:
     // False when the archive holds no time-zone record.
     bool hasTimeZone() const { return m_hasTimeZone; }
     const TimeZoneRecord& timeZone() const { return m_timeZone; }
+    // As stored: the start and stop reasons are the stored bytes of the log import.
     const RecordingPeriods& periods() const { return m_periods; }
 
 private:

@@ -98,6 +98,16 @@ QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Perio
     return Vtl15::RecordingPeriod::serialize(records);
 }
 
+Vtl15::RecordingPeriods
+LogFileImport::recordingPeriodsOfDescriptions(Vtl15::RecordingPeriods stored)
+{
+    for (Vtl15::RecordingPeriod& record : stored) {
+        record.setFirstChannel(LogCodes::channelNumberOf(record.firstChannel()));
+        record.setSecondChannel(LogCodes::channelNumberOf(record.secondChannel()));
+    }
+    return stored;
+}
+
 Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Periods& periods)
 {
     Vtl15::RecordingPeriods records;

@@ -41,6 +41,10 @@ public:
     // nanoseconds), the stored bytes of the start and stop reason (LogCodes::channelCodeOf: 0 to
     // 12 as they are, 13 -> 253, 14 -> 254, others 255) and the probe type code.
     static QByteArray recordingPeriodDescriptions(const LogFileParser::Periods& periods);
+    // The periods read from "rpd" (RecordingPeriod::deserialize keeps the stored bytes) with
+    // their start and stop reasons read back (LogCodes::channelNumberOf: 253 -> 13, 254 -> 14,
+    // 0 to 12 as they are, any other byte 15).
+    static Vtl15::RecordingPeriods recordingPeriodsOfDescriptions(Vtl15::RecordingPeriods stored);
     // The same periods as the 19-byte records of the time line: the start and stop reasons as
     // the parser gives them (the time-line selector names them), then the probe type.
     static Vtl15::RecordingPeriods recordingPeriods(const LogFileParser::Periods& periods);

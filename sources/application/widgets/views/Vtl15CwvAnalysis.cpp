@@ -4,6 +4,7 @@
 #include "EventMarkRecords.h"
 #include "HistoryDateTableReader.h"
 #include "LastEntryRewrite.h"
+#include "LogFileImport.h"
 #include "RamSortingCache.h"
 #include "RecordingTimeData.h"
 #include "SaveFailureMessage.h"
@@ -216,9 +217,11 @@ bool Vtl15CwvAnalysis::open(const QString& path)
     }
     const RecordingTimeData timeData = RecordingTimeData::load(*archive);
     const int timeZoneSetting = programTimeZone();
+    // The archive keeps the periods' start and stop reasons as stored bytes; the views name the
+    // reasons themselves, as the time-line selector of the import does.
     auto context = QSharedPointer<Vtl15CmaAnalysisContex>::create(
         archive, recordingTimeShift(timeData, timeZoneSetting), timeZoneSetting,
-        timeData.periods());
+        Vtl::LogFileImport::recordingPeriodsOfDescriptions(timeData.periods()));
     context->eventsMarkers()->setEvents(
         eventMarksFromRecords(archive->readEntry(eventR1EntryName())));
     bindContext(context);

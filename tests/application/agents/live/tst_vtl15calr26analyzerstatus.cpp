@@ -1,7 +1,9 @@
 // ctest-labels: unit
+// ctest-links: vtl_testfakes
 // The R26 analyzer-status adapter: status texts from the version and analyzer-state records,
 // the battery charge read over the family's voltage span, and the adapter reached through a
 // live handler that was never given one.
+#include "LiveSettingsModule.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CalR26.h"
 #include "Vtl15CclR26.h"
@@ -112,6 +114,33 @@ private slots:
         QCOMPARE(statusData().text(key), text);
         QCOMPARE(statusData().currentPoint().number(), 3);
         QVERIFY(!statusData().hasText(Field::Field_Latitude));
+    }
+
+    // The remaining recording time: the point's share of the card, of which the free part, in
+    // bytes, over the controller's estimate, in whole seconds (the fraction dropped).
+    void recordingTimeLeft_data()
+    {
+        QTest::addColumn<float>("freePercent");
+        QTest::addColumn<double>("usage");
+        QTest::addColumn<QString>("text");
+        // 25 % of 1024 MiB, half of it free: 134217728 bytes.
+        QTest::newRow("41.94 s shows 41 s") << 50.0f << 3200000.0 << "41s";
+        QTest::newRow("free memory with its decimals: 42.002 s") << 50.07f << 3200000.0 << "42s";
+        QTest::newRow("no estimate") << 50.0f << 0.0 << "";
+    }
+    void recordingTimeLeft()
+    {
+        QFETCH(float, freePercent);
+        QFETCH(double, usage);
+        QFETCH(QString, text);
+        LiveSettingsModule module;
+        QVERIFY(module.isOpen());
+        module.plan(3, 25.0, 1024, usage);
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(
+                     Vtl15Imo::Operation_AnalyzerStatus,
+                     cluster([freePercent](auto& s) { s.setFreeMemoryPercent(freePercent); })),
+                 Status_Ok);
+        QCOMPARE(statusData().text(Field::Field_RecordingTimeLeft), text);
     }
 
     // A live handler that no live-mode screen ever saw adapts through the program's set once the

@@ -52,9 +52,170 @@ Vtl15CclR26DataCluster cluster()
     return data;
 }
 
+// The answer layout of one wire's 26 instantaneous values and of the 24 totals, by element:
+// a wire k (L1 0 ... N 3) holds 1000 (k + 1) + element, the totals 100 + element. The phase
+// stored at the reset holds the same values, its energies (wire elements 9 to 13, totals 5
+// to 9) lower by 1 to 5, so that each energy since the reset is 1 to 5.
+constexpr int kWireElements = 26;
+constexpr int kTotalElements = 24;
+
+float wireElement(int wireIndex, int element, bool reference = false)
+{
+    const float value = float(1000 * (wireIndex + 1) + element);
+    return reference && element >= 9 && element <= 13 ? value - float(element - 8) : value;
+}
+
+float totalElement(int element, bool reference = false)
+{
+    const float value = float(100 + element);
+    return reference && element >= 5 && element <= 9 ? value - float(element - 4) : value;
+}
+
+Vtl15CmmR26LiveModePhase layoutPhase(bool reference)
+{
+    Vtl15CmmR26LiveModePhase phase;
+    phase.setWires(int(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N));
+    const QList<Wire> wires = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+    for (int k = 0; k < wires.size(); ++k) {
+        QVector<float> row;
+        for (int e = 0; e < kWireElements; ++e)
+            row << wireElement(k, e, reference);
+        Vtl15CmmR26InstantaneousValues values;
+        values.setValues(row);
+        phase.setValues(wires.at(k), values);
+    }
+    QVector<float> row;
+    for (int e = 0; e < kTotalElements; ++e)
+        row << totalElement(e, reference);
+    Vtl15CmmR26TotalValues totals;
+    totals.setValues(row);
+    phase.setTotalValues(totals);
+    return phase;
+}
+
+// After a reset the first answer becomes the current and the stored phase, the next two are
+// dropped, the fourth is both again and the fifth only the current one.
+Vtl15CclR26DataCluster layoutCluster()
+{
+    Vtl15CclR26DataCluster data;
+    for (int answer = 0; answer < 4; ++answer)
+        data.updatePhase(layoutPhase(true));
+    data.updatePhase(layoutPhase(false));
+    return data;
+}
+
+// A row and the element of a wire's values or of the totals that it shows.
+struct Source
+{
+    int row;
+    int element;
+};
+using Sources = QList<Source>;
+
+// The per-phase block of a wire, with the elements of its 26 values that each row shows.
+const Sources kVoltageRows = {{0, 0}, {1, 2}, {42, 17}, {40, 18}, {48, 22}};
+const Sources kFlickerRows = {{50, 24}, {51, 25}};
+const Sources kCurrentRows = {{3, 3}, {4, 4}, {43, 19}, {41, 20}, {49, 23}};
+const Sources kPhaseFactorRows = {{33, 14}, {34, 15}, {35, 16}};
+
+// Powers and absolute energies by the reactive power method (Budeanu first), with their
+// elements in a wire's values and in the totals.
+struct PowerRow
+{
+    int budeanuRow;
+    int otherRow;
+    int wireElement;
+    int totalElement;
+};
+const QList<PowerRow> kPowerRows = {{5, 5, 5, 1},    {7, 6, 6, 2},    {8, 8, 7, 3},
+                                    {9, 10, 8, 4},   {26, 26, 9, 5},  {27, 27, 10, 6},
+                                    {30, 28, 11, 7}, {31, 29, 12, 8}, {32, 32, 13, 9}};
+// Energies since the reset: row by method, and the difference shown (1 to 5).
+struct SinceResetRow
+{
+    int budeanuRow;
+    int otherRow;
+    float difference;
+};
+const QList<SinceResetRow> kSinceResetRows = {
+    {11, 11, 1.0f}, {12, 12, 2.0f}, {15, 13, 3.0f}, {16, 14, 4.0f}, {25, 25, 5.0f}};
+
+const Sources kTotalFactorRows = {{33, 10}, {35, 12}};
+const Sources kTotalCosPhiRow = {{34, 11}};
+// U0, U1, U2, U2/U1, U0/U1 and the same for currents, from the totals' components (U0/U1 is
+// element 17, U2/U1 element 18, I0/I1 element 22, I2/I1 element 23).
+const Sources kVoltageComponentRows = {{53, 14}, {54, 15}, {55, 16}, {56, 18}, {57, 17}};
+const Sources kCurrentComponentRows = {{58, 19}, {59, 20}, {60, 21}, {61, 23}, {62, 22}};
+
+using Table = QVector<float>;
+
+struct Expectation
+{
+    bool budeanu = true;
+    bool currents = true;
+    Table cells = Table(64 * 8, kNone);
+
+    void set(int row, int column, float value) { cells[row * 8 + column] = value; }
+    void wireRows(const Sources& rows, int wireIndex, int column)
+    {
+        for (const Source& s : rows)
+            set(s.row, column, wireElement(wireIndex, s.element));
+    }
+    void totalRows(const Sources& rows)
+    {
+        for (const Source& s : rows)
+            set(s.row, 7, totalElement(s.element));
+    }
+    void frequency(int column) { set(2, column, totalElement(0)); }
+    void powers(int wireIndex, int column)
+    {
+        for (const PowerRow& p : kPowerRows)
+            set(budeanu ? p.budeanuRow : p.otherRow, column,
+                wireIndex < 0 ? totalElement(p.totalElement)
+                              : wireElement(wireIndex, p.wireElement));
+        for (const SinceResetRow& r : kSinceResetRows)
+            set(budeanu ? r.budeanuRow : r.otherRow, column, r.difference);
+    }
+    void block(int wireIndex, int column)
+    {
+        wireRows(kVoltageRows, wireIndex, column);
+        wireRows(kFlickerRows, wireIndex, column);
+        frequency(column);
+        if (!currents)
+            return;
+        wireRows(kCurrentRows, wireIndex, column);
+        powers(wireIndex, column);
+        wireRows(kPhaseFactorRows, wireIndex, column);
+    }
+    void neutral(bool voltage, bool current)
+    {
+        if (voltage)
+            for (const Source& s : kVoltageRows)
+                set(s.row, 3, wireElement(3, s.element));
+        if (current && currents)
+            for (const Source& s : kCurrentRows)
+                set(s.row, 3, wireElement(3, s.element));
+    }
+    void totals(bool cosPhi, bool components)
+    {
+        frequency(7);
+        if (components)
+            totalRows(kVoltageComponentRows);
+        if (!currents)
+            return;
+        powers(-1, 7);
+        totalRows(kTotalFactorRows);
+        if (cosPhi)
+            totalRows(kTotalCosPhiRow);
+        if (components)
+            totalRows(kCurrentComponentRows);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Expected>)
+Q_DECLARE_METATYPE(QVector<float>)
 
 class TstVtl15CalR26Measurements : public QObject
 {
@@ -105,6 +266,109 @@ private slots:
             else
                 QVERIFY2(value == cell.value,
                          qPrintable(where + QStringLiteral(": ") + QString::number(value)));
+        }
+    }
+
+    // Every cell of the table for a known answer, from the layout of the answer's values: which
+    // element of which wire or of the totals each row and column shows.
+    void everyCellFromTheAnswerLayout_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("powerMethod");
+        QTest::addColumn<bool>("currents");
+        QTest::addColumn<bool>("npe");
+        QTest::addColumn<QVector<float>>("cells");
+
+        Expectation single;
+        single.block(0, 0);
+        single.neutral(true, true);
+        single.block(0, 7);
+        QTest::newRow("1 single phase, Budeanu") << 1 << 0 << true << true << single.cells;
+
+        Expectation split;
+        split.budeanu = false;
+        split.block(0, 0);
+        split.block(1, 1);
+        split.set(0, 4, wireElement(0, 1));
+        split.neutral(true, true);
+        split.totals(true, false);
+        QTest::newRow("2 split phase, other method") << 2 << 1 << true << true << split.cells;
+
+        Expectation wye;
+        for (int k = 0; k < 3; ++k) {
+            wye.block(k, k);
+            wye.set(0, 4 + k, wireElement(k, 1));
+        }
+        wye.neutral(true, true);
+        wye.totals(true, true);
+        QTest::newRow("3 wye with N, Budeanu") << 3 << 0 << true << true << wye.cells;
+
+        Expectation wyeNoN;
+        for (int k = 0; k < 3; ++k) {
+            wyeNoN.block(k, k);
+            wyeNoN.set(0, 4 + k, wireElement(k, 1));
+        }
+        wyeNoN.neutral(false, true);
+        wyeNoN.totals(true, true);
+        QTest::newRow("3 wye, N-PE voltage off") << 3 << 0 << true << false << wyeNoN.cells;
+
+        Expectation wyeVoltages;
+        wyeVoltages.currents = false;
+        for (int k = 0; k < 3; ++k) {
+            wyeVoltages.block(k, k);
+            wyeVoltages.set(0, 4 + k, wireElement(k, 1));
+        }
+        wyeVoltages.neutral(true, true);
+        wyeVoltages.totals(true, true);
+        QTest::newRow("3 wye, currents not measured")
+            << 3 << 0 << false << true << wyeVoltages.cells;
+
+        Expectation delta;
+        for (int k = 0; k < 3; ++k) {
+            delta.wireRows(kVoltageRows, k, 4 + k);
+            delta.wireRows(kFlickerRows, k, 4 + k);
+            delta.frequency(4 + k);
+            delta.wireRows(kCurrentRows, k, k);
+        }
+        delta.totals(false, true);
+        QTest::newRow("4 delta, Budeanu") << 4 << 0 << true << true << delta.cells;
+    }
+    void everyCellFromTheAnswerLayout()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, powerMethod);
+        QFETCH(bool, currents);
+        QFETCH(bool, npe);
+        QFETCH(QVector<float>, cells);
+        FakeGeneralAnalyzer analyzer;
+        if (!currents)
+            analyzer.clamps.clear();
+        general().setAnalyzer(&analyzer);
+        general().setMainsType(quint8(mains));
+        general().setPassivePowerMethod(powerMethod);
+        general().setNpeVoltageEnabled(npe);
+        general().setClampsType(1);
+        general().setNCurrentEnabled(true);
+        QCOMPARE(general().isClampsTypeAllowed(), currents);
+        if (mains <= 3) {
+            QCOMPARE(general().isNpeVoltageEnabled(), npe);
+            QVERIFY(general().isNCurrentEnabled());
+        }
+        const Status status =
+            Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, layoutCluster());
+        general().setAnalyzer(&m_analyzer);
+        QCOMPARE(status, Status_Ok);
+        for (int row = 0; row < 64; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const float expected = cells.at(row * 8 + column);
+                const float actual = table().value(row, column);
+                QVERIFY2(std::isnan(expected) ? std::isnan(actual) : actual == expected,
+                         qPrintable(QStringLiteral("row %1 column %2: %3, expected %4")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(actual)
+                                        .arg(expected)));
+            }
         }
     }
 

@@ -1,7 +1,9 @@
 // ctest-labels: unit
+// ctest-links: vtl_testfakes
 // The R35 analyzer-status adapter: status texts from the status and info records, the recording
 // state, the GSM modem state kept on the present unit (written only on a change), and the
 // adapter reached through a live handler that was never given one.
+#include "LiveSettingsModule.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -126,6 +128,24 @@ private slots:
                                         << "E  21.500000\u00B0" << QStringList();
         QTest::newRow("no registration time")
             << none << int(Field::Field_RecordingTime) << "" << QStringList();
+        QTest::newRow("registration time of 42 s")
+            << Setup([](auto& s) { s.setRegTime(42); }) << int(Field::Field_RecordingTime) << "42s"
+            << QStringList();
+        QTest::newRow("free space to six significant digits")
+            << Setup([](auto& s) { s.setPointFreeSpace(12.3456789f); })
+            << int(Field::Field_FreeMemory) << "12.3457%" << QStringList();
+        QTest::newRow("events count")
+            << none << int(Field::Field_EventCount) << "12" << QStringList();
+        QTest::newRow("latitude south") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(-50.0625f, -0.5f));
+        }) << int(Field::Field_Latitude) << "S  50.062500\u00B0"
+                                        << QStringList();
+        QTest::newRow("longitude west") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(-50.0625f, -0.5f));
+        }) << int(Field::Field_Longitude)
+                                        << "W   0.500000\u00B0" << QStringList();
         QTest::newRow("no begin stamp") << Setup([](auto& s) {
             s.setRegInterval(Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
         }) << int(Field::Field_RecordingBegin)
@@ -282,6 +302,38 @@ private slots:
 
     // A live handler that no live-mode screen ever saw adapts through the program's set once the
     // program installed it; before that it has none.
+    // The remaining recording time: the free space cut to tenths, the point's share of the card
+    // to the nearest tenth, the bytes over the controller's estimate in whole seconds (the
+    // fraction dropped), written as a long duration.
+    void recordingTimeLeft_data()
+    {
+        QTest::addColumn<float>("freePercent");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<double>("usage");
+        QTest::addColumn<QString>("text");
+        // 25 % of 1024 MiB, half of it free: 134217728 bytes, 41.94 s at 3.2 MB/s.
+        QTest::newRow("41.94 s shows 41 s") << 50.0f << 25.0 << 3200000.0 << "41s";
+        QTest::newRow("free 50.07 % counts as 50.0 %") << 50.07f << 25.0 << 3200000.0 << "41s";
+        QTest::newRow("share 25.04 % counts as 25.0 %") << 50.0f << 25.04 << 3200000.0 << "41s";
+        QTest::newRow("share 25.05 % counts as 25.1 %: 42.11 s")
+            << 50.0f << 25.05 << 3200000.0 << "42s";
+        QTest::newRow("more than 100 years") << 50.0f << 25.0 << 0.001 << "> 100 years";
+        QTest::newRow("no estimate") << 50.0f << 25.0 << 0.0 << "";
+    }
+    void recordingTimeLeft()
+    {
+        QFETCH(float, freePercent);
+        QFETCH(double, share);
+        QFETCH(double, usage);
+        QFETCH(QString, text);
+        LiveSettingsModule module;
+        QVERIFY(module.isOpen());
+        module.plan(2, share, 1024, usage);
+        QCOMPARE(adapt(liveData([freePercent](auto& s) { s.setPointFreeSpace(freePercent); })),
+                 Status_Ok);
+        QCOMPARE(statusData().text(Field::Field_RecordingTimeLeft), text);
+    }
+
     void handlerWithoutAdapterUsesTheProgramSet()
     {
         Vtl15CclR35 handler;

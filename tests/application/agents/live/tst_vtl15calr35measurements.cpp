@@ -67,9 +67,211 @@ bool sameValue(float actual, float expected)
     return std::isnan(expected) ? std::isnan(actual) : actual == expected;
 }
 
+// A known answer for every cell: quantity i of kind U 0, I 1, P 2, E 3, C 4 holds
+// 1000 (k + 1) + 100 kind + i for wire k (L1 0 ... N 3) and 10000 + 100 kind + i in the
+// aggregate values; the reference answer's energies are lower by i + 1, so each energy since
+// the reference is i + 1. The quadrant value of parameter q in column c is 10 q + c.
+enum SourceKind {
+    Source_U = 0,
+    Source_I = 1,
+    Source_P = 2,
+    Source_E = 3,
+    Source_C = 4
+};
+
+float wireValue(int wireIndex, int kind, int index)
+{
+    return float(1000 * (wireIndex + 1) + 100 * kind + index);
+}
+
+float aggregateValue(int kind, int index)
+{
+    return float(10000 + 100 * kind + index);
+}
+
+Vtl15CmmR35Parameters knownParameters(bool reference)
+{
+    using Phase = Vtl15CmmR35PhaseValues;
+    using Aggregate = Vtl15CmmR35AggregateValues;
+    const auto energy = [reference](float value, int index) {
+        return reference ? value - float(index + 1) : value;
+    };
+    Vtl15CmmR35Parameters record;
+    const QList<Wire> wires = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+    for (int k = 0; k < wires.size(); ++k) {
+        Phase values;
+        for (int i = 0; i < 7; ++i)
+            values.setVoltage(Phase::VoltageType(i), wireValue(k, Source_U, i));
+        for (int i = 0; i < 6; ++i)
+            values.setCurrent(Phase::CurrentType(i), wireValue(k, Source_I, i));
+        for (int i = 0; i < 4; ++i)
+            values.setPower(Phase::PowerType(i), wireValue(k, Source_P, i));
+        for (int i = 0; i < 5; ++i)
+            values.setEnergy(Phase::EnergyType(i), energy(wireValue(k, Source_E, i), i));
+        for (int i = 0; i < 8; ++i)
+            values.setCoefficient(Phase::CoefficientType(i), wireValue(k, Source_C, i));
+        record.setPhaseValues(wires.at(k), values);
+    }
+    Aggregate aggregate;
+    for (int i = 0; i < 5; ++i) {
+        aggregate.setVoltage(Aggregate::VoltageType(i), aggregateValue(Source_U, i));
+        aggregate.setCurrent(Aggregate::CurrentType(i), aggregateValue(Source_I, i));
+        aggregate.setEnergy(Aggregate::EnergyType(i), energy(aggregateValue(Source_E, i), i));
+        aggregate.setCoefficient(Aggregate::CoefficientType(i), aggregateValue(Source_C, i));
+    }
+    for (int i = 0; i < 4; ++i)
+        aggregate.setPower(Aggregate::PowerType(i), aggregateValue(Source_P, i));
+    record.setAggregateValues(aggregate);
+    record.setTemperature(25.0f);
+    Vtl15CmmR35QuadrantValues quadrants;
+    for (int q = 14; q <= 21; ++q)
+        for (int column : {0, 1, 2, 7})
+            quadrants.setValue(q, column, float(10 * q + column));
+    record.setQuadrantValues(quadrants);
+    return record;
+}
+
+// After a reset the first answer becomes current and reference, the next two are dropped, the
+// fourth is both again and the fifth only the current one.
+Vtl15CmlR35 knownData()
+{
+    Vtl15CmlR35 data;
+    for (int answer = 0; answer < 4; ++answer)
+        data.setParameters(knownParameters(true));
+    data.setParameters(knownParameters(false));
+    return data;
+}
+
+// A row and the quantity (kind, index) that it shows.
+struct Row
+{
+    int row;
+    int kind;
+    int index;
+};
+using Rows = QList<Row>;
+
+const Rows kVoltageRows = {{0, Source_U, 0}, {1, Source_U, 2}};
+const Rows kVoltageDistortionRows = {
+    {42, Source_U, 3}, {40, Source_U, 4}, {46, Source_U, 5}, {44, Source_U, 6}, {48, Source_C, 4}};
+const Rows kCurrentRows = {{3, Source_I, 0}, {4, Source_I, 1}};
+const Rows kCurrentDistortionRows = {{43, Source_I, 2}, {41, Source_I, 3}, {47, Source_I, 4},
+                                     {45, Source_I, 5}, {49, Source_C, 5}, {52, Source_C, 3}};
+const Rows kExtraCoefficientRows = {{50, Source_C, 6}, {51, Source_C, 7}};
+const Rows kCoefficientRows = {{33, Source_C, 0}, {34, Source_C, 1}, {35, Source_C, 2}};
+const Rows kTotalCoefficientRowsThreeWire = {{33, Source_C, 1}, {35, Source_C, 3}};
+const Rows kTotalCosPhiRow = {{34, Source_C, 2}};
+const Rows kUnbalanceRows = {
+    {53, Source_U, 0}, {54, Source_U, 1}, {55, Source_U, 2}, {56, Source_U, 3}, {57, Source_U, 4}};
+const Rows kCurrentUnbalanceRows = {
+    {58, Source_I, 0}, {59, Source_I, 1}, {60, Source_I, 2}, {61, Source_I, 3}, {62, Source_I, 4}};
+
+// Powers and energies: the row with Budeanu reactive power, the row otherwise, the quantity.
+struct PowerRow
+{
+    int budeanuRow;
+    int otherRow;
+    int kind;
+    int index;
+};
+const QList<PowerRow> kPowerRows = {
+    {5, 5, Source_P, 0},   {7, 6, Source_P, 1},   {8, 8, Source_P, 2},
+    {9, 10, Source_P, 3},  {26, 26, Source_E, 0}, {27, 27, Source_E, 1},
+    {30, 28, Source_E, 2}, {31, 29, Source_E, 3}, {32, 32, Source_E, 4}};
+// The energies since the reference: rows by method and the energy index (difference index + 1).
+const QList<PowerRow> kSinceReferenceRows = {{11, 11, Source_E, 0},
+                                             {12, 12, Source_E, 1},
+                                             {15, 13, Source_E, 2},
+                                             {16, 14, Source_E, 3},
+                                             {25, 25, Source_E, 4}};
+
+using Table = QVector<float>;
+
+struct Expectation
+{
+    bool budeanu = true;
+    bool currents = true;
+    Table cells = Table(64 * 8, kNone);
+
+    void set(int row, int column, float value) { cells[row * 8 + column] = value; }
+    void wireRows(const Rows& rows, int wireIndex, int column)
+    {
+        for (const Row& r : rows)
+            set(r.row, column, wireValue(wireIndex, r.kind, r.index));
+    }
+    void totalRows(const Rows& rows)
+    {
+        for (const Row& r : rows)
+            set(r.row, 7, aggregateValue(r.kind, r.index));
+    }
+    void frequency(int column) { set(2, column, aggregateValue(Source_C, 0)); }
+    // wireIndex -1: the aggregate values into the total column.
+    void powers(int wireIndex, int column)
+    {
+        for (const PowerRow& p : kPowerRows)
+            set(budeanu ? p.budeanuRow : p.otherRow, column,
+                wireIndex < 0 ? aggregateValue(p.kind, p.index)
+                              : wireValue(wireIndex, p.kind, p.index));
+        for (const PowerRow& p : kSinceReferenceRows)
+            set(budeanu ? p.budeanuRow : p.otherRow, column, float(p.index + 1));
+    }
+    void phaseGroups(int wireIndex, int column)
+    {
+        wireRows(kVoltageRows, wireIndex, column);
+        wireRows(kVoltageDistortionRows, wireIndex, column);
+        wireRows(kExtraCoefficientRows, wireIndex, column);
+        frequency(column);
+        if (!currents)
+            return;
+        wireRows(kCurrentRows, wireIndex, column);
+        wireRows(kCurrentDistortionRows, wireIndex, column);
+        powers(wireIndex, column);
+        wireRows(kCoefficientRows, wireIndex, column);
+    }
+    void neutral()
+    {
+        wireRows(kVoltageRows, 3, 3);
+        wireRows(kVoltageDistortionRows, 3, 3);
+        if (!currents)
+            return;
+        wireRows(kCurrentRows, 3, 3);
+        wireRows(kCurrentDistortionRows, 3, 3);
+    }
+    void totals(bool cosPhi, bool unbalance)
+    {
+        frequency(7);
+        if (unbalance)
+            totalRows(kUnbalanceRows);
+        if (!currents)
+            return;
+        powers(-1, 7);
+        totalRows(kTotalCoefficientRowsThreeWire);
+        if (cosPhi)
+            totalRows(kTotalCosPhiRow);
+        if (unbalance)
+            totalRows(kCurrentUnbalanceRows);
+    }
+    // Temperature, and with currents the quadrant rows of the columns given and the total.
+    void common(const QList<int>& phaseColumns)
+    {
+        set(63, 7, 25.0f);
+        if (!currents)
+            return;
+        QList<QPair<int, int>> pairs = {{36, 14}, {37, 15}, {38, 16}, {39, 17}};
+        if (budeanu)
+            pairs += {{21, 18}, {22, 19}, {23, 20}, {24, 21}};
+        else
+            pairs += {{17, 18}, {18, 19}, {19, 20}, {20, 21}};
+        for (const auto& pair : pairs)
+            for (int column : phaseColumns + QList<int>{7})
+                set(pair.first, column, float(10 * pair.second + column));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Expected>)
+Q_DECLARE_METATYPE(QVector<float>)
 
 class TstVtl15CalR35Measurements : public QObject
 {
@@ -138,6 +340,106 @@ private slots:
             else
                 QVERIFY2(value == cell.value,
                          qPrintable(where + QStringLiteral(": ") + QString::number(value)));
+        }
+    }
+
+    // Every cell of the table for a known answer: which quantity of which wire, of the aggregate
+    // values, of the energy since the reference or of the quadrant values each row and column
+    // shows.
+    void everyCellOfAKnownAnswer_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("powerMethod");
+        QTest::addColumn<bool>("currents");
+        QTest::addColumn<QVector<float>>("cells");
+
+        Expectation single;
+        single.phaseGroups(0, 0);
+        single.neutral();
+        single.phaseGroups(0, 7);
+        single.common({0});
+        QTest::newRow("1 single phase, Budeanu") << 1 << 0 << true << single.cells;
+
+        Expectation split;
+        split.budeanu = false;
+        split.phaseGroups(0, 0);
+        split.phaseGroups(1, 1);
+        split.set(0, 4, wireValue(0, Source_U, 1));
+        split.neutral();
+        split.totals(true, false);
+        split.common({0, 1});
+        QTest::newRow("2 split phase, other method") << 2 << 1 << true << split.cells;
+
+        for (bool currents : {true, false}) {
+            Expectation wye;
+            wye.currents = currents;
+            for (int k = 0; k < 3; ++k) {
+                wye.phaseGroups(k, k);
+                wye.set(0, 4 + k, wireValue(k, Source_U, 1));
+            }
+            wye.neutral();
+            wye.totals(true, true);
+            wye.common({0, 1, 2});
+            QTest::addRow("3 wye with N, currents %s", currents ? "measured" : "not measured")
+                << 3 << 0 << currents << wye.cells;
+        }
+
+        Expectation threeWire;
+        threeWire.budeanu = false;
+        for (int k = 0; k < 3; ++k) {
+            threeWire.wireRows(kVoltageRows, k, 4 + k);
+            threeWire.wireRows(kVoltageDistortionRows, k, 4 + k);
+            threeWire.wireRows(kExtraCoefficientRows, k, 4 + k);
+            threeWire.frequency(4 + k);
+            threeWire.wireRows(kCurrentRows, k, k);
+            threeWire.wireRows(kCurrentDistortionRows, k, k);
+        }
+        threeWire.totals(false, true);
+        threeWire.common({0, 1, 2});
+        QTest::newRow("5 wye three-wire, other method") << 5 << 1 << true << threeWire.cells;
+
+        Expectation aron;
+        aron.totals(false, true);
+        aron.common({});
+        QTest::newRow("7 wye Aron: the total column") << 7 << 0 << true << aron.cells;
+    }
+    void everyCellOfAKnownAnswer()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, powerMethod);
+        QFETCH(bool, currents);
+        QFETCH(QVector<float>, cells);
+        FakeGeneralAnalyzer analyzer;
+        if (!currents)
+            analyzer.clamps.clear();
+        general().setAnalyzer(&analyzer);
+        general().setMainsType(quint8(mains));
+        general().setPassivePowerMethod(powerMethod);
+        general().setClampsType(1);
+        general().setNpeVoltageEnabled(true);
+        general().setNCurrentEnabled(true);
+        QCOMPARE(general().isClampsTypeAllowed(), currents);
+        if (mains <= 3) {
+            QVERIFY(general().isNpeVoltageEnabled());
+            QVERIFY(general().isNCurrentEnabled());
+        }
+        if (mains == 7)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Value not handled in switch"));
+        const Status status =
+            Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, knownData());
+        general().setAnalyzer(&m_analyzer);
+        QCOMPARE(status, Status_Ok);
+        for (int row = 0; row < 64; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const float expected = cells.at(row * 8 + column);
+                const float actual = table().value(row, column);
+                QVERIFY2(sameValue(actual, expected),
+                         qPrintable(QStringLiteral("row %1 column %2: %3, expected %4")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(actual)
+                                        .arg(expected)));
+            }
         }
     }
 

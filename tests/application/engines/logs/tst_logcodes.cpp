@@ -148,13 +148,15 @@ private slots:
         QCOMPARE(int(timeLine.at(0).firstChannel()), startCause);
         QCOMPARE(int(timeLine.at(0).secondChannel()), stopCause);
 
-        const Vtl15::RecordingPeriods read = Vtl15::RecordingPeriod::deserialize(bytes + bytes);
+        // Read back, the periods carry the causes again.
+        const Vtl15::RecordingPeriods read = Vtl::LogFileImport::recordingPeriodsOfDescriptions(
+            Vtl15::RecordingPeriod::deserialize(bytes + bytes));
         QCOMPARE(read.size(), 2);
         QCOMPARE(read.at(0), read.at(1));
         QCOMPARE(read.at(0).begin(), qint64(0x0102030405060708));
         QCOMPARE(read.at(0).end(), qint64(0x1112131415161718));
-        QCOMPARE(int(LogCodes::channelNumberOf(read.at(0).firstChannel())), readStart);
-        QCOMPARE(int(LogCodes::channelNumberOf(read.at(0).secondChannel())), readStop);
+        QCOMPARE(int(read.at(0).firstChannel()), readStart);
+        QCOMPARE(int(read.at(0).secondChannel()), readStop);
         QCOMPARE(int(read.at(0).probeType()), 7);
     }
 };

@@ -348,6 +348,33 @@ private slots:
         QCOMPARE(window.timeZone(), setting);
     }
 
+    // The recording periods of the archive ("rpd": big-endian begin and end, the stored bytes of
+    // the start and stop causes, the clamps byte) reach the analysis with their causes: the bytes
+    // 253 and 254 read back as the causes 13 (resumption) and 14, 255 and any byte that no cause
+    // is stored as read as 15, 0 to 12 as themselves.
+    void recordingPeriodsCarryTheirCauses()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("periods.trvar20");
+        const QByteArray rpd = QByteArray::fromHex("00000000000003e8 00000000000007d0 fd fe 05"
+                                                   "0000000000000bb8 0000000000000fa0 00 0c 00"
+                                                   "0000000000001388 0000000000001770 ff 0d 02");
+        QVERIFY(writeArchive(file, 6, {{recordingPeriodsLogEntryName(), rpd}}));
+        Vtl15CwvAnalysis window(nullptr, &m_volume);
+        QVERIFY(window.open(file));
+        const auto periods = window.analysisContext()->recordingPeriods();
+        QCOMPARE(periods.size(), 3);
+        const QList<QList<int>> expected = {
+            {1000, 2000, 13, 14, 5}, {3000, 4000, 0, 12, 0}, {5000, 6000, 15, 15, 2}};
+        for (int i = 0; i < periods.size(); ++i) {
+            const QList<int> read = {int(periods.at(i).begin()), int(periods.at(i).end()),
+                                     int(periods.at(i).firstChannel()),
+                                     int(periods.at(i).secondChannel()),
+                                     int(periods.at(i).probeType())};
+            QCOMPARE(read, expected.at(i));
+        }
+    }
+
     void bandFollowsTheChosenView()
     {
         Vtl15CwvAnalysis window(nullptr, &m_volume);
