@@ -81,3 +81,23 @@ public:
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// Qt Test main for tests of what the program writes while the system locale is one whose digits
+// are not ASCII (Arabic, Egypt): files, logs and names must come out the same under it. The
+// system locale is taken from the environment when the application starts, so it is set before;
+// a machine that cannot give that locale fails the run rather than let it prove nothing.
+#define VTL_TEST_MAIN_CORE_ARABIC_SYSTEM_LOCALE(TestObject)                                        \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        qputenv("LC_ALL", "ar_EG.UTF-8");                                                          \
+        qputenv("LANG", "ar_EG.UTF-8");                                                            \
+        VtlTest::prepareEnvironment();                                                             \
+        QCoreApplication app(argc, argv);                                                          \
+        if (QLocale::system().zeroDigit() == QLatin1Char('0')) {                                   \
+            qCritical("the system locale has ASCII digits");                                       \
+            return 1;                                                                              \
+        }                                                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -9,6 +9,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSaveFile>
@@ -88,7 +89,8 @@ QString LogToFile::line(const QString& message)
 {
     return QStringLiteral("ID:") + QString::number(QCoreApplication::applicationPid())
         + QLatin1Char(' ')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss.zzz "))
+        + QLocale::c().toString(QDateTime::currentDateTime(),
+                                QStringLiteral("yyyy.MM.dd hh:mm:ss.zzz "))
         + message;
 }
 

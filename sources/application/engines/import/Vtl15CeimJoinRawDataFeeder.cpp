@@ -5,6 +5,7 @@
 #include "Vtl15ImimFeedReport.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,8 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
     const QDate last = days.end().toQDateTime().date();
     for (QDate day = days.begin().toQDateTime().date(); day.isValid() && day <= last;
          day = day.addDays(1)) {
-        const QString dayName = day.toString(format);
+        // The recording's names have ASCII digits whatever the system locale.
+        const QString dayName = QLocale::c().toString(day, format);
         // A format without a part number names one whole file per day.
         const int partAt = dayName.indexOf(QLatin1String("%1"));
         static_assert(kPartCount <= 100, "a part number has two digits");

@@ -3,6 +3,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 
 #include <algorithm>
 #include <cstring>
@@ -48,8 +49,9 @@ QByteArray LogRecovery::substituteLog(QList<RecordingRange> ranges)
 
 QByteArray LogRecovery::withImportStartedLine(const QByteArray& log, const QDateTime& wallClock)
 {
-    const QString line = QStringLiteral("A000 %1 Application: Import data started\n")
-                             .arg(wallClock.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    const QString line =
+        QStringLiteral("A000 %1 Application: Import data started\n")
+            .arg(QLocale::c().toString(wallClock, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return log + line.toLatin1();
 }
 

@@ -18,6 +18,7 @@
 #include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QtEndian>
 
 #include <memory>
@@ -50,7 +51,8 @@ std::unique_ptr<Vtl15::Vtl15IeimRawDataFeeder> dayFiles(const Vtl15::Vtl15CeimRa
     auto feeder = std::make_unique<Vtl15::Vtl15CeimRawDataFeeder>();
     for (Vtl15CmtDateTime day = days.begin(); day < days.end();
          day += Vtl15CmtDateTimeSpan::fromDays(1)) {
-        const QString date = day.date().toString(QStringLiteral("yyyyMMdd"));
+        // The card's names have ASCII digits whatever the system locale.
+        const QString date = QLocale::c().toString(day.date(), QStringLiteral("yyyyMMdd"));
         const QString name = QStringLiteral("POINT%1/%2/%2.%3").arg(point + 1).arg(date, kind);
         if (raw.entryNames().contains(name))
             feeder->addDay(day, raw.readEntry(name));

@@ -22,6 +22,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QMap>
 #include <QtCore/QMetaObject>
 #include <QtCore/QRegularExpression>
@@ -85,8 +86,9 @@ QSet<Vtl15Imo::Operation> CollectLinuxMeterDataInformation::supportedOperations(
 
 QString CollectLinuxMeterDataInformation::recordingFilePattern(const QString& dateFolder) const
 {
-    const QString stem =
-        QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
+    // The analyzer's names have ASCII digits whatever the system locale.
+    const QString stem = QLocale::c().toString(QDate::fromString(dateFolder, dateFolderFormat()),
+                                               QStringLiteral("yyMMdd"));
     return QStringLiteral("^%1\\d{2}\\.\\w{1,3}$").arg(stem);
 }
 

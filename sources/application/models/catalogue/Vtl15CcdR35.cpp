@@ -5,6 +5,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 
 #include <typeinfo>
@@ -23,7 +24,9 @@ QString Vtl15CcdR35::dateFolderFormat() const
 
 QString Vtl15CcdR35::fileNameStem(const QString& dateFolder) const
 {
-    return QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
+    // The analyzer's names have ASCII digits whatever the system locale.
+    return QLocale::c().toString(QDate::fromString(dateFolder, dateFolderFormat()),
+                                 QStringLiteral("yyMMdd"));
 }
 
 QString Vtl15CcdR35::recordingExtensions() const

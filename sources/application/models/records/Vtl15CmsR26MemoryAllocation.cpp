@@ -2,7 +2,18 @@
 
 #include <QtCore/QDebug>
 
+#include <cmath>
+
 namespace Vtl15 {
+
+namespace {
+
+// The card holds the shares in tenths of a percent, which a float cannot hold exactly: a split
+// of 1000 tenths such as 0.1 + 84.2 + 15.7 makes 99.9999924 in single precision. A split that
+// misses by a whole tenth is far outside this tolerance.
+constexpr double kSumTolerancePercent = 0.001;
+
+} // namespace
 
 Vtl15CmsR26MemoryAllocation::Vtl15CmsR26MemoryAllocation()
     : m_shares(kShareCount, kDefaultSharePercent)
@@ -14,11 +25,11 @@ Vtl15CmsR26MemoryAllocation::~Vtl15CmsR26MemoryAllocation() = default;
 
 bool Vtl15CmsR26MemoryAllocation::isValid() const
 {
-    // Single precision in list order, as the analyzer adds them.
-    float sum = 0.0f;
+    // In double precision, so that the floats' own rounding does not add up; a NaN share fails.
+    double sum = 0.0;
     for (float share : m_shares)
-        sum += share;
-    if (sum != kWholeCardPercent) {
+        sum += double(share);
+    if (!(std::fabs(sum - double(kWholeCardPercent)) <= kSumTolerancePercent)) {
         qWarning() << "Memory allocation of" << sum << "does not add up to 100%%";
         return false;
     }

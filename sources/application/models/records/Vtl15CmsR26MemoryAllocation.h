@@ -10,7 +10,7 @@
 namespace Vtl15 {
 
 // The split of an R26 analyzer's memory card among its four measurement points, in percent.
-// Valid when the four shares add up to exactly 100.
+// Valid when the four shares add up to 100 (to well within the tenth of a percent the card keeps).
 class Vtl15CmsR26MemoryAllocation : public Vtl15Ims
 {
 public:
@@ -24,8 +24,8 @@ public:
     Vtl15CmsR26MemoryAllocation& operator=(const Vtl15CmsR26MemoryAllocation&) = default;
     ~Vtl15CmsR26MemoryAllocation() override;
 
-    // True when the shares, added in single precision in list order, make exactly 100; otherwise
-    // the warning "Memory allocation of" <sum> "does not add up to 100%%" and false.
+    // True when the shares add up to 100 within 0.001 %; otherwise the warning "Memory
+    // allocation of" <sum> "does not add up to 100%%" and false.
     bool isValid() const override;
 
     QVector<float> shares() const { return m_shares; }

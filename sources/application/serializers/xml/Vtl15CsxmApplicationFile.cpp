@@ -18,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
@@ -176,8 +177,9 @@ void Vtl15CsxmApplicationFile::applyFactorySettings()
 
 Status Vtl15CsxmApplicationFile::keepAside(const QString& path)
 {
-    const QString aside =
-        path + keptAsideSuffix() + QDateTime::currentDateTimeUtc().toString(kTimeStampFormat);
+    // The stamp in ASCII digits whatever the system locale.
+    const QString aside = path + keptAsideSuffix()
+        + QLocale::c().toString(QDateTime::currentDateTimeUtc(), kTimeStampFormat);
     // A copy will do where the folder refuses the rename.
     if (!QFile::rename(path, aside) && !QFile::copy(path, aside)) {
         qWarning() << "couldn't keep the unreadable program configuration file:" << path

@@ -5,6 +5,7 @@
 
 #include "Vtl15CmgAnalyzerUnit.h"
 
+#include <QtCore/QLocale>
 #include <QtXml/QDomNamedNodeMap>
 
 #include <limits>
@@ -78,9 +79,11 @@ void Vtl15CsxmgUnit::writeElement(QDomElement& element)
     setText(element, kCode, m_unit->code().toString());
     setText(element, kModuleId, medium.module());
     const Vtl15CmtDateTime calibration = m_unit->calibration();
+    // In the C locale, so that the file reads back under any other.
     setTextAttribute(element, kCalibration,
-                     calibration.isValid() ? calibration.date().toString(kCalibrationFormat)
-                                           : QString());
+                     calibration.isValid()
+                         ? QLocale::c().toString(calibration.date(), kCalibrationFormat)
+                         : QString());
     setTextAttribute(element, kAutopin, enabledToText(m_unit->autopin()));
     setTextAttribute(element, kSimactive, intToText(quint32(m_unit->simactive())));
     setTextAttribute(element, kRemind, enabledToText(m_unit->remind()));

@@ -5,6 +5,7 @@
 
 #include "Vtl15CpcBillingZone.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QStringList>
 
 #include <limits>
@@ -39,9 +40,11 @@ QString Vtl15CsxpcBillingZone::tagName() const
 
 void Vtl15CsxpcBillingZone::writeElement(QDomElement& element)
 {
+    // Dates and times in the C locale, so that the file reads back under any other.
+    const QLocale c = QLocale::c();
     for (const Settings::DateType type : Settings::dateTypes())
         setTextAttribute(element, Settings::dateTypeNames().value(type),
-                         m_zone->date(type).toString(kDateFormat));
+                         c.toString(m_zone->date(type), kDateFormat));
     setTextAttribute(element, kYear, intToText(quint32(m_zone->year())));
     QStringList days;
     for (const int day : Settings::daysOfWeek()) {
@@ -51,7 +54,7 @@ void Vtl15CsxpcBillingZone::writeElement(QDomElement& element)
     setTextAttribute(element, kDays, days.join(kDaySeparator));
     for (const Settings::TimeType type : Settings::timeTypes())
         setTextAttribute(element, Settings::timeTypeNames().value(type),
-                         m_zone->time(type).toString(kTimeFormat));
+                         c.toString(m_zone->time(type), kTimeFormat));
     setTextAttribute(element, kEnabled, boolToText(m_zone->isEnabled()));
     setTextAttribute(element, kVisible, boolToText(m_zone->isVisible()));
 }

@@ -2,6 +2,8 @@
 
 #include "Vtl15CmsR26Analyzer.h"
 
+#include <limits>
+
 using namespace Vtl15;
 
 class TstVtl15CmsR26Analyzer : public QObject
@@ -45,7 +47,10 @@ private slots:
                  QStringLiteral("Point 1"));
     }
 
-    void memoryAllocationAddsUpToExactlyHundred_data()
+    // Shares of whole tenths of a percent that make 1000 tenths are the whole card, though as
+    // floats they do not add up to 100 exactly (0.1 + 84.2 + 15.7 is 99.9999924 in single
+    // precision); one tenth short or over is not.
+    void memoryAllocationAddsUpToHundred_data()
     {
         QTest::addColumn<QVector<float>>("shares");
         QTest::addColumn<bool>("valid");
@@ -54,9 +59,18 @@ private slots:
         QTest::newRow("all on one") << QVector<float>({100.0f, 0.0f, 0.0f, 0.0f}) << true;
         QTest::newRow("a little over") << QVector<float>({25.0f, 25.0f, 25.0f, 25.1f}) << false;
         QTest::newRow("under") << QVector<float>({25.0f, 25.0f, 25.0f, 0.0f}) << false;
+        QTest::newRow("tenths, 0.1 + 84.2 + 15.7")
+            << QVector<float>({0.1f, 84.2f, 15.7f, 0.0f}) << true;
+        QTest::newRow("tenths, 0.1 + 74.3 + 12.8 + 12.8")
+            << QVector<float>({0.1f, 74.3f, 12.8f, 12.8f}) << true;
+        QTest::newRow("a tenth short") << QVector<float>({33.3f, 33.3f, 33.3f, 0.0f}) << false;
+        QTest::newRow("a tenth over") << QVector<float>({25.1f, 25.0f, 25.0f, 25.0f}) << false;
+        QTest::newRow("not a number")
+            << QVector<float>({std::numeric_limits<float>::quiet_NaN(), 50.0f, 50.0f, 0.0f})
+            << false;
     }
 
-    void memoryAllocationAddsUpToExactlyHundred()
+    void memoryAllocationAddsUpToHundred()
     {
         QFETCH(QVector<float>, shares);
         QFETCH(bool, valid);

@@ -59,17 +59,5 @@ private slots:
     }
 };
 
-// The system locale is taken from the environment when the application starts, so it is set
-// before the application exists.
-int main(int argc, char** argv)
-{
-    qputenv("LC_ALL", "ar_EG.UTF-8");
-    qputenv("LANG", "ar_EG.UTF-8");
-    VtlTest::prepareEnvironment();
-    QCoreApplication app(argc, argv);
-    TstR26CardLogSystemLocale tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
-
+VTL_TEST_MAIN_CORE_ARABIC_SYSTEM_LOCALE(TstR26CardLogSystemLocale)
 #include "tst_r26cardlogsystemlocale.moc"

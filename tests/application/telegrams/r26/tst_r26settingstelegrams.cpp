@@ -138,6 +138,38 @@ private slots:
         QCOMPARE(get.memoryAllocation(), allocation(40.0f, 30.0f, 20.0f, 10.0f));
     }
 
+    // The card keeps the shares in tenths of a percent: every split of 1000 tenths is the whole
+    // card, though the tenths as floats do not add up to 100 exactly; one tenth short or over is
+    // refused and keeps the record.
+    void memoryAllocationAnswerInTenths_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<Vtl15CmsR26MemoryAllocation>("read");
+        QTest::newRow("0.1 + 84.2 + 15.7 + 0") << QByteArray::fromHex("01004a039d000000") << true
+                                               << allocation(0.1f, 84.2f, 15.7f, 0.0f);
+        QTest::newRow("0.1 + 74.3 + 12.8 + 12.8") << QByteArray::fromHex("0100e70280008000") << true
+                                                  << allocation(0.1f, 74.3f, 12.8f, 12.8f);
+        QTest::newRow("all on point 4") << QByteArray::fromHex("000000000000e803") << true
+                                        << allocation(0.0f, 0.0f, 0.0f, 100.0f);
+        QTest::newRow("33.3 three times, a tenth short")
+            << QByteArray::fromHex("4d014d014d010000") << false << Vtl15CmsR26MemoryAllocation();
+        QTest::newRow("25.1 + 25 + 25 + 25, a tenth over")
+            << QByteArray::fromHex("fb00fa00fa00fa00") << false << Vtl15CmsR26MemoryAllocation();
+    }
+
+    void memoryAllocationAnswerInTenths()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, accepted);
+        QFETCH(Vtl15CmsR26MemoryAllocation, read);
+        Vtl15CtcR26MemoryAllocationGet get;
+        if (!accepted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not add up to 100"));
+        QCOMPARE(get.setAnswer(withCrc(payload)), accepted ? Status_Ok : Status_ArgumentInvalid);
+        QCOMPARE(get.memoryAllocation(), read);
+    }
+
     void clock_data()
     {
         QTest::addColumn<QByteArray>("payload");
