@@ -42,6 +42,9 @@ private slots:
     void scaledSamples_data();
     void scaledSamples();
     void scaledSamplesOfWrongLength_data();
+    void scaledSamplesRounding_data();
+    void scaledSamplesRounding();
+    void versionOfWiderFields();
     void scaledSamplesOfWrongLength();
 };
 
@@ -293,6 +296,50 @@ void TstR35ValueCodecs::scaledSamplesOfWrongLength()
                                     : Vtl15CssmgVectorFloatToChar(&values, 1.0f).deserialize(input);
     QCOMPARE(status, Status_SizeInvalid);
     QCOMPARE(values, QVector<float>(3, 7.0f));
+}
+
+// The integer of a sample: the nearest one, halves away from zero, and -32768 for anything a
+// 16-bit integer cannot hold; the 8-bit form takes its low byte.
+void TstR35ValueCodecs::scaledSamplesRounding_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("shortBytes");
+    QTest::addColumn<QByteArray>("charBytes");
+    QTest::newRow("2.5") << 2.5f << QByteArray::fromHex("0300") << QByteArray::fromHex("03");
+    QTest::newRow("-2.5") << -2.5f << QByteArray::fromHex("fdff") << QByteArray::fromHex("fd");
+    QTest::newRow("2.4") << 2.4f << QByteArray::fromHex("0200") << QByteArray::fromHex("02");
+    QTest::newRow("-2.4") << -2.4f << QByteArray::fromHex("feff") << QByteArray::fromHex("fe");
+    QTest::newRow("2.7") << 2.7f << QByteArray::fromHex("0300") << QByteArray::fromHex("03");
+    QTest::newRow("32767") << 32767.0f << QByteArray::fromHex("ff7f") << QByteArray::fromHex("ff");
+    QTest::newRow("32767.5") << 32767.5f << QByteArray::fromHex("0080")
+                             << QByteArray::fromHex("00");
+    QTest::newRow("-32768") << -32768.0f << QByteArray::fromHex("0080")
+                            << QByteArray::fromHex("00");
+    QTest::newRow("-40000") << -40000.0f << QByteArray::fromHex("0080")
+                            << QByteArray::fromHex("00");
+}
+
+void TstR35ValueCodecs::scaledSamplesRounding()
+{
+    QFETCH(float, value);
+    QFETCH(QByteArray, shortBytes);
+    QFETCH(QByteArray, charBytes);
+    QVector<float> values{value};
+    QByteArray written;
+    QCOMPARE(Vtl15CssmgVectorFloatToShort(&values, 1.0f).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), shortBytes.toHex());
+    QCOMPARE(Vtl15CssmgVectorFloatToChar(&values, 1.0f).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), charBytes.toHex());
+}
+
+// Parts of more than one byte are read most significant byte first and keep their low 8 bits.
+void TstR35ValueCodecs::versionOfWiderFields()
+{
+    QString read;
+    QCOMPARE(Text::readVersion(read, QByteArray::fromHex("01020304"), 0, 2, 2, 2), Status_Ok);
+    QCOMPARE(read, QStringLiteral("2.04"));
+    QCOMPARE(Text::readVersion(read, QByteArray::fromHex("00030a11"), 1, 2, 1, 2), Status_Ok);
+    QCOMPARE(read, QStringLiteral("3.17"));
 }
 
 VTL_TEST_MAIN_CORE(TstR35ValueCodecs)
