@@ -177,6 +177,14 @@ void TstR35ValueCodecs::secondsDateTime()
     Vtl15CmsDateTime none;
     QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&none).serialize(written),
              Status_ArgumentInvalid);
+    // The fields are UTC: 02:30 of the night the clocks go forward in Europe is a time like any
+    // other, whatever the zone of the machine.
+    QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&read).deserialize(
+                 QByteArray::fromHex("e807031f021e00")),
+             Status_Ok);
+    QCOMPARE(read.nanoseconds(), Vtl15CmsDateTime(2024, 3, 31, 2, 30, 0).nanoseconds());
+    QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&read).serialize(written), Status_Ok);
+    QCOMPARE(written, QByteArray::fromHex("e807031f021e00"));
 }
 
 void TstR35ValueCodecs::fatDateTime()
