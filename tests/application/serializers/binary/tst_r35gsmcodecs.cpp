@@ -252,6 +252,16 @@ void TstR35GsmCodecs::wifiConfiguration()
     QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&read).deserialize(written.left(118)),
              Status_SizeInvalid);
 
+    // A network named with a letter outside Latin-1 is refused, not joined under another name.
+    configuration.setSsid(QStringLiteral("Biuro_\u0141\u00f3d\u017a"));
+    QTest::ignoreMessage(QtWarningMsg, "text holds a character outside Latin-1");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "unable to write Wi-Fi text. status: Status_ArgumentInvalid");
+    written = "untouched";
+    QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&configuration).serialize(written),
+             Status_ArgumentInvalid);
+    QCOMPARE(written, QByteArray("untouched"));
+
     configuration.setSsid(QString(35, QLatin1Char('s')));
     QTest::ignoreMessage(QtWarningMsg, "serialized size 35 exceeds specified width 34");
     QTest::ignoreMessage(QtWarningMsg,

@@ -58,6 +58,14 @@ void TstR35ValueCodecs::latin1Fields()
     QTest::ignoreMessage(QtWarningMsg, "serialized size 3 exceeds specified width 2");
     QCOMPARE(Text::writeLatin1(out, QStringLiteral("abc"), 2, '\0'), Status_ArgumentInvalid);
     QCOMPARE(out, QByteArray("ab   "));
+    // A character of Latin-1 is its one byte; one outside it has no byte and is refused, never
+    // sent as a question mark (the text itself may be a key and stays out of the log).
+    QCOMPARE(Text::writeLatin1(out, QStringLiteral("caf\u00e9"), 6, '\0'), Status_Ok);
+    QCOMPARE(out, QByteArray("caf\xe9\0\0", 6));
+    QTest::ignoreMessage(QtWarningMsg, "text holds a character outside Latin-1");
+    QCOMPARE(Text::writeLatin1(out, QStringLiteral("\u0141\u00f3d\u017a"), 8, '\0'),
+             Status_ArgumentInvalid);
+    QCOMPARE(out, QByteArray("caf\xe9\0\0", 6));
 }
 
 void TstR35ValueCodecs::utf8Fields()
