@@ -86,6 +86,8 @@ private slots:
     void phaseBlockRoundTrip();
     void valueBlockOffsets_data();
     void valueBlockOffsets();
+    void wireCodes_data();
+    void wireCodes();
     void harmonicsRequest();
     void harmonicsAnswer();
     void harmonicsExtendedSet();
@@ -394,6 +396,72 @@ void TstR35LiveCodecs::valueBlockOffsets()
         checkOffset<Aggregate, Vtl15CssR35mmAggregateValues_Entire>(map, key, offset, 96);
     else
         checkOffset<Vtl15CmmR35PhaseValues, Vtl15CssR35mmPhaseValues_Entire>(map, key, offset, 120);
+}
+
+// Each wire alone in the three requests that name wires: its flag in the measurements request,
+// its code in the harmonics request, its bit of the voltage and of the current channels in the
+// waveform request; each read back as that wire.
+void TstR35LiveCodecs::wireCodes_data()
+{
+    QTest::addColumn<int>("wire");
+    QTest::addColumn<QByteArray>("measurements");
+    QTest::addColumn<QByteArray>("harmonics");
+    QTest::addColumn<QByteArray>("voltageWaveform");
+    QTest::addColumn<QByteArray>("currentWaveform");
+    QTest::newRow("L1") << int(Wire_L1) << QByteArray("0200") << QByteArray("000100")
+                        << QByteArray("020102") << QByteArray("021002");
+    QTest::newRow("L2") << int(Wire_L2) << QByteArray("0400") << QByteArray("010100")
+                        << QByteArray("020202") << QByteArray("022002");
+    QTest::newRow("L3") << int(Wire_L3) << QByteArray("0800") << QByteArray("020100")
+                        << QByteArray("020402") << QByteArray("024002");
+    QTest::newRow("N") << int(Wire_N) << QByteArray("1000") << QByteArray("030100")
+                       << QByteArray("020802") << QByteArray("028002");
+}
+
+void TstR35LiveCodecs::wireCodes()
+{
+    QFETCH(int, wire);
+    QFETCH(QByteArray, measurements);
+    QFETCH(QByteArray, harmonics);
+    QFETCH(QByteArray, voltageWaveform);
+    QFETCH(QByteArray, currentWaveform);
+    const Wire theWire = Wire(wire);
+
+    Vtl15CmmR35Parameters parameters;
+    parameters.prepare(wire);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35mmParameters_Arguments(&parameters).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), measurements);
+    Vtl15CmmR35Parameters readParameters;
+    QCOMPARE(Vtl15CssR35mmParameters_Arguments(&readParameters)
+                 .deserialize(QByteArray::fromHex(measurements)),
+             Status_Ok);
+    QCOMPARE(readParameters.wires(), QList<Wire>{theWire});
+
+    Vtl15CmmR35Harmonics harmonicsRecord;
+    harmonicsRecord.setWire(theWire);
+    harmonicsRecord.prepare(Vtl15CmmR35Consts::HarmonicQuantity_VoltageAmplitudes);
+    QCOMPARE(Vtl15CssR35mmHarmonics_Arguments(&harmonicsRecord).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), harmonics);
+    Vtl15CmmR35Harmonics readHarmonics;
+    readHarmonics.setWire(Wire_L1);
+    QCOMPARE(Vtl15CssR35mmHarmonics_Arguments(&readHarmonics)
+                 .deserialize(QByteArray::fromHex(harmonics)),
+             Status_Ok);
+    QCOMPARE(readHarmonics.wire(), theWire);
+
+    for (int quantity : {0, 1}) {
+        const QByteArray expected = quantity == 0 ? voltageWaveform : currentWaveform;
+        Waveforms waveforms;
+        waveforms.setDataFormat(Waveforms::DataFormat_Short);
+        waveforms.setPeriods(2);
+        waveforms.setSamples(quantity, theWire, QVector<float>());
+        QCOMPARE(Vtl15CssR35mmWaveforms_Arguments(&waveforms).serialize(written), Status_Ok);
+        QCOMPARE(written.toHex(), expected);
+        const Waveforms read = requested(QByteArray::fromHex(expected));
+        QCOMPARE(read.channels(quantity), QList<Wire>{theWire});
+        QVERIFY(read.channels(1 - quantity).isEmpty());
+    }
 }
 
 void TstR35LiveCodecs::harmonicsRequest()
