@@ -23,11 +23,11 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35AnalyzerInfo& record)
 {
     QDebugStateSaver saver(debug);
     debug.noquote().nospace() << "[Vtl15::Vtl15CmsR35AnalyzerInfo]"
-                              << "\n\tmeter name:" << record.meterName()
+                              << "\n\tmeter name:             " << record.meterName()
                               << "\n\tfirmware version number:" << record.firmwareVersionNumber()
-                              << "\n\thardware version:" << record.hardwareVersion()
+                              << "\n\thardware version:       " << record.hardwareVersion()
                               << "\n\thardware version number:" << record.hardwareVersionNumber()
-                              << "\n\tserial number:" << record.serialNumber();
+                              << "\n\tserial number:          " << record.serialNumber();
     return debug;
 }
 

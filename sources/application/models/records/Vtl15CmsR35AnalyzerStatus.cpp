@@ -108,25 +108,28 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35AnalyzerStatus& record)
     QDebugStateSaver saver(debug);
     debug.noquote().nospace()
         << "[Vtl15::Vtl15CmsR35AnalyzerStatus]"
-        << "\n\tanalyzer state:"
+        << "\n\tanalyzer state:          "
         << AnalyzerStateSpace::analyzerStateToString(record.analyzerState())
-        << "\n\tactive point:" << record.activePoint().index()
-        << "\n\tpoint free space:" << record.pointFreeSpace()
-        << "\n\tevents count:" << record.eventsCount()
-        << "\n\tbattery voltage:" << record.batteryVoltage()
-        << "\n\tpower source:" << powerSourceToString(record.powerSource())
-        << "\n\tcharging state:" << chargingStateToString(record.chargingState())
-        << "\n\theater on:" << record.heaterOn()
-        << "\n\tgps time synchronized:" << record.gpsTimeSynchronized()
-        << "\n\tpll synchronized:" << record.pllSynchronized()
-        << "\n\tgps position valid:" << (positionValid ? "true" : "false")
-        << "\n\treg interval number:"
+        << "\n\tactive point:            " << record.activePoint().index()
+        << "\n\tpoint free space:        " << record.pointFreeSpace()
+        << "\n\tevents count:            " << record.eventsCount()
+        << "\n\tbattery voltage:         " << record.batteryVoltage()
+        << "\n\tpower source:            " << powerSourceToString(record.powerSource())
+        << "\n\tcharging state:          " << chargingStateToString(record.chargingState())
+        << "\n\theater on:               " << record.heaterOn()
+        << "\n\tgps time synchronized:   " << record.gpsTimeSynchronized()
+        << "\n\tpll synchronized:        " << record.pllSynchronized()
+        << "\n\tgps position valid:      " << (positionValid ? "true" : "false")
+        << "\n\treg interval number:     "
         << Vtl15CmgR35Consts::regIntervalNumberToString(record.regIntervalNumber())
-        << "\n\ttemperature:" << record.temperature() << "\n\tgsm modem state:"
+        << "\n\ttemperature:             " << record.temperature()
+        << "\n\tgsm modem state:         "
         << Vtl15CmsR35AnalyzerStatus::gsmModemStateToString(record.gsmModemState())
-        << "\n\tcme error:" << record.cmeError() << "\n\tserial number:" << record.serialNumber()
-        << "\n\treg interval:" << record.regInterval() << "\n\treg time:" << record.regTime()
-        << "\n\tgps position:" << record.gpsPosition();
+        << "\n\tcme error:               " << record.cmeError()
+        << "\n\tserial number:           " << record.serialNumber()
+        << "\n\treg interval:            " << record.regInterval()
+        << "\n\treg time:                " << record.regTime()
+        << "\n\tgps position:            " << record.gpsPosition();
     return debug;
 }
 

@@ -6,6 +6,8 @@ namespace Vtl15 {
 
 namespace {
 
+constexpr ushort kLastLatin1Character = 0x00FF;
+
 // The bytes of [position, position + length) that exist, cut before the first terminator.
 QByteArray field(const QByteArray& bytes, int position, int length, char terminator)
 {
@@ -38,6 +40,15 @@ Vtl15CssR35String2Stream::~Vtl15CssR35String2Stream() = default;
 Status Vtl15CssR35String2Stream::writeLatin1(QByteArray& output, const QString& text, int width,
                                              char fill)
 {
+    // The conversion would put a question mark where a character has no Latin-1 byte: the
+    // analyzer would then hold another network name, key or number than the one given. The text
+    // is not logged, as it may be a key.
+    for (const QChar character : text) {
+        if (character.unicode() > kLastLatin1Character) {
+            qWarning() << "text holds a character outside Latin-1";
+            return Status_ArgumentInvalid;
+        }
+    }
     const QByteArray bytes = text.toLatin1();
     if (width < 0 || bytes.size() > width) {
         qWarning() << "serialized size" << bytes.size() << "exceeds specified width" << width;

@@ -16,7 +16,8 @@ public:
     virtual ~Vtl15CssR35String2Stream();
 
     // output becomes text as Latin-1 followed by fill bytes up to exactly width bytes. A text
-    // longer than width logs "serialized size n exceeds specified width w" and gives
+    // longer than width logs "serialized size n exceeds specified width w", one with a character
+    // outside Latin-1 logs "text holds a character outside Latin-1"; both give
     // Status_ArgumentInvalid with output unchanged.
     static Status writeLatin1(QByteArray& output, const QString& text, int width, char fill);
     // The Latin-1 text of the bytes [position, position + length), fewer when the bytes end, cut

@@ -83,9 +83,12 @@ private slots:
     {
         QCOMPARE(sampleInfo().prefixedHardwareVersion(), QStringLiteral("HWB"));
         QCOMPARE(printed(sampleInfo()),
-                 QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerInfo]\n\tmeter name:OQT-R35"
-                                "\n\tfirmware version number:134\n\thardware version:B"
-                                "\n\thardware version number:2\n\tserial number:AB1234 "));
+                 QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerInfo]"
+                                "\n\tmeter name:             OQT-R35"
+                                "\n\tfirmware version number:134"
+                                "\n\thardware version:       B"
+                                "\n\thardware version number:2"
+                                "\n\tserial number:          AB1234 "));
     }
 
     void pinNeverReachesTheLog()
@@ -198,27 +201,29 @@ private slots:
         // time) can contain.
         status.setBatteryLevel(77.125f);
         const QString text = printed(status);
+        // Every label is padded to one column, as the analyzer records print themselves.
         QVERIFY(text.startsWith(
-            QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerStatus]\n\tanalyzer state:"
+            QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerStatus]\n\tanalyzer state:          "
                            "AnalyzerStateSpace::AnalyzerState::AnalyzerState_InProgress")));
-        const QStringList keys = {"active point:",
-                                  "point free space:",
-                                  "events count:",
-                                  "battery voltage:",
-                                  "power source:Vtl15::PowerSource_Mains",
-                                  "charging state:",
-                                  "heater on:",
-                                  "gps time synchronized:",
-                                  "pll synchronized:",
-                                  "gps position valid:false",
-                                  "reg interval number:Vtl15CmgR35Consts::RegIntervalNumber_None",
-                                  "temperature:",
-                                  "gsm modem state:GsmModemState_Off",
-                                  "cme error:",
-                                  "serial number:",
-                                  "reg interval:",
-                                  "reg time:4294967295",
-                                  "gps position:latitude:0"};
+        const QStringList keys = {
+            "active point:            ",
+            "point free space:        ",
+            "events count:            ",
+            "battery voltage:         ",
+            "power source:            Vtl15::PowerSource_Mains",
+            "charging state:          ",
+            "heater on:               ",
+            "gps time synchronized:   ",
+            "pll synchronized:        ",
+            "gps position valid:      false",
+            "reg interval number:     Vtl15CmgR35Consts::RegIntervalNumber_None",
+            "temperature:             ",
+            "gsm modem state:         GsmModemState_Off",
+            "cme error:               ",
+            "serial number:           ",
+            "reg interval:            ",
+            "reg time:                4294967295",
+            "gps position:            latitude:0"};
         int at = 0;
         for (const QString& key : keys) {
             const int found = text.indexOf(QStringLiteral("\n\t") + key, at);

@@ -75,6 +75,61 @@ private slots:
         QCOMPARE(read.methodThd(), 1);
     }
 
+    // Each field alone at its bit: layouts 1 to 3 carry four of them in the 16-bit word,
+    // layouts 6 and 7 six in the 32-bit word.
+    void oneFieldAtATime_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QByteArray>("v1");
+        QTest::addColumn<QByteArray>("v6");
+        // Fields: 0 N-PE, 1 phase to phase, 2 power method, 3 THD range, 4 DC phase to phase,
+        // 5 min/max phase to phase; an empty v1 is a field that word does not carry.
+        QTest::newRow("aggregate N-PE") << 0 << QByteArray("0002") << QByteArray("00000002");
+        QTest::newRow("aggregate phase to phase")
+            << 1 << QByteArray("0004") << QByteArray("00000004");
+        QTest::newRow("power method 1") << 2 << QByteArray("0008") << QByteArray("00000008");
+        QTest::newRow("THD range 1") << 3 << QByteArray("0010") << QByteArray("00000010");
+        QTest::newRow("DC phase to phase") << 4 << QByteArray() << QByteArray("00000020");
+        QTest::newRow("min/max phase to phase") << 5 << QByteArray() << QByteArray("00000040");
+    }
+
+    void oneFieldAtATime()
+    {
+        QFETCH(int, field);
+        QFETCH(QByteArray, v1);
+        QFETCH(QByteArray, v6);
+        const auto withField = [field] {
+            Vtl15CmsR35ConfigurationFlags flags;
+            flags.setMethodThd(0);
+            switch (field) {
+            case 0: flags.setAggregateNpe(true); break;
+            case 1: flags.setAggregateVolP2P(true); break;
+            case 2: flags.setMethodPower(1); break;
+            case 3: flags.setMethodThd(1); break;
+            case 4: flags.setAggregateVolDcP2P(true); break;
+            default: flags.setPhaseToPhaseMinmaxVoltage(true); break;
+            }
+            return flags;
+        };
+        const Vtl15CmsR35ConfigurationFlags flags = withField();
+        Vtl15CmsR35ConfigurationFlags copy = flags;
+        QByteArray out;
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&copy).serialize(out), Status_Ok);
+        QCOMPARE(out.toHex(), v6);
+        Vtl15CmsR35ConfigurationFlags read;
+        read.setMethodThd(0);
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(out), Status_Ok);
+        QCOMPARE(read, flags);
+        if (v1.isEmpty())
+            return;
+        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&copy).serialize(out), Status_Ok);
+        QCOMPARE(out.toHex(), v1);
+        Vtl15CmsR35ConfigurationFlags readV1;
+        readV1.setMethodThd(0);
+        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&readV1).deserialize(out), Status_Ok);
+        QCOMPARE(readV1, flags);
+    }
+
     void errors()
     {
         Vtl15CmsR35ConfigurationFlags flags;

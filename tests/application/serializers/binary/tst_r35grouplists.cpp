@@ -13,6 +13,8 @@
 #include "Vtl15CssR35v6msGroups_Entire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QtEndian>
+
 #include <memory>
 
 using namespace Vtl15;
@@ -114,6 +116,92 @@ private slots:
             QVERIFY(qIsNaN(dc->value()));
         QCOMPARE(ms1->registrationTime(), quint16(layout == 1 ? 77 : 0));
         QCOMPARE(read.groupAs<Vtl::GroupMaxTime>(49)->time(), layout == 7 ? 0x1234 : 0);
+    }
+
+    // Every group of every layout at the offset that the sizes of the groups before it give,
+    // in the identifier order of the layout: each group carries a parameter word of its own.
+    void everyGroupAtItsOffset_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<int>>("ids");
+        QList<int> one;
+        for (int id = 0; id <= 21; ++id)
+            one << id;
+        for (int id = 24; id <= 34; ++id)
+            one << id;
+        const QList<int> two = one + QList<int>{35, 36, 37, 38};
+        QList<int> six;
+        for (int id = 0; id <= 19; ++id)
+            six << id;
+        for (int id = 22; id <= 48; ++id)
+            six << id;
+        const QList<int> seven = six + QList<int>{49, 50};
+        QTest::newRow("layout 1") << 1 << one;
+        QTest::newRow("layout 2") << 2 << two;
+        QTest::newRow("layout 3") << 3 << two;
+        QTest::newRow("layout 6") << 6 << six;
+        QTest::newRow("layout 7") << 7 << seven;
+    }
+
+    void everyGroupAtItsOffset()
+    {
+        QFETCH(int, layout);
+        QFETCH(QList<int>, ids);
+        // Bytes of each group: harmonics and interharmonics grow from layout 3 on.
+        const auto sizeOf = [layout](int id) {
+            if (id == 0 || id == 1 || id == 22 || id == 40 || id == 42 || id == 43 || id == 47)
+                return 18;
+            if ((id >= 2 && id <= 13) || id == 23 || id == 38 || id == 48)
+                return 10;
+            if (id == 15 || id == 16)
+                return layout >= 3 ? 258 : 198;
+            if (id >= 17 && id <= 19)
+                return 2;
+            if (id == 31 || id == 32)
+                return layout >= 3 ? 266 : 206;
+            if (id == 35 || id == 36)
+                return 12;
+            if (id == 37)
+                return 16;
+            if (id == 41 || (id >= 44 && id <= 46))
+                return 34;
+            if (id == 49)
+                return 8;
+            return 6; // 14, 20, 21, 24-30, 33, 34, 39, 50
+        };
+        // The word of group id: id + 1 in bits 0 to 8, one bit per field.
+        const auto configOf = [](int id) {
+            const int code = id + 1;
+            Vtl15CmsR35ParameterConfig config;
+            config.setRegisterEvents(code & 0x001);
+            config.setLogEventWaveforms(code & 0x002);
+            config.setLogAverageWaveforms(code & 0x004);
+            config.setThresholdValue((code & 0x008) ? 1 : 0);
+            config.setRegisterInstantaneous(code & 0x010);
+            config.setRegisterAverage(code & 0x020);
+            config.setRegisterMaximum(code & 0x040);
+            config.setRegisterMinimum(code & 0x080);
+            config.setMeasurementBase((code & 0x100) ? 1 : 0);
+            return config;
+        };
+        Vtl15CmsR35Groups groups;
+        makeWritable(groups);
+        for (int id : ids)
+            groups.group(id)->setParameterConfig(configOf(id));
+        QByteArray image;
+        QCOMPARE(listCodec(layout, &groups)->serialize(image), Status_Ok);
+        int offset = 0;
+        for (int id : ids) {
+            QVERIFY2(offset + 2 <= image.size(), qPrintable(QString::number(id)));
+            QCOMPARE(int(qFromLittleEndian<quint16>(image.constData() + offset)), id + 1);
+            offset += sizeOf(id);
+        }
+        QCOMPARE(offset, image.size());
+
+        Vtl15CmsR35Groups read;
+        QCOMPARE(listCodec(layout, &read)->deserialize(image), Status_Ok);
+        for (int id : ids)
+            QCOMPARE(read.group(id)->parameterConfig(), configOf(id));
     }
 
     void wrongLengths_data()

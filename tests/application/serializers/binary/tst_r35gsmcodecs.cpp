@@ -38,6 +38,8 @@ private slots:
     void simCodes();
     void wifiConfiguration();
     void wifiMac();
+    void wifiFlagBits_data();
+    void wifiFlagBits();
     void gsmStatus();
     void gsmStatusOfShortAnswer_data();
     void gsmStatusOfShortAnswer();
@@ -250,6 +252,16 @@ void TstR35GsmCodecs::wifiConfiguration()
     QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&read).deserialize(written.left(118)),
              Status_SizeInvalid);
 
+    // A network named with a letter outside Latin-1 is refused, not joined under another name.
+    configuration.setSsid(QStringLiteral("Biuro_\u0141\u00f3d\u017a"));
+    QTest::ignoreMessage(QtWarningMsg, "text holds a character outside Latin-1");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "unable to write Wi-Fi text. status: Status_ArgumentInvalid");
+    written = "untouched";
+    QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&configuration).serialize(written),
+             Status_ArgumentInvalid);
+    QCOMPARE(written, QByteArray("untouched"));
+
     configuration.setSsid(QString(35, QLatin1Char('s')));
     QTest::ignoreMessage(QtWarningMsg, "serialized size 35 exceeds specified width 34");
     QTest::ignoreMessage(QtWarningMsg,
@@ -271,6 +283,41 @@ void TstR35GsmCodecs::wifiMac()
     configuration.setModuleMac(QByteArray::fromHex("001122aabbff00"));
     QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&configuration).serialize(written),
              Status_ArgumentInvalid);
+}
+
+// Each Wi-Fi switch alone at its bit of byte 98: DHCP, key refresh, access point.
+void TstR35GsmCodecs::wifiFlagBits_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<bool>("keyRefresh");
+    QTest::addColumn<bool>("accessPoint");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("DHCP") << true << false << false << 0x01;
+    QTest::newRow("key refresh") << false << true << false << 0x02;
+    QTest::newRow("access point") << false << false << true << 0x04;
+    QTest::newRow("none") << false << false << false << 0x00;
+}
+
+void TstR35GsmCodecs::wifiFlagBits()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(bool, keyRefresh);
+    QFETCH(bool, accessPoint);
+    QFETCH(int, flags);
+    Vtl15CmsR64WiFiConfiguration configuration;
+    configuration.setDhcpMode(dhcp);
+    configuration.setKeyRefresh(keyRefresh);
+    configuration.setAccessPointMode(accessPoint);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&configuration).serialize(written), Status_Ok);
+    QCOMPARE(int(quint8(written.at(98))), flags);
+    // Bits 3 to 7 are ignored on reading.
+    written[98] = char(flags | 0xF8);
+    Vtl15CmsR64WiFiConfiguration read;
+    QCOMPARE(Vtl15CssR64msWiFiConfiguration_Entire(&read).deserialize(written), Status_Ok);
+    QCOMPARE(read.dhcpMode(), dhcp);
+    QCOMPARE(read.keyRefresh(), keyRefresh);
+    QCOMPARE(read.accessPointMode(), accessPoint);
 }
 
 void TstR35GsmCodecs::gsmStatus()

@@ -88,6 +88,10 @@ private slots:
     void identityWithoutHardwarePrefix();
     void statusFields();
     void statusRoundTrip();
+    void statusFlagWord_data();
+    void statusFlagWord();
+    void statusCodes_data();
+    void statusCodes();
     void statusOfWrongSize();
     void statusFlagCodesOutsideTables_data();
     void statusFlagCodesOutsideTables();
@@ -219,6 +223,122 @@ void TstR35IdentityCodecs::statusRoundTrip()
     QByteArray written;
     QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).serialize(written), Status_Ok);
     QCOMPARE(written, answer);
+}
+
+// One field of the flag word at a time, at the bit the protocol gives it: read into the
+// record, and written back as the same word.
+void TstR35IdentityCodecs::statusFlagWord_data()
+{
+    QTest::addColumn<quint16>("flags");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("charging");
+    QTest::addColumn<bool>("heater");
+    QTest::addColumn<bool>("gpsTimeSynchronized");
+    QTest::addColumn<bool>("pll");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("gpsPositionValid");
+    QTest::addColumn<bool>("gpsTimeValid");
+    QTest::addColumn<int>("level");
+    const auto row = [](const char* name, quint16 flags, int power, int charging, bool heater,
+                        bool sync, bool pll, int interval, bool position, bool time, int level) {
+        QTest::newRow(name) << flags << power << charging << heater << sync << pll << interval
+                            << position << time << level;
+    };
+    row("none", 0x0000, 0, 0, false, false, false, 0, false, false, 0);
+    row("accumulator", 0x0001, 1, 0, false, false, false, 0, false, false, 0);
+    row("charging paused", 0x0002, 0, 1, false, false, false, 0, false, false, 0);
+    row("charging", 0x0004, 0, 2, false, false, false, 0, false, false, 0);
+    row("precharging", 0x0006, 0, 3, false, false, false, 0, false, false, 0);
+    row("heater on", 0x0008, 0, 0, true, false, false, 0, false, false, 0);
+    row("GPS time synchronized", 0x0010, 0, 0, false, true, false, 0, false, false, 0);
+    row("PLL synchronized", 0x0020, 0, 0, false, false, true, 0, false, false, 0);
+    row("interval 1", 0x0040, 0, 0, false, false, false, 1, false, false, 0);
+    row("interval 2", 0x0080, 0, 0, false, false, false, 2, false, false, 0);
+    row("interval 3", 0x00C0, 0, 0, false, false, false, 3, false, false, 0);
+    row("interval 4", 0x0100, 0, 0, false, false, false, 4, false, false, 0);
+    row("GPS position valid", 0x0200, 0, 0, false, false, false, 0, true, false, 0);
+    row("GPS time valid", 0x0400, 0, 0, false, false, false, 0, false, true, 0);
+    row("signal level 2", 0x1000, 0, 0, false, false, false, 0, false, false, 2);
+    row("signal level 4", 0x2000, 0, 0, false, false, false, 0, false, false, 4);
+}
+
+void TstR35IdentityCodecs::statusFlagWord()
+{
+    QFETCH(quint16, flags);
+    QFETCH(int, power);
+    QFETCH(int, charging);
+    QFETCH(bool, heater);
+    QFETCH(bool, gpsTimeSynchronized);
+    QFETCH(bool, pll);
+    QFETCH(int, interval);
+    QFETCH(bool, gpsPositionValid);
+    QFETCH(bool, gpsTimeValid);
+    QFETCH(int, level);
+    const QByteArray answer = statusAnswer(3.8f, flags);
+    Status35 status;
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).deserialize(answer), Status_Ok);
+    QCOMPARE(int(status.powerSource()), power);
+    QCOMPARE(int(status.chargingState()), charging);
+    QCOMPARE(status.heaterOn(), heater);
+    QCOMPARE(status.gpsTimeSynchronized(), gpsTimeSynchronized);
+    QCOMPARE(status.pllSynchronized(), pll);
+    QCOMPARE(int(status.regIntervalNumber()), interval);
+    QCOMPARE(status.gpsPositionValid(), gpsPositionValid);
+    QCOMPARE(status.gpsTimeValid(), gpsTimeValid);
+    QCOMPARE(int(status.gpsSignalLevel()), level);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).serialize(written), Status_Ok);
+    QCOMPARE(written.mid(12, 2).toHex(), word(flags).toHex());
+}
+
+// The analyzer state byte and the GSM modem code, each to the enumerator of the same number;
+// the states 11 to 14 are kept as the states the session tells apart.
+void TstR35IdentityCodecs::statusCodes_data()
+{
+    QTest::addColumn<quint8>("stateByte");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<quint8>("pointByte");
+    QTest::addColumn<int>("pointIndex");
+    QTest::addColumn<quint16>("gsmCode");
+    QTest::addColumn<int>("gsmState");
+    QTest::newRow("unknown, point 4, off") << quint8(0) << 0 << quint8(4) << 3 << quint16(0) << 0;
+    QTest::newRow("stopped, point 2, turning on")
+        << quint8(1) << 1 << quint8(2) << 1 << quint16(1) << 1;
+    QTest::newRow("no card, point 3, awaiting client")
+        << quint8(4) << 4 << quint8(3) << 2 << quint16(4) << 4;
+    QTest::newRow("card failure, turning off")
+        << quint8(5) << 5 << quint8(1) << 0 << quint16(6) << 6;
+    QTest::newRow("update, no coverage") << quint8(7) << 7 << quint8(1) << 0 << quint16(11) << 11;
+    QTest::newRow("error, CME error") << quint8(8) << 8 << quint8(1) << 0 << quint16(15) << 15;
+    QTest::newRow("code 9, SIM card error")
+        << quint8(9) << 9 << quint8(1) << 0 << quint16(19) << 19;
+    QTest::newRow("no SD card and start") << quint8(11) << 4 << quint8(1) << 0 << quint16(12) << 12;
+    QTest::newRow("no SD card and stop") << quint8(12) << 4 << quint8(1) << 0 << quint16(13) << 13;
+    QTest::newRow("SD card and start") << quint8(13) << 2 << quint8(1) << 0 << quint16(17) << 17;
+    QTest::newRow("SD card and stop") << quint8(14) << 1 << quint8(1) << 0 << quint16(18) << 18;
+}
+
+void TstR35IdentityCodecs::statusCodes()
+{
+    QFETCH(quint8, stateByte);
+    QFETCH(int, state);
+    QFETCH(quint8, pointByte);
+    QFETCH(int, pointIndex);
+    QFETCH(quint16, gsmCode);
+    QFETCH(int, gsmState);
+    QByteArray answer = statusAnswer(3.8f, 0, quint16(gsmCode | (5 << 6)));
+    answer[0] = char(stateByte);
+    answer[1] = char(pointByte);
+    Status35 status;
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).deserialize(answer), Status_Ok);
+    QCOMPARE(int(status.analyzerState()), state);
+    QCOMPARE(status.activePoint().index(), pointIndex);
+    QCOMPARE(int(status.gsmModemState()), gsmState);
+    QCOMPARE(int(status.cmeError()), 5);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).serialize(written), Status_Ok);
+    QCOMPARE(int(quint8(written.at(1))), int(pointByte));
+    QCOMPARE(written.mid(18, 2).toHex(), word(quint16(gsmCode | (5 << 6))).toHex());
 }
 
 void TstR35IdentityCodecs::statusOfWrongSize()

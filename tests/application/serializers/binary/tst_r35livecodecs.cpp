@@ -84,6 +84,10 @@ private slots:
     void quadrantSet();
     void aggregateBlockOrder();
     void phaseBlockRoundTrip();
+    void valueBlockOffsets_data();
+    void valueBlockOffsets();
+    void wireCodes_data();
+    void wireCodes();
     void harmonicsRequest();
     void harmonicsAnswer();
     void harmonicsExtendedSet();
@@ -263,6 +267,201 @@ void TstR35LiveCodecs::phaseBlockRoundTrip()
     QByteArray written;
     QCOMPARE(Vtl15CssR35mmPhaseValues_Entire(&phase).serialize(written), Status_Ok);
     QCOMPARE(written, floats(values));
+}
+
+// Every value of both blocks at its offset, from the protocol's tables: the value stored
+// under one key is written there alone (every other value no value) and read back from there.
+void TstR35LiveCodecs::valueBlockOffsets_data()
+{
+    using Phase = Vtl15CmmR35PhaseValues;
+    QTest::addColumn<bool>("aggregate");
+    QTest::addColumn<int>("map"); // 0 voltage, 1 current, 2 power, 3 energy, 4 coefficient
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("offset");
+    const auto row = [](const char* name, bool aggregate, int map, int key, int offset) {
+        QTest::newRow(name) << aggregate << map << key << offset;
+    };
+    row("aggregate frequency", true, 4, Aggregate::CoefficientType_Frequency, 0);
+    row("aggregate P", true, 2, Aggregate::PowerType_Active, 4);
+    row("aggregate Q", true, 2, Aggregate::PowerType_Reactive, 8);
+    row("aggregate S", true, 2, Aggregate::PowerType_Apparent, 12);
+    row("aggregate D", true, 2, Aggregate::PowerType_Distortion, 16);
+    row("aggregate EP+", true, 3, Aggregate::EnergyType_ActivePositive, 20);
+    row("aggregate EP-", true, 3, Aggregate::EnergyType_ActiveNegative, 24);
+    row("aggregate EQ+", true, 3, Aggregate::EnergyType_ReactivePositive, 28);
+    row("aggregate EQ-", true, 3, Aggregate::EnergyType_ReactiveNegative, 32);
+    row("aggregate ES", true, 3, Aggregate::EnergyType_Apparent, 36);
+    row("aggregate PF", true, 4, Aggregate::CoefficientType_PowerFactor, 40);
+    row("aggregate cos", true, 4, Aggregate::CoefficientType_CosPhi, 44);
+    row("aggregate tan", true, 4, Aggregate::CoefficientType_TanPhi, 48);
+    row("aggregate other", true, 4, Aggregate::CoefficientType_Other, 52);
+    row("aggregate U0", true, 0, Aggregate::VoltageType_SequenceZero, 56);
+    row("aggregate U1", true, 0, Aggregate::VoltageType_SequencePositive, 60);
+    row("aggregate U2", true, 0, Aggregate::VoltageType_SequenceNegative, 64);
+    row("aggregate U0/U1", true, 0, Aggregate::VoltageType_UnbalanceZero, 68);
+    row("aggregate U2/U1", true, 0, Aggregate::VoltageType_UnbalanceNegative, 72);
+    row("aggregate I0", true, 1, Aggregate::CurrentType_SequenceZero, 76);
+    row("aggregate I1", true, 1, Aggregate::CurrentType_SequencePositive, 80);
+    row("aggregate I2", true, 1, Aggregate::CurrentType_SequenceNegative, 84);
+    row("aggregate I0/I1", true, 1, Aggregate::CurrentType_UnbalanceZero, 88);
+    row("aggregate I2/I1", true, 1, Aggregate::CurrentType_UnbalanceNegative, 92);
+    row("phase U", false, 0, Phase::VoltageType_Rms, 0);
+    row("phase U phase to phase", false, 0, Phase::VoltageType_RmsPhaseToPhase, 4);
+    row("phase U DC", false, 0, Phase::VoltageType_Dc, 8);
+    row("phase I", false, 1, Phase::CurrentType_Rms, 12);
+    row("phase I DC", false, 1, Phase::CurrentType_Dc, 16);
+    row("phase P", false, 2, Phase::PowerType_Active, 20);
+    row("phase Q", false, 2, Phase::PowerType_Reactive, 24);
+    row("phase S", false, 2, Phase::PowerType_Apparent, 28);
+    row("phase D", false, 2, Phase::PowerType_Distortion, 32);
+    row("phase EP+", false, 3, Phase::EnergyType_ActivePositive, 36);
+    row("phase EP-", false, 3, Phase::EnergyType_ActiveNegative, 40);
+    row("phase EQ+", false, 3, Phase::EnergyType_ReactivePositive, 44);
+    row("phase EQ-", false, 3, Phase::EnergyType_ReactiveNegative, 48);
+    row("phase ES", false, 3, Phase::EnergyType_Apparent, 52);
+    row("phase PF", false, 4, Phase::CoefficientType_PowerFactor, 56);
+    row("phase cos", false, 4, Phase::CoefficientType_CosPhi, 60);
+    row("phase tan", false, 4, Phase::CoefficientType_TanPhi, 64);
+    row("phase THD U first", false, 0, Phase::VoltageType_ThdA, 68);
+    row("phase THD U second", false, 0, Phase::VoltageType_ThdB, 72);
+    row("phase THD I first", false, 1, Phase::CurrentType_ThdA, 76);
+    row("phase THD I second", false, 1, Phase::CurrentType_ThdB, 80);
+    row("phase TID U first", false, 0, Phase::VoltageType_TidA, 84);
+    row("phase TID U second", false, 0, Phase::VoltageType_TidB, 88);
+    row("phase TID I first", false, 1, Phase::CurrentType_TidA, 92);
+    row("phase TID I second", false, 1, Phase::CurrentType_TidB, 96);
+    row("phase K", false, 4, Phase::CoefficientType_KFactor, 100);
+    row("phase crest U", false, 4, Phase::CoefficientType_CrestFactorVoltage, 104);
+    row("phase crest I", false, 4, Phase::CoefficientType_CrestFactorCurrent, 108);
+    row("phase Pst", false, 4, Phase::CoefficientType_Pst, 112);
+    row("phase Plt", false, 4, Phase::CoefficientType_Plt, 116);
+}
+
+namespace {
+
+template <typename Record>
+void setValueOf(Record& record, int map, int key, float value)
+{
+    switch (map) {
+    case 0: record.setVoltage(typename Record::VoltageType(key), value); break;
+    case 1: record.setCurrent(typename Record::CurrentType(key), value); break;
+    case 2: record.setPower(typename Record::PowerType(key), value); break;
+    case 3: record.setEnergy(typename Record::EnergyType(key), value); break;
+    default: record.setCoefficient(typename Record::CoefficientType(key), value); break;
+    }
+}
+
+template <typename Record>
+float valueOf(const Record& record, int map, int key)
+{
+    switch (map) {
+    case 0: return record.voltage(typename Record::VoltageType(key));
+    case 1: return record.current(typename Record::CurrentType(key));
+    case 2: return record.power(typename Record::PowerType(key));
+    case 3: return record.energy(typename Record::EnergyType(key));
+    default: return record.coefficient(typename Record::CoefficientType(key));
+    }
+}
+
+template <typename Record, typename Codec>
+void checkOffset(int map, int key, int offset, int blockBytes)
+{
+    Record record;
+    setValueOf(record, map, key, 42.5f);
+    QByteArray written;
+    QCOMPARE(Codec(&record).serialize(written), Status_Ok);
+    QCOMPARE(written.size(), blockBytes);
+    for (int at = 0; at < blockBytes; at += 4) {
+        if (at == offset)
+            QCOMPARE(floatAt(written, at), 42.5f);
+        else
+            QCOMPARE(qFromLittleEndian<quint32>(written.constData() + at), 0x7FFFFFFFu);
+    }
+    QByteArray block = QByteArray(blockBytes, '\0');
+    block.replace(offset, 4, floats({-7.25f}));
+    Record read;
+    QCOMPARE(Codec(&read).deserialize(block), Status_Ok);
+    QCOMPARE(valueOf(read, map, key), -7.25f);
+}
+
+} // namespace
+
+void TstR35LiveCodecs::valueBlockOffsets()
+{
+    QFETCH(bool, aggregate);
+    QFETCH(int, map);
+    QFETCH(int, key);
+    QFETCH(int, offset);
+    if (aggregate)
+        checkOffset<Aggregate, Vtl15CssR35mmAggregateValues_Entire>(map, key, offset, 96);
+    else
+        checkOffset<Vtl15CmmR35PhaseValues, Vtl15CssR35mmPhaseValues_Entire>(map, key, offset, 120);
+}
+
+// Each wire alone in the three requests that name wires: its flag in the measurements request,
+// its code in the harmonics request, its bit of the voltage and of the current channels in the
+// waveform request; each read back as that wire.
+void TstR35LiveCodecs::wireCodes_data()
+{
+    QTest::addColumn<int>("wire");
+    QTest::addColumn<QByteArray>("measurements");
+    QTest::addColumn<QByteArray>("harmonics");
+    QTest::addColumn<QByteArray>("voltageWaveform");
+    QTest::addColumn<QByteArray>("currentWaveform");
+    QTest::newRow("L1") << int(Wire_L1) << QByteArray("0200") << QByteArray("000100")
+                        << QByteArray("020102") << QByteArray("021002");
+    QTest::newRow("L2") << int(Wire_L2) << QByteArray("0400") << QByteArray("010100")
+                        << QByteArray("020202") << QByteArray("022002");
+    QTest::newRow("L3") << int(Wire_L3) << QByteArray("0800") << QByteArray("020100")
+                        << QByteArray("020402") << QByteArray("024002");
+    QTest::newRow("N") << int(Wire_N) << QByteArray("1000") << QByteArray("030100")
+                       << QByteArray("020802") << QByteArray("028002");
+}
+
+void TstR35LiveCodecs::wireCodes()
+{
+    QFETCH(int, wire);
+    QFETCH(QByteArray, measurements);
+    QFETCH(QByteArray, harmonics);
+    QFETCH(QByteArray, voltageWaveform);
+    QFETCH(QByteArray, currentWaveform);
+    const Wire theWire = Wire(wire);
+
+    Vtl15CmmR35Parameters parameters;
+    parameters.prepare(wire);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35mmParameters_Arguments(&parameters).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), measurements);
+    Vtl15CmmR35Parameters readParameters;
+    QCOMPARE(Vtl15CssR35mmParameters_Arguments(&readParameters)
+                 .deserialize(QByteArray::fromHex(measurements)),
+             Status_Ok);
+    QCOMPARE(readParameters.wires(), QList<Wire>{theWire});
+
+    Vtl15CmmR35Harmonics harmonicsRecord;
+    harmonicsRecord.setWire(theWire);
+    harmonicsRecord.prepare(Vtl15CmmR35Consts::HarmonicQuantity_VoltageAmplitudes);
+    QCOMPARE(Vtl15CssR35mmHarmonics_Arguments(&harmonicsRecord).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), harmonics);
+    Vtl15CmmR35Harmonics readHarmonics;
+    readHarmonics.setWire(Wire_L1);
+    QCOMPARE(Vtl15CssR35mmHarmonics_Arguments(&readHarmonics)
+                 .deserialize(QByteArray::fromHex(harmonics)),
+             Status_Ok);
+    QCOMPARE(readHarmonics.wire(), theWire);
+
+    for (int quantity : {0, 1}) {
+        const QByteArray expected = quantity == 0 ? voltageWaveform : currentWaveform;
+        Waveforms waveforms;
+        waveforms.setDataFormat(Waveforms::DataFormat_Short);
+        waveforms.setPeriods(2);
+        waveforms.setSamples(quantity, theWire, QVector<float>());
+        QCOMPARE(Vtl15CssR35mmWaveforms_Arguments(&waveforms).serialize(written), Status_Ok);
+        QCOMPARE(written.toHex(), expected);
+        const Waveforms read = requested(QByteArray::fromHex(expected));
+        QCOMPARE(read.channels(quantity), QList<Wire>{theWire});
+        QVERIFY(read.channels(1 - quantity).isEmpty());
+    }
 }
 
 void TstR35LiveCodecs::harmonicsRequest()

@@ -223,7 +223,7 @@ private slots:
     void r57ImageKeepsTheRecordsIntervals()
     {
         const QByteArray image = handBuiltImage(5);
-        QCOMPARE(image.size(), Vtl15CssR57msMeasurementPoint_Entire::kSizeBytes);
+        QCOMPARE(image.size(), 1746);
         Vtl15CmsR35MeasurementPoint point = writablePoint();
         const Vtl15CmsTimeInterval before =
             point.pointConfiguration().registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1);

@@ -20,6 +20,8 @@
 #include "Vtl15CssR35msRegistrationControl_Entire.h"
 #include "VtlTest.h"
 
+#include <functional>
+
 using namespace Vtl15;
 using Clock = Vtl15CmsR35RealTimeClock;
 
@@ -54,6 +56,10 @@ private slots:
     void languageCodes();
     void language();
     void switches();
+    void switchBits_data();
+    void switchBits();
+    void clampBytes_data();
+    void clampBytes();
     void clamps();
     void recordingCommand();
     void gpsConfiguration();
@@ -220,6 +226,70 @@ void TstR35SettingsCodecs::switches()
     QVERIFY(read == configuration);
     QCOMPARE(Vtl15CssR35msAnalyzerConfiguration_Entire(&read).deserialize(QByteArray()),
              Status_SizeInvalid);
+}
+
+// Each switch alone at the bit the protocol gives it, both ways.
+void TstR35SettingsCodecs::switchBits_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<quint8>("bit");
+    const quint8 bits[] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+    const char* names[] = {"sleep mode", "key lock",    "auto off",   "heater",
+                           "GSM module", "XR-9 module", "anti-theft", "Wi-Fi module"};
+    for (int field = 0; field < 8; ++field)
+        QTest::newRow(names[field]) << field << bits[field];
+}
+
+void TstR35SettingsCodecs::switchBits()
+{
+    QFETCH(int, field);
+    QFETCH(quint8, bit);
+    using Configuration = Vtl15CmsR35AnalyzerConfiguration;
+    const std::function<void(Configuration&)> setters[] = {[](Configuration& c) { c.setSleepMode(true); },
+                                                           [](Configuration& c) { c.setKeyLock(true); },
+                                                           [](Configuration& c) { c.setAutoOff(true); },
+                                                           [](Configuration& c) { c.setHeater(true); },
+                                                           [](Configuration& c) { c.setModuleGsm(true); },
+                                                           [](Configuration& c) { c.setModuleXr9(true); },
+                                                           [](Configuration& c) { c.setAntiTheft(true); },
+                                                           [](Configuration& c) { c.setModuleWifi(true); }};
+    Configuration configuration;
+    setters[field](configuration);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msAnalyzerConfiguration_Entire(&configuration).serialize(written),
+             Status_Ok);
+    QCOMPARE(written, QByteArray(1, char(bit)));
+    Configuration read;
+    read.setSleepMode(field != 0);
+    QCOMPARE(Vtl15CssR35msAnalyzerConfiguration_Entire(&read).deserialize(QByteArray(1, char(bit))),
+             Status_Ok);
+    QVERIFY(read == configuration);
+}
+
+// Each wire's clamp alone at its byte: L1, L2, L3, N.
+void TstR35SettingsCodecs::clampBytes_data()
+{
+    QTest::addColumn<int>("wire");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("L1") << int(Wire_L1) << QByteArray::fromHex("01000000");
+    QTest::newRow("L2") << int(Wire_L2) << QByteArray::fromHex("00010000");
+    QTest::newRow("L3") << int(Wire_L3) << QByteArray::fromHex("00000100");
+    QTest::newRow("N") << int(Wire_N) << QByteArray::fromHex("00000001");
+}
+
+void TstR35SettingsCodecs::clampBytes()
+{
+    QFETCH(int, wire);
+    QFETCH(QByteArray, bytes);
+    Vtl15CmsR35ClampsOrientation orientation;
+    orientation.setInverted(Wire(wire), true);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msClampsOrientation_Entire(&orientation).serialize(written), Status_Ok);
+    QCOMPARE(written, bytes);
+    Vtl15CmsR35ClampsOrientation read;
+    QCOMPARE(Vtl15CssR35msClampsOrientation_Entire(&read).deserialize(bytes), Status_Ok);
+    for (Wire each : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+        QCOMPARE(read.isInverted(each), int(each) == wire);
 }
 
 void TstR35SettingsCodecs::clamps()

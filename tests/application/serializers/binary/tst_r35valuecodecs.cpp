@@ -42,6 +42,9 @@ private slots:
     void scaledSamples_data();
     void scaledSamples();
     void scaledSamplesOfWrongLength_data();
+    void scaledSamplesRounding_data();
+    void scaledSamplesRounding();
+    void versionOfWiderFields();
     void scaledSamplesOfWrongLength();
 };
 
@@ -55,6 +58,14 @@ void TstR35ValueCodecs::latin1Fields()
     QTest::ignoreMessage(QtWarningMsg, "serialized size 3 exceeds specified width 2");
     QCOMPARE(Text::writeLatin1(out, QStringLiteral("abc"), 2, '\0'), Status_ArgumentInvalid);
     QCOMPARE(out, QByteArray("ab   "));
+    // A character of Latin-1 is its one byte; one outside it has no byte and is refused, never
+    // sent as a question mark (the text itself may be a key and stays out of the log).
+    QCOMPARE(Text::writeLatin1(out, QStringLiteral("caf\u00e9"), 6, '\0'), Status_Ok);
+    QCOMPARE(out, QByteArray("caf\xe9\0\0", 6));
+    QTest::ignoreMessage(QtWarningMsg, "text holds a character outside Latin-1");
+    QCOMPARE(Text::writeLatin1(out, QStringLiteral("\u0141\u00f3d\u017a"), 8, '\0'),
+             Status_ArgumentInvalid);
+    QCOMPARE(out, QByteArray("caf\xe9\0\0", 6));
 }
 
 void TstR35ValueCodecs::utf8Fields()
@@ -174,6 +185,14 @@ void TstR35ValueCodecs::secondsDateTime()
     Vtl15CmsDateTime none;
     QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&none).serialize(written),
              Status_ArgumentInvalid);
+    // The fields are UTC: 02:30 of the night the clocks go forward in Europe is a time like any
+    // other, whatever the zone of the machine.
+    QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&read).deserialize(
+                 QByteArray::fromHex("e807031f021e00")),
+             Status_Ok);
+    QCOMPARE(read.nanoseconds(), Vtl15CmsDateTime(2024, 3, 31, 2, 30, 0).nanoseconds());
+    QCOMPARE(Vtl15CssR35msDateTime_SecondsResolution(&read).serialize(written), Status_Ok);
+    QCOMPARE(written, QByteArray::fromHex("e807031f021e00"));
 }
 
 void TstR35ValueCodecs::fatDateTime()
@@ -293,6 +312,50 @@ void TstR35ValueCodecs::scaledSamplesOfWrongLength()
                                     : Vtl15CssmgVectorFloatToChar(&values, 1.0f).deserialize(input);
     QCOMPARE(status, Status_SizeInvalid);
     QCOMPARE(values, QVector<float>(3, 7.0f));
+}
+
+// The integer of a sample: the nearest one, halves away from zero, and -32768 for anything a
+// 16-bit integer cannot hold; the 8-bit form takes its low byte.
+void TstR35ValueCodecs::scaledSamplesRounding_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("shortBytes");
+    QTest::addColumn<QByteArray>("charBytes");
+    QTest::newRow("2.5") << 2.5f << QByteArray::fromHex("0300") << QByteArray::fromHex("03");
+    QTest::newRow("-2.5") << -2.5f << QByteArray::fromHex("fdff") << QByteArray::fromHex("fd");
+    QTest::newRow("2.4") << 2.4f << QByteArray::fromHex("0200") << QByteArray::fromHex("02");
+    QTest::newRow("-2.4") << -2.4f << QByteArray::fromHex("feff") << QByteArray::fromHex("fe");
+    QTest::newRow("2.7") << 2.7f << QByteArray::fromHex("0300") << QByteArray::fromHex("03");
+    QTest::newRow("32767") << 32767.0f << QByteArray::fromHex("ff7f") << QByteArray::fromHex("ff");
+    QTest::newRow("32767.5") << 32767.5f << QByteArray::fromHex("0080")
+                             << QByteArray::fromHex("00");
+    QTest::newRow("-32768") << -32768.0f << QByteArray::fromHex("0080")
+                            << QByteArray::fromHex("00");
+    QTest::newRow("-40000") << -40000.0f << QByteArray::fromHex("0080")
+                            << QByteArray::fromHex("00");
+}
+
+void TstR35ValueCodecs::scaledSamplesRounding()
+{
+    QFETCH(float, value);
+    QFETCH(QByteArray, shortBytes);
+    QFETCH(QByteArray, charBytes);
+    QVector<float> values{value};
+    QByteArray written;
+    QCOMPARE(Vtl15CssmgVectorFloatToShort(&values, 1.0f).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), shortBytes.toHex());
+    QCOMPARE(Vtl15CssmgVectorFloatToChar(&values, 1.0f).serialize(written), Status_Ok);
+    QCOMPARE(written.toHex(), charBytes.toHex());
+}
+
+// Parts of more than one byte are read most significant byte first and keep their low 8 bits.
+void TstR35ValueCodecs::versionOfWiderFields()
+{
+    QString read;
+    QCOMPARE(Text::readVersion(read, QByteArray::fromHex("01020304"), 0, 2, 2, 2), Status_Ok);
+    QCOMPARE(read, QStringLiteral("2.04"));
+    QCOMPARE(Text::readVersion(read, QByteArray::fromHex("00030a11"), 1, 2, 1, 2), Status_Ok);
+    QCOMPARE(read, QStringLiteral("3.17"));
 }
 
 VTL_TEST_MAIN_CORE(TstR35ValueCodecs)
