@@ -10,7 +10,10 @@
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18MeasurementPoint.h"
+#include "Vtl15CmsR35GroupHarmonics.h"
+#include "Vtl15CmsR35GroupVoltage.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CpsPeriods.h"
 
 using namespace Vtl15;
 
@@ -57,6 +60,63 @@ private:
 
 private slots:
     void initTestCase() { m_lookup.analyzers.insert(QStringLiteral("OQT-R18"), &m_analyzer); }
+
+    // A point away from its defaults reaches the record as the R18 takes it: the N input with
+    // the phases' clamps even when the section asks for a calculated N current (the R18 has
+    // none), the hysteresis in tenths of a percent, the harmonic limits in volts up to order 40
+    // and 0 above, no N-PE limit, and the recording periods with their times as they are, whatever
+    // time offset the R35 family has stored.
+    void writesEverySectionAsTheR18TakesIt()
+    {
+        using Config = OqtMeterRecordingConfiguration;
+        const int offset = Vtl15CpsPeriods::periodTimeOffset();
+        Vtl15CpsPeriods::setPeriodTimeOffset(-7200);
+        Vtl15CpsMeasurementPoint point;
+        prepare(point);
+        Vtl15CpsGeneral& general = point.general();
+        general.setNominalFrequency(0);
+        general.setClampsType(1);
+        general.setMainsType(Mains_WyeN);
+        general.setNCurrentEnabled(true);
+        general.setNCurrentCalculationEnabled(true);
+        general.setNominalVoltageValue(230.0);
+        point.additional().setHysteresis(1.5);
+        point.event().setEventChecked(0, true);
+        point.event().setEventThreshold(0, kMaxThreshold, MeasureChannel_NPE, 2.0);
+        point.event().setEventThresholdValue(15, kMaxThreshold, kAny, 5, 4.0);
+        point.event().setEventThresholdValue(15, kMaxThreshold, kAny, 45, 1.0);
+        const QDateTime start(QDate(2024, 3, 5), QTime(10, 0), Qt::LocalTime);
+        point.periods().period(1).setStartEnabled(true);
+        point.periods().period(1).startDateTime().setValue(start);
+
+        Config record;
+        const float npeBefore =
+            record.groups().groupAs<Vtl15CmsR35GroupVoltage>(0)->extraThreshold();
+        Vtl15CasR18MeasurementPoint(&m_lookup).write(record, point);
+        Vtl15CpsPeriods::setPeriodTimeOffset(offset);
+
+        QCOMPARE(int(record.clamps(Wire_L1)), 1);
+        QCOMPARE(int(record.clamps(Wire_L2)), 1);
+        QCOMPARE(int(record.clamps(Wire_N)), 1);
+        QCOMPARE(record.nominalVoltage(), 230.0f);
+        QCOMPARE(record.hysteresis(Config::ValueKind_General), 15.0f);
+        QCOMPARE(record.hysteresis(Config::ValueKind_VoltageCurrent), 15.0f);
+        const auto* voltage = record.groups().groupAs<Vtl15CmsR35GroupVoltage>(0);
+        QVERIFY(voltage->parameterConfig().registerEvents());
+        QVERIFY(qIsNaN(npeBefore) ? qIsNaN(voltage->extraThreshold())
+                                  : voltage->extraThreshold() == npeBefore);
+        // Order 5 in the first unit, volts: 4 % of 230 V; order 45 is beyond the R18's 40.
+        const QVector<float> harmonics =
+            record.groups().groupAs<Vtl15CmsR35GroupHarmonics>(15)->thresholds().values();
+        QCOMPARE(harmonics.size(), 49);
+        QCOMPARE(harmonics.at(3), 9.2f);
+        QCOMPARE(harmonics.at(43), 0.0f);
+        const Vtl15CmsTimeInterval interval =
+            record.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1);
+        QVERIFY(interval.startEnabled());
+        QCOMPARE(interval.start().toQDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                 QStringLiteral("2024-03-05 10:00"));
+    }
 
     void roundTripKeepsThePoint()
     {

@@ -1,16 +1,21 @@
 // ctest-variants: dst
-// Waveform logging and recording periods of an R26 point: the two oscillogram flags of the
-// voltage and current groups, and the four periods stored with their times as they are.
+// An R26 point: every general and additional field the whole-point converter writes, the two
+// oscillogram flags of the voltage and current groups, and the four periods stored with their
+// times as they are.
 
 #include "VtlTest.h"
 
+#include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 
+#include "Vtl15CasR26MeasurementPoint.h"
 #include "Vtl15CasR26Oscillogram.h"
 #include "Vtl15CasR26Periods.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsOscillogram.h"
 #include "Vtl15CpsPeriods.h"
 
@@ -21,6 +26,59 @@ class TstVtl15CasR26Point : public QObject
     Q_OBJECT
 
 private slots:
+    // A point whose general and additional sections are away from their defaults reaches the
+    // record field by field: the transducer's primary as nominal voltage, the N clamps as the
+    // phases' (the R26 has no calculated N current), equal unused current ratings on all four
+    // wires, and the hysteresis in percent as the document keeps it, not in tenths as the R35
+    // family sends it.
+    void writesTheGeneralAndAdditionalFields()
+    {
+        FakeGeneralAnalyzer analyzer;
+        FakeAnalyzerLookup lookup;
+        Vtl15CpsMeasurementPoint point;
+        Vtl15CpsGeneral& general = point.general();
+        general.setAnalyzer(&analyzer);
+        general.setNominalFrequency(1);
+        general.setClampsType(2);
+        general.setMainsType(Mains_WyeN);
+        general.setAveragingTime(Averaging_1min);
+        general.setVoltageAveragingTime(Averaging_200ms);
+        general.setCurrentAveragingTime(Averaging_1s);
+        general.setNCurrentEnabled(true);
+        general.setNpeVoltageEnabled(true);
+        general.setPassivePowerMethod(1);
+        general.voltageTransducer().setPrimary(20000.0);
+        general.voltageTransducer().setSecondary(100.0);
+        general.voltageTransducer().setChecked(true);
+        point.additional().setThdCalculation(1);
+        point.additional().setStartMode(StartMode_AccordingTime);
+        point.additional().setPointName(QStringLiteral("Substation"));
+        point.additional().setHysteresis(0.5);
+
+        Vtl15CmsR26MeasurementPoint record;
+        Vtl15CasR26MeasurementPoint(QStringLiteral("OQT-R26"), &lookup).write(record, point);
+
+        QCOMPARE(int(record.mainsType()), 3);
+        QCOMPARE(int(record.nominalFrequency()), 1);
+        QCOMPARE(record.nominalVoltage(), 20000.0f);
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+            QCOMPARE(int(record.clamp(wire)), 2);
+            QCOMPARE(record.voltageTransducer(wire), qMakePair(20000.0f, 100.0f));
+            QCOMPARE(record.currentTransducer(wire), qMakePair(1.0f, 1.0f));
+        }
+        QCOMPARE(int(record.averagingTime()), 10);
+        QVERIFY(!record.en50160Enabled());
+        QVERIFY(record.npeAgregation());
+        QCOMPARE(record.passivePowerCalculationMode(), 1);
+        QCOMPARE(int(record.borderAvgVoltageTime()), 3);
+        QCOMPARE(int(record.borderAvgCurrentTime()), 4);
+        QCOMPARE(record.thdCalculationRange40(), 1);
+        QCOMPARE(int(record.startMode()), 3);
+        QCOMPARE(record.name(), QStringLiteral("Substation"));
+        QCOMPARE(record.uvHysteresis(), 0.5f);
+        QCOMPARE(record.eventsHysteresis(), 0.5f);
+    }
+
     void oscillogramFlags_data()
     {
         QTest::addColumn<bool>("voltageAverage");
