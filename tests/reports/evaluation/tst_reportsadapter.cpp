@@ -643,6 +643,56 @@ private slots:
             QCOMPARE(run.set.channelValues()->value(channel), double(channel - 2));
     }
 
+    void gostVoltageDeviations_data()
+    {
+        QTest::addColumn<double>("unom");
+        QTest::addColumn<double>("partialShare");
+        QTest::addColumn<double>("weekMaximum");
+        QTest::addColumn<double>("weekMinimum");
+        QTest::addColumn<double>("partialMaximum");
+        QTest::addColumn<double>("partialMinimum");
+        // L1: eighteen values at 230 V, one at 264.5 V (+15 %) and one at 218.5 V (-5 %); the
+        // limits stay +-10 % (95 %) and +10/-15 %. 19 of 20 lie within both. The 95th
+        // percentile: q = 95 x 0.01 lies just above 0.95 = 19 / 20 in double precision, so the
+        // index is h + 1 = 19, the largest (+15 %), as the 96th smallest of a hundred; the 5th
+        // is the smallest (-5 %).
+        QTest::newRow("230 V") << 230.0 << 95.0 << 15.0 << -5.0 << 15.0 << -5.0;
+        // Without a nominal voltage there are no deviations: the phase has no data.
+        QTest::newRow("no nominal voltage")
+            << 0.0 << qQNaN() << qQNaN() << qQNaN() << qQNaN() << qQNaN();
+    }
+    void gostVoltageDeviations()
+    {
+        QFETCH(double, unom);
+        QFETCH(double, partialShare);
+        QFETCH(double, weekMaximum);
+        QFETCH(double, weekMinimum);
+        QFETCH(double, partialMaximum);
+        QFETCH(double, partialMinimum);
+        auto source = rows(20);
+        QVector<float> values = repeated(20, 230);
+        values[3] = 264.5f;
+        values[11] = 218.5f;
+        source->setValues(column(0, 0, 130), values);
+        ReportsGeneratorData data;
+        // A transducer whose primary differs from its secondary gives the nominal voltage.
+        data.set(QStringLiteral("Point 1"), 3, 0, 1, 230, true, true, unom, 100.0, 50.0, {}, 0, 0.0,
+                 0.0, false, true);
+        Run run(std::move(source), gost(), data);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->tolerance(0, standardReport).lower(), -10.0);
+        QCOMPARE(record->tolerance(1, standardReport).lower(), -15.0);
+        QVERIFY(same(record->value(0, InTolerance, Vtl15::Wire_L1, standardReport), partialShare));
+        QVERIFY(same(record->value(1, InTolerance, Vtl15::Wire_L1, standardReport), partialShare));
+        QVERIFY(same(record->value(1, Maximum, Vtl15::Wire_L1, standardReport), weekMaximum));
+        QVERIFY(same(record->value(1, Minimum, Vtl15::Wire_L1, standardReport), weekMinimum));
+        QVERIFY(same(record->value(0, Maximum, Vtl15::Wire_L1, standardReport), partialMaximum));
+        QVERIFY(same(record->value(0, Minimum, Vtl15::Wire_L1, standardReport), partialMinimum));
+        QCOMPARE(record->hasNoData(0, Vtl15::Wire_L1, standardReport), std::isnan(partialShare));
+        QCOMPARE(record->hasNoData(1, Vtl15::Wire_L1, standardReport), std::isnan(partialShare));
+    }
+
     void voltageWithTenMinuteAdditionalAveraging()
     {
         auto source = rows(4);
