@@ -98,12 +98,13 @@ void ReportAdditionalData::appendGpsCoordinate(const QString& text)
         text.size() + m_gpsCoordinate.size() + separatorLength <= kDefaultMaxLength
         ? kDefaultMaxLength
         : text.size() + separatorLength + kDefaultMaxLength;
-    if (m_gpsCoordinate.isEmpty()) {
+    if (m_gpsCoordinate.isEmpty())
         m_gpsCoordinate = text;
-        return;
-    }
-    if (text != kNoPosition)
+    else if (text != kNoPosition)
         m_gpsCoordinate += kLineSeparator + text;
+    // The limit above follows the new text only: after several positions, or a "---" onto a
+    // long value, it would fall below the value, and the form's line edit would cut it.
+    m_gpsCoordinateMaxLength = qMax(m_gpsCoordinateMaxLength, int(m_gpsCoordinate.size()));
 }
 
 void ReportAdditionalData::appendNote(const QString& text)
@@ -115,6 +116,16 @@ void ReportAdditionalData::appendNote(const QString& text)
         ? kDefaultMaxLength
         : text.size() + kDefaultMaxLength + 1;
     m_note = note + text;
+    // Never below the notes themselves, which the form's line edit would cut.
+    m_noteMaxLength = qMax(m_noteMaxLength, int(m_note.size()));
+}
+
+void ReportAdditionalData::setNote(const QString& value)
+{
+    if (value == m_note)
+        return;
+    m_note = value;
+    m_noteMaxLength = qMax(kDefaultMaxLength, int(value.size()));
 }
 
 void ReportAdditionalData::retranslate()

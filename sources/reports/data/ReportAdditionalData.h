@@ -78,7 +78,8 @@ public:
     void setNoteTitle(const QString& value) { m_noteTitle = value; }
     // Several notes are separated by "\r\n".
     QString note() const { return m_note; }
-    void setNote(const QString& value) { m_note = value; }
+    // As setGpsCoordinate: the notes length limit follows a new text, never below 192.
+    void setNote(const QString& value);
     bool noteState() const { return m_noteState; }
     void setNoteState(bool value) { m_noteState = value; }
     int noteMaxLength() const { return m_noteMaxLength; }

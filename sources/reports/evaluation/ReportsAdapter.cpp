@@ -483,14 +483,13 @@ void ReportsAdapter::getVoltage()
                                     Reader::flagAveraging(a))
                     : Reader::seriesOf(
                         table, g, Reader::column(kPhaseVoltage, channel, Reader::kAggregated, a));
-                if (series.isEmpty())
+                // A GOST report's values are deviations in percent of Unom: without a nominal
+                // voltage there are none, and the phase shows as without data.
+                if (series.isEmpty() || (gost && unom == 0.0))
                     continue;
                 record->setNoData(false, weekKind, wire, g);
                 record->setNoData(false, partialKind, wire, g);
                 if (gost) {
-                    // Deviations in percent of Unom; without a nominal voltage there are none.
-                    if (unom == 0.0)
-                        continue;
                     for (double& v : series)
                         v = (v - unom) / unom * 100.0;
                 }

@@ -43,10 +43,14 @@ bool ReportsModelAdditionalDataAdapter::hasGpsLocation(int analyzerType) const
 
 QString ReportsModelAdditionalDataAdapter::gpsLocationText() const
 {
+    const QString none = QStringLiteral("---");
     const QByteArray entry = m_archive ? m_archive->readEntry(m_gpsEntryName) : QByteArray();
     if (entry.isEmpty())
-        return QStringLiteral("---");
-    return GpsLocationParser().parse(entry, quint8(m_pointNumber - 1));
+        return none;
+    // A point the entry has no line for has no position either: an empty text would put an
+    // empty line into the header's coordinates.
+    const QString location = GpsLocationParser().parse(entry, quint8(m_pointNumber - 1));
+    return location.isEmpty() ? none : location;
 }
 
 } // namespace Reports

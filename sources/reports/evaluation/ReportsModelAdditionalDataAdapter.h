@@ -32,7 +32,8 @@ public:
     ReportAdditionalData applyTo(ReportAdditionalData data) const override;
     bool hasGpsLocation(int analyzerType) const override;
 
-    // The point's line of the position entry; "---" without an archive or an entry.
+    // The point's line of the position entry; "---" without an archive, an entry or a line of
+    // the point.
     QString gpsLocationText() const;
 
 private:

@@ -16,6 +16,7 @@ private slots:
     void appendGpsCoordinate_data();
     void appendGpsCoordinate();
     void setGpsCoordinateFitsTheLimit();
+    void setNoteFitsTheLimit();
     void appendNote_data();
     void appendNote();
     void retranslate();
@@ -54,6 +55,12 @@ void TstReportAdditionalData::appendGpsCoordinate_data()
                            << QString(91, 'a') + "\r\n" + QString(100, 'b') << 294;
     QTest::newRow("just fits") << QString(90, 'a') << QString(100, 'b')
                                << QString(90, 'a') + "\r\n" + QString(100, 'b') << 192;
+    // The limit of a new text alone (11 + 2 + 192 = 205, 3 + 2 + 192 = 197) would lie below a
+    // value of several positions, and the form's line edit would cut it: the limit holds it.
+    QTest::newRow("short onto a long value")
+        << QString(300, 'a') << p << QString(300, 'a') + "\r\n" + p << 313;
+    QTest::newRow("no position onto a long value")
+        << QString(300, 'a') << "---" << QString(300, 'a') << 300;
 }
 
 void TstReportAdditionalData::appendGpsCoordinate()
@@ -89,6 +96,24 @@ void TstReportAdditionalData::setGpsCoordinateFitsTheLimit()
     QCOMPARE(data.gpsCoordinateMaxLength(), 192);
 }
 
+// Notes read from the configuration longer than the default limit were cut by the form's line
+// edit, as the coordinates were.
+void TstReportAdditionalData::setNoteFitsTheLimit()
+{
+    ReportAdditionalData data;
+    const QString longText(250, 'n');
+    data.setNote(longText);
+    QCOMPARE(data.note(), longText);
+    QCOMPARE(data.noteMaxLength(), 250);
+
+    data.setNoteMaxLength(400);
+    data.setNote(longText);
+    QCOMPARE(data.noteMaxLength(), 400);
+
+    data.setNote(QStringLiteral("Feeder 2"));
+    QCOMPARE(data.noteMaxLength(), 192);
+}
+
 void TstReportAdditionalData::appendNote_data()
 {
     QTest::addColumn<QString>("current");
@@ -103,6 +128,9 @@ void TstReportAdditionalData::appendNote_data()
     QTest::newRow("limit exact") << QString(190, 'a') << "" << QString(190, 'a') + "\r\n" << 192;
     // 190 + 2 + 1 is beyond 192: the limit becomes the text's length + 193.
     QTest::newRow("wider") << QString(190, 'a') << "b" << QString(190, 'a') + "\r\nb" << 194;
+    // 1 + 193 = 194 would cut notes of 303 characters in the form.
+    QTest::newRow("short onto long notes")
+        << QString(300, 'a') << "b" << QString(300, 'a') + "\r\nb" << 303;
 }
 
 void TstReportAdditionalData::appendNote()

@@ -54,6 +54,11 @@ private slots:
         // On a three-phase mains a per-phase dip counts as a polyphase one.
         QCOMPARE(mappedEventSource(41, 3), 105);
         QCOMPARE(mappedEventSource(139, 3), 171);
+        // The second and third per-phase triples cross: 73 counts as 201, 137 as 169.
+        QCOMPARE(mappedEventSource(73, 3), 201);
+        QCOMPARE(mappedEventSource(75, 4), 203);
+        QCOMPARE(mappedEventSource(137, 3), 169);
+        QCOMPARE(mappedEventSource(73, 2), 73);
         QCOMPARE(mappedEventSource(41, 1), 41);
         QCOMPARE(mappedEventSource(1, 3), 1);
     }

@@ -643,6 +643,56 @@ private slots:
             QCOMPARE(run.set.channelValues()->value(channel), double(channel - 2));
     }
 
+    void gostVoltageDeviations_data()
+    {
+        QTest::addColumn<double>("unom");
+        QTest::addColumn<double>("partialShare");
+        QTest::addColumn<double>("weekMaximum");
+        QTest::addColumn<double>("weekMinimum");
+        QTest::addColumn<double>("partialMaximum");
+        QTest::addColumn<double>("partialMinimum");
+        // L1: eighteen values at 230 V, one at 264.5 V (+15 %) and one at 218.5 V (-5 %); the
+        // limits stay +-10 % (95 %) and +10/-15 %. 19 of 20 lie within both. The 95th
+        // percentile: q = 95 x 0.01 lies just above 0.95 = 19 / 20 in double precision, so the
+        // index is h + 1 = 19, the largest (+15 %), as the 96th smallest of a hundred; the 5th
+        // is the smallest (-5 %).
+        QTest::newRow("230 V") << 230.0 << 95.0 << 15.0 << -5.0 << 15.0 << -5.0;
+        // Without a nominal voltage there are no deviations: the phase has no data.
+        QTest::newRow("no nominal voltage")
+            << 0.0 << qQNaN() << qQNaN() << qQNaN() << qQNaN() << qQNaN();
+    }
+    void gostVoltageDeviations()
+    {
+        QFETCH(double, unom);
+        QFETCH(double, partialShare);
+        QFETCH(double, weekMaximum);
+        QFETCH(double, weekMinimum);
+        QFETCH(double, partialMaximum);
+        QFETCH(double, partialMinimum);
+        auto source = rows(20);
+        QVector<float> values = repeated(20, 230);
+        values[3] = 264.5f;
+        values[11] = 218.5f;
+        source->setValues(column(0, 0, 130), values);
+        ReportsGeneratorData data;
+        // A transducer whose primary differs from its secondary gives the nominal voltage.
+        data.set(QStringLiteral("Point 1"), 3, 0, 1, 230, true, true, unom, 100.0, 50.0, {}, 0, 0.0,
+                 0.0, false, true);
+        Run run(std::move(source), gost(), data);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->tolerance(0, standardReport).lower(), -10.0);
+        QCOMPARE(record->tolerance(1, standardReport).lower(), -15.0);
+        QVERIFY(same(record->value(0, InTolerance, Vtl15::Wire_L1, standardReport), partialShare));
+        QVERIFY(same(record->value(1, InTolerance, Vtl15::Wire_L1, standardReport), partialShare));
+        QVERIFY(same(record->value(1, Maximum, Vtl15::Wire_L1, standardReport), weekMaximum));
+        QVERIFY(same(record->value(1, Minimum, Vtl15::Wire_L1, standardReport), weekMinimum));
+        QVERIFY(same(record->value(0, Maximum, Vtl15::Wire_L1, standardReport), partialMaximum));
+        QVERIFY(same(record->value(0, Minimum, Vtl15::Wire_L1, standardReport), partialMinimum));
+        QCOMPARE(record->hasNoData(0, Vtl15::Wire_L1, standardReport), std::isnan(partialShare));
+        QCOMPARE(record->hasNoData(1, Vtl15::Wire_L1, standardReport), std::isnan(partialShare));
+    }
+
     void voltageWithTenMinuteAdditionalAveraging()
     {
         auto source = rows(4);
@@ -1293,23 +1343,31 @@ private slots:
         QTest::addColumn<double>("frequency");
         QTest::addColumn<double>("at100");
         QTest::addColumn<double>("at500");
+        QTest::addColumn<double>("at1000");
         QTest::addColumn<double>("limit");
         // On the logarithmic line between 20.7 V at 100 Hz and 11.5 V at 500 Hz.
-        QTest::newRow("300 Hz") << 300.0 << 9.0 << 5.0 << 14.42;
-        QTest::newRow("no frequency") << 0.0 << 9.0 << 5.0 << 23.0;
-        QTest::newRow("breakpoint missing") << 300.0 << 9.0 << qQNaN() << 23.0;
-        QTest::newRow("capped at 10 %") << 100.0 << 12.0 << 5.0 << 23.0;
+        QTest::newRow("300 Hz") << 300.0 << 9.0 << 5.0 << qQNaN() << 14.42;
+        QTest::newRow("no frequency") << 0.0 << 9.0 << 5.0 << qQNaN() << 23.0;
+        QTest::newRow("breakpoint missing") << 300.0 << 9.0 << qQNaN() << qQNaN() << 23.0;
+        QTest::newRow("capped at 10 %") << 100.0 << 12.0 << 5.0 << qQNaN() << 23.0;
+        // Above 500 Hz the line runs from 11.5 V at 500 Hz to 8.05 V at 1000 Hz:
+        // 11.5 - 3.45 x log(700 / 500) / log(2) = 9.825 V; 1000 Hz still ends that segment.
+        QTest::newRow("700 Hz") << 700.0 << 9.0 << 5.0 << 3.5 << 9.825;
+        QTest::newRow("1000 Hz") << 1000.0 << 9.0 << 5.0 << 3.5 << 8.05;
     }
     void controlSignalLimit()
     {
         QFETCH(double, frequency);
         QFETCH(double, at100);
         QFETCH(double, at500);
+        QFETCH(double, at1000);
         QFETCH(double, limit);
         Norms::NormData norm = en50160();
         norm.tolerances().setControlSignalLimit(0, at100);
         if (!std::isnan(at500))
             norm.tolerances().setControlSignalLimit(1, at500);
+        if (!std::isnan(at1000))
+            norm.tolerances().setControlSignalLimit(2, at1000);
         const Run run(rows(1), norm, generatorData(3, frequency));
         const CommonRepresentations::ToleranceRange range = run.adapter.controlSignalLimit(0);
         QCOMPARE(range.lower(), 0.0);
@@ -1372,6 +1430,33 @@ private slots:
         QVERIFY(std::isnan(record->value(0, standardReport, 14)));
         QCOMPARE(record->limit(0, standardReport), norm.tanPhi());
         QCOMPARE(record->limit(1, standardReport), 0.0);
+    }
+
+    void tangentKindsFromTheirCounters()
+    {
+        // Rises of L1's counters: EQ L+ 5, EQ C- 1, EQ L- 2, EQ C+ 2, EP+ 10, EP- 6. Inductive
+        // import 5 / 10, capacitive import 2 / 10, inductive export 2 / 6, capacitive export
+        // 1 / 6; from revision 4 the kinds take the norm's tangent limits 0, 2, 1 and 3.
+        auto source = rows(2);
+        const QList<QPair<quint8, QVector<float>>> counters = {{217, {10, 15}},   {218, {1, 2}},
+                                                               {219, {3, 5}},     {220, {4, 6}},
+                                                               {221, {100, 110}}, {222, {7, 13}}};
+        for (const auto& counter : counters)
+            source->setValues(column(counter.first, 7, 131, 14), counter.second);
+        Norms::NormData norm = en50160();
+        norm.setRevision(4);
+        const double limits[] = {0.4, 0.1, 0.2, 0.3};
+        for (int index = 0; index < 4; ++index)
+            QVERIFY(norm.tolerances().setTangentLimit(index, limits[index]));
+        Run run(std::move(source), norm, generatorData(1));
+        run.adapter.getTgPhi();
+        const ReportsDataTangentPhi* record = run.set.pairedValues();
+        const double tangents[] = {0.5, 0.2, 2.0 / 6.0, 1.0 / 6.0};
+        const double kindLimits[] = {0.4, 0.2, 0.1, 0.3};
+        for (int kind = 0; kind < 4; ++kind) {
+            QCOMPARE(record->value(kind, standardReport, 7), tangents[kind]);
+            QCOMPARE(record->limit(kind, standardReport), kindLimits[kind]);
+        }
     }
 
     void microinstallationCharacteristic_data()

@@ -60,6 +60,12 @@ private slots:
         QTest::newRow("position already there")
             << kR35AnalyzerType << kPositions << 1 << "N 50.1 E 19.9"
             << "N 50.1 E 19.9";
+        // A point past the entry's lines (point 0 reads line 255) has no position.
+        QTest::newRow("point without a line gives ---") << kR35AnalyzerType << kPositions << 3 << ""
+                                                        << "---";
+        QTest::newRow("point without a line keeps typed text")
+            << kR35AnalyzerType << kPositions << 0 << "Pole 7"
+            << "Pole 7";
         QTest::newRow("typed coordinates first")
             << kR35AnalyzerType << kPositions << 1 << "Pole 7"
             << QString(QStringLiteral("Pole 7") + separator + QStringLiteral("N 50.1 E 19.9"));
