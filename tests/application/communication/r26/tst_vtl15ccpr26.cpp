@@ -1,5 +1,6 @@
 // ctest-labels: integration
 // ctest-links: vtl_testfakes vtl_simulator
+#include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
@@ -7,12 +8,17 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR26.h"
 #include "Vtl15CctR26SerialUsb.h"
+#include "Vtl15CmdR26SerialUsb.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15ItgR26.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <memory>
 
@@ -35,6 +41,100 @@ QByteArray image(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 7 + i / 251) & 0xFF);
     return bytes;
+}
+
+// An analyzer on a link that answers every telegram at once: the state "stopped", Ok to every
+// command with a status answer, a listing that shows the firmware file with the bytes its writes
+// carried (or with listedSize, when set), and every request kept as sent.
+class ScriptedAnalyzer final : public Vtl15Ict
+{
+public:
+    ScriptedAnalyzer()
+        : Vtl15Ict(kModule)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
+    bool closeIfLost() override { return true; }
+    bool accepts(const Vtl15Imd&) const override { return true; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+    Status processTelegram(Vtl15Itg* telegram, bool) override
+    {
+        auto* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
+        if (!r26)
+            return Status_ArgumentInvalid;
+        const QByteArray request = r26->request();
+        requests << request;
+        const QByteArray code = r26->commandCode();
+        if (code == "OS")
+            return r26->setAnswer(Vtl15CtcR26StateGet().answer());
+        if (code == "OV")
+            return Status_Ok;
+        if (code == "FD") {
+            Vtl15CmaR26DirectoryList list;
+            if (created) {
+                const quint32 size = listedSize >= 0 ? quint32(listedSize) : quint32(written);
+                list.append(Vtl15CmsR26FileNameSizeDateTime(
+                    Vtl15CcpR26::firmwareFileName(),
+                    Vtl15CmsR26FileSizeDateTime(size, Vtl15CmsDateTime(2024, 3, 1, 12, 0, 0))));
+            }
+            Vtl15CttR26DirectoryList answer;
+            answer.setDirectoryList(list);
+            return r26->setAnswer(answer.answer());
+        }
+        if (code == "FA")
+            created = true;
+        // The removal value 0; the CRC of two zero bytes is 0.
+        if (code == "FE")
+            return r26->setAnswer(QByteArray(4, '\0'));
+        if (code == "FW")
+            written += qFromLittleEndian<quint32>(request.constData() + 17);
+        // The status answer Ok: 06 and its CRC.
+        return r26->setAnswer(QByteArray::fromHex("06c660"));
+    }
+
+    int count(const char* letters) const
+    {
+        int n = 0;
+        for (const QByteArray& request : requests)
+            n += request.startsWith(letters) ? 1 : 0;
+        return n;
+    }
+    QList<QByteArray> sent(const char* letters) const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& request : requests) {
+            if (request.startsWith(letters))
+                found << request;
+        }
+        return found;
+    }
+
+    QList<QByteArray> requests;
+    qint64 listedSize = -1;
+
+protected:
+    std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override { return {}; }
+    Status openDevice(Vtl15Imd&, const QVariant&) override { return Status_Ok; }
+    Status closeDevice(bool) override { return Status_Ok; }
+
+private:
+    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Usb};
+    bool created = false;
+    qint64 written = 0;
+};
+
+// The 4119-byte write request of one chunk: "FW", the 8.3 name "FIRMWARE" "PQF", the offset and
+// the size (32 bits each, low byte first), the chunk, '0' characters up to 4096 data bytes, and
+// two CRC bytes.
+QByteArray writeRequestHead(quint32 offset, quint32 size)
+{
+    QByteArray head("FWFIRMWAREPQF");
+    for (quint32 value : {offset, size}) {
+        for (int shift = 0; shift < 32; shift += 8)
+            head.append(char((value >> shift) & 0xFF));
+    }
+    return head;
 }
 
 } // namespace
@@ -161,6 +261,60 @@ private slots:
         QCOMPARE(m_simulator->counter()->total(), 2);
         QCOMPARE(count("OS"), 1);
         QCOMPARE(count("OV"), 1);
+    }
+
+    // The bytes of the write requests for an image of one block and one byte: the whole block at
+    // offset 0, then the last byte at offset 4096 padded with '0' characters.
+    void writeRequestsCarryOffsetSizeAndPadding()
+    {
+        ScriptedAnalyzer analyzer;
+        Vtl15CcpR26 handler(&analyzer);
+        const QString path = writeImage(kBlockBytes + 1);
+        QCOMPARE(handler.filePut(Vtl15CcpR26::firmwareFileName(), path, kBlockBytes), Status_Ok);
+        const QList<QByteArray> writes = analyzer.sent("FW");
+        QCOMPARE(writes.size(), 2);
+        const QByteArray bytes = image(kBlockBytes + 1);
+        for (const QByteArray& write : writes)
+            QCOMPARE(write.size(), 4119);
+        QCOMPARE(writes.at(0).left(21), writeRequestHead(0, 4096));
+        QCOMPARE(writes.at(0).mid(21, 4096), bytes.left(4096));
+        QCOMPARE(writes.at(1).left(21), writeRequestHead(4096, 1));
+        QCOMPARE(writes.at(1).mid(21, 1), bytes.right(1));
+        QCOMPARE(writes.at(1).mid(22, 4095), QByteArray(4095, '0'));
+        // Create before the writes, close after them.
+        QCOMPARE(analyzer.requests.first().left(2), QByteArray("FD"));
+        QCOMPARE(analyzer.sent("FA").value(0).left(13), QByteArray("FAFIRMWAREPQF"));
+        QCOMPARE(analyzer.sent("FQ").value(0).left(13), QByteArray("FQFIRMWAREPQF"));
+    }
+
+    void writtenFileIsCheckedBeforeTheUpdate_data()
+    {
+        QTest::addColumn<qint64>("listedSize");
+        QTest::addColumn<int>("status");
+        QTest::newRow("listed as written") << qint64(-1) << int(Status_Ok);
+        QTest::newRow("listed one byte short") << qint64(99) << int(Status_SizeInvalid);
+        QTest::newRow("listed empty") << qint64(0) << int(Status_SizeInvalid);
+    }
+
+    // The update starts only when the analyzer lists the firmware file with the image's size.
+    void writtenFileIsCheckedBeforeTheUpdate()
+    {
+        QFETCH(qint64, listedSize);
+        QFETCH(int, status);
+        ScriptedAnalyzer analyzer;
+        analyzer.listedSize = listedSize;
+        Vtl15CcpR26 handler(&analyzer);
+        handler.setWaitStepMs(1);
+        const QString path = writeImage(100);
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid remote file size."));
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Unable to put file on remote device."));
+        QCOMPARE(int(handler.upload(Vtl15CmdR26SerialUsb(), path)), status);
+        QCOMPARE(analyzer.count("FW"), 1);
+        QCOMPARE(analyzer.count("ZF"), status == Status_Ok ? 1 : 0);
+        QCOMPARE(analyzer.count("OV"), status == Status_Ok ? 1 : 0);
     }
 
 private:

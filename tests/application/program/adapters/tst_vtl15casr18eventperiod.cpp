@@ -8,6 +8,7 @@
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18EventPeriod.h"
 #include "Vtl15CasR35EventPeriod.h"
+#include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CpsAdditional.h"
 #include "Vtl15CpsEventPeriod.h"
 #include "Vtl15CpsGeneral.h"
@@ -32,6 +33,19 @@ struct Sections
         periods.setRecordingCapabilities(&analyzer);
     }
 };
+
+// A record whose rapid-voltage-change thresholds are numbers: the group compares them plainly,
+// so a record with its unset (NaN) thresholds equals no record, not even its own copy.
+Config comparableRecord()
+{
+    Config record;
+    Vtl15CmsR35Groups groups = record.groups();
+    auto* rvc = static_cast<Vtl15CmsR35GroupRVC*>(groups.group(Vtl15CmsR35Consts::GroupId_37_RVC));
+    rvc->setFirstValue(5.0f);
+    rvc->setSecondValue(1.0f);
+    record.setGroups(groups);
+    return record;
+}
 
 void fill(Period& periods)
 {
@@ -92,6 +106,44 @@ private slots:
         Vtl15CasR35EventPeriod().write(r35Record, sections.periods);
         QVERIFY(r35Record.pretrigger(Config::ValueKind_Rms)
                 == record.pretrigger(Config::ValueKind_Rms));
+    }
+
+    // Writing replaces the two pretrigger entries and nothing else of the record.
+    void writeTouchesOnlyThePretriggers()
+    {
+        FakeRecordingAnalyzer analyzer;
+        analyzer.eventPeriodsConfigurable = true;
+        Sections sections(analyzer, 0);
+        fill(sections.periods);
+
+        Config record = comparableRecord();
+        record.setPointName(QStringLiteral("Feeder 7"));
+        record.setNominalVoltage(230.0f);
+        record.setHysteresis(Config::ValueKind_General, 15.0f);
+        record.setHysteresis(Config::ValueKind_VoltageCurrent, 20.0f);
+        Vtl15CmsR35ConfigurationFlags flags;
+        flags.setFlagsWord(0x03A5);
+        flags.setMethodThd(1);
+        record.setConfigurationFlags(flags);
+        Vtl15CmsR35Pretrigger old;
+        old.setPeriodBefore(7);
+        old.setPeriodAfter(8);
+        record.setPretrigger(Config::ValueKind_Waveforms, old);
+        record.setPretrigger(Config::ValueKind_Rms, old);
+
+        // 40 and 10 waveform counts; 45 and 20 RMS steps of 100 ms as milliseconds.
+        Config expected = record;
+        Vtl15CmsR35Pretrigger waveforms;
+        waveforms.setPeriodBefore(40);
+        waveforms.setPeriodAfter(10);
+        expected.setPretrigger(Config::ValueKind_Waveforms, waveforms);
+        Vtl15CmsR35Pretrigger rms;
+        rms.setPeriodBefore(4500);
+        rms.setPeriodAfter(2000);
+        expected.setPretrigger(Config::ValueKind_Rms, rms);
+
+        Vtl15CasR18EventPeriod().write(record, sections.periods);
+        QVERIFY(record == expected);
     }
 
     // The periods the analyzer holds come back as the counts they were sent from, whatever the
