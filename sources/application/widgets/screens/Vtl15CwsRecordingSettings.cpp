@@ -43,6 +43,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
@@ -262,6 +263,10 @@ void Vtl15CwsRecordingSettings::fitPagesToShownPage()
             index == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         m_ui.stackedWidget->widget(index)->setSizePolicy(policy, policy);
     }
+    // A page changed while hidden (its texts translated, its values shown) told no one: its
+    // layout still holds the least size from before.
+    if (QWidget* page = m_ui.stackedWidget->currentWidget(); page && page->layout())
+        page->layout()->invalidate();
     m_ui.stackedWidget->updateGeometry();
     givePagesTheirWidth();
 }
