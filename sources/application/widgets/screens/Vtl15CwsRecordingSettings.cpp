@@ -263,11 +263,19 @@ void Vtl15CwsRecordingSettings::fitPagesToShownPage()
             index == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
         m_ui.stackedWidget->widget(index)->setSizePolicy(policy, policy);
     }
-    // A page changed while hidden (its texts translated, its values shown) told no one: its
-    // layout still holds the least size from before.
-    if (QWidget* page = m_ui.stackedWidget->currentWidget(); page && page->layout())
-        page->layout()->invalidate();
     m_ui.stackedWidget->updateGeometry();
+    // A page changed while hidden (its texts translated, its values shown, also as it is shown
+    // now) told no one: its layout still holds the least sizes of its windows from before.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* page = m_ui.stackedWidget->currentWidget();
+        if (!page)
+            return;
+        for (QWidget* window : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            window->updateGeometry();
+        if (page->layout())
+            page->layout()->invalidate();
+        m_ui.stackedWidget->updateGeometry();
+    });
     givePagesTheirWidth();
 }
 
