@@ -41,23 +41,19 @@ bool labelFits(const QLabel* label, QString* why)
     const bool rich = label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     int width = 0;
-    int height = 0;
-    if (rich || label->wordWrap()) {
+    if (label->wordWrap()) {
+        // As the label breaks its text into lines at its own width.
+        const int needed = label->heightForWidth(label->width());
+        if (needed <= label->height() + 2)
+            return true;
+        *why = QStringLiteral("needs %1 px high, has %2").arg(needed).arg(label->height());
+        return false;
+    }
+    if (rich) {
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
-        if (rich)
-            document.setHtml(text);
-        else
-            document.setPlainText(text);
-        if (label->wordWrap()) {
-            document.setTextWidth(room.width());
-            height = int(document.size().height());
-            if (height <= room.height() + 2)
-                return true;
-            *why = QStringLiteral("needs %1 px high, has %2").arg(height).arg(room.height());
-            return false;
-        }
+        document.setHtml(text);
         width = int(document.idealWidth());
     } else {
         width = widestLine(label->fontMetrics(), shownText(text));
