@@ -43,7 +43,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
@@ -264,18 +263,6 @@ void Vtl15CwsRecordingSettings::fitPagesToShownPage()
         m_ui.stackedWidget->widget(index)->setSizePolicy(policy, policy);
     }
     m_ui.stackedWidget->updateGeometry();
-    // A page changed while hidden (its texts translated, its values shown, also as it is shown
-    // now) told no one: its layout still holds the least sizes of its windows from before.
-    QTimer::singleShot(0, this, [this] {
-        QWidget* page = m_ui.stackedWidget->currentWidget();
-        if (!page)
-            return;
-        for (QWidget* window : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            window->updateGeometry();
-        if (page->layout())
-            page->layout()->invalidate();
-        m_ui.stackedWidget->updateGeometry();
-    });
     givePagesTheirWidth();
 }
 
