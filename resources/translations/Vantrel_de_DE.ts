@@ -2542,7 +2542,7 @@ Farben
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Text unter den Symbolen der Symbolleiste anzeigen</translation>
+        <translation>Beschriftung unter den Symbolen anzeigen</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
@@ -2550,7 +2550,7 @@ Farben
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation>Fenster für den Modus der Aufzeichnungseinstellungen anzeigen</translation>
+        <translation>Auswahl des Einstellungsmodus anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2895,7 @@ als die zuletzt gespeicherten prüfen</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Beim Verbinden nach Firmware-Updates suchen</translation>
+        <translation>Bei Verbindung Firmware-Updates suchen</translation>
     </message>
 </context>
 <context>

@@ -2542,15 +2542,15 @@ colors</source>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Показывать подписи под значками панели инструментов</translation>
+        <translation>Показывать подписи значков</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation>Показывать стартовое окно при запуске</translation>
+        <translation>Стартовое окно при запуске</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation>Показывать окно выбора режима настроек регистрации</translation>
+        <translation>Окно выбора режима настроек</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2895,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Проверять обновления встроенного ПО при подключении</translation>
+        <translation>Искать новое ПО при подключении</translation>
     </message>
 </context>
 <context>
@@ -4294,7 +4294,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -4324,7 +4324,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -4578,7 +4578,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>L1</source>
@@ -4617,7 +4617,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>Unbalance</source>
@@ -4652,7 +4652,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
 </context>
 <context>
@@ -7573,7 +7573,7 @@ values relative to</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>THD calculated from</source>
@@ -9103,7 +9103,7 @@ values</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>Consumption in session</source>
@@ -10093,7 +10093,7 @@ recording time</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Ед. изм.</translation>
+        <translation>Ед.</translation>
     </message>
     <message>
         <source>Reactive power Q_B</source>

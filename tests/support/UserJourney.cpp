@@ -271,7 +271,7 @@ bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed)
 }
 
 bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs,
-                           Vtl15::Vtl15Imd::Medium medium)
+                           Vtl15::Vtl15Imd::Medium medium, const WizardLook& look)
 {
     using Vtl15::Vtl15CdcConnection;
     Vtl15CdcConnection* wizard = Vtl15::Vtl15CagOtherDialogFactory::instance()->connectionDialog();
@@ -292,24 +292,30 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
     // The row is chosen first; its choice is taken once the page lets it be taken (the select
     // button follows the chosen row, and a click before that would go nowhere). The user looks at
     // the wizard once it shows its search: before that, the list is the last connection's.
-    QList<UserSteps::Step> steps{
-        {"the analyzer listed",
-         [wizard, rowOf] {
-             const int row = searchShown(wizard) ? rowOf() : -1;
-             if (!searchListed(wizard, row >= 0))
-                 return false;
-             if (wizard->scanListPage()->list()->currentRow() != row)
-                 wizard->scanListPage()->list()->setCurrentRow(row);
-             auto* select = wizard->scanListPage()->findChild<QAbstractButton*>(
-                 QStringLiteral("toolButton_select"));
-             return select && select->isEnabled();
-         },
-         [wizard] { clickButton(wizard->scanListPage(), "toolButton_select"); }}};
+    QList<UserSteps::Step> steps{{"the analyzer listed",
+                                  [wizard, rowOf] {
+                                      const int row = searchShown(wizard) ? rowOf() : -1;
+                                      if (!searchListed(wizard, row >= 0))
+                                          return false;
+                                      if (wizard->scanListPage()->list()->currentRow() != row)
+                                          wizard->scanListPage()->list()->setCurrentRow(row);
+                                      auto* select =
+                                          wizard->scanListPage()->findChild<QAbstractButton*>(
+                                              QStringLiteral("toolButton_select"));
+                                      return select && select->isEnabled();
+                                  },
+                                  [wizard, look] {
+                                      if (look)
+                                          look(wizard);
+                                      clickButton(wizard->scanListPage(), "toolButton_select");
+                                  }}};
     if (!pin.isEmpty()) {
         steps.append(
             {"PIN page",
              [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_EnterPin; },
-             [wizard, pin] {
+             [wizard, pin, look] {
+                 if (look)
+                     look(wizard);
                  Vtl15::Vtl15CdcEnterPin* page = wizard->enterPinPage();
                  QTest::keyClicks(page->findChild<QLineEdit*>(), pin);
                  clickButton(page, "toolButton_enter");
@@ -317,7 +323,11 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
     }
     steps.append({"summary",
                   [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_StatusOk; },
-                  [wizard] { clickButton(wizard->statusOkPage(), "toolButton_ok"); }});
+                  [wizard, look] {
+                      if (look)
+                          look(wizard);
+                      clickButton(wizard->statusOkPage(), "toolButton_ok");
+                  }});
     UserSteps user(steps, timeoutMs);
     Vtl15::Vtl15CwsMain* window = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
     QTimer::singleShot(0, window->action(QStringLiteral("actionConnect")), &QAction::trigger);
@@ -475,10 +485,10 @@ bool awaitSettledTasks(int quietMs, int timeoutMs)
     return QTest::qWaitFor([&still, quietMs] { return still.elapsed() >= quietMs; }, timeoutMs);
 }
 
-bool connectToRunCommandAnalyzer(int timeoutMs)
+bool connectToRunCommandAnalyzer(int timeoutMs, const WizardLook& look)
 {
     return connectFromMainWindow(runCommandOption(QStringLiteral("--serial")), QString(), timeoutMs,
-                                 Vtl15::Vtl15Imd::Medium_GSM);
+                                 Vtl15::Vtl15Imd::Medium_GSM, look);
 }
 
 Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings()

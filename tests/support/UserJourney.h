@@ -176,10 +176,14 @@ bool searchListed(Vtl15::Vtl15CdcConnection* wizard, bool listed);
 // scan lists it, the PIN typed when the wizard asks for it (nothing when pin is empty), the
 // summary accepted. False with a warning naming the step the user waited for. Where the same
 // analyzer is listed more than once (on the network and as its card in a reader), medium names
-// the row the user chooses; Medium_Undefined takes the first.
+// the row the user chooses; Medium_Undefined takes the first. Where look is given, the user looks
+// at each page of the wizard (the search with the row chosen, the PIN page, the summary) before
+// going on from it: look gets the wizard.
+using WizardLook = std::function<void(QWidget* wizard)>;
 bool connectFromMainWindow(const QString& serial, const QString& pin = QString(),
                            int timeoutMs = 120000,
-                           Vtl15::Vtl15Imd::Medium medium = Vtl15::Vtl15Imd::Medium_Undefined);
+                           Vtl15::Vtl15Imd::Medium medium = Vtl15::Vtl15Imd::Medium_Undefined,
+                           const WizardLook& look = {});
 // Disconnect from the main window; false when the analyzer stays present.
 bool disconnectFromMainWindow();
 
@@ -221,8 +225,8 @@ std::unique_ptr<Vtl::SimThread> startRunCommandSimulator(const JourneyProgram& p
                                                          const RunCommandStart& start = {});
 // Connects from the main window to the analyzer the run command plays over its link (the network
 // row, which asks no PIN), also where its card is listed in the reader; false as
-// connectFromMainWindow.
-bool connectToRunCommandAnalyzer(int timeoutMs = 120000);
+// connectFromMainWindow (look as there).
+bool connectToRunCommandAnalyzer(int timeoutMs = 120000, const WizardLook& look = {});
 
 // Waits until the program's task admiral has completed count more tasks (the polls of an open
 // screen among them); false when fewer came within timeoutMs. GUI thread.

@@ -21,6 +21,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -295,6 +297,22 @@ void Vtl15CagUserInterface::keepInsideArea(QMdiSubWindow* window) const
         window->move(geometry.topLeft());
 }
 
+void Vtl15CagUserInterface::growToLeastSize(QMdiSubWindow* window) const
+{
+    QMdiArea* area = mdiArea();
+    if (!area || !window || window->isMaximized() || window->isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    const QSize size = window->size();
+    const QSize wanted = size.expandedTo(window->minimumSizeHint().boundedTo(room));
+    if (wanted == size)
+        return;
+    window->resize(wanted);
+    keepInsideArea(window);
+}
+
 void Vtl15CagUserInterface::showScreen(int type, bool pinned)
 {
     if (!mainWindow())
@@ -513,6 +531,14 @@ void Vtl15CagUserInterface::closeAllReportWindows()
 
 bool Vtl15CagUserInterface::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
+        // After the screen's layout has taken the request: its least size is then known.
+        if (QMdiSubWindow* window = subWindowOf(static_cast<QWidget*>(watched))) {
+            QPointer<QMdiSubWindow> grown(window);
+            QTimer::singleShot(0, this, [this, grown] { growToLeastSize(grown); });
+        }
+        return false;
+    }
     if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (QMdiSubWindow* window = subWindowOf(widget)) {

@@ -66,6 +66,9 @@ public:
     // Moves the sub-window into the visible part of the MDI area: wholly when it fits, else its
     // top left corner. Maximised and minimised windows stay as they are.
     void keepInsideArea(QMdiSubWindow* window) const;
+    // A screen whose least size grew after it opened (its page changed, its texts were
+    // translated) gets at least that size, within the area, so that nothing of it is cut.
+    void growToLeastSize(QMdiSubWindow* window) const;
 
     // Shows the screen of the type; the plot and report types always open a new window. Types
     // whose screens this build does not have, 0 and values above 9 show nothing.

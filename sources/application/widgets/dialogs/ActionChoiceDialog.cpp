@@ -26,6 +26,9 @@ DescriptiveButton* ActionChoiceDialog::addAction(const QString& title, const QSt
     button->setDescription(description);
     button->setIcon(icon);
     button->setMinimumSize(660, 30);
+    // As high as its description's lines need at the dialog's width (a push button keeps the
+    // height of its hint otherwise).
+    button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
     button->setIconSize(QSize(32, 32));
     QFont font;
     font.setPointSize(kActionTitlePoints);

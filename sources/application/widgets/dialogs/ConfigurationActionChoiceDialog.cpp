@@ -10,6 +10,9 @@
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
+#include <QtWidgets/QLayout>
+
+#include <algorithm>
 
 namespace Vtl {
 
@@ -63,6 +66,10 @@ ConfigurationActionChoiceDialog::ConfigurationActionChoiceDialog(QWidget* parent
     // it posts repeats them with the same texts.
     retranslate();
     adjustSize();
+    // The natural size may be cut to the screen's room: the descriptions then take more lines,
+    // which need more height at the width the dialog has.
+    if (layout() && layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
     setFixedSize(size());
 }
 

@@ -12,6 +12,9 @@
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLayout>
+
+#include <algorithm>
 
 namespace Vtl {
 
@@ -57,6 +60,10 @@ StartupWindowDialog::StartupWindowDialog(QWidget* parent, QAction* setupAndRecor
     setInstructionText(tr("Select an action:"));
     setCheckBoxText(tr("Show this window during startup"));
     adjustSize();
+    // The natural size may be cut to the screen's room: the descriptions then take more lines,
+    // which need more height at the width the dialog has.
+    if (layout() && layout()->hasHeightForWidth())
+        resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
     setFixedSize(size());
     setCheckBoxChecked(displayOptions().showStartupWindow());
 }

@@ -30,6 +30,7 @@ DescriptiveButton::DescriptiveButton(QWidget* parent)
         label->setAlignment(Qt::AlignCenter);
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     }
+    m_description->setWordWrap(true);
     m_iconLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* texts = new QVBoxLayout();
     texts->addWidget(m_title);
@@ -87,11 +88,24 @@ void DescriptiveButton::setTextFont(const QFont& font)
 QSize DescriptiveButton::sizeHint() const
 {
     const QSize title = m_title->sizeHint();
-    const QSize description = m_description->sizeHint();
+    // The description's one line, not the lines a word-wrapped label would break it into.
+    const QMargins margins = m_description->contentsMargins();
+    const QSize description = m_description->fontMetrics().size(0, m_description->text())
+        + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize icon = m_iconLabel->sizeHint();
     const int width = kIconWidths * icon.width() + std::max(title.width(), description.width());
     const int taller = std::max(title.height() + description.height(), icon.height());
     return QSize(width, static_cast<int>(static_cast<float>(taller) * kHeightScale));
+}
+
+bool DescriptiveButton::hasHeightForWidth() const
+{
+    return true;
+}
+
+int DescriptiveButton::heightForWidth(int width) const
+{
+    return std::max(sizeHint().height(), m_layout->totalHeightForWidth(width));
 }
 
 } // namespace Vtl

@@ -30,8 +30,13 @@ public:
     // The title in bold, the description in normal weight at 0.6 of the point size.
     void setTextFont(const QFont& font);
 
-    // Four icon widths beside the wider text; 1.8 times the taller of the texts and the icon.
+    // Four icon widths beside the wider text (the description on one line); 1.8 times the taller
+    // of the texts and the icon.
     QSize sizeHint() const override;
+    // The description breaks into lines where the button is narrower than its one line (the
+    // longer languages): the button is then as high as those lines need, at least its hint.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 private:
     QIcon m_icon;

@@ -19,6 +19,8 @@ namespace Vtl {
 namespace {
 
 constexpr int kBoxMinimumWidth = 104;
+// The group's least width, the room of the rows in English.
+constexpr int kLeastWidth = 242;
 
 QFont tahoma(int weight)
 {
@@ -42,7 +44,6 @@ TransducerWidget::TransducerWidget(QWidget* parent)
 {
     setCheckable(true);
     setChecked(true);
-    setMinimumSize(242, 0);
     setFont(tahoma(75));
 
     const QFont childFont = tahoma(50);
@@ -141,6 +142,13 @@ void TransducerWidget::retranslate()
     m_primaryName->setText(QCoreApplication::translate("QObject", "Primary"));
     m_secondaryName->setText(QCoreApplication::translate("QObject", "Secondary"));
     m_ratioName->setText(QCoreApplication::translate("QObject", "Ratio"));
+}
+
+QSize TransducerWidget::minimumSizeHint() const
+{
+    QSize hint = Vtl15CwgGroupBox::minimumSizeHint();
+    hint.setWidth(qMax(hint.width(), kLeastWidth));
+    return hint;
 }
 
 void TransducerWidget::changeEvent(QEvent* event)

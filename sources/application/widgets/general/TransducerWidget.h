@@ -54,6 +54,10 @@ public:
     Vtl15::Vtl15CwgDoubleSpinBox* ratioBox() const { return m_ratio; }
     QRadioButton* computeButton(int quantity) const;
 
+    // At least the box's least width, and more where the names of the rows need it (the longer
+    // languages), so that a layout never squeezes them.
+    QSize minimumSizeHint() const override;
+
 signals:
     void valueChanged();
 

@@ -1,5 +1,7 @@
 #include "Vtl15CwgTableWidget.h"
 
+#include "HeaderTitleWidth.h"
+
 #include <QtCore/QEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableView>
@@ -36,9 +38,14 @@ void Vtl15CwgTableWidget::setupRows(QTableView* table, int height)
 
 void Vtl15CwgTableWidget::setColumnsWidth(QTableView* table, int width)
 {
-    table->horizontalHeader()->setMinimumSectionSize(width);
-    table->horizontalHeader()->setMaximumSectionSize(width);
-    table->horizontalHeader()->setDefaultSectionSize(width);
+    // The columns stay alike, as wide as the widest title needs where the width is too narrow.
+    QHeaderView* header = table->horizontalHeader();
+    int fitted = width;
+    for (int column = 0; column < header->count(); ++column)
+        fitted = std::max(fitted, headerTitleWidth(header, column, width));
+    header->setMinimumSectionSize(fitted);
+    header->setMaximumSectionSize(fitted);
+    header->setDefaultSectionSize(fitted);
 }
 
 void Vtl15CwgTableWidget::setupColumns(QTableView* table, int width)

@@ -56,7 +56,8 @@ private slots:
         QVERIFY(!widget.ratioBox()->isEnabled());
         QCOMPARE(widget.secondaryBox()->decimals(), 2);
         QCOMPARE(widget.ratioBox()->decimals(), 2);
-        QCOMPARE(widget.minimumWidth(), 242);
+        // At least its English width, whatever its rows need.
+        QVERIFY(widget.minimumSizeHint().width() >= 242);
         QCOMPARE(TransducerWidget().unit(), QStringLiteral("A"));
     }
 

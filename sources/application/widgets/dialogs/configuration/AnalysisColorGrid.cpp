@@ -1,5 +1,6 @@
 #include "AnalysisColorGrid.h"
 
+#include "HeaderTitleWidth.h"
 #include "OptionPagePictures.h"
 #include "Vtl15CpaPlotMeasure.h"
 #include "Vtl15CwgColorDialog.h"
@@ -72,6 +73,9 @@ void AnalysisColorGrid::retranslate()
                 ? QCoreApplication::translate(m_kind.context, m_kind.columns.at(column).text)
                 : QCoreApplication::translate(title->first, title->second));
     }
+    // The colour cells are narrower than most titles: a column takes what its title needs.
+    for (int column = 0; column < m_kind.columns.size(); ++column)
+        fitColumnToTitle(m_ui.tableWidget->horizontalHeader(), column);
     m_ui.tableWidget->horizontalHeaderItem(m_kind.columns.size())->setText(QString());
     for (int row = 0; row < m_kind.rows.size(); ++row)
         m_ui.tableWidget->verticalHeaderItem(row)->setText(
@@ -88,6 +92,7 @@ void AnalysisColorGrid::setColumnTitle(int column, const char* context, const ch
     m_columnTitles.insert(column, qMakePair(context, text));
     m_ui.tableWidget->horizontalHeaderItem(column)->setText(
         QCoreApplication::translate(context, text));
+    fitColumnToTitle(m_ui.tableWidget->horizontalHeader(), column);
 }
 
 void AnalysisColorGrid::refresh(const Vtl15CpaPlotMeasure& measure)

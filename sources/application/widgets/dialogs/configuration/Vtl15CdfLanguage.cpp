@@ -1,5 +1,6 @@
 #include "Vtl15CdfLanguage.h"
 
+#include "HeaderTitleWidth.h"
 #include "VersionTexts.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CwgBoolean.h"
@@ -163,8 +164,9 @@ void Vtl15CdfLanguage::resizeEvent(QResizeEvent* event)
 
 void Vtl15CdfLanguage::setColumnWidths()
 {
-    m_table->setColumnWidth(0, kSetColumnWidthPx);
-    m_table->setColumnWidth(1, kRegionColumnWidthPx);
+    const QHeaderView* header = m_table->horizontalHeader();
+    m_table->setColumnWidth(0, headerTitleWidth(header, 0, kSetColumnWidthPx));
+    m_table->setColumnWidth(1, headerTitleWidth(header, 1, kRegionColumnWidthPx));
     m_table->setColumnWidth(2, kLanguageColumnWidthPx);
 }
 

@@ -1,9 +1,12 @@
 #include "Vtl15CdfMediaTcpIpOverGprs.h"
 
+#include "HeaderTitleWidth.h"
 #include "VersionTexts.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpdGprsItem.h"
 #include "Vtl15CwgBoolean.h"
+
+#include <QtWidgets/QHeaderView>
 
 namespace Vtl15 {
 
@@ -33,9 +36,13 @@ Vtl15CdfMediaTcpIpOverGprs::Vtl15CdfMediaTcpIpOverGprs(QWidget* parent)
             &Vtl15CdfMediaTcpIpOverGprs::slotRemove);
     connect(m_ui.tableWidget, &QTableWidget::itemSelectionChanged, this,
             &Vtl15CdfMediaTcpIpOverGprs::slotEntrySelected);
-    m_ui.tableWidget->setColumnWidth(kAddressColumn, kAddressWidthPx);
-    m_ui.tableWidget->setColumnWidth(kPortColumn, kPortWidthPx);
-    m_ui.tableWidget->setColumnWidth(kNameColumn, kNameWidthPx);
+    const QHeaderView* header = m_ui.tableWidget->horizontalHeader();
+    m_ui.tableWidget->setColumnWidth(kAddressColumn,
+                                     headerTitleWidth(header, kAddressColumn, kAddressWidthPx));
+    m_ui.tableWidget->setColumnWidth(kPortColumn,
+                                     headerTitleWidth(header, kPortColumn, kPortWidthPx));
+    m_ui.tableWidget->setColumnWidth(kNameColumn,
+                                     headerTitleWidth(header, kNameColumn, kNameWidthPx));
     slotEntrySelected();
 }
 

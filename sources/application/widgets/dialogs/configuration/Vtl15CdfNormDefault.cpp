@@ -1,6 +1,7 @@
 #include "Vtl15CdfNormDefault.h"
 
 #include "EditedConfigurationSource.h"
+#include "HeaderTitleWidth.h"
 #include "NormTracker.h"
 #include "Vtl15CmxnDefaultModel.h"
 #include "Vtl15Cpc.h"
@@ -32,9 +33,16 @@ Vtl15CdfNormDefault::Vtl15CdfNormDefault(QWidget* parent)
 
     QAbstractItemModel* model = NormTracker::instance()->defaultModel();
     m_ui.tableView->setModel(model);
-    // The region column keeps the width of its flag.
-    m_ui.tableView->setColumnWidth(kRegionColumn, kRegionWidthPx);
-    m_ui.tableView->horizontalHeader()->setSectionResizeMode(kRegionColumn, QHeaderView::Fixed);
+    // The region column keeps the width of its flag, unless its title needs more; no column is
+    // narrower than its title.
+    QHeaderView* header = m_ui.tableView->horizontalHeader();
+    m_ui.tableView->setColumnWidth(kRegionColumn,
+                                   headerTitleWidth(header, kRegionColumn, kRegionWidthPx));
+    header->setSectionResizeMode(kRegionColumn, QHeaderView::Fixed);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (column != kRegionColumn && header->sectionResizeMode(column) != QHeaderView::Stretch)
+            fitColumnToTitle(header, column);
+    }
     connect(m_ui.tableView, &QTableView::clicked, this, &Vtl15CdfNormDefault::slotTableClicked);
     if (qobject_cast<QAbstractTableModel*>(model)) {
         for (int row = 0; row < model->rowCount(); ++row) {

@@ -1,5 +1,6 @@
 #include "Vtl15CdfSettings.h"
 
+#include "HeaderTitleWidth.h"
 #include "INormDefinition.h"
 #include "Norm.h"
 #include "NormEditor.h"
@@ -85,6 +86,11 @@ void Vtl15CdfSettings::buildForm()
     retranslate();
 
     m_ui.treeView->setModel(tracker->catalogueModel());
+    // The tree is at least as wide as its title needs (within its greatest width).
+    const int titleWidth =
+        headerTitleWidth(m_ui.treeView->header(), 0, 0) + 2 * m_ui.treeView->frameWidth();
+    if (titleWidth > m_ui.treeView->minimumWidth())
+        m_ui.treeView->setMinimumWidth(qMin(titleWidth, m_ui.treeView->maximumWidth()));
     m_ui.treeView->setCurrentIndex(m_ui.treeView->indexAt(QPoint(0, 0)));
     m_ui.treeView->show();
     // Only a click changes the page; moving the current entry with the keys does not.

@@ -1,0 +1,284 @@
+#include "CutTexts.h"
+
+#include <QtGui/QTextDocument>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+// A text without its accelerator marks.
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The room a label's text needs and has; false when the text is cut.
+bool labelFits(const QLabel* label, QString* why)
+{
+    const QString text = label->text();
+    if (text.trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+        return true;
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    int width = 0;
+    if (label->wordWrap()) {
+        // As the label breaks its text into lines at its own width.
+        const int needed = label->heightForWidth(label->width());
+        if (needed <= label->height() + 2)
+            return true;
+        *why = QStringLiteral("needs %1 px high, has %2").arg(needed).arg(label->height());
+        return false;
+    }
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        width = int(document.idealWidth());
+    } else {
+        width = widestLine(label->fontMetrics(), shownText(text));
+    }
+    if (width <= room.width() + 1)
+        return true;
+    *why = QStringLiteral("needs %1 px, has %2").arg(width).arg(room.width());
+    return false;
+}
+
+// A button's label: the button is as wide as its size hint, which holds its text, icon and mark.
+bool buttonFits(const QAbstractButton* button, QString* why)
+{
+    if (button->text().trimmed().isEmpty())
+        return true;
+    if (auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return true;
+    }
+    // A check box or radio button sized by its layout keeps its text; one with a fixed size
+    // has only the room it was given.
+    const int needs = button->sizeHint().width();
+    if (needs <= button->width() + 1)
+        return true;
+    *why = QStringLiteral("needs %1 px, has %2").arg(needs).arg(button->width());
+    return false;
+}
+
+bool groupFits(const QGroupBox* box, QString* why)
+{
+    if (box->title().trimmed().isEmpty())
+        return true;
+    int needs = box->fontMetrics().horizontalAdvance(shownText(box->title())) + 12;
+    if (box->isCheckable())
+        needs += 20;
+    if (needs <= box->width())
+        return true;
+    *why = QStringLiteral("title needs %1 px, has %2").arg(needs).arg(box->width());
+    return false;
+}
+
+// The cut tabs of a tab bar: a tab narrower than its text, unless its tooltip gives it.
+QStringList cutTabs(const QTabBar* bar)
+{
+    QStringList cut;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = shownText(bar->tabText(i));
+        if (text.isEmpty() || !bar->isTabVisible(i))
+            continue;
+        // A tab beyond the bar's end is reached with the bar's scroll buttons.
+        const QRect tab = bar->tabRect(i);
+        const int needs = bar->fontMetrics().horizontalAdvance(text) + 4;
+        if (needs > tab.width() && bar->tabToolTip(i) != text)
+            cut << QStringLiteral("tab \"%1\": needs %2 px, has %3")
+                       .arg(text)
+                       .arg(needs)
+                       .arg(tab.width());
+    }
+    return cut;
+}
+
+// The cut column titles of a horizontal header: a section narrower than its title, unless the
+// header's tooltip gives it.
+QStringList cutColumns(const QHeaderView* header)
+{
+    QStringList cut;
+    const QAbstractItemModel* model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return cut;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString text = model->headerData(column, Qt::Horizontal).toString();
+        if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        const QString tip = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QFont font = header->font();
+        const QVariant headerFont = model->headerData(column, Qt::Horizontal, Qt::FontRole);
+        if (headerFont.canConvert<QFont>())
+            font = headerFont.value<QFont>();
+        const int needs = widestLine(QFontMetrics(font), text) + 6;
+        const int has = header->sectionSize(column);
+        if (needs > has && tip != text)
+            cut << QStringLiteral("column \"%1\": needs %2 px, has %3")
+                       .arg(text)
+                       .arg(needs)
+                       .arg(has);
+    }
+    return cut;
+}
+
+// The tab and stacked widgets that switch the pages of page itself: shown, and not inside another
+// one below page (a tab widget's own stack is the tab widget's).
+QList<QWidget*> switchersOf(QWidget* page, QWidget* top)
+{
+    QList<QWidget*> switchers;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        const bool tabs = qobject_cast<QTabWidget*>(widget) != nullptr;
+        auto* stack = qobject_cast<QStackedWidget*>(widget);
+        if ((!tabs && !stack) || !widget->isVisibleTo(top))
+            continue;
+        if (stack && qobject_cast<QTabWidget*>(stack->parentWidget()))
+            continue;
+        bool nested = false;
+        for (QWidget* up = widget->parentWidget(); up && up != page; up = up->parentWidget()) {
+            if (qobject_cast<QTabWidget*>(up) || qobject_cast<QStackedWidget*>(up))
+                nested = true;
+        }
+        if (!nested)
+            switchers << widget;
+    }
+    return switchers;
+}
+
+void addNew(QStringList* cut, const QStringList& found)
+{
+    for (const QString& line : found) {
+        if (!cut->contains(line))
+            *cut << line;
+    }
+}
+
+// The screen as it stands, then each page of page's switchers in turn, and within it the pages
+// of its own switchers; each switcher is put back on its page afterwards.
+void visitPages(QWidget* screen, QWidget* page, QWidget* top, QStringList* cut)
+{
+    addNew(cut, VtlTest::cutTexts(screen, top));
+    for (QWidget* switcher : switchersOf(page, top)) {
+        auto* tabs = qobject_cast<QTabWidget*>(switcher);
+        auto* stack = qobject_cast<QStackedWidget*>(switcher);
+        const int current = tabs ? tabs->currentIndex() : stack->currentIndex();
+        const int count = tabs ? tabs->count() : stack->count();
+        for (int i = 0; i < count; ++i) {
+            if (tabs && !tabs->isTabEnabled(i))
+                continue;
+            if (tabs)
+                tabs->setCurrentIndex(i);
+            else
+                stack->setCurrentIndex(i);
+            VtlTest::settle(screen, top);
+            visitPages(screen, tabs ? tabs->widget(i) : stack->widget(i), top, cut);
+        }
+        if (tabs)
+            tabs->setCurrentIndex(current);
+        else
+            stack->setCurrentIndex(current);
+        VtlTest::settle(screen, top);
+    }
+}
+
+} // namespace
+
+namespace VtlTest {
+
+QStringList cutTexts(QWidget* screen, QWidget* top)
+{
+    QStringList cut;
+    const auto place = [](const QWidget* widget) {
+        QString path = widget->objectName();
+        for (const QWidget* up = widget->parentWidget(); up && path.count(QLatin1Char('/')) < 2;
+             up = up->parentWidget()) {
+            if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
+                path = up->objectName() + QLatin1Char('/') + path;
+        }
+        return path;
+    };
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(top) || widget->width() < 2 || widget->height() < 2)
+            continue;
+        QString why;
+        QString text;
+        bool fits = true;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            fits = labelFits(label, &why) || label->toolTip() == text;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            fits = buttonFits(button, &why) || button->toolTip() == shownText(text);
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            text = box->title();
+            fits = groupFits(box, &why);
+        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (const QString& tab : cutTabs(bar))
+                cut << place(widget) + QStringLiteral(": ") + tab;
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            for (const QString& column : cutColumns(header))
+                cut << place(widget) + QStringLiteral(": ") + column;
+        }
+        if (!fits)
+            cut << QStringLiteral("%1 \"%2\": %3").arg(place(widget), text, why);
+    }
+    return cut;
+}
+
+bool settle(QWidget* screen, QWidget* top, int timeoutMs)
+{
+    QList<QRect> lastPlaces;
+    return QTest::qWaitFor(
+        [&] {
+            QList<QRect> places;
+            for (QWidget* widget : screen->findChildren<QWidget*>())
+                places << QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+            const bool rest = !places.isEmpty() && places == lastPlaces;
+            lastPlaces = places;
+            return rest;
+        },
+        timeoutMs);
+}
+
+QStringList cutTextsOfEveryPage(QWidget* screen, QWidget* top)
+{
+    if (!settle(screen, top))
+        return {QStringLiteral("the screen did not come to rest")};
+    QStringList cut;
+    visitPages(screen, screen, top, &cut);
+    return cut;
+}
+
+bool noneCut(const QStringList& cut)
+{
+    for (const QString& line : cut)
+        qInfo("cut: %s", qPrintable(line));
+    return cut.isEmpty();
+}
+
+} // namespace VtlTest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtCore/QStringList>
+
+class QWidget;
+
+// Finds the texts a screen shows cut: a label, button, group title, tab or column title wider
+// than the room its widget has, unless it is elided and its tooltip gives the whole text. The
+// screens in the longer languages (German, Russian) are checked with it at the main window's
+// first size. GUI thread.
+namespace VtlTest {
+
+// The cut texts of the widgets of screen that are shown within top, one line each: where the
+// widget is (its object name under up to two named parents), its text and the room it needs and
+// has.
+QStringList cutTexts(QWidget* screen, QWidget* top);
+
+// Lets the screen lay itself out: true once the places of its widgets within top stay the same
+// over a pass of the event loop, false when they still move after timeoutMs.
+bool settle(QWidget* screen, QWidget* top, int timeoutMs = 5000);
+
+// The cut texts of every page of the screen: the screen as shown, then each enabled tab of its
+// shown tab widgets and each page of its shown stacked widgets in turn (each put back as it was
+// afterwards), every line once.
+QStringList cutTextsOfEveryPage(QWidget* screen, QWidget* top);
+
+// Writes each cut text on a line of its own ("cut: ..."), because a failure message is shortened;
+// true when there is none.
+bool noneCut(const QStringList& cut);
+
+} // namespace VtlTest
