@@ -241,9 +241,10 @@ private slots:
     }
 
     // The reads of one file over several exchanges: as many 4096-byte reads in a list as the
-    // link's packet limit and the container's 14994 bytes allow (three on USB, one on the radio
-    // link); the writes likewise, the first list also carrying the remove and the create, the
-    // last the close. The analyzer gets the file back as it was.
+    // link's packet limit and the container's 14994 bytes allow (three on USB and on the batch
+    // link, one on the radio link); the writes likewise, the first list also carrying the remove
+    // and the create, the last the close. Every list fits one container, and the analyzer gets
+    // the file back as it was.
     void packetsOnTheWire_data()
     {
         QTest::addColumn<int>("link");
@@ -268,6 +269,13 @@ private slots:
             << QList<QStringList>{{"remove", "create", "write 0 4096"},
                                   {"write 4096 4096"},
                                   {"write 8192 1808", "close"}};
+        QTest::newRow("batch, 20000 bytes")
+            << int(Link_Batch) << 20000
+            << QList<QStringList>{{"read 0 4096", "read 4096 4096", "read 8192 4096"},
+                                  {"read 12288 4096", "read 16384 3616"}}
+            << QList<QStringList>{
+                   {"remove", "create", "write 0 4096", "write 4096 4096", "write 8192 4096"},
+                   {"write 12288 4096", "write 16384 3616", "close"}};
     }
 
     void packetsOnTheWire()
