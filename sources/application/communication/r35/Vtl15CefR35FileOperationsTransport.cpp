@@ -67,6 +67,14 @@ constexpr qint64 kLargestFileBytes = 0xFFFFFFFFll;
 
 } // namespace
 
+int Vtl15CefR35FileOperationsTransport::writesPerPacket(const Vtl15ImtcCapabilities& capabilities)
+{
+    // A write carries its block, so the container's payload bounds the writes of one list as it
+    // bounds the answers of the reads: the batch link's 128 records a packet would make a
+    // container of half a megabyte, which no frame holds and no analyzer takes.
+    return telegramsPerPacket(capabilities.fileBlockSize(), capabilities.maxTelegramsPerPacket());
+}
+
 int Vtl15CefR35FileOperationsTransport::telegramsPerPacket(int blockSize, int limit)
 {
     if (blockSize <= 0)
@@ -197,7 +205,7 @@ Status Vtl15CefR35FileOperationsTransport::appendFileWritePackets(
     const int blockSize = capabilities->fileBlockSize();
     if (blockSize <= 0)
         return Status_ArgumentInvalid;
-    const int capacity = qMax(1, capabilities->maxTelegramsPerPacket());
+    const int capacity = writesPerPacket(*capabilities);
     const Vtl15CmsR26FileName name = Vtl15IefFileOperations::fileNameOf(path);
     packets.emplace_back();
     Vtl15CtfR35Remove remove;
@@ -365,7 +373,7 @@ Status Vtl15CefR35FileOperationsTransport::takeFileWritePackets(
         qWarning() << "unable to obtain device capabilities";
         return Status_NotFound;
     }
-    const int capacity = qMax(1, capabilities->maxTelegramsPerPacket());
+    const int capacity = writesPerPacket(*capabilities);
     std::size_t packet = 0;
     int index = 0;
     Vtl15CtfR35Remove* remove = nullptr;

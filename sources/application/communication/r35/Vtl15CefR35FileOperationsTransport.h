@@ -30,6 +30,8 @@ public:
 
     // File-read telegrams of blockSize that one container takes, at most limit.
     static int telegramsPerPacket(int blockSize, int limit);
+    // File-write telegrams of the link's file block size that one container takes.
+    static int writesPerPacket(const Vtl15ImtcCapabilities& capabilities);
 
     virtual ~Vtl15CefR35FileOperationsTransport() = default;
 

@@ -28,7 +28,8 @@ public:
     virtual bool supportsRecordingSettings() const { return true; }
     // Live mode, recording control, the analyzer settings, data erasure and status work.
     virtual bool allowsOnlineWork() const = 0;
-    // The number of periods every live waveform request asks for.
+    // The resolution code every live waveform request carries, not a number of periods (on the
+    // R35 family 3 asks for 16-bit samples at 10240 Hz, 1 for 8-bit samples at 5120 Hz).
     virtual int liveWaveformPeriods() const = 0;
     // The wires a live-mode view offers; none for a code without an entry.
     virtual Wires liveWires(LiveModeVariant variant) const = 0;

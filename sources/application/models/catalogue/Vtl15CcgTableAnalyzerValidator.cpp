@@ -24,7 +24,8 @@ bool isIntegerType(int type)
 
 Vtl15CcgTableAnalyzerValidator::Vtl15CcgTableAnalyzerValidator(Rules rules)
     : m_rules(std::move(rules))
-    , m_firmwarePattern(QStringLiteral("^%1(\\d)\\.(\\d{2})$")
+    // Any one character between the digits: an analyzer's "1,17" is the version 1.17 too.
+    , m_firmwarePattern(QStringLiteral("^%1(\\d).(\\d{2})$")
                             .arg(QRegularExpression::escape(m_rules.firmwarePrefix)))
 {
     // Compiled once: every telegram of a link checks its analyzer's serial number.

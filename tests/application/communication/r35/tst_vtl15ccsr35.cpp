@@ -27,7 +27,14 @@
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
 #include "Vtl15CpsControl.h"
+#include "Vtl15CtfR35Create.h"
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+#include "Vtl15CtfR35CurrentDirectoryList.h"
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
+#include "Vtl15CtfR35FileClose.h"
 #include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtfR35FileWrite.h"
+#include "Vtl15CtfR35Remove.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
 #include "Vtl15CtsR35KeyboardCode.h"
@@ -114,6 +121,45 @@ struct SimulatedSession
     Vtl15CcsR35 session{kModule, &processor};
 };
 
+// The file-system telegrams of a container the analyzer answered, in order, as the session put
+// them in: a block with its seek window, a folder change with its name.
+QStringList fileRequests(const Vtl15ItgR35& telegram)
+{
+    const auto nameOf = [](const Vtl15CmsR26FileName& name) {
+        return name.name() + QLatin1Char('.') + name.extension();
+    };
+    QStringList texts;
+    const auto* container = dynamic_cast<const Vtl15CtoR35Transport*>(&telegram);
+    for (int i = 0; container && i < container->telegramList().count(); ++i) {
+        const Vtl15ItgR35* member = container->telegramList().at(i);
+        if (dynamic_cast<const Vtl15CtfR35CurrentDirectoryPrint*>(member))
+            texts << QStringLiteral("print");
+        else if (const auto* change =
+                     dynamic_cast<const Vtl15CtfR35CurrentDirectoryChange*>(member))
+            texts << (change->record().isRoot() ? QStringLiteral("root")
+                                                : QStringLiteral("cd ") + change->record().name());
+        else if (dynamic_cast<const Vtl15CtfR35CurrentDirectoryList*>(member))
+            texts << QStringLiteral("list");
+        else if (const auto* remove = dynamic_cast<const Vtl15CtfR35Remove*>(member))
+            texts << QStringLiteral("remove ") + nameOf(remove->record());
+        else if (const auto* create = dynamic_cast<const Vtl15CtfR35Create*>(member))
+            texts << QStringLiteral("create ") + nameOf(create->record());
+        else if (const auto* write = dynamic_cast<const Vtl15CtfR35FileWrite*>(member))
+            texts << QStringLiteral("write %1 %2 %3")
+                         .arg(nameOf(write->record().fileName()))
+                         .arg(write->record().seekInfo().offset())
+                         .arg(write->record().seekInfo().size());
+        else if (const auto* close = dynamic_cast<const Vtl15CtfR35FileClose*>(member))
+            texts << QStringLiteral("close ") + nameOf(close->record());
+        else if (const auto* read = dynamic_cast<const Vtl15CtfR35FileRead*>(member))
+            texts << QStringLiteral("read %1 %2 %3")
+                         .arg(nameOf(read->record().fileName()))
+                         .arg(read->record().seekInfo().offset())
+                         .arg(read->record().seekInfo().size());
+    }
+    return texts;
+}
+
 // The last value and bar maximum the progress manager showed while an operation ran.
 class LastShownProgress final : public Vtl15IegProgressDisplay
 {
@@ -141,6 +187,11 @@ private slots:
     {
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        // The documents begin as the analyzer's settings, as a read comes before any write: a
+        // case that writes does not depend on one that read before it.
+        SimulatedSession run;
+        ReadSettingsTelegram read;
+        QCOMPARE(run.session.process(read), Status_Ok);
     }
 
     void cleanupTestCase()
@@ -797,6 +848,73 @@ private slots:
         QCOMPARE(shown.lastMaximum, uint(run.session.writeProgressMaximum()));
         QCOMPARE(shown.lastValue, shown.lastMaximum);
         QCOMPARE(QFile::exists(run.card.filePath(QStringLiteral("POINT2/NORM.CFG"))), normPoint);
+    }
+
+    void normTransfersOnTheWire_data()
+    {
+        QTest::addColumn<QList<int>>("points");
+        QTest::newRow("point 2") << QList<int>{2};
+        QTest::newRow("points 2 and 4") << QList<int>{2, 4};
+    }
+
+    // The norm files' telegrams in the order the analyzer gets them. Up: where the analyzer is,
+    // then per EN 50160 point into its folder from the root, NORM.CFG removed, created, written
+    // block by block, closed, the folder listed and the file read back; back to the root at the
+    // end. Down: where the analyzer is and each point's folder listed, then each file read from
+    // its folder, and back to the root and into the folder the analyzer was in.
+    void normTransfersOnTheWire()
+    {
+        QFETCH(QList<int>, points);
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        for (int point = 1; point <= kPointCount; ++point)
+            QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
+        run.insertCard(&m_usb);
+        for (const int number : points) {
+            const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(number);
+            m_documents.documents[0].measurementPoint(point).general().setEn50160(true);
+            m_documents.documents[0].measurementPoint(point).general().setNormName(
+                QStringLiteral("TESTNORM"));
+        }
+        QStringList sent;
+        run.processor.spoil = [&sent](Vtl15ItgR35& telegram) { sent << fileRequests(telegram); };
+        WriteSettingsTelegram write;
+        QCOMPARE(run.session.process(write), Status_Ok);
+
+        QStringList up{QStringLiteral("print")};
+        QStringList listing{QStringLiteral("print")};
+        QStringList reads;
+        for (const int number : points) {
+            const QString folder = QStringLiteral("POINT%1").arg(number);
+            const qint64 size = QFileInfo(run.card.filePath(folder + "/NORM.CFG")).size();
+            // One block each: a norm file is far below 4096 bytes.
+            QVERIFY(size > 0 && size < 4096);
+            const QString window = QStringLiteral("NORM.CFG 0 %1").arg(size);
+            up << "root"
+               << "cd " + folder << "remove NORM.CFG"
+               << "create NORM.CFG"
+               << "write " + window << "close NORM.CFG"
+               << "list"
+               << "read " + window;
+            listing << "root"
+                    << "cd " + folder << "list";
+            reads << "root"
+                  << "cd " + folder << "read " + window;
+        }
+        up << "root";
+        QCOMPARE(sent, up);
+
+        // The analyzer is left in a folder of its own before the read.
+        run.processor.spoil = nullptr;
+        Vtl15CtfR35CurrentDirectoryChange into;
+        into.record().setName(QStringLiteral("POINT1"));
+        QCOMPARE(run.processor.process(&into), Status_Ok);
+        sent.clear();
+        run.processor.spoil = [&sent](Vtl15ItgR35& telegram) { sent << fileRequests(telegram); };
+        ReadRemoteSettingsTelegram read;
+        QCOMPARE(run.session.process(read), Status_Ok);
+        const QStringList down = listing + reads + QStringList{"root", "cd POINT1"};
+        QCOMPARE(sent, down);
     }
 
     // What is read back must be what was written, byte for byte.

@@ -5,10 +5,17 @@
 #include "Vtl15CefR35FileOperationsTransport.h"
 #include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CmtcR35CapabilitiesSerialWireless.h"
+#include "Vtl15CmtcR35CapabilitiesTcpSocketBatch.h"
+#include "Vtl15CtfR35Create.h"
+#include "Vtl15CtfR35FileClose.h"
 #include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtfR35FileWrite.h"
+#include "Vtl15CtfR35Remove.h"
 #include "Vtl15CtoR35Transport.h"
 #include "VtlTest.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -33,7 +40,61 @@ Vtl15CmgFileInfo fileOf(const QString& path, qint64 size)
     return file;
 }
 
+// A request as it goes to the analyzer: its kind and, for a block, the window its seek record
+// carries.
+QString requestText(const Vtl15ItgR35* telegram)
+{
+    if (const auto* write = dynamic_cast<const Vtl15CtfR35FileWrite*>(telegram))
+        return QStringLiteral("write %1 %2")
+            .arg(write->record().seekInfo().offset())
+            .arg(write->record().seekInfo().size());
+    if (const auto* read = dynamic_cast<const Vtl15CtfR35FileRead*>(telegram))
+        return QStringLiteral("read %1 %2")
+            .arg(read->record().seekInfo().offset())
+            .arg(read->record().seekInfo().size());
+    if (dynamic_cast<const Vtl15CtfR35Remove*>(telegram))
+        return QStringLiteral("remove");
+    if (dynamic_cast<const Vtl15CtfR35Create*>(telegram))
+        return QStringLiteral("create");
+    if (dynamic_cast<const Vtl15CtfR35FileClose*>(telegram))
+        return QStringLiteral("close");
+    return QStringLiteral("other");
+}
+
+QStringList requestTexts(const Vtl15CmoR35TelegramList& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << requestText(list.at(i));
+    return texts;
+}
+
+QList<QStringList> requestTexts(const Vtl15CefR35FileOperationsTransport::Packets& packets)
+{
+    QList<QStringList> texts;
+    for (const Vtl15CmoR35TelegramList& list : packets)
+        texts << requestTexts(list);
+    return texts;
+}
+
+enum Link {
+    Link_Usb = 0,
+    Link_Radio = 1,
+    Link_Batch = 2
+};
+
+std::unique_ptr<Vtl15ImtcCapabilities> capabilitiesOf(int link)
+{
+    switch (link) {
+    case Link_Radio: return std::make_unique<Vtl15CmtcR35CapabilitiesSerialWireless>();
+    case Link_Batch: return std::make_unique<Vtl15CmtcR35CapabilitiesTcpSocketBatch>();
+    default: return std::make_unique<Vtl15CmtcR35CapabilitiesSerialUsb>();
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<QStringList>)
 
 class TstVtl15CefR35FileOperationsTransport : public QObject
 {
@@ -122,6 +183,168 @@ private slots:
         QByteArray data;
         QCOMPARE(files.takeFileReadPackets(reads, file, &usb, data), Status_Ok);
         QCOMPARE(data, big);
+    }
+
+    // What one list carries for a whole file: a block per 4096 bytes at offsets 0, 4096, 8192 and
+    // a shorter last one, each write with the bytes of its window, under the file's 8.3 name.
+    void wholeFileRequests_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QStringList>("reads");
+        QTest::newRow("10000 bytes")
+            << 10000 << QStringList{"remove",          "create",          "write 0 4096",
+                                    "write 4096 4096", "write 8192 1808", "close"}
+            << QStringList{"read 0 4096", "read 4096 4096", "read 8192 1808"};
+        QTest::newRow("one block exactly")
+            << 4096 << QStringList{"remove", "create", "write 0 4096", "close"}
+            << QStringList{"read 0 4096"};
+        QTest::newRow("one byte over a block")
+            << 4097 << QStringList{"remove", "create", "write 0 4096", "write 4096 1", "close"}
+            << QStringList{"read 0 4096", "read 4096 1"};
+        QTest::newRow("empty file")
+            << 0 << QStringList{"remove", "create", "close"} << QStringList{};
+    }
+
+    void wholeFileRequests()
+    {
+        QFETCH(int, size);
+        QFETCH(QStringList, writes);
+        QFETCH(QStringList, reads);
+        const Vtl15CefR35FileOperationsTransport files;
+        const QByteArray content = pattern(size);
+        Vtl15CmoR35TelegramList write;
+        QCOMPARE(files.appendFileWrite(write, QStringLiteral("/POINT1/DATA.BIN"), content, kBlock),
+                 Status_Ok);
+        QCOMPARE(requestTexts(write), writes);
+        const Vtl15CmsR26FileName name(QStringLiteral("DATA"), QStringLiteral("BIN"));
+        QCOMPARE(dynamic_cast<const Vtl15CtfR35Remove*>(write.at(0))->record(), name);
+        QCOMPARE(dynamic_cast<const Vtl15CtfR35Create*>(write.at(1))->record(), name);
+        QCOMPARE(dynamic_cast<const Vtl15CtfR35FileClose*>(write.at(write.count() - 1))->record(),
+                 name);
+        for (int i = 2; i < write.count() - 1; ++i) {
+            const Vtl15CmfR35FileWrite& block =
+                dynamic_cast<const Vtl15CtfR35FileWrite*>(write.at(i))->record();
+            QCOMPARE(block.fileName(), name);
+            QCOMPARE(block.data(),
+                     content.mid(int(block.seekInfo().offset()), int(block.seekInfo().size())));
+        }
+
+        Vtl15CmoR35TelegramList read;
+        QCOMPARE(
+            files.appendFileRead(read, fileOf(QStringLiteral("/POINT1/DATA.BIN"), size), kBlock),
+            Status_Ok);
+        QCOMPARE(requestTexts(read), reads);
+        for (int i = 0; i < read.count(); ++i)
+            QCOMPARE(dynamic_cast<const Vtl15CtfR35FileRead*>(read.at(i))->record().fileName(),
+                     name);
+    }
+
+    // The reads of one file over several exchanges: as many 4096-byte reads in a list as the
+    // link's packet limit and the container's 14994 bytes allow (three on USB and on the batch
+    // link, one on the radio link); the writes likewise, the first list also carrying the remove
+    // and the create, the last the close. Every list fits one container, and the analyzer gets
+    // the file back as it was.
+    void packetsOnTheWire_data()
+    {
+        QTest::addColumn<int>("link");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<QStringList>>("reads");
+        QTest::addColumn<QList<QStringList>>("writes");
+        QTest::newRow("USB, 10000 bytes")
+            << int(Link_Usb) << 10000
+            << QList<QStringList>{{"read 0 4096", "read 4096 4096", "read 8192 1808"}}
+            << QList<QStringList>{{"remove", "create", "write 0 4096", "write 4096 4096",
+                                   "write 8192 1808", "close"}};
+        QTest::newRow("USB, 20000 bytes")
+            << int(Link_Usb) << 20000
+            << QList<QStringList>{{"read 0 4096", "read 4096 4096", "read 8192 4096"},
+                                  {"read 12288 4096", "read 16384 3616"}}
+            << QList<QStringList>{
+                   {"remove", "create", "write 0 4096", "write 4096 4096", "write 8192 4096"},
+                   {"write 12288 4096", "write 16384 3616", "close"}};
+        QTest::newRow("radio, 10000 bytes")
+            << int(Link_Radio) << 10000
+            << QList<QStringList>{{"read 0 4096"}, {"read 4096 4096"}, {"read 8192 1808"}}
+            << QList<QStringList>{{"remove", "create", "write 0 4096"},
+                                  {"write 4096 4096"},
+                                  {"write 8192 1808", "close"}};
+        QTest::newRow("batch, 20000 bytes")
+            << int(Link_Batch) << 20000
+            << QList<QStringList>{{"read 0 4096", "read 4096 4096", "read 8192 4096"},
+                                  {"read 12288 4096", "read 16384 3616"}}
+            << QList<QStringList>{
+                   {"remove", "create", "write 0 4096", "write 4096 4096", "write 8192 4096"},
+                   {"write 12288 4096", "write 16384 3616", "close"}};
+    }
+
+    void packetsOnTheWire()
+    {
+        QFETCH(int, link);
+        QFETCH(int, size);
+        QFETCH(QList<QStringList>, reads);
+        QFETCH(QList<QStringList>, writes);
+        const std::unique_ptr<Vtl15ImtcCapabilities> capabilities = capabilitiesOf(link);
+        const Vtl15CefR35FileOperationsTransport files;
+        const QByteArray content = pattern(size);
+        Vtl15CefR35FileOperationsTransport::Packets writePackets;
+        QCOMPARE(files.appendFileWritePackets(writePackets, QStringLiteral("FILE.DAT"), content,
+                                              capabilities.get()),
+                 Status_Ok);
+        QCOMPARE(requestTexts(writePackets), writes);
+        QCOMPARE(exchangeAll(writePackets), Status_Ok);
+        QCOMPARE(files.takeFileWritePackets(writePackets, size, capabilities.get()), Status_Ok);
+        QCOMPARE(cardFile(QStringLiteral("FILE.DAT")), content);
+
+        const Vtl15CmgFileInfo file = fileOf(QStringLiteral("/FILE.DAT"), size);
+        Vtl15CefR35FileOperationsTransport::Packets readPackets;
+        QCOMPARE(files.appendFileReadPackets(readPackets, file, capabilities.get()), Status_Ok);
+        QCOMPARE(requestTexts(readPackets), reads);
+        QCOMPARE(exchangeAll(readPackets), Status_Ok);
+        QByteArray data;
+        QCOMPARE(files.takeFileReadPackets(readPackets, file, capabilities.get(), data), Status_Ok);
+        QCOMPARE(data, content);
+    }
+
+    // Only the remove of a write may be refused (the file need not exist yet); a refused create
+    // or close ends the walk at its answer with Status_OperationError.
+    void refusedAnswersOfAWrite_data()
+    {
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("index");
+        QTest::newRow("remove") << 0 << int(Status_Ok) << 4;
+        QTest::newRow("create") << 1 << int(Status_OperationError) << 1;
+        QTest::newRow("close") << 3 << int(Status_OperationError) << 3;
+    }
+
+    void refusedAnswersOfAWrite()
+    {
+        QFETCH(int, refused);
+        QFETCH(int, status);
+        QFETCH(int, index);
+        m_processor->spoil = [refused](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            if (container && refused < container->telegramList().count())
+                container->telegramList().at(refused)->setErrorCode(
+                    Vtl15CmtR35ProtocolConsts::TelegramErrorCode_OperationError);
+        };
+        const Vtl15CefR35FileOperationsTransport files;
+        const QByteArray content = pattern(100);
+        Vtl15CtoR35Transport write;
+        QCOMPARE(files.appendFileWrite(write.telegramList(), QStringLiteral("DATA.BIN"), content,
+                                       kBlock),
+                 Status_Ok);
+        QCOMPARE(exchange(write), Status_Ok);
+        int at = 0;
+        if (status != Status_Ok) {
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^invalid telegram error code:")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^unable to get telegram\\.")));
+        }
+        QCOMPARE(int(files.takeFileWrite(write.telegramList(), at, content.size())), status);
+        QCOMPARE(at, index);
     }
 
     // Blocks that do not add up to the file are no file.

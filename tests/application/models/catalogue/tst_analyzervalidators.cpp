@@ -43,13 +43,14 @@ void TstAnalyzerValidators::firmwareTexts_data()
     QTest::addColumn<int>("minor");
     QTest::newRow("R35 1.05") << false << "1.05" << true << 5;
     QTest::newRow("R35 1.34") << false << "1.34" << true << 34;
-    // Only a dot separates the digits: another character is not a version.
-    QTest::newRow("R35 1x05") << false << "1x05" << false << 0;
-    QTest::newRow("R35 1-23") << false << "1-23" << false << 0;
+    // Any one character stands between the digits: a comma or a dash as well as a point.
+    QTest::newRow("R35 1,17") << false << "1,17" << true << 17;
+    QTest::newRow("R35 1-23") << false << "1-23" << true << 23;
     QTest::newRow("R35 1.5") << false << "1.5" << false << 0;
+    QTest::newRow("R35 1..05") << false << "1..05" << false << 0;
     QTest::newRow("R35 FW1.05") << false << "FW1.05" << false << 0;
     QTest::newRow("R26 FW1.05") << true << "FW1.05" << true << 5;
-    QTest::newRow("R26 FW1x05") << true << "FW1x05" << false << 0;
+    QTest::newRow("R26 FW1x05") << true << "FW1x05" << true << 5;
     QTest::newRow("R26 1.05") << true << "1.05" << false << 0;
 }
 
