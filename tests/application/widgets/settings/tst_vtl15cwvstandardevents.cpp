@@ -212,7 +212,9 @@ private slots:
         QCOMPARE(host.findChildren<Vtl15CwgDoubleSpinBox*>().size(), 14);
         QVERIFY(ui.gridLayout_8->itemAtPosition(2, 2) == nullptr);
         QVERIFY(ui.gridLayout_8->itemAtPosition(6, 4) == nullptr);
-        QCOMPARE(spacerPlaces(host.layout()),
+        // The boxes lie in a scroll area: a window narrower than the page scrolls, it does not
+        // squeeze their texts.
+        QCOMPARE(spacerPlaces(ui.scrollAreaWidgetContents->layout()),
                  QStringList({"verticalLayout_2 #2", "verticalLayout #2"}));
 
         const ContextTranslator translator("Vtl15CwvStandardEvents");

@@ -176,7 +176,13 @@ private slots:
         QCOMPARE(colours->rowCount(), colorRows);
         for (QTableWidget* table : {visibility, colours}) {
             QCOMPARE(table->columnCount(), columns);
-            QCOMPARE(table->columnWidth(columns - 1), width);
+            // The form's width, or more where the title needs more.
+            const int shown = table->columnWidth(columns - 1);
+            QVERIFY2(shown >= width, qPrintable(QString::number(shown)));
+            const QTableWidgetItem* header = table->horizontalHeaderItem(columns - 1);
+            if (header)
+                QVERIFY(table->horizontalHeader()->fontMetrics().horizontalAdvance(header->text())
+                        < shown);
             QCOMPARE(table->rowHeight(0), 30);
             QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
         }

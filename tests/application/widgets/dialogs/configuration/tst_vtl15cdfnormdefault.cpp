@@ -87,7 +87,11 @@ private slots:
         QTableView* table = m_page->tableView();
         QCOMPARE(table->model(), NormTracker::instance()->defaultModel());
         QCOMPARE(table->iconSize(), QSize(60, 60));
-        QCOMPARE(table->columnWidth(1), 47);
+        // The form's 47 pixels, or more where the column's title needs more.
+        QVERIFY(table->columnWidth(1) >= 47);
+        const QString title = table->model()->headerData(1, Qt::Horizontal).toString();
+        QVERIFY(table->horizontalHeader()->fontMetrics().horizontalAdvance(title)
+                < table->columnWidth(1));
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(1), QHeaderView::Fixed);
         QVERIFY(table->horizontalHeader()->stretchLastSection());
         QCOMPARE(table->focusPolicy(), Qt::NoFocus);
