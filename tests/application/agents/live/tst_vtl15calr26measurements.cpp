@@ -180,6 +180,14 @@ struct Expectation
         powers(wireIndex, column);
         wireRows(kPhaseFactorRows, wireIndex, column);
     }
+    // The three phase blocks of a wye system and its voltages between phases.
+    void wyePhases()
+    {
+        for (int k = 0; k < 3; ++k) {
+            block(k, k);
+            set(0, 4 + k, wireElement(k, 1));
+        }
+    }
     void neutral(bool voltage, bool current)
     {
         if (voltage)
@@ -268,29 +276,20 @@ private slots:
         QTest::newRow("2 split phase, other method") << 2 << 1 << true << true << split.cells;
 
         Expectation wye;
-        for (int k = 0; k < 3; ++k) {
-            wye.block(k, k);
-            wye.set(0, 4 + k, wireElement(k, 1));
-        }
+        wye.wyePhases();
         wye.neutral(true, true);
         wye.totals(true, true);
         QTest::newRow("3 wye with N, Budeanu") << 3 << 0 << true << true << wye.cells;
 
         Expectation wyeNoN;
-        for (int k = 0; k < 3; ++k) {
-            wyeNoN.block(k, k);
-            wyeNoN.set(0, 4 + k, wireElement(k, 1));
-        }
+        wyeNoN.wyePhases();
         wyeNoN.neutral(false, true);
         wyeNoN.totals(true, true);
         QTest::newRow("3 wye, N-PE voltage off") << 3 << 0 << true << false << wyeNoN.cells;
 
         Expectation wyeVoltages;
         wyeVoltages.currents = false;
-        for (int k = 0; k < 3; ++k) {
-            wyeVoltages.block(k, k);
-            wyeVoltages.set(0, 4 + k, wireElement(k, 1));
-        }
+        wyeVoltages.wyePhases();
         wyeVoltages.neutral(true, true);
         wyeVoltages.totals(true, true);
         QTest::newRow("3 wye, currents not measured")
