@@ -140,9 +140,9 @@ private:
     QString m_path;
 };
 
-// A transport of the USB kind with its port opening reachable.
+// A serial transport, USB or RS-232, with its port opening reachable.
 template <typename Base>
-class UsbLink final : public Base
+class OpenableLink final : public Base
 {
 public:
     using Base::Base;
@@ -150,19 +150,6 @@ public:
     Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
     using Base::closePrivate;
     using Base::openPrivate;
-};
-
-class Rs232Link final : public Vtl15IctR26kxSerial
-{
-public:
-    Rs232Link()
-        : Vtl15IctR26kxSerial(QStringLiteral("OQT-R26Kx"))
-    {
-    }
-    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-    using Vtl15IctR26kxSerial::closePrivate;
-    using Vtl15IctR26kxSerial::openPrivate;
 };
 
 // The same for the concrete R26kx USB transport, whose port opening is its R26 base's.
@@ -226,43 +213,44 @@ bool lineOf(Link link, const Terminal& terminal, termios* line)
     const QString port = terminal.path();
     switch (link) {
     case Link_R35: {
-        UsbLink<Vtl15IctR35SerialUsb> transport(QStringLiteral("OQT-R35"));
+        OpenableLink<Vtl15IctR35SerialUsb> transport(QStringLiteral("OQT-R35"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R43: {
-        UsbLink<Vtl15IctR43SerialUsb> transport(QStringLiteral("OQT-R43"));
+        OpenableLink<Vtl15IctR43SerialUsb> transport(QStringLiteral("OQT-R43"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R64: {
-        UsbLink<Vtl15IctR64SerialUsb> transport(QStringLiteral("OQT-R64"));
+        OpenableLink<Vtl15IctR64SerialUsb> transport(QStringLiteral("OQT-R64"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R18: {
-        UsbLink<Vtl15IctR18SerialUsb> transport(QStringLiteral("OQT-R18"));
+        OpenableLink<Vtl15IctR18SerialUsb> transport(QStringLiteral("OQT-R18"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R57: {
-        UsbLink<Vtl15IctR57SerialUsb> transport(QStringLiteral("OQT-R57"), QStringLiteral("R57"));
+        OpenableLink<Vtl15IctR57SerialUsb> transport(QStringLiteral("OQT-R57"),
+                                                     QStringLiteral("R57"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_HqzR57: {
-        UsbLink<Vtl15IctHQZR57SerialUsb> transport(QStringLiteral("HQZ-R57"));
+        OpenableLink<Vtl15IctHQZR57SerialUsb> transport(QStringLiteral("HQZ-R57"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_DvxR91: {
-        UsbLink<Vtl::Vtl15IctR91SerialUsb> transport(QStringLiteral("DVX-R91"));
+        OpenableLink<Vtl::Vtl15IctR91SerialUsb> transport(QStringLiteral("DVX-R91"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_JmvR91: {
-        UsbLink<Vtl::Vtl15IctJmvR91SerialUsb> transport(QStringLiteral("JMV-R91"));
+        OpenableLink<Vtl::Vtl15IctJmvR91SerialUsb> transport(QStringLiteral("JMV-R91"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_DvxR91Ps: {
-        UsbLink<Vtl::Vtl15IctR91psSerialUsb> transport(QStringLiteral("DVX-R91-PS"));
+        OpenableLink<Vtl::Vtl15IctR91psSerialUsb> transport(QStringLiteral("DVX-R91-PS"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R26: {
-        UsbLink<Vtl15IctR26SerialUsb> transport(QStringLiteral("OQT-R26"));
+        OpenableLink<Vtl15IctR26SerialUsb> transport(QStringLiteral("OQT-R26"));
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R26kxUsb: {
@@ -270,14 +258,14 @@ bool lineOf(Link link, const Terminal& terminal, termios* line)
         return openAndRead(transport, port, terminal, line);
     }
     case Link_R26kxRs232Even9600: {
-        Rs232Link transport;
+        OpenableLink<Vtl15IctR26kxSerial> transport(QStringLiteral("OQT-R26Kx"));
         return openAndRead(transport,
                            rs232(port, QSerialPort::Baud9600, QSerialPort::EvenParity,
                                  QSerialPort::TwoStop, QSerialPort::NoFlowControl),
                            terminal, line);
     }
     case Link_R26kxRs232Hardware115200: {
-        Rs232Link transport;
+        OpenableLink<Vtl15IctR26kxSerial> transport(QStringLiteral("OQT-R26Kx"));
         return openAndRead(transport,
                            rs232(port, QSerialPort::Baud115200, QSerialPort::NoParity,
                                  QSerialPort::OneStop, QSerialPort::HardwareControl),
