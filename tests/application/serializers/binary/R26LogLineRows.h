@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Vtl15CmlR26PointDataRemoved.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtTest/QTest>
 
-// Log lines of an R26 analyzer's card shared by the record tests under every locale.
+// Log entries of an R26 analyzer's card and their lines, shared by the record tests under every
+// locale.
 namespace R26LogLineRows {
 
 // Columns pointIndex, timeStamp and line: the line appended when the data of the point (index
@@ -27,6 +30,16 @@ inline void addPointDataRemovedRows()
         << 0 << QDateTime() << QByteArray("I151  Info: Measurement data erased, POINT 1\r\n");
     QTest::newRow("point 2, no time stamp")
         << 1 << QDateTime() << QByteArray("I152  Info: Measurement data erased, POINT 2\r\n");
+}
+
+// The log entry of erased data of the point (index 0 to 3) at the time stamp.
+inline Vtl15::Vtl15CmlR26PointDataRemoved pointDataRemoved(int pointIndex,
+                                                           const QDateTime& timeStamp)
+{
+    Vtl15::Vtl15CmlR26PointDataRemoved entry;
+    entry.setPoint(Vtl15::Vtl15CmgMeasurementPointNumber(pointIndex));
+    entry.setTimeStamp(timeStamp);
+    return entry;
 }
 
 } // namespace R26LogLineRows

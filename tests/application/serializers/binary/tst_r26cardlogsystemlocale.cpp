@@ -30,9 +30,7 @@ private slots:
         QFETCH(int, pointIndex);
         QFETCH(QDateTime, timeStamp);
         QFETCH(QByteArray, line);
-        Vtl15CmlR26PointDataRemoved entry;
-        entry.setPoint(Vtl15CmgMeasurementPointNumber(pointIndex));
-        entry.setTimeStamp(timeStamp);
+        Vtl15CmlR26PointDataRemoved entry = R26LogLineRows::pointDataRemoved(pointIndex, timeStamp);
         QByteArray written;
         QCOMPARE(Vtl15CssR26mlPointDataRemoved_Entire(&entry).serialize(written), Status_Ok);
         QCOMPARE(written, line);

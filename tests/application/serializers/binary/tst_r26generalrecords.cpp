@@ -119,10 +119,8 @@ private slots:
         QFETCH(int, pointIndex);
         QFETCH(QDateTime, timeStamp);
         QFETCH(QByteArray, line);
-        Vtl15CmlR26PointDataRemoved entry;
+        Vtl15CmlR26PointDataRemoved entry = R26LogLineRows::pointDataRemoved(pointIndex, timeStamp);
         QCOMPARE(entry.kind(), Vtl15CmlR26PointDataRemoved::kKind);
-        entry.setPoint(Vtl15CmgMeasurementPointNumber(pointIndex));
-        entry.setTimeStamp(timeStamp);
         QByteArray written;
         QCOMPARE(Vtl15CssR26mlPointDataRemoved_Entire(&entry).serialize(written), Status_Ok);
         QCOMPARE(written, line);
