@@ -247,26 +247,34 @@ inline void addSharedHead(SlotList& s)
     s.flags(1096, [](const Data& d) { return d.groupHarmonicsPowerQ(); });
 }
 
+// Fields 72-86, THD voltage to temperature: the same groups in the same order in every
+// revision, from the offset of the THD voltage group on (1126 from revision 7, 1110 in
+// revision 5).
+inline void addThdToTemperature(SlotList& s, std::size_t at)
+{
+    s.maxGroup(at, [](const Data& d) { return d.groupThdVoltage(); });
+    s.maxGroup(at + 6, [](const Data& d) { return d.groupThdCurrent(); });
+    s.maxGroup(at + 12, [](const Data& d) { return d.groupKFactor(); });
+    s.maxGroup(at + 18, [](const Data& d) { return d.groupAsymmetryVoltage(); });
+    s.maxGroup(at + 24, [](const Data& d) { return d.groupAsymmetryCurrent(); });
+    s.maxGroup(at + 30, [](const Data& d) { return d.groupPst(); });
+    s.maxGroup(at + 36, [](const Data& d) { return d.groupPlt(); });
+    s.arrayGroup(at + 42, 66, [](const Data& d) { return d.groupInterharmonicsVoltage(); });
+    s.arrayGroup(at + 308, 66, [](const Data& d) { return d.groupInterharmonicsCurrent(); });
+    s.maxGroup(at + 574, [](const Data& d) { return d.groupTidVoltage(); });
+    s.maxGroup(at + 580, [](const Data& d) { return d.groupTidCurrent(); });
+    s.controlSignalGroup(at + 586, [](const Data& d) { return d.groupControlSignal1(); });
+    s.controlSignalGroup(at + 598, [](const Data& d) { return d.groupControlSignal2(); });
+    s.transientsGroup(at + 610, [](const Data& d) { return d.groupTransients(); });
+    s.minMaxGroup(at + 626, [](const Data& d) { return d.groupTemperature(); });
+}
+
 // Fields 70-101 of revisions 7, 8 and 9; the caller keeps those below the frame's end.
 inline void addTailOfRevision8(SlotList& s)
 {
     s.extendedGroup(1098, [](const Data& d) { return d.groupId22(); });
     s.minMaxGroup(1116, [](const Data& d) { return d.groupId23(); });
-    s.maxGroup(1126, [](const Data& d) { return d.groupThdVoltage(); });
-    s.maxGroup(1132, [](const Data& d) { return d.groupThdCurrent(); });
-    s.maxGroup(1138, [](const Data& d) { return d.groupKFactor(); });
-    s.maxGroup(1144, [](const Data& d) { return d.groupAsymmetryVoltage(); });
-    s.maxGroup(1150, [](const Data& d) { return d.groupAsymmetryCurrent(); });
-    s.maxGroup(1156, [](const Data& d) { return d.groupPst(); });
-    s.maxGroup(1162, [](const Data& d) { return d.groupPlt(); });
-    s.arrayGroup(1168, 66, [](const Data& d) { return d.groupInterharmonicsVoltage(); });
-    s.arrayGroup(1434, 66, [](const Data& d) { return d.groupInterharmonicsCurrent(); });
-    s.maxGroup(1700, [](const Data& d) { return d.groupTidVoltage(); });
-    s.maxGroup(1706, [](const Data& d) { return d.groupTidCurrent(); });
-    s.controlSignalGroup(1712, [](const Data& d) { return d.groupControlSignal1(); });
-    s.controlSignalGroup(1724, [](const Data& d) { return d.groupControlSignal2(); });
-    s.transientsGroup(1736, [](const Data& d) { return d.groupTransients(); });
-    s.minMaxGroup(1752, [](const Data& d) { return d.groupTemperature(); });
+    addThdToTemperature(s, 1126);
     const auto rvc = [](const Data& d) { return d.groupRvc(); };
     s.flags(1762, rvc);
     s.i16(1764, [rvc](const Data& d) { return rvc(d).first(); });
@@ -307,21 +315,7 @@ inline void addTailOfRevision5(SlotList& s)
 {
     s.maxGroup(1098, [](const Data& d) { return d.groupId22(); });
     s.maxGroup(1104, [](const Data& d) { return d.groupId23(); });
-    s.maxGroup(1110, [](const Data& d) { return d.groupThdVoltage(); });
-    s.maxGroup(1116, [](const Data& d) { return d.groupThdCurrent(); });
-    s.maxGroup(1122, [](const Data& d) { return d.groupKFactor(); });
-    s.maxGroup(1128, [](const Data& d) { return d.groupAsymmetryVoltage(); });
-    s.maxGroup(1134, [](const Data& d) { return d.groupAsymmetryCurrent(); });
-    s.maxGroup(1140, [](const Data& d) { return d.groupPst(); });
-    s.maxGroup(1146, [](const Data& d) { return d.groupPlt(); });
-    s.arrayGroup(1152, 66, [](const Data& d) { return d.groupInterharmonicsVoltage(); });
-    s.arrayGroup(1418, 66, [](const Data& d) { return d.groupInterharmonicsCurrent(); });
-    s.maxGroup(1684, [](const Data& d) { return d.groupTidVoltage(); });
-    s.maxGroup(1690, [](const Data& d) { return d.groupTidCurrent(); });
-    s.controlSignalGroup(1696, [](const Data& d) { return d.groupControlSignal1(); });
-    s.controlSignalGroup(1708, [](const Data& d) { return d.groupControlSignal2(); });
-    s.transientsGroup(1720, [](const Data& d) { return d.groupTransients(); });
-    s.minMaxGroup(1736, [](const Data& d) { return d.groupTemperature(); });
+    addThdToTemperature(s, 1110);
 }
 
 // The frameSlots of a frame of the revision (5, 7, 8 or 9) of frameSize bytes.

@@ -66,6 +66,19 @@ constexpr std::size_t kGroupSizesV8[] = {18, 18, 10,  10,  10,  10, 10, 10, 10, 
                                          34, 18, 18,  34,  34,  34, 18, 10, 8,  6,  10, 2};
 constexpr std::size_t kFirstGroupOffset = 414;
 
+// Columns index, revision and size: the interpreter of each frame revision and the size of
+// its frame.
+void addRevisionRows()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("size");
+    QTest::newRow("revision 5") << kInterpreterIndexV5 << 5 << 1746;
+    QTest::newRow("revision 7") << kInterpreterIndexV7 << 7 << 2000;
+    QTest::newRow("revision 8") << kInterpreterIndexV8 << 8 << 2012;
+    QTest::newRow("revision 9") << kInterpreterIndexV9 << 9 << 2022;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void()>)
@@ -106,16 +119,7 @@ private slots:
         QCOMPARE(offset, std::size_t(2012));
     }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("revision");
-        QTest::addColumn<int>("size");
-        QTest::newRow("revision 5") << kInterpreterIndexV5 << 5 << 1746;
-        QTest::newRow("revision 7") << kInterpreterIndexV7 << 7 << 2000;
-        QTest::newRow("revision 8") << kInterpreterIndexV8 << 8 << 2012;
-        QTest::newRow("revision 9") << kInterpreterIndexV9 << 9 << 2022;
-    }
+    void roundTrip_data() { addRevisionRows(); }
 
     void roundTrip()
     {
@@ -243,16 +247,7 @@ private slots:
                  get(*full));
     }
 
-    void everySlotOfAHandBuiltFrame_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("revision");
-        QTest::addColumn<int>("size");
-        QTest::newRow("revision 5") << kInterpreterIndexV5 << 5 << 1746;
-        QTest::newRow("revision 7") << kInterpreterIndexV7 << 7 << 2000;
-        QTest::newRow("revision 8") << kInterpreterIndexV8 << 8 << 2012;
-        QTest::newRow("revision 9") << kInterpreterIndexV9 << 9 << 2022;
-    }
+    void everySlotOfAHandBuiltFrame_data() { addRevisionRows(); }
 
     void everySlotOfAHandBuiltFrame()
     {

@@ -1,5 +1,6 @@
 // ctest-labels: unit
 #include "FakeGeneralAnalyzer.h"
+#include "LiveMeasurementsTable.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CalR26.h"
@@ -12,18 +13,10 @@
 #include <cmath>
 
 using namespace Vtl15;
+using namespace LiveMeasurementsTable;
 using Data = Vtl15CplMeasurementsData;
 
 namespace {
-
-struct Expected
-{
-    int measure;
-    int column;
-    float value;
-};
-
-const float kNone = std::nanf("");
 
 Vtl15CclR26DataCluster cluster()
 {
@@ -153,9 +146,9 @@ struct Expectation
 {
     bool budeanu = true;
     bool currents = true;
-    Table cells = Table(64 * 8, kNone);
+    Table cells = Table(kMeasures * kColumns, kNone);
 
-    void set(int row, int column, float value) { cells[row * 8 + column] = value; }
+    void set(int row, int column, float value) { cells[row * kColumns + column] = value; }
     void wireRows(const Sources& rows, int wireIndex, int column)
     {
         for (const Source& s : rows)
@@ -187,6 +180,14 @@ struct Expectation
         powers(wireIndex, column);
         wireRows(kPhaseFactorRows, wireIndex, column);
     }
+    // The three phase blocks of a wye system and its voltages between phases.
+    void wyePhases()
+    {
+        for (int k = 0; k < 3; ++k) {
+            block(k, k);
+            set(0, 4 + k, wireElement(k, 1));
+        }
+    }
     void neutral(bool voltage, bool current)
     {
         if (voltage)
@@ -214,7 +215,6 @@ struct Expectation
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Expected>)
 Q_DECLARE_METATYPE(QVector<float>)
 
 class TstVtl15CalR26Measurements : public QObject
@@ -223,50 +223,31 @@ class TstVtl15CalR26Measurements : public QObject
 
     FakeGeneralAnalyzer m_analyzer;
 
-    Vtl15CpsGeneral& general()
-    {
-        return Vtl15CagPresenterSettings::instance()
-            ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
-            .measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1))
-            .general();
-    }
-    const Data& table()
-    {
-        return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
-    }
-
 private slots:
     void cellsFollowTheMainsSystem_data()
     {
         QTest::addColumn<int>("mains");
-        QTest::addColumn<QList<Expected>>("cells");
+        QTest::addColumn<QList<Cell>>("cells");
         QTest::newRow("single phase: the total column repeats L1")
-            << 1 << QList<Expected>{{0, 0, 231.0f}, {0, 7, 231.0f}, {2, 7, 50.0f}, {0, 1, kNone}};
+            << 1 << QList<Cell>{{0, 0, 231.0f}, {0, 7, 231.0f}, {2, 7, 50.0f}, {0, 1, kNone}};
         QTest::newRow("wye with N: components and cos phi in the total column")
             << 3
-            << QList<Expected>{
+            << QList<Cell>{
                    {0, 2, 233.0f}, {0, 5, 401.0f}, {56, 7, 1.5f}, {34, 7, 0.8f}, {34, 0, 0.9f}};
         QTest::newRow("delta: no cos phi in the total column")
-            << 4 << QList<Expected>{{0, 4, 231.0f}, {3, 0, 5.0f}, {34, 7, kNone}, {56, 7, 1.5f}};
+            << 4 << QList<Cell>{{0, 4, 231.0f}, {3, 0, 5.0f}, {34, 7, kNone}, {56, 7, 1.5f}};
     }
     void cellsFollowTheMainsSystem()
     {
         QFETCH(int, mains);
-        QFETCH(QList<Expected>, cells);
+        QFETCH(QList<Cell>, cells);
         general().setAnalyzer(&m_analyzer);
         general().setMainsType(quint8(mains));
         QVERIFY(general().isClampsTypeAllowed());
         QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
                  Status_Ok);
-        for (const Expected& cell : cells) {
-            const float value = table().value(cell.measure, cell.column);
-            const QString where = QStringLiteral("%1/%2").arg(cell.measure).arg(cell.column);
-            if (std::isnan(cell.value))
-                QVERIFY2(std::isnan(value), qPrintable(where));
-            else
-                QVERIFY2(value == cell.value,
-                         qPrintable(where + QStringLiteral(": ") + QString::number(value)));
-        }
+        const QString wrong = firstWrongCell(cells);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Every cell of the table for a known answer, from the layout of the answer's values: which
@@ -295,29 +276,20 @@ private slots:
         QTest::newRow("2 split phase, other method") << 2 << 1 << true << true << split.cells;
 
         Expectation wye;
-        for (int k = 0; k < 3; ++k) {
-            wye.block(k, k);
-            wye.set(0, 4 + k, wireElement(k, 1));
-        }
+        wye.wyePhases();
         wye.neutral(true, true);
         wye.totals(true, true);
         QTest::newRow("3 wye with N, Budeanu") << 3 << 0 << true << true << wye.cells;
 
         Expectation wyeNoN;
-        for (int k = 0; k < 3; ++k) {
-            wyeNoN.block(k, k);
-            wyeNoN.set(0, 4 + k, wireElement(k, 1));
-        }
+        wyeNoN.wyePhases();
         wyeNoN.neutral(false, true);
         wyeNoN.totals(true, true);
         QTest::newRow("3 wye, N-PE voltage off") << 3 << 0 << true << false << wyeNoN.cells;
 
         Expectation wyeVoltages;
         wyeVoltages.currents = false;
-        for (int k = 0; k < 3; ++k) {
-            wyeVoltages.block(k, k);
-            wyeVoltages.set(0, 4 + k, wireElement(k, 1));
-        }
+        wyeVoltages.wyePhases();
         wyeVoltages.neutral(true, true);
         wyeVoltages.totals(true, true);
         QTest::newRow("3 wye, currents not measured")
@@ -358,18 +330,8 @@ private slots:
             Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, layoutCluster());
         general().setAnalyzer(&m_analyzer);
         QCOMPARE(status, Status_Ok);
-        for (int row = 0; row < 64; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                const float expected = cells.at(row * 8 + column);
-                const float actual = table().value(row, column);
-                QVERIFY2(std::isnan(expected) ? std::isnan(actual) : actual == expected,
-                         qPrintable(QStringLiteral("row %1 column %2: %3, expected %4")
-                                        .arg(row)
-                                        .arg(column)
-                                        .arg(actual)
-                                        .arg(expected)));
-            }
-        }
+        const QString difference = firstDifference(cells);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void typesAboveSevenAreRefused_data()
@@ -405,28 +367,21 @@ private slots:
             QCOMPARE(
                 Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
                 Status_Ok);
-            QVector<float> cells;
-            for (int measure = 0; measure < 64; ++measure) {
-                for (int column = 0; column < 8; ++column)
-                    cells << table().value(measure, column);
-            }
-            tables << cells;
+            tables << allCells();
         }
-        const auto same = [](float a, float b) {
-            return a == b || (std::isnan(a) && std::isnan(b));
-        };
         for (int i = 0; i < tables.at(0).size(); ++i)
-            QVERIFY2(same(tables.at(0).at(i), tables.at(1).at(i)), qPrintable(QString::number(i)));
+            QVERIFY2(sameValue(tables.at(0).at(i), tables.at(1).at(i)),
+                     qPrintable(QString::number(i)));
         for (int aron : {2, 3}) {
             for (int i = 0; i < tables.at(aron).size(); ++i) {
-                const bool total = i % 8 == Data::Phase_Total;
+                const bool total = i % kColumns == Data::Phase_Total;
                 if (!total)
                     QVERIFY2(std::isnan(tables.at(aron).at(i)), qPrintable(QString::number(i)));
                 else
-                    QVERIFY2(same(tables.at(aron).at(i), tables.at(0).at(i)),
+                    QVERIFY2(sameValue(tables.at(aron).at(i), tables.at(0).at(i)),
                              qPrintable(QString::number(i)));
             }
-            QCOMPARE(tables.at(aron).at(2 * 8 + Data::Phase_Total), 50.0f);
+            QCOMPARE(tables.at(aron).at(2 * kColumns + Data::Phase_Total), 50.0f);
         }
     }
 

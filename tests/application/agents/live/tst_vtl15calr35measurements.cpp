@@ -1,5 +1,6 @@
 // ctest-labels: unit
 #include "FakeGeneralAnalyzer.h"
+#include "LiveMeasurementsTable.h"
 #include "R35LiveAnswers.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -15,19 +16,10 @@
 #include <cmath>
 
 using namespace Vtl15;
+using namespace LiveMeasurementsTable;
 using Data = Vtl15CplMeasurementsData;
 
 namespace {
-
-// (measure, column, value); NaN: no value expected.
-struct Expected
-{
-    int measure;
-    int column;
-    float value;
-};
-
-const float kNone = std::nanf("");
 
 Vtl15CmmR35Parameters parameters()
 {
@@ -60,11 +52,6 @@ QByteArray measurementsAnswer(float voltage, float energy)
     phase[3] = 5.0f;
     phase[9] = energy;
     return r35FloatBytes(aggregate + phase);
-}
-
-bool sameValue(float actual, float expected)
-{
-    return std::isnan(expected) ? std::isnan(actual) : actual == expected;
 }
 
 // A known answer for every cell: quantity i of kind U 0, I 1, P 2, E 3, C 4 holds
@@ -191,9 +178,9 @@ struct Expectation
 {
     bool budeanu = true;
     bool currents = true;
-    Table cells = Table(64 * 8, kNone);
+    Table cells = Table(kMeasures * kColumns, kNone);
 
-    void set(int row, int column, float value) { cells[row * 8 + column] = value; }
+    void set(int row, int column, float value) { cells[row * kColumns + column] = value; }
     void wireRows(const Rows& rows, int wireIndex, int column)
     {
         for (const Row& r : rows)
@@ -270,7 +257,6 @@ struct Expectation
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Expected>)
 Q_DECLARE_METATYPE(QVector<float>)
 
 class TstVtl15CalR35Measurements : public QObject
@@ -279,49 +265,36 @@ class TstVtl15CalR35Measurements : public QObject
 
     FakeGeneralAnalyzer m_analyzer;
 
-    Vtl15CpsGeneral& general()
-    {
-        return Vtl15CagPresenterSettings::instance()
-            ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
-            .measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1))
-            .general();
-    }
-    Data& table()
-    {
-        return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
-    }
-
 private slots:
     void cellsFollowTheMainsSystem_data()
     {
         QTest::addColumn<int>("mains");
         QTest::addColumn<int>("powerMethod");
-        QTest::addColumn<QList<Expected>>("cells");
+        QTest::addColumn<QList<Cell>>("cells");
         QTest::newRow("single phase: the total column repeats L1")
-            << 1 << 0 << QList<Expected>{{0, 0, 231.0f}, {0, 7, 231.0f}, {3, 7, 5.0f},
-                                         {0, 1, kNone},  {2, 0, 50.0f},  {63, 7, 25.0f}};
+            << 1 << 0 << QList<Cell>{{0, 0, 231.0f}, {0, 7, 231.0f}, {3, 7, 5.0f},
+                                     {0, 1, kNone},  {2, 0, 50.0f},  {63, 7, 25.0f}};
         QTest::newRow("split phase: totals from the aggregate")
-            << 2 << 0 << QList<Expected>{{0, 1, 232.0f}, {0, 2, kNone}, {0, 4, 400.0f},
-                                         {0, 7, kNone},  {2, 7, 50.0f}, {5, 7, 900.0f}};
+            << 2 << 0 << QList<Cell>{{0, 1, 232.0f}, {0, 2, kNone}, {0, 4, 400.0f},
+                                     {0, 7, kNone},  {2, 7, 50.0f}, {5, 7, 900.0f}};
         QTest::newRow("wye with N: line voltages of every phase")
-            << 3 << 0
-            << QList<Expected>{{0, 2, 233.0f}, {0, 5, 401.0f}, {0, 6, 402.0f}, {3, 1, 6.0f}};
+            << 3 << 0 << QList<Cell>{{0, 2, 233.0f}, {0, 5, 401.0f}, {0, 6, 402.0f}, {3, 1, 6.0f}};
         QTest::newRow("delta: voltages between phases, currents per phase")
             << 4 << 0
-            << QList<Expected>{
+            << QList<Cell>{
                    {0, 4, 231.0f}, {0, 0, kNone}, {3, 0, 5.0f}, {3, 4, kNone}, {2, 7, 50.0f}};
         QTest::newRow("Aron: only the total column")
-            << 6 << 0 << QList<Expected>{{0, 4, kNone}, {3, 0, kNone}, {2, 7, 50.0f}};
+            << 6 << 0 << QList<Cell>{{0, 4, kNone}, {3, 0, kNone}, {2, 7, 50.0f}};
         QTest::newRow("Budeanu reactive power to Q_B")
-            << 3 << 0 << QList<Expected>{{7, 0, 100.0f}, {6, 0, kNone}};
+            << 3 << 0 << QList<Cell>{{7, 0, 100.0f}, {6, 0, kNone}};
         QTest::newRow("norm reactive power to Q_1")
-            << 3 << 1 << QList<Expected>{{6, 0, 100.0f}, {7, 0, kNone}};
+            << 3 << 1 << QList<Cell>{{6, 0, 100.0f}, {7, 0, kNone}};
     }
     void cellsFollowTheMainsSystem()
     {
         QFETCH(int, mains);
         QFETCH(int, powerMethod);
-        QFETCH(QList<Expected>, cells);
+        QFETCH(QList<Cell>, cells);
         general().setAnalyzer(&m_analyzer);
         general().setMainsType(quint8(mains));
         general().setPassivePowerMethod(powerMethod);
@@ -332,15 +305,8 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Value not handled in switch"));
         QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data),
                  Status_Ok);
-        for (const Expected& cell : cells) {
-            const float value = table().value(cell.measure, cell.column);
-            const QString where = QStringLiteral("%1/%2").arg(cell.measure).arg(cell.column);
-            if (std::isnan(cell.value))
-                QVERIFY2(std::isnan(value), qPrintable(where));
-            else
-                QVERIFY2(value == cell.value,
-                         qPrintable(where + QStringLiteral(": ") + QString::number(value)));
-        }
+        const QString wrong = firstWrongCell(cells);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Every cell of the table for a known answer: which quantity of which wire, of the aggregate
@@ -429,18 +395,8 @@ private slots:
             Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, knownData());
         general().setAnalyzer(&m_analyzer);
         QCOMPARE(status, Status_Ok);
-        for (int row = 0; row < 64; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                const float expected = cells.at(row * 8 + column);
-                const float actual = table().value(row, column);
-                QVERIFY2(sameValue(actual, expected),
-                         qPrintable(QStringLiteral("row %1 column %2: %3, expected %4")
-                                        .arg(row)
-                                        .arg(column)
-                                        .arg(actual)
-                                        .arg(expected)));
-            }
-        }
+        const QString difference = firstDifference(cells);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void unknownMainsLeavesTheTableCleared()
@@ -522,11 +478,7 @@ private slots:
                                      QRegularExpression("^Invalid mains type identifier"));
             const Status status =
                 Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data);
-            QVector<float> cells;
-            for (int measure = 0; measure < 64; ++measure)
-                for (int column = 0; column < 8; ++column)
-                    cells << table().value(measure, column);
-            return qMakePair(status, cells);
+            return qMakePair(status, allCells());
         };
         const auto own = tableOf(mains);
         if (sameAs < 0) {
@@ -539,8 +491,10 @@ private slots:
         QVERIFY(!std::isnan(table().value(Data::Measure_Frequency, 7)));
         const auto other = tableOf(sameAs);
         for (int i = 0; i < own.second.size(); ++i)
-            QVERIFY2(sameValue(own.second.at(i), other.second.at(i)),
-                     qPrintable(QStringLiteral("measure %1 column %2").arg(i / 8).arg(i % 8)));
+            QVERIFY2(
+                sameValue(own.second.at(i), other.second.at(i)),
+                qPrintable(
+                    QStringLiteral("measure %1 column %2").arg(i / kColumns).arg(i % kColumns)));
     }
 
     // The quadrant rows: no value without quadrant values in the answer; with them the phase
@@ -549,22 +503,22 @@ private slots:
     {
         QTest::addColumn<bool>("withQuadrants");
         QTest::addColumn<int>("powerMethod");
-        QTest::addColumn<QList<Expected>>("cells");
+        QTest::addColumn<QList<Cell>>("cells");
         QTest::newRow("no quadrant values")
             << false << 0
-            << QList<Expected>{{36, 0, kNone}, {39, 7, kNone}, {21, 0, kNone}, {17, 0, kNone}};
+            << QList<Cell>{{36, 0, kNone}, {39, 7, kNone}, {21, 0, kNone}, {17, 0, kNone}};
         QTest::newRow("Budeanu") << true << 0
-                                 << QList<Expected>{{36, 0, 1.5f},  {39, 7, 3.5f},  {21, 2, 2.5f},
-                                                    {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
+                                 << QList<Cell>{{36, 0, 1.5f},  {39, 7, 3.5f},  {21, 2, 2.5f},
+                                                {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
         QTest::newRow("according to the norm")
             << true << 1
-            << QList<Expected>{{17, 2, 2.5f}, {21, 2, kNone}, {36, 0, 1.5f}, {39, 7, 3.5f}};
+            << QList<Cell>{{17, 2, 2.5f}, {21, 2, kNone}, {36, 0, 1.5f}, {39, 7, 3.5f}};
     }
     void quadrantRows()
     {
         QFETCH(bool, withQuadrants);
         QFETCH(int, powerMethod);
-        QFETCH(QList<Expected>, cells);
+        QFETCH(QList<Cell>, cells);
         general().setAnalyzer(&m_analyzer);
         general().setMainsType(3);
         general().setPassivePowerMethod(powerMethod);
@@ -580,12 +534,8 @@ private slots:
         data.setParameters(record);
         QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data),
                  Status_Ok);
-        for (const Expected& cell : cells)
-            QVERIFY2(sameValue(table().value(cell.measure, cell.column), cell.value),
-                     qPrintable(QStringLiteral("%1/%2: %3")
-                                    .arg(cell.measure)
-                                    .arg(cell.column)
-                                    .arg(table().value(cell.measure, cell.column))));
+        const QString wrong = firstWrongCell(cells);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // With the clamps type not allowed no current-side value reaches any column.

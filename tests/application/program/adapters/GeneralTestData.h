@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Vtl15Averaging.h"
 #include "Vtl15CpsGeneral.h"
+#include "Vtl15Mains.h"
 
 #include <QtTest/QTest>
 
-// Data rows and section set-ups shared by the general-converter tests of every model.
+// Data rows and section set-ups shared by the general-converter and whole-point tests of every
+// model.
 namespace GeneralTestData {
 
 // A general section of the analyzer with the given frequency, clamps and mains codes.
@@ -16,6 +19,27 @@ inline void prepare(Vtl15::Vtl15CpsGeneral& general,
     general.setNominalFrequency(frequency);
     general.setClampsType(clamps);
     general.setMainsType(mains);
+}
+
+// A wye section with N away from its defaults: frequency code 1, clamps code 2, 1-minute
+// averages with voltages over 200 ms and currents over 1 s, N current and N-PE voltage on,
+// power method 1 and a 20000/100 V voltage transducer in use.
+inline void prepareWyeAwayFromDefaults(Vtl15::Vtl15CpsGeneral& general,
+                                       const Vtl15::Vtl15IpsAnalyzerCapabilities* analyzer)
+{
+    general.setAnalyzer(analyzer);
+    general.setNominalFrequency(1);
+    general.setClampsType(2);
+    general.setMainsType(Vtl15::Mains_WyeN);
+    general.setAveragingTime(Vtl15::Averaging_1min);
+    general.setVoltageAveragingTime(Vtl15::Averaging_200ms);
+    general.setCurrentAveragingTime(Vtl15::Averaging_1s);
+    general.setNCurrentEnabled(true);
+    general.setNpeVoltageEnabled(true);
+    general.setPassivePowerMethod(1);
+    general.voltageTransducer().setPrimary(20000.0);
+    general.voltageTransducer().setSecondary(100.0);
+    general.voltageTransducer().setChecked(true);
 }
 
 // Columns mains, nCurrent, [nCalculated,] recordMains, clampsI2 and clampsN: how each mains

@@ -3,7 +3,7 @@
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmsR35GroupRVC.h"
 
-// Point records shared by the settings-adapter tests of the R35-family models.
+// Point records shared by the settings-adapter and converter tests of the R35-family models.
 namespace R35PointTestData {
 
 // A 230 V wye point with N: 10-minute averages, voltage and current averaged over 200 ms,
@@ -31,6 +31,20 @@ inline Vtl15::OqtMeterRecordingConfiguration wyeConfiguration(float rvcFirst, fl
     rvc->setFirstValue(rvcFirst);
     rvc->setSecondValue(rvcSecond);
     return config;
+}
+
+// A record whose rapid-voltage-change thresholds are numbers: the group compares them plainly,
+// so a record with its unset (NaN) thresholds equals no record, not even its own copy.
+inline Vtl15::OqtMeterRecordingConfiguration comparableRecord()
+{
+    Vtl15::OqtMeterRecordingConfiguration record;
+    Vtl15::Vtl15CmsR35Groups groups = record.groups();
+    auto* rvc = static_cast<Vtl15::Vtl15CmsR35GroupRVC*>(
+        groups.group(Vtl15::Vtl15CmsR35Consts::GroupId_37_RVC));
+    rvc->setFirstValue(5.0f);
+    rvc->setSecondValue(1.0f);
+    record.setGroups(groups);
+    return record;
 }
 
 } // namespace R35PointTestData

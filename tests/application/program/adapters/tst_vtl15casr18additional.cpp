@@ -3,10 +3,10 @@
 #include "VtlTest.h"
 
 #include "FakeRecordingAnalyzer.h"
+#include "R35PointTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18Additional.h"
-#include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CpsAdditional.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -15,18 +15,23 @@ using Config = OqtMeterRecordingConfiguration;
 
 namespace {
 
-// A record whose rapid-voltage-change thresholds are numbers: the group compares them plainly,
-// so a record with its unset (NaN) thresholds equals no record, not even its own copy.
-Config comparableRecord()
+// A point's general and additional sections on an analyzer, the additional one with THD method
+// 1, start mode 3 and the point name and hysteresis given.
+struct Sections
 {
-    Config record;
-    Vtl15CmsR35Groups groups = record.groups();
-    auto* rvc = static_cast<Vtl15CmsR35GroupRVC*>(groups.group(Vtl15CmsR35Consts::GroupId_37_RVC));
-    rvc->setFirstValue(5.0f);
-    rvc->setSecondValue(1.0f);
-    record.setGroups(groups);
-    return record;
-}
+    Vtl15CpsGeneral general;
+    Vtl15CpsAdditional additional{&general};
+
+    Sections(FakeRecordingAnalyzer& analyzer, const QString& pointName, double hysteresis)
+    {
+        general.setAnalyzer(&analyzer);
+        additional.setRecordingCapabilities(&analyzer);
+        additional.setThdCalculation(1);
+        additional.setStartMode(3);
+        additional.setPointName(pointName);
+        additional.setHysteresis(hysteresis);
+    }
+};
 
 } // namespace
 
@@ -43,15 +48,9 @@ private slots:
     // The hysteresis goes to both kinds in tenths; reading takes the general kind.
     void writesAndReadsBack()
     {
-        Vtl15CpsGeneral general;
-        general.setAnalyzer(&m_analyzer);
-        Vtl15CpsAdditional section(&general);
-        section.setRecordingCapabilities(&m_analyzer);
-        section.setThdCalculation(1);
+        Sections sections(m_analyzer, QStringLiteral("Transformer T2"), 1.5);
+        Vtl15CpsAdditional& section = sections.additional;
         QCOMPARE(section.thdCalculation(), 1);
-        section.setStartMode(3);
-        section.setPointName(QStringLiteral("Transformer T2"));
-        section.setHysteresis(1.5);
 
         Config record;
         Vtl15CasR18Additional().write(record, section);
@@ -62,7 +61,7 @@ private slots:
         QCOMPARE(record.hysteresis(Config::ValueKind_VoltageCurrent), 15.0f);
 
         record.setHysteresis(Config::ValueKind_VoltageCurrent, 40.0f);
-        Vtl15CpsAdditional back(&general);
+        Vtl15CpsAdditional back(&sections.general);
         back.setRecordingCapabilities(&m_analyzer);
         Vtl15CasR18Additional().read(back, record);
         QCOMPARE(back.thdCalculation(), 1);
@@ -75,16 +74,10 @@ private slots:
     // (kinds 0 and 3) and nothing else: every other flag and field of the record stays.
     void writeTouchesOnlyItsFields()
     {
-        Vtl15CpsGeneral general;
-        general.setAnalyzer(&m_analyzer);
-        Vtl15CpsAdditional section(&general);
-        section.setRecordingCapabilities(&m_analyzer);
-        section.setThdCalculation(1);
-        section.setStartMode(3);
-        section.setPointName(QStringLiteral("Feeder 7"));
-        section.setHysteresis(2.5);
+        Sections sections(m_analyzer, QStringLiteral("Feeder 7"), 2.5);
+        Vtl15CpsAdditional& section = sections.additional;
 
-        Config record = comparableRecord();
+        Config record = R35PointTestData::comparableRecord();
         Vtl15CmsR35ConfigurationFlags flags;
         flags.setFlagsWord(0x03A5);
         flags.setMethodPower(1);

@@ -4,11 +4,11 @@
 #include "VtlTest.h"
 
 #include "FakeRecordingAnalyzer.h"
+#include "R35PointTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18EventPeriod.h"
 #include "Vtl15CasR35EventPeriod.h"
-#include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CpsAdditional.h"
 #include "Vtl15CpsEventPeriod.h"
 #include "Vtl15CpsGeneral.h"
@@ -33,19 +33,6 @@ struct Sections
         periods.setRecordingCapabilities(&analyzer);
     }
 };
-
-// A record whose rapid-voltage-change thresholds are numbers: the group compares them plainly,
-// so a record with its unset (NaN) thresholds equals no record, not even its own copy.
-Config comparableRecord()
-{
-    Config record;
-    Vtl15CmsR35Groups groups = record.groups();
-    auto* rvc = static_cast<Vtl15CmsR35GroupRVC*>(groups.group(Vtl15CmsR35Consts::GroupId_37_RVC));
-    rvc->setFirstValue(5.0f);
-    rvc->setSecondValue(1.0f);
-    record.setGroups(groups);
-    return record;
-}
 
 void fill(Period& periods)
 {
@@ -116,7 +103,7 @@ private slots:
         Sections sections(analyzer, 0);
         fill(sections.periods);
 
-        Config record = comparableRecord();
+        Config record = R35PointTestData::comparableRecord();
         record.setPointName(QStringLiteral("Feeder 7"));
         record.setNominalVoltage(230.0f);
         record.setHysteresis(Config::ValueKind_General, 15.0f);

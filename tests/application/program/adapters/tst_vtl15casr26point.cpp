@@ -8,6 +8,7 @@
 #include "FakeAnalyzerLookup.h"
 #include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
+#include "GeneralTestData.h"
 
 #include "Vtl15CasR26MeasurementPoint.h"
 #include "Vtl15CasR26Oscillogram.h"
@@ -37,19 +38,7 @@ private slots:
         FakeAnalyzerLookup lookup;
         Vtl15CpsMeasurementPoint point;
         Vtl15CpsGeneral& general = point.general();
-        general.setAnalyzer(&analyzer);
-        general.setNominalFrequency(1);
-        general.setClampsType(2);
-        general.setMainsType(Mains_WyeN);
-        general.setAveragingTime(Averaging_1min);
-        general.setVoltageAveragingTime(Averaging_200ms);
-        general.setCurrentAveragingTime(Averaging_1s);
-        general.setNCurrentEnabled(true);
-        general.setNpeVoltageEnabled(true);
-        general.setPassivePowerMethod(1);
-        general.voltageTransducer().setPrimary(20000.0);
-        general.voltageTransducer().setSecondary(100.0);
-        general.voltageTransducer().setChecked(true);
+        GeneralTestData::prepareWyeAwayFromDefaults(general, &analyzer);
         point.additional().setThdCalculation(1);
         point.additional().setStartMode(StartMode_AccordingTime);
         point.additional().setPointName(QStringLiteral("Substation"));

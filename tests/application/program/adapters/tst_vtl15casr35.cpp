@@ -5,6 +5,7 @@
 #include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 #include "FakeSettingsDocuments.h"
+#include "GeneralTestData.h"
 
 #include "GroupMaxTime.h"
 #include "OqtMeterRecordingConfiguration.h"
@@ -127,20 +128,8 @@ private slots:
         Vtl15CpsMeasurementPoint& p = documents.documents[0].measurementPoint(point(1));
 
         Vtl15CpsGeneral& general = p.general();
-        general.setAnalyzer(&analyzer);
-        general.setNominalFrequency(1);
-        general.setClampsType(2);
-        general.setMainsType(Mains_WyeN);
-        general.setAveragingTime(Averaging_1min);
-        general.setVoltageAveragingTime(Averaging_200ms);
-        general.setCurrentAveragingTime(Averaging_1s);
-        general.setNCurrentEnabled(true);
+        GeneralTestData::prepareWyeAwayFromDefaults(general, &analyzer);
         general.setNCurrentCalculationEnabled(true);
-        general.setNpeVoltageEnabled(true);
-        general.setPassivePowerMethod(1);
-        general.voltageTransducer().setPrimary(20000.0);
-        general.voltageTransducer().setSecondary(100.0);
-        general.voltageTransducer().setChecked(true);
         general.minimumCurrent().setChecked(true);
         general.minimumCurrent().setValue(2, 0.5);
         general.setControlSignalUR1Enabled(true);

@@ -4,6 +4,8 @@
 
 #include "VtlTest.h"
 
+#include "R26LogLineRows.h"
+
 #include "Vtl15CmlR26PointDataRemoved.h"
 #include "Vtl15CssR26mlPointDataRemoved_Entire.h"
 #include "Vtl15IssR26mlEntry_TimeStamp.h"
@@ -21,29 +23,14 @@ private slots:
         QVERIFY(QLocale::system().zeroDigit() != QLatin1Char('0'));
     }
 
-    void pointDataRemovedLine_data()
-    {
-        QTest::addColumn<int>("pointIndex");
-        QTest::addColumn<QDateTime>("timeStamp");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("point 1") << 0 << QDateTime(QDate(2024, 1, 9), QTime(14, 7, 9))
-                                 << QByteArray("I151 2024-01-09 14:07:09 Info: Measurement data "
-                                               "erased, POINT 1\r\n");
-        QTest::newRow("point 4, last second of a year")
-            << 3 << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
-            << QByteArray("I154 2026-12-31 23:59:59 Info: Measurement data erased, POINT 4\r\n");
-        QTest::newRow("no time stamp")
-            << 1 << QDateTime() << QByteArray("I152  Info: Measurement data erased, POINT 2\r\n");
-    }
+    void pointDataRemovedLine_data() { R26LogLineRows::addPointDataRemovedRows(); }
 
     void pointDataRemovedLine()
     {
         QFETCH(int, pointIndex);
         QFETCH(QDateTime, timeStamp);
         QFETCH(QByteArray, line);
-        Vtl15CmlR26PointDataRemoved entry;
-        entry.setPoint(Vtl15CmgMeasurementPointNumber(pointIndex));
-        entry.setTimeStamp(timeStamp);
+        Vtl15CmlR26PointDataRemoved entry = R26LogLineRows::pointDataRemoved(pointIndex, timeStamp);
         QByteArray written;
         QCOMPARE(Vtl15CssR26mlPointDataRemoved_Entire(&entry).serialize(written), Status_Ok);
         QCOMPARE(written, line);

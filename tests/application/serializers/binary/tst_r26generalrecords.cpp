@@ -5,6 +5,8 @@
 
 #include "VtlTest.h"
 
+#include "R26LogLineRows.h"
+
 #include "Vtl15CmlR26PointDataRemoved.h"
 #include "Vtl15CssR26mlPointDataRemoved_Entire.h"
 #include "Vtl15CssR26msDiskQuota_Entire.h"
@@ -110,30 +112,15 @@ private slots:
         QCOMPARE(record, Vtl15CmsR26OperationProgress());
     }
 
-    void pointDataRemovedLine_data()
-    {
-        QTest::addColumn<int>("pointIndex");
-        QTest::addColumn<QDateTime>("timeStamp");
-        QTest::addColumn<QByteArray>("line");
-        QTest::newRow("point 1") << 0 << QDateTime(QDate(2024, 1, 9), QTime(14, 7, 9))
-                                 << QByteArray("I151 2024-01-09 14:07:09 Info: Measurement data "
-                                               "erased, POINT 1\r\n");
-        QTest::newRow("point 4") << 3 << QDateTime(QDate(2026, 12, 27), QTime(23, 59, 59))
-                                 << QByteArray("I154 2026-12-27 23:59:59 Info: Measurement data "
-                                               "erased, POINT 4\r\n");
-        QTest::newRow("invalid time stamp")
-            << 0 << QDateTime() << QByteArray("I151  Info: Measurement data erased, POINT 1\r\n");
-    }
+    void pointDataRemovedLine_data() { R26LogLineRows::addPointDataRemovedRows(); }
 
     void pointDataRemovedLine()
     {
         QFETCH(int, pointIndex);
         QFETCH(QDateTime, timeStamp);
         QFETCH(QByteArray, line);
-        Vtl15CmlR26PointDataRemoved entry;
+        Vtl15CmlR26PointDataRemoved entry = R26LogLineRows::pointDataRemoved(pointIndex, timeStamp);
         QCOMPARE(entry.kind(), Vtl15CmlR26PointDataRemoved::kKind);
-        entry.setPoint(Vtl15CmgMeasurementPointNumber(pointIndex));
-        entry.setTimeStamp(timeStamp);
         QByteArray written;
         QCOMPARE(Vtl15CssR26mlPointDataRemoved_Entire(&entry).serialize(written), Status_Ok);
         QCOMPARE(written, line);

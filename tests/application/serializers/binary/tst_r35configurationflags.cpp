@@ -5,6 +5,25 @@
 
 using namespace Vtl15;
 
+namespace {
+
+// Writes the flags with the codec of one word layout, compares the word with hex and reads it
+// back into flags whose THD method starts at 0, which must equal the flags written.
+template <typename Codec>
+void writesAndReadsBack(const Vtl15CmsR35ConfigurationFlags& flags, const QByteArray& hex)
+{
+    Vtl15CmsR35ConfigurationFlags copy = flags;
+    QByteArray out;
+    QCOMPARE(Codec(&copy).serialize(out), Status_Ok);
+    QCOMPARE(out.toHex(), hex);
+    Vtl15CmsR35ConfigurationFlags read;
+    read.setMethodThd(0);
+    QCOMPARE(Codec(&read).deserialize(out), Status_Ok);
+    QCOMPARE(read, flags);
+}
+
+} // namespace
+
 class TstR35ConfigurationFlags : public QObject
 {
     Q_OBJECT
@@ -112,22 +131,10 @@ private slots:
             return flags;
         };
         const Vtl15CmsR35ConfigurationFlags flags = withField();
-        Vtl15CmsR35ConfigurationFlags copy = flags;
-        QByteArray out;
-        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&copy).serialize(out), Status_Ok);
-        QCOMPARE(out.toHex(), v6);
-        Vtl15CmsR35ConfigurationFlags read;
-        read.setMethodThd(0);
-        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(out), Status_Ok);
-        QCOMPARE(read, flags);
-        if (v1.isEmpty())
+        writesAndReadsBack<Vtl15CssR35v6msConfigurationFlags_Entire>(flags, v6);
+        if (QTest::currentTestFailed() || v1.isEmpty())
             return;
-        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&copy).serialize(out), Status_Ok);
-        QCOMPARE(out.toHex(), v1);
-        Vtl15CmsR35ConfigurationFlags readV1;
-        readV1.setMethodThd(0);
-        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&readV1).deserialize(out), Status_Ok);
-        QCOMPARE(readV1, flags);
+        writesAndReadsBack<Vtl15CssR35msConfigurationFlags_Entire>(flags, v1);
     }
 
     void errors()
