@@ -74,6 +74,7 @@ Status Vtl15CestLinearDateTimeRow::close()
         return Status_OperationError;
     m_attached = false;
     m_subIndex = -1;
+    m_keyTime = Vtl15CmtDateTime();
     clearRow();
     m_window.release();
     return Status_Ok;
@@ -112,6 +113,11 @@ quint64 Vtl15CestLinearDateTimeRow::recordDurationNs() const
     const quint64 duration = quint64(rowWord(bytes, 0)) * kNanosecondsPerTick;
     m_data->unmapRead(bytes);
     return duration;
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::keyTimeAtCursor() const
+{
+    return m_keyTime.isValid() ? m_keyTime : m_keys.current();
 }
 
 Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::subRowTime(Vtl15CmtDateTime keyTime,
@@ -154,6 +160,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = 0;
         clearRow();
@@ -167,6 +174,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAfter(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.upperBound(t);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = 0;
         clearRow();
@@ -180,6 +188,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekExact(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    m_keyTime = keyTime;
     if (keyTime.isValid() && firstSubRowFrom(keyTime, t, false) == t && rowData())
         return t;
     clearRow();
@@ -192,6 +201,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekIndex(quint32 index)
         return Vtl15CmtDateTime();
     const quint32 k = quint32(m_rowsPerRecord);
     const Vtl15CmtDateTime keyTime = m_keys.seek(index / k);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = -1;
         clearRow();
@@ -207,10 +217,14 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::previous()
     int i = m_subIndex - 1;
     Vtl15CmtDateTime keyTime;
     if (i < 0) {
-        keyTime = m_keys.position() > 0 ? m_keys.previous() : Vtl15CmtDateTime();
+        // At the first record the cursor stays, and so does its key time.
+        if (m_keys.position() > 0) {
+            keyTime = m_keys.previous();
+            m_keyTime = keyTime;
+        }
         i = m_rowsPerRecord - 1;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -228,9 +242,10 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::next()
     Vtl15CmtDateTime keyTime;
     if (i >= m_rowsPerRecord) {
         keyTime = m_keys.next();
+        m_keyTime = keyTime;
         i = 0;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -246,9 +261,10 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::advance()
     Vtl15CmtDateTime keyTime;
     if (i >= m_rowsPerRecord || i <= 0) {
         keyTime = m_keys.next();
+        m_keyTime = keyTime;
         i = 0;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -272,7 +288,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::current() const
 {
     if (!m_attached || m_subIndex < 0)
         return Vtl15CmtDateTime();
-    const Vtl15CmtDateTime keyTime = m_keys.current();
+    const Vtl15CmtDateTime keyTime = keyTimeAtCursor();
     return keyTime.isValid() ? subRowTime(keyTime, m_subIndex) : keyTime;
 }
 

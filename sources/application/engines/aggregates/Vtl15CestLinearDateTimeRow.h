@@ -53,6 +53,8 @@ private:
     // The first sub-row of the record at the cursor whose time is not before (or after) t.
     Vtl15CmtDateTime firstSubRowFrom(Vtl15CmtDateTime keyTime, Vtl15CmtDateTime t, bool after);
     quint64 recordDurationNs() const;
+    // The key time at the key cursor: the one kept, else from the index.
+    Vtl15CmtDateTime keyTimeAtCursor() const;
 
     IedDataStoragePtr m_index;
     IedDataStoragePtr m_data;
@@ -62,6 +64,9 @@ private:
     bool m_attached = false;
     quint64 m_recordSize = 0;
     int m_subIndex = -1;
+    // The key time of the record at the key cursor, kept as the cursor reaches it (invalid when
+    // not known): the steps between the rows of one record need no look-up in the index.
+    Vtl15CmtDateTime m_keyTime;
     mutable RecordWindow m_window;
 };
 

@@ -113,6 +113,26 @@ private slots:
         QCOMPARE(row.currentIndex(), qint64(2));
         row.seekIndex(3);
         QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(8 * kMinute));
+
+        // The same spans when the rows are reached by steps, back and forth, and after a step
+        // that moves on without the row's data.
+        const QVector<Vtl15CmtDateTimeSpan> spans{nominal, nominal, nominal,
+                                                  Vtl15CmtDateTimeSpan(8 * kMinute)};
+        row.seekIndex(0);
+        for (int i = 1; i < spans.size(); ++i) {
+            QVERIFY(row.next().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i));
+            QVERIFY(row.previous().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i - 1));
+            QVERIFY(row.next().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i));
+        }
+        QCOMPARE(row.next(), Vtl15CmtDateTime());
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan());
+        row.seekIndex(2);
+        QCOMPARE(row.advance(), at(5 * kMinute * 10 - 2 * kMinute));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(8 * kMinute));
+        QCOMPARE(row.current(), at(5 * kMinute * 10 - 2 * kMinute));
     }
 
     void explicitRowRefusesDamagedEntries_data()
