@@ -43,6 +43,8 @@ public:
     // From the time index alone: the row's bytes are not read.
     qint64 indexAtOrAfter(Vtl15CmtDateTime t) override;
     QString className() const override;
+    // A row's span is at most the distance to the row before.
+    bool rowsAreDisjoint() const override { return true; }
 
     quint64 recordSize() const { return m_recordSize; }
 

@@ -75,6 +75,7 @@ Status Vtl15CestLinearDateTimeRow::close()
     m_attached = false;
     m_subIndex = -1;
     m_keyTime = Vtl15CmtDateTime();
+    m_durationPosition = ~quint64(0);
     clearRow();
     m_window.release();
     return Status_Ok;
@@ -103,6 +104,8 @@ quint64 Vtl15CestLinearDateTimeRow::recordDurationNs() const
     // Read apart from the window when it does not hold the record, so that counting never moves
     // the row data.
     const quint64 position = m_keys.position();
+    if (position == m_durationPosition)
+        return m_durationNs;
     if (m_recordSize < kSpanFieldBytes || position >= m_window.recordCount())
         return 0;
     if (const uchar* held = m_window.held(position))
@@ -139,6 +142,9 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::pointAt(Vtl15CmtDateTime keyTime, i
         return Vtl15CmtDateTime();
     }
     setRow(bytes + qint64(subIndex) * m_elementStride, bytes);
+    // The record's bytes are in hand: its duration is read from them once for all its rows.
+    m_durationPosition = m_keys.position();
+    m_durationNs = quint64(rowWord(bytes, 0)) * kNanosecondsPerTick;
     return subRowTime(keyTime, subIndex);
 }
 

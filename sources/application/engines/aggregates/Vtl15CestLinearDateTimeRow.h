@@ -67,6 +67,10 @@ private:
     // The key time of the record at the key cursor, kept as the cursor reaches it (invalid when
     // not known): the steps between the rows of one record need no look-up in the index.
     Vtl15CmtDateTime m_keyTime;
+    // The duration of the record at m_durationPosition, read from its span field when a row of
+    // it was reached (no position: ~0).
+    quint64 m_durationPosition = ~quint64(0);
+    quint64 m_durationNs = 0;
     mutable RecordWindow m_window;
 };
 

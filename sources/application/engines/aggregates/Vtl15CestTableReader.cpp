@@ -161,6 +161,13 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekNext()
         return Vtl15CmtDateTime();
     for (int i = 1; i < m_rowReaders.size(); ++i) {
         Vtl15IestRowReader* follower = m_rowReaders.at(i);
+        // A follower of longer rows whose row reaches the master's time stays on it: its next
+        // row begins after it, so the step onto that row would only step back.
+        if (follower->rowsAreDisjoint() && follower->rowData()) {
+            const Vtl15CmtDateTime held = follower->current();
+            if (held.isValid() && !(held < reached))
+                continue;
+        }
         Vtl15CmtDateTime end = follower->next();
         if (!end.isValid()) {
             // Past the follower's last row: back onto it, and no row once the master's time

@@ -48,6 +48,9 @@ public:
     virtual qint64 indexAtOrAfter(Vtl15CmtDateTime t);
     virtual quint8 rowFlag() const;
     virtual QString className() const;
+    // Whether each row begins after the time of the row before (its span never reaches back to
+    // it), so that a time not after the current row's lies in no later row. False by default.
+    virtual bool rowsAreDisjoint() const { return false; }
 
     // Bytes of one row's data (without the record's span field); 0 where rows carry none.
     virtual int rowDataSize() const;
