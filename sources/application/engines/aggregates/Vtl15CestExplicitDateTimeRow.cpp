@@ -112,6 +112,21 @@ Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::seekExact(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime truncated(t.nanoseconds() / kNanosecondsPerTick * kNanosecondsPerTick);
+    // A time after the row in hand is looked for in the next row first: the keys ascend, so
+    // when that row's key is not below the time, it is the one the search would find.
+    if (truncated.isValid() && m_at.isValid() && m_at < truncated) {
+        const Vtl15CmtDateTime after = m_keys.next();
+        if (!after.isValid() || !(after < truncated)) {
+            if (after != truncated) {
+                clearRow();
+                m_at = Vtl15CmtDateTime();
+                m_beforeKnown = false;
+                return Vtl15CmtDateTime();
+            }
+            reached(truncated, true);
+            return rowData() ? t : Vtl15CmtDateTime();
+        }
+    }
     if (m_keys.lowerBound(truncated) != truncated || !truncated.isValid()) {
         clearRow();
         m_at = Vtl15CmtDateTime();

@@ -234,6 +234,9 @@ quint64 CebBirchReader::seek(quint64 ordinal)
         m_cursor = m_layout.keyCount();
         return kBirchInvalidKey;
     }
+    // The ordinal after the cursor's is the step a walk by ordinals takes.
+    if (ordinal > 0 && cursor() == ordinal - 1)
+        return next();
     m_cursor = ordinal;
     return keyAt(ordinal);
 }

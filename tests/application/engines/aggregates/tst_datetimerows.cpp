@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(row.seekExact(at(25 * kMs)), Vtl15CmtDateTime());
         QVERIFY(!row.rowData());
 
+        // From a row in hand: the next row's time, a time between rows, a time two rows on and
+        // one after the last row.
+        QCOMPARE(row.seekIndex(0), at(10 * kMs));
+        QCOMPARE(row.seekExact(at(20 * kMs)), at(20 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 1);
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(10 * kMs));
+        QCOMPARE(row.seekExact(at(25 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.seekIndex(0), at(10 * kMs));
+        QCOMPARE(row.seekExact(at(30 * kMs)), at(30 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 2);
+        QCOMPARE(row.currentIndex(), qint64(2));
+        QCOMPARE(row.seekExact(at(35 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.seekExact(at(10 * kMs)), at(10 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 0);
+
         QCOMPARE(row.seekIndex(0), at(10 * kMs));
         QCOMPARE(row.next(), at(20 * kMs));
         QCOMPARE(row.countInRange({at(10 * kMs), at(30 * kMs)}), qint64(3));
