@@ -12,8 +12,8 @@
 
 #include <QtCore/QDebug>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -123,15 +123,17 @@ bool ReportsDataLoader::passesPowerTest(double power, const Reports::ReportsPowe
     return limit.lowerLimit() <= power && power <= limit.upperLimit();
 }
 
-template <typename RowFunction>
+template <typename RowFunction, typename ExpectFunction>
 bool ReportsDataLoader::walk(quint8 averaging, const Columns& columns,
-                             const Vtl15CmtDateTimeRange& period, RowFunction&& perRow) const
+                             const Vtl15CmtDateTimeRange& period, RowFunction&& perRow,
+                             ExpectFunction&& expectRows) const
 {
     std::unique_ptr<Vtl15IestTableReader> reader = m_source
         ? m_source->create(averaging, columns, period, m_loadCurrentFirst, m_loadCurrentSecond)
         : nullptr;
     if (!reader)
         return false;
+    expectRows(reader->rowCountIn(period));
     // The rows are read a run at once, each column's values of the run in one call: a call per
     // value cost more than the value itself.
     const int count = columns.size();
@@ -182,22 +184,25 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
         order << *powerColumn;
     const int valueColumn = valueColumnOf(columns);
     ValueVector result;
-    walk(averaging, order, period, [&](const RunRow& reader, Vtl15CmtDateTime) {
-        // Column 0 is read once a row: a year of ten-second rows makes every call count.
-        const double flags = reader.value(0);
-        if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
-            return;
-        if (!acceptsFlags(flagMode, flags))
-            return;
-        const double value = reader.value(valueColumn);
-        bool passed = true;
-        if (powerColumn) {
-            const double power = reader.value(powerIndex);
-            passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
-        }
-        if (isNumber(value) && passed)
-            result << value;
-    });
+    walk(
+        averaging, order, period,
+        [&](const RunRow& reader, Vtl15CmtDateTime) {
+            // Column 0 is read once a row: a year of ten-second rows makes every call count.
+            const double flags = reader.value(0);
+            if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
+                return;
+            if (!acceptsFlags(flagMode, flags))
+                return;
+            const double value = reader.value(valueColumn);
+            bool passed = true;
+            if (powerColumn) {
+                const double power = reader.value(powerIndex);
+                passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
+            }
+            if (isNumber(value) && passed)
+                result << value;
+        },
+        [&](int rows) { result.reserve(rows); });
     return result;
 }
 
@@ -296,15 +301,23 @@ ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int fla
     for (int i = 1; i < columns.size(); ++i)
         slotOf[i] = int(columns.indexOf(columns.at(i), 1));
     QVector<ValueVector> series(columns.size());
-    walk(averaging, columns, period, [&](const RunRow& reader, Vtl15CmtDateTime) {
-        if (!acceptsFlags(flagMode, reader.value(0)))
-            return;
-        for (int i = 1; i < columns.size(); ++i) {
-            const double value = reader.value(i);
-            if (isNumber(value))
-                series[slotOf.at(i)].append(value);
-        }
-    });
+    walk(
+        averaging, columns, period,
+        [&](const RunRow& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            for (int i = 1; i < columns.size(); ++i) {
+                const double value = reader.value(i);
+                if (isNumber(value))
+                    series[slotOf.at(i)].append(value);
+            }
+        },
+        [&](int rows) {
+            for (int i = 1; i < columns.size(); ++i) {
+                if (slotOf.at(i) == i)
+                    series[i].reserve(rows);
+            }
+        });
     ColumnTable result;
     for (int i = 1; i < columns.size(); ++i) {
         if (slotOf.at(i) == i && !series.at(i).isEmpty())

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace Vtl15 {
 
@@ -115,11 +116,18 @@ private:
         int m_columns = 0;
     };
 
-    // Calls perRow(row, t) for every row of the period, in runs read at once; false without a
+    // Calls perRow(row, t) for every row of the period, in runs read at once, after
+    // expectRows(n) with the number of rows the reader counts in the period; false without a
     // reader.
+    template <typename RowFunction, typename ExpectFunction>
+    bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
+              RowFunction&& perRow, ExpectFunction&& expectRows) const;
     template <typename RowFunction>
     bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
-              RowFunction&& perRow) const;
+              RowFunction&& perRow) const
+    {
+        return walk(averaging, columns, period, std::forward<RowFunction>(perRow), [](int) {});
+    }
     // As walk, perRow(reader, t) asking the reader standing on each row.
     template <typename RowFunction>
     bool walkReader(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,

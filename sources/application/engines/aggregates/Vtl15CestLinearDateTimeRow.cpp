@@ -340,6 +340,38 @@ qint64 Vtl15CestLinearDateTimeRow::countInRange(const Vtl15CmtDateTimeRange& ran
     return last > first ? last - first : 0;
 }
 
+int Vtl15CestLinearDateTimeRow::nextInRecord(Vtl15CmtDateTime until, int count, quint64* times,
+                                             const uchar** rows)
+{
+    const uchar* bytes = recordStart();
+    if (!m_attached || m_subIndex < 0 || !bytes || !m_keyTime.isValid())
+        return 0;
+    // The sub-row times as subRowTime gives them, the record's duration split once.
+    const quint64 d = recordDurationNs();
+    const quint64 k = quint64(m_rowsPerRecord);
+    const quint64 part = d / k;
+    const quint64 rest = d % k;
+    const quint64 key = m_keyTime.nanoseconds();
+    int stepped = 0;
+    int i = m_subIndex + 1;
+    while (stepped < count && i < m_rowsPerRecord) {
+        const quint64 end = part * quint64(i + 1) + (rest * quint64(i + 1) + k - 1) / k;
+        const Vtl15CmtDateTime t =
+            Vtl15CmtDateTime(key) - Vtl15CmtDateTimeSpan(d > end ? d - end : 0);
+        if (!t.isValid() || until < t)
+            break;
+        times[stepped] = t.nanoseconds();
+        rows[stepped] = bytes + qint64(i) * m_elementStride;
+        ++stepped;
+        ++i;
+    }
+    if (stepped > 0) {
+        m_subIndex = i - 1;
+        setRow(bytes + qint64(m_subIndex) * m_elementStride, bytes);
+    }
+    return stepped;
+}
+
 QString Vtl15CestLinearDateTimeRow::className() const
 {
     return QStringLiteral("Vtl15CestLinearDateTimeRow");

@@ -40,6 +40,8 @@ public:
     Vtl15CmtDateTimeSpan currentSpan() const override;
     qint64 countInRange(const Vtl15CmtDateTimeRange& range) const override;
     QString className() const override;
+    int nextInRecord(Vtl15CmtDateTime until, int count, quint64* times,
+                     const uchar** rows) override;
 
     int rowsPerRecord() const { return m_rowsPerRecord; }
     quint64 recordSize() const { return m_recordSize; }
