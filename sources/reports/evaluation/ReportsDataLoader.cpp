@@ -37,6 +37,43 @@ bool isNumber(double value)
     return !std::isnan(value);
 }
 
+// A series gathered in place: room for the rows a walk expects is made once and the values are
+// written into it without a check of the vector per value; beyond that room it grows as a vector.
+class SeriesFill
+{
+public:
+    void expect(int rows)
+    {
+        m_values.resize(std::max(rows, 0));
+        m_out = m_values.data();
+        m_room = m_values.size();
+        m_count = 0;
+    }
+    void add(double value)
+    {
+        if (m_count < m_room) {
+            m_out[m_count++] = value;
+            return;
+        }
+        m_values.resize(m_count);
+        m_values.append(value);
+        ++m_count;
+        m_out = m_values.data();
+        m_room = m_values.size();
+    }
+    QVector<double> take()
+    {
+        m_values.resize(m_count);
+        return m_values;
+    }
+
+private:
+    QVector<double> m_values;
+    double* m_out = nullptr;
+    int m_room = 0;
+    int m_count = 0;
+};
+
 // Column 1 behind a leading time-flags column, else column 0.
 int valueColumnOf(const Columns& columns)
 {
@@ -183,7 +220,7 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
     if (powerColumn)
         order << *powerColumn;
     const int valueColumn = valueColumnOf(columns);
-    ValueVector result;
+    SeriesFill result;
     walk(
         averaging, order, period,
         [&](const RunRow& reader, Vtl15CmtDateTime) {
@@ -200,10 +237,10 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
                 passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
             }
             if (isNumber(value) && passed)
-                result << value;
+                result.add(value);
         },
-        [&](int rows) { result.reserve(rows); });
-    return result;
+        [&](int rows) { result.expect(rows); });
+    return result.take();
 }
 
 ReportsDataLoader::ValueVector ReportsDataLoader::values(const Columns& columns, quint8 averaging,
@@ -300,7 +337,7 @@ ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int fla
     QVector<int> slotOf(columns.size(), 0);
     for (int i = 1; i < columns.size(); ++i)
         slotOf[i] = int(columns.indexOf(columns.at(i), 1));
-    QVector<ValueVector> series(columns.size());
+    std::vector<SeriesFill> series(size_t(columns.size()));
     walk(
         averaging, columns, period,
         [&](const RunRow& reader, Vtl15CmtDateTime) {
@@ -309,19 +346,22 @@ ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int fla
             for (int i = 1; i < columns.size(); ++i) {
                 const double value = reader.value(i);
                 if (isNumber(value))
-                    series[slotOf.at(i)].append(value);
+                    series[size_t(slotOf.at(i))].add(value);
             }
         },
         [&](int rows) {
             for (int i = 1; i < columns.size(); ++i) {
                 if (slotOf.at(i) == i)
-                    series[i].reserve(rows);
+                    series[size_t(i)].expect(rows);
             }
         });
     ColumnTable result;
     for (int i = 1; i < columns.size(); ++i) {
-        if (slotOf.at(i) == i && !series.at(i).isEmpty())
-            result.insert(columns.at(i), series.at(i));
+        if (slotOf.at(i) != i)
+            continue;
+        const ValueVector values = series[size_t(i)].take();
+        if (!values.isEmpty())
+            result.insert(columns.at(i), values);
     }
     return result;
 }
