@@ -78,10 +78,12 @@ QMap<double, double> percentiles(const QVector<double>& series, const QList<doub
     QMap<double, double> result;
     if (series.isEmpty())
         return result;
-    QVector<double> sorted = series;
     // NaN values have no place in the order; they sort last so that the order stays defined.
     const auto before = [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; };
-    const int n = sorted.size();
+    const int n = series.size();
+    // The rank of each p, in ascending order of rank.
+    QVector<QPair<int, double>> ranks;
+    ranks.reserve(ps.size());
     for (double p : ps) {
         double q = p * 0.01;
         if (q > 1.0)
@@ -89,11 +91,36 @@ QMap<double, double> percentiles(const QVector<double>& series, const QList<doub
         else if (!(q > 0.0))
             q = 0.0;
         const int h = int(std::floor(q * (n - 1)));
-        const int index = std::min(q > double(h + 1) / n ? h + 1 : h, n - 1);
-        // Only the element of that rank is needed: a year of ten-second values is not sorted
-        // whole for each percentile.
-        std::nth_element(sorted.begin(), sorted.begin() + index, sorted.end(), before);
-        result.insert(p, sorted.at(index));
+        ranks << qMakePair(std::min(q > double(h + 1) / n ? h + 1 : h, n - 1), p);
+    }
+    std::sort(
+        ranks.begin(), ranks.end(),
+        [](const QPair<int, double>& a, const QPair<int, double>& b) { return a.first < b.first; });
+    QVector<double> sorted;
+    // The values before this position are placed: none after it precedes them.
+    int placed = 0;
+    for (const QPair<int, double>& rank : qAsConst(ranks)) {
+        const int index = rank.first;
+        double value = 0.0;
+        if (index == n - 1) {
+            // The last rank is the greatest value: a scan, no copy.
+            value = *std::max_element(series.begin(), series.end(), before);
+        } else if (index == 0) {
+            value = *std::min_element(series.begin(), series.end(), before);
+        } else {
+            // Only the element of that rank is needed: a year of ten-second values is not sorted
+            // whole for each percentile, and each next rank is selected among the values after
+            // the previous one.
+            if (sorted.isEmpty())
+                sorted = series;
+            if (index >= placed) {
+                std::nth_element(sorted.begin() + placed, sorted.begin() + index, sorted.end(),
+                                 before);
+                placed = index + 1;
+            }
+            value = sorted.at(index);
+        }
+        result.insert(rank.second, value);
     }
     return result;
 }

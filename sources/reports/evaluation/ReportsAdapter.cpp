@@ -186,6 +186,13 @@ double percentileOf(const QVector<double>& series, double p)
     return values.isEmpty() ? kNaN : values.first();
 }
 
+// The percentiles p and 100 - p of a series (NaN for an empty one), selected in one pass.
+QPair<double, double> percentilePairOf(const QVector<double>& series, double p)
+{
+    const QMap<double, double> values = percentiles(series, {p, kFullShare - p});
+    return qMakePair(values.value(p, kNaN), values.value(kFullShare - p, kNaN));
+}
+
 QVector<double> numbersOf(const QVector<double>& series)
 {
     QVector<double> numbers;
@@ -424,8 +431,9 @@ void ReportsAdapter::getFrequency()
                          g);
         record->setValue(kPartialKind, InTolerance,
                          shareWithin(series, partial.lower(), partial.upper()), g);
-        record->setValue(kPartialKind, Maximum, percentileOf(series, p), g);
-        record->setValue(kPartialKind, Minimum, percentileOf(series, kFullShare - p), g);
+        const QPair<double, double> bounds = percentilePairOf(series, p);
+        record->setValue(kPartialKind, Maximum, bounds.first, g);
+        record->setValue(kPartialKind, Minimum, bounds.second, g);
         if (intervals) {
             record->setIntervalsFromNorm(m_norm);
             record->countIntervals(series);
@@ -499,9 +507,9 @@ void ReportsAdapter::getVoltage()
                                  InTolerance, wire, g);
                 record->setValue(shareWithin(series, partial.lower(), partial.upper()), partialKind,
                                  InTolerance, wire, g);
-                record->setValue(percentileOf(series, p), partialKind, Maximum, wire, g);
-                record->setValue(percentileOf(series, kFullShare - p), partialKind, Minimum, wire,
-                                 g);
+                const QPair<double, double> bounds = percentilePairOf(series, p);
+                record->setValue(bounds.first, partialKind, Maximum, wire, g);
+                record->setValue(bounds.second, partialKind, Minimum, wire, g);
             }
         }
     }
@@ -545,9 +553,9 @@ void ReportsAdapter::getVoltagePhaseToPhase()
                          wire, standardReport);
         record->setValue(shareWithin(series, partial.lower(), partial.upper()), kPartialKind,
                          InTolerance, wire, standardReport);
-        record->setValue(percentileOf(series, p), kPartialKind, Maximum, wire, standardReport);
-        record->setValue(percentileOf(series, kFullShare - p), kPartialKind, Minimum, wire,
-                         standardReport);
+        const QPair<double, double> bounds = percentilePairOf(series, p);
+        record->setValue(bounds.first, kPartialKind, Maximum, wire, standardReport);
+        record->setValue(bounds.second, kPartialKind, Minimum, wire, standardReport);
     }
     m_dataSet.setVoltagePhaseToPhase(std::move(record));
 }

@@ -12,8 +12,10 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Vtl15 {
 namespace {
@@ -25,6 +27,8 @@ constexpr quint8 kSeparateReadAveraging = Averaging_15min;
 constexpr int kBit6 = 0x40;
 constexpr int kBit0 = 0x01;
 constexpr quint64 kSecondNs = 1000000000ull;
+// Rows a walk reads at once.
+constexpr int kRunRows = 1024;
 
 using Columns = Reports::IReportsGeneralInfo::Columns;
 
@@ -32,6 +36,43 @@ bool isNumber(double value)
 {
     return !std::isnan(value);
 }
+
+// A series gathered in place: room for the rows a walk expects is made once and the values are
+// written into it without a check of the vector per value; beyond that room it grows as a vector.
+class SeriesFill
+{
+public:
+    void expect(int rows)
+    {
+        m_values.resize(std::max(rows, 0));
+        m_out = m_values.data();
+        m_room = m_values.size();
+        m_count = 0;
+    }
+    void add(double value)
+    {
+        if (m_count < m_room) {
+            m_out[m_count++] = value;
+            return;
+        }
+        m_values.resize(m_count);
+        m_values.append(value);
+        ++m_count;
+        m_out = m_values.data();
+        m_room = m_values.size();
+    }
+    QVector<double> take()
+    {
+        m_values.resize(m_count);
+        return m_values;
+    }
+
+private:
+    QVector<double> m_values;
+    double* m_out = nullptr;
+    int m_room = 0;
+    int m_count = 0;
+};
 
 // Column 1 behind a leading time-flags column, else column 0.
 int valueColumnOf(const Columns& columns)
@@ -119,9 +160,42 @@ bool ReportsDataLoader::passesPowerTest(double power, const Reports::ReportsPowe
     return limit.lowerLimit() <= power && power <= limit.upperLimit();
 }
 
-template <typename RowFunction>
+template <typename RowFunction, typename ExpectFunction>
 bool ReportsDataLoader::walk(quint8 averaging, const Columns& columns,
-                             const Vtl15CmtDateTimeRange& period, RowFunction&& perRow) const
+                             const Vtl15CmtDateTimeRange& period, RowFunction&& perRow,
+                             ExpectFunction&& expectRows) const
+{
+    std::unique_ptr<Vtl15IestTableReader> reader = m_source
+        ? m_source->create(averaging, columns, period, m_loadCurrentFirst, m_loadCurrentSecond)
+        : nullptr;
+    if (!reader)
+        return false;
+    expectRows(reader->rowCountIn(period));
+    // The rows are read a run at once, each column's values of the run in one call: a call per
+    // value cost more than the value itself.
+    const int count = columns.size();
+    std::vector<quint64> times(static_cast<size_t>(kRunRows));
+    std::vector<double> values(size_t(kRunRows) * size_t(std::max(count, 1)));
+    Vtl15CmtDateTime at = reader->seekFirstNotBefore(period.begin());
+    while (at.isValid() && !(period.end() < at)) {
+        const int read =
+            reader->readRows(at, kRunRows, times.data(), values.data(), kRunRows, count);
+        for (int i = 0; i < read; ++i) {
+            const Vtl15CmtDateTime t(times[size_t(i)]);
+            if (!t.isValid() || period.end() < t)
+                return true;
+            if (isRowInPeriod(t, period))
+                perRow(RunRow(values.data() + i, kRunRows, count), t);
+        }
+        if (read < 1)
+            break;
+    }
+    return true;
+}
+
+template <typename RowFunction>
+bool ReportsDataLoader::walkReader(quint8 averaging, const Columns& columns,
+                                   const Vtl15CmtDateTimeRange& period, RowFunction&& perRow) const
 {
     std::unique_ptr<Vtl15IestTableReader> reader = m_source
         ? m_source->create(averaging, columns, period, m_loadCurrentFirst, m_loadCurrentSecond)
@@ -146,24 +220,27 @@ ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flag
     if (powerColumn)
         order << *powerColumn;
     const int valueColumn = valueColumnOf(columns);
-    ValueVector result;
-    walk(averaging, order, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
-        // Column 0 is read once a row: a year of ten-second rows makes every call count.
-        const double flags = reader.value(0);
-        if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
-            return;
-        if (!acceptsFlags(flagMode, flags))
-            return;
-        const double value = reader.value(valueColumn);
-        bool passed = true;
-        if (powerColumn) {
-            const double power = reader.value(powerIndex);
-            passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
-        }
-        if (isNumber(value) && passed)
-            result << value;
-    });
-    return result;
+    SeriesFill result;
+    walk(
+        averaging, order, period,
+        [&](const RunRow& reader, Vtl15CmtDateTime) {
+            // Column 0 is read once a row: a year of ten-second rows makes every call count.
+            const double flags = reader.value(0);
+            if (averaging == kSkipEmptyRowsAveraging && !isNumber(flags))
+                return;
+            if (!acceptsFlags(flagMode, flags))
+                return;
+            const double value = reader.value(valueColumn);
+            bool passed = true;
+            if (powerColumn) {
+                const double power = reader.value(powerIndex);
+                passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
+            }
+            if (isNumber(value) && passed)
+                result.add(value);
+        },
+        [&](int rows) { result.expect(rows); });
+    return result.take();
 }
 
 ReportsDataLoader::ValueVector ReportsDataLoader::values(const Columns& columns, quint8 averaging,
@@ -260,20 +337,31 @@ ReportsDataLoader::readColumns(const Columns& columns, quint8 averaging, int fla
     QVector<int> slotOf(columns.size(), 0);
     for (int i = 1; i < columns.size(); ++i)
         slotOf[i] = int(columns.indexOf(columns.at(i), 1));
-    QVector<ValueVector> series(columns.size());
-    walk(averaging, columns, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
-        if (!acceptsFlags(flagMode, reader.value(0)))
-            return;
-        for (int i = 1; i < columns.size(); ++i) {
-            const double value = reader.value(i);
-            if (isNumber(value))
-                series[slotOf.at(i)].append(value);
-        }
-    });
+    std::vector<SeriesFill> series(size_t(columns.size()));
+    walk(
+        averaging, columns, period,
+        [&](const RunRow& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            for (int i = 1; i < columns.size(); ++i) {
+                const double value = reader.value(i);
+                if (isNumber(value))
+                    series[size_t(slotOf.at(i))].add(value);
+            }
+        },
+        [&](int rows) {
+            for (int i = 1; i < columns.size(); ++i) {
+                if (slotOf.at(i) == i)
+                    series[size_t(i)].expect(rows);
+            }
+        });
     ColumnTable result;
     for (int i = 1; i < columns.size(); ++i) {
-        if (slotOf.at(i) == i && !series.at(i).isEmpty())
-            result.insert(columns.at(i), series.at(i));
+        if (slotOf.at(i) != i)
+            continue;
+        const ValueVector values = series[size_t(i)].take();
+        if (!values.isEmpty())
+            result.insert(columns.at(i), values);
     }
     return result;
 }
@@ -359,7 +447,7 @@ ReportsDataLoader::ValueVector ReportsDataLoader::interpolatedValue(
     double aboveZ = 0.0;
     double belowX = std::numeric_limits<double>::lowest();
     double belowZ = 0.0;
-    walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+    walk(averaging, order, m_period, [&](const RunRow& reader, Vtl15CmtDateTime) {
         if (!acceptsFlags(flagMode, reader.value(0)))
             return;
         const double xv = reader.value(1);
@@ -400,7 +488,7 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValuesWithPowerFilter(
     const int powerGroup = powerColumn.valueType().channel();
     ColumnTable result;
     const bool walked =
-        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        walk(averaging, order, m_period, [&](const RunRow& reader, Vtl15CmtDateTime) {
             if (!acceptsFlags(flagMode, reader.value(0)))
                 return;
             const double power = reader.value(1);
@@ -446,7 +534,7 @@ ReportsDataLoader::incrementsByPowerClass(quint8 averaging, int flagMode, const 
     ClassTable result;
     QHash<int, double> previous;
     const bool walked =
-        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        walk(averaging, order, m_period, [&](const RunRow& reader, Vtl15CmtDateTime) {
             if (!acceptsFlags(flagMode, reader.value(0)))
                 return;
             for (int j = 1; j < order.size(); ++j) {
@@ -500,7 +588,7 @@ ReportsDataLoader::columnValuesByPowerKey(quint8 averaging, int flagMode, const 
     }
     KeyTable result;
     const bool walked =
-        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        walk(averaging, order, m_period, [&](const RunRow& reader, Vtl15CmtDateTime) {
             if (!acceptsFlags(flagMode, reader.value(0)))
                 return;
             for (const Column& power : powerColumns) {
@@ -572,24 +660,25 @@ ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
         for (quint8 channel : powerChannels)
             order << Column(Vtl15CmgValueType(MTPowerP, channel, kAveragedValue),
                             Averaging(averaging), 0);
-        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
-            const quint64 sample = reader.rowDuration().nanoseconds();
-            for (int j = 1; j < order.size(); ++j) {
-                const double power = reader.value(j);
-                if (!isNumber(power))
-                    continue;
-                int state = 1;
-                if (power < limit.lowerLimit())
-                    state = 2;
-                else if (power > limit.upperLimit())
-                    state = 0;
-                QVector<QPair<quint64, int>>& line = timelines[phaseGroupOf(order.at(j))];
-                const quint64 before = t.nanoseconds() - sample;
-                if (line.isEmpty() || line.last().first != before)
-                    line << qMakePair(before, kGap);
-                line << qMakePair(t.nanoseconds(), state);
-            }
-        });
+        walkReader(
+            averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
+                const quint64 sample = reader.rowDuration().nanoseconds();
+                for (int j = 1; j < order.size(); ++j) {
+                    const double power = reader.value(j);
+                    if (!isNumber(power))
+                        continue;
+                    int state = 1;
+                    if (power < limit.lowerLimit())
+                        state = 2;
+                    else if (power > limit.upperLimit())
+                        state = 0;
+                    QVector<QPair<quint64, int>>& line = timelines[phaseGroupOf(order.at(j))];
+                    const quint64 before = t.nanoseconds() - sample;
+                    if (line.isEmpty() || line.last().first != before)
+                        line << qMakePair(before, kGap);
+                    line << qMakePair(t.nanoseconds(), state);
+                }
+            });
     }
     EventList result;
     if (!m_events)
@@ -647,7 +736,7 @@ ReportsDataLoader::loadTimedValues(const Columns& columns, quint8 averaging, int
     TimedValues result;
     if (columns.size() < 2)
         return result;
-    walk(averaging, columns, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
+    walk(averaging, columns, m_period, [&](const RunRow& reader, Vtl15CmtDateTime t) {
         const double value = reader.value(1);
         if (acceptsFlags(flagMode, reader.value(0)) && isNumber(value))
             result << qMakePair(t.nanoseconds(), value);

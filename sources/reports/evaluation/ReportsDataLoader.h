@@ -6,7 +6,9 @@
 
 #include <QtCore/QPair>
 
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace Vtl15 {
 
@@ -92,9 +94,44 @@ public:
     static bool passesPowerTest(double power, const Reports::ReportsPowerZeroLimit& limit);
 
 private:
+    // One row of a run read at once: its value in each column (NaN outside the columns).
+    class RunRow
+    {
+    public:
+        RunRow(const double* first, int stride, int columns)
+            : m_first(first)
+            , m_stride(stride)
+            , m_columns(columns)
+        {
+        }
+        double value(int column) const
+        {
+            return column >= 0 && column < m_columns ? m_first[qint64(column) * m_stride]
+                                                     : std::numeric_limits<double>::quiet_NaN();
+        }
+
+    private:
+        const double* m_first = nullptr;
+        int m_stride = 0;
+        int m_columns = 0;
+    };
+
+    // Calls perRow(row, t) for every row of the period, in runs read at once, after
+    // expectRows(n) with the number of rows the reader counts in the period; false without a
+    // reader.
+    template <typename RowFunction, typename ExpectFunction>
+    bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
+              RowFunction&& perRow, ExpectFunction&& expectRows) const;
     template <typename RowFunction>
     bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
-              RowFunction&& perRow) const;
+              RowFunction&& perRow) const
+    {
+        return walk(averaging, columns, period, std::forward<RowFunction>(perRow), [](int) {});
+    }
+    // As walk, perRow(reader, t) asking the reader standing on each row.
+    template <typename RowFunction>
+    bool walkReader(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
+                    RowFunction&& perRow) const;
     ColumnTable readColumns(const Columns& columns, quint8 averaging, int flagMode,
                             const Vtl15CmtDateTimeRange& period) const;
     // limit: null for no power test.

@@ -53,6 +53,17 @@ private slots:
         QCOMPARE(result.value(80), 9.0);
         QCOMPARE(result.value(20), 3.0);
         QVERIFY(std::isnan(result.value(95)));
+        // The greatest rank is the NaN; 40 and 41 share rank 2 (h = floor(0.4 x 6) = 2, and
+        // 0.41 is not above 3 / 7).
+        const QMap<double, double> shared = Reports::percentiles(series, {100, 41, 40, 0});
+        QCOMPARE(shared.size(), 4);
+        QVERIFY(std::isnan(shared.value(100)));
+        QCOMPARE(shared.value(41), 3.0);
+        QCOMPARE(shared.value(40), 3.0);
+        QCOMPARE(shared.value(0), 1.0);
+        // Without NaN the greatest rank is the maximum.
+        QCOMPARE(Reports::percentiles({5, 3, 9, 1}, {100, 0}),
+                 (QMap<double, double>{{100.0, 9.0}, {0.0, 1.0}}));
     }
 
     void shareAndExtremes()

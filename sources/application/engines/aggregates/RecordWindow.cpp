@@ -36,10 +36,11 @@ const uchar* RecordWindow::held(quint64 index) const
 
 const uchar* RecordWindow::record(quint64 index)
 {
-    if (index >= recordCount())
-        return nullptr;
+    // A record the window in hand holds lies wholly inside the entry.
     if (const uchar* bytes = held(index))
         return bytes;
+    if (index >= recordCount())
+        return nullptr;
     const quint64 offset = index * m_recordSize;
     if (m_keeping) {
         // A kept window that holds the record becomes the one in hand again.

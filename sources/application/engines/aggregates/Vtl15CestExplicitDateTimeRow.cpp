@@ -60,6 +60,8 @@ Status Vtl15CestExplicitDateTimeRow::close()
         return Status_OperationError;
     m_attached = false;
     clearRow();
+    m_at = Vtl15CmtDateTime();
+    m_beforeKnown = false;
     m_window.release();
     return Status_Ok;
 }
@@ -74,8 +76,13 @@ int Vtl15CestExplicitDateTimeRow::rowDataSize() const
     return m_attached ? int(m_recordSize - kSpanFieldBytes) : 0;
 }
 
-Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::reached(Vtl15CmtDateTime t)
+Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::reached(Vtl15CmtDateTime t, bool stepped)
 {
+    // The row before is the one the cursor stood on, when a valid time was reached there.
+    const bool before = stepped && rowData() && m_at.isValid();
+    m_before = before ? m_at : Vtl15CmtDateTime();
+    m_beforeKnown = before;
+    m_at = t;
     if (!t.isValid()) {
         clearRow();
         return t;
@@ -105,8 +112,25 @@ Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::seekExact(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime truncated(t.nanoseconds() / kNanosecondsPerTick * kNanosecondsPerTick);
+    // A time after the row in hand is looked for in the next row first: the keys ascend, so
+    // when that row's key is not below the time, it is the one the search would find.
+    if (truncated.isValid() && m_at.isValid() && m_at < truncated) {
+        const Vtl15CmtDateTime after = m_keys.next();
+        if (!after.isValid() || !(after < truncated)) {
+            if (after != truncated) {
+                clearRow();
+                m_at = Vtl15CmtDateTime();
+                m_beforeKnown = false;
+                return Vtl15CmtDateTime();
+            }
+            reached(truncated, true);
+            return rowData() ? t : Vtl15CmtDateTime();
+        }
+    }
     if (m_keys.lowerBound(truncated) != truncated || !truncated.isValid()) {
         clearRow();
+        m_at = Vtl15CmtDateTime();
+        m_beforeKnown = false;
         return Vtl15CmtDateTime();
     }
     reached(truncated);
@@ -125,11 +149,14 @@ Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::previous()
 
 Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::next()
 {
-    return m_attached ? reached(m_keys.next()) : Vtl15CmtDateTime();
+    return m_attached ? reached(m_keys.next(), true) : Vtl15CmtDateTime();
 }
 
 Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::advance()
 {
+    // The row data stays where it was: the times kept no longer belong to it.
+    m_at = Vtl15CmtDateTime();
+    m_beforeKnown = false;
     return m_keys.next();
 }
 
@@ -140,7 +167,9 @@ qint64 Vtl15CestExplicitDateTimeRow::currentIndex() const
 
 Vtl15CmtDateTime Vtl15CestExplicitDateTimeRow::current() const
 {
-    return m_attached ? m_keys.current() : Vtl15CmtDateTime();
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    return m_at.isValid() ? m_at : m_keys.current();
 }
 
 Vtl15CmtDateTimeSpan Vtl15CestExplicitDateTimeRow::currentSpan() const
@@ -148,8 +177,15 @@ Vtl15CmtDateTimeSpan Vtl15CestExplicitDateTimeRow::currentSpan() const
     if (!m_attached || !rowData())
         return Vtl15CmtDateTimeSpan();
     const quint64 position = m_keys.position();
-    const Vtl15CmtDateTime before = position > 0 ? m_keys.seek(position - 1) : Vtl15CmtDateTime();
-    const Vtl15CmtDateTime at = m_keys.seek(position);
+    Vtl15CmtDateTime before;
+    Vtl15CmtDateTime at;
+    if (m_at.isValid() && (position == 0 || m_beforeKnown)) {
+        at = m_at;
+        before = m_beforeKnown ? m_before : Vtl15CmtDateTime();
+    } else {
+        before = position > 0 ? m_keys.seek(position - 1) : Vtl15CmtDateTime();
+        at = m_keys.seek(position);
+    }
     if (!at.isValid())
         return Vtl15CmtDateTimeSpan();
     if (!before.isValid())

@@ -43,11 +43,15 @@ public:
     // From the time index alone: the row's bytes are not read.
     qint64 indexAtOrAfter(Vtl15CmtDateTime t) override;
     QString className() const override;
+    // A row's span is at most the distance to the row before.
+    bool rowsAreDisjoint() const override { return true; }
 
     quint64 recordSize() const { return m_recordSize; }
 
 private:
-    Vtl15CmtDateTime reached(Vtl15CmtDateTime t);
+    // Points at the record at the cursor for the time t reached there; stepped tells that the
+    // cursor moved there by next() from the row before, whose time is then known.
+    Vtl15CmtDateTime reached(Vtl15CmtDateTime t, bool stepped = false);
 
     IedDataStoragePtr m_index;
     IedDataStoragePtr m_data;
@@ -56,6 +60,11 @@ private:
     bool m_attached = false;
     quint64 m_recordSize = 0;
     RecordWindow m_window;
+    // The time of the row at the cursor and, when known, of the row before: a walk asks for the
+    // current span at every row, and looking the keys up again took longer than the row.
+    Vtl15CmtDateTime m_at;
+    Vtl15CmtDateTime m_before;
+    bool m_beforeKnown = false;
 };
 
 } // namespace Vtl15

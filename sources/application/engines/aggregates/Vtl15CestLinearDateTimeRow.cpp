@@ -74,6 +74,8 @@ Status Vtl15CestLinearDateTimeRow::close()
         return Status_OperationError;
     m_attached = false;
     m_subIndex = -1;
+    m_keyTime = Vtl15CmtDateTime();
+    m_durationPosition = ~quint64(0);
     clearRow();
     m_window.release();
     return Status_Ok;
@@ -102,6 +104,8 @@ quint64 Vtl15CestLinearDateTimeRow::recordDurationNs() const
     // Read apart from the window when it does not hold the record, so that counting never moves
     // the row data.
     const quint64 position = m_keys.position();
+    if (position == m_durationPosition)
+        return m_durationNs;
     if (m_recordSize < kSpanFieldBytes || position >= m_window.recordCount())
         return 0;
     if (const uchar* held = m_window.held(position))
@@ -112,6 +116,11 @@ quint64 Vtl15CestLinearDateTimeRow::recordDurationNs() const
     const quint64 duration = quint64(rowWord(bytes, 0)) * kNanosecondsPerTick;
     m_data->unmapRead(bytes);
     return duration;
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::keyTimeAtCursor() const
+{
+    return m_keyTime.isValid() ? m_keyTime : m_keys.current();
 }
 
 Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::subRowTime(Vtl15CmtDateTime keyTime,
@@ -133,6 +142,9 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::pointAt(Vtl15CmtDateTime keyTime, i
         return Vtl15CmtDateTime();
     }
     setRow(bytes + qint64(subIndex) * m_elementStride, bytes);
+    // The record's bytes are in hand: its duration is read from them once for all its rows.
+    m_durationPosition = m_keys.position();
+    m_durationNs = quint64(rowWord(bytes, 0)) * kNanosecondsPerTick;
     return subRowTime(keyTime, subIndex);
 }
 
@@ -154,6 +166,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = 0;
         clearRow();
@@ -167,6 +180,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAfter(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.upperBound(t);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = 0;
         clearRow();
@@ -180,6 +194,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekExact(Vtl15CmtDateTime t)
     if (!m_attached)
         return Vtl15CmtDateTime();
     const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    m_keyTime = keyTime;
     if (keyTime.isValid() && firstSubRowFrom(keyTime, t, false) == t && rowData())
         return t;
     clearRow();
@@ -192,6 +207,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekIndex(quint32 index)
         return Vtl15CmtDateTime();
     const quint32 k = quint32(m_rowsPerRecord);
     const Vtl15CmtDateTime keyTime = m_keys.seek(index / k);
+    m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = -1;
         clearRow();
@@ -207,10 +223,14 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::previous()
     int i = m_subIndex - 1;
     Vtl15CmtDateTime keyTime;
     if (i < 0) {
-        keyTime = m_keys.position() > 0 ? m_keys.previous() : Vtl15CmtDateTime();
+        // At the first record the cursor stays, and so does its key time.
+        if (m_keys.position() > 0) {
+            keyTime = m_keys.previous();
+            m_keyTime = keyTime;
+        }
         i = m_rowsPerRecord - 1;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -228,9 +248,10 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::next()
     Vtl15CmtDateTime keyTime;
     if (i >= m_rowsPerRecord) {
         keyTime = m_keys.next();
+        m_keyTime = keyTime;
         i = 0;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -246,9 +267,10 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::advance()
     Vtl15CmtDateTime keyTime;
     if (i >= m_rowsPerRecord || i <= 0) {
         keyTime = m_keys.next();
+        m_keyTime = keyTime;
         i = 0;
     } else {
-        keyTime = m_keys.current();
+        keyTime = keyTimeAtCursor();
     }
     if (!keyTime.isValid()) {
         m_subIndex = -1;
@@ -272,7 +294,7 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::current() const
 {
     if (!m_attached || m_subIndex < 0)
         return Vtl15CmtDateTime();
-    const Vtl15CmtDateTime keyTime = m_keys.current();
+    const Vtl15CmtDateTime keyTime = keyTimeAtCursor();
     return keyTime.isValid() ? subRowTime(keyTime, m_subIndex) : keyTime;
 }
 
@@ -316,6 +338,38 @@ qint64 Vtl15CestLinearDateTimeRow::countInRange(const Vtl15CmtDateTimeRange& ran
     const qint64 last = firstFrom(range.end(), &exact) + (exact ? 1 : 0);
     m_keys.seek(position);
     return last > first ? last - first : 0;
+}
+
+int Vtl15CestLinearDateTimeRow::nextInRecord(Vtl15CmtDateTime until, int count, quint64* times,
+                                             const uchar** rows)
+{
+    const uchar* bytes = recordStart();
+    if (!m_attached || m_subIndex < 0 || !bytes || !m_keyTime.isValid())
+        return 0;
+    // The sub-row times as subRowTime gives them, the record's duration split once.
+    const quint64 d = recordDurationNs();
+    const quint64 k = quint64(m_rowsPerRecord);
+    const quint64 part = d / k;
+    const quint64 rest = d % k;
+    const quint64 key = m_keyTime.nanoseconds();
+    int stepped = 0;
+    int i = m_subIndex + 1;
+    while (stepped < count && i < m_rowsPerRecord) {
+        const quint64 end = part * quint64(i + 1) + (rest * quint64(i + 1) + k - 1) / k;
+        const Vtl15CmtDateTime t =
+            Vtl15CmtDateTime(key) - Vtl15CmtDateTimeSpan(d > end ? d - end : 0);
+        if (!t.isValid() || until < t)
+            break;
+        times[stepped] = t.nanoseconds();
+        rows[stepped] = bytes + qint64(i) * m_elementStride;
+        ++stepped;
+        ++i;
+    }
+    if (stepped > 0) {
+        m_subIndex = i - 1;
+        setRow(bytes + qint64(m_subIndex) * m_elementStride, bytes);
+    }
+    return stepped;
 }
 
 QString Vtl15CestLinearDateTimeRow::className() const

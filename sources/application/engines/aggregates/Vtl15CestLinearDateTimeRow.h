@@ -40,6 +40,8 @@ public:
     Vtl15CmtDateTimeSpan currentSpan() const override;
     qint64 countInRange(const Vtl15CmtDateTimeRange& range) const override;
     QString className() const override;
+    int nextInRecord(Vtl15CmtDateTime until, int count, quint64* times,
+                     const uchar** rows) override;
 
     int rowsPerRecord() const { return m_rowsPerRecord; }
     quint64 recordSize() const { return m_recordSize; }
@@ -53,6 +55,8 @@ private:
     // The first sub-row of the record at the cursor whose time is not before (or after) t.
     Vtl15CmtDateTime firstSubRowFrom(Vtl15CmtDateTime keyTime, Vtl15CmtDateTime t, bool after);
     quint64 recordDurationNs() const;
+    // The key time at the key cursor: the one kept, else from the index.
+    Vtl15CmtDateTime keyTimeAtCursor() const;
 
     IedDataStoragePtr m_index;
     IedDataStoragePtr m_data;
@@ -62,6 +66,13 @@ private:
     bool m_attached = false;
     quint64 m_recordSize = 0;
     int m_subIndex = -1;
+    // The key time of the record at the key cursor, kept as the cursor reaches it (invalid when
+    // not known): the steps between the rows of one record need no look-up in the index.
+    Vtl15CmtDateTime m_keyTime;
+    // The duration of the record at m_durationPosition, read from its span field when a row of
+    // it was reached (no position: ~0).
+    quint64 m_durationPosition = ~quint64(0);
+    quint64 m_durationNs = 0;
     mutable RecordWindow m_window;
 };
 

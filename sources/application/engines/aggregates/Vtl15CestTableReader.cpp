@@ -161,6 +161,13 @@ Vtl15CmtDateTime Vtl15CestTableReader::seekNext()
         return Vtl15CmtDateTime();
     for (int i = 1; i < m_rowReaders.size(); ++i) {
         Vtl15IestRowReader* follower = m_rowReaders.at(i);
+        // A follower of longer rows whose row reaches the master's time stays on it: its next
+        // row begins after it, so the step onto that row would only step back.
+        if (follower->rowsAreDisjoint() && follower->rowData()) {
+            const Vtl15CmtDateTime held = follower->current();
+            if (held.isValid() && !(held < reached))
+                continue;
+        }
         Vtl15CmtDateTime end = follower->next();
         if (!end.isValid()) {
             // Past the follower's last row: back onto it, and no row once the master's time
@@ -298,6 +305,10 @@ int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* tim
     m_rowBytes.resize(size_t(readers));
     for (int r = 0; r < readers; ++r)
         m_rowBytes[size_t(r)] = m_rowReaders.at(r)->rowDataSize();
+    // Without columns read row by row, the master steps through the rows of its record that
+    // its followers' rows hold at once; the followers stay where they are meanwhile.
+    const bool inRecordSteps = m_rowByRow.empty();
+    m_stepRows.resize(size_t(count));
     int read = 0;
     while (read < count && at.isValid()) {
         times[read] = at.nanoseconds();
@@ -312,6 +323,24 @@ int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* tim
         for (const int c : m_rowByRow)
             values[qint64(c) * stride + read] = m_columns.at(c)->valueOrNaN();
         ++read;
+        if (inRecordSteps && read < count) {
+            const Vtl15CmtDateTime until = followersHoldUntil();
+            const int stepped = until.isValid()
+                ? master()->nextInRecord(until, count - read, times + read, m_stepRows.data())
+                : 0;
+            for (int j = 0; j < stepped; ++j) {
+                const size_t row = size_t(read + j);
+                pointers[row] = m_stepRows[size_t(j)];
+                pointers[size_t(count) + row] = pointers[size_t(count) + row - 1];
+                for (int r = 1; r < readers; ++r) {
+                    pointers[size_t(2 * r) * size_t(count) + row] =
+                        pointers[size_t(2 * r) * size_t(count) + row - 1];
+                    pointers[size_t(2 * r + 1) * size_t(count) + row] =
+                        pointers[size_t(2 * r + 1) * size_t(count) + row - 1];
+                }
+            }
+            read += stepped;
+        }
         at = seekNext();
     }
     describe(read);
@@ -328,6 +357,24 @@ int Vtl15CestTableReader::readRows(Vtl15CmtDateTime& at, int count, quint64* tim
     for (int c = std::max(0, known); c < columns; ++c)
         std::fill_n(values + qint64(c) * stride, read, qQNaN());
     return read;
+}
+
+Vtl15CmtDateTime Vtl15CestTableReader::followersHoldUntil() const
+{
+    // seekNext() leaves such a follower where it stands while the master's time is not after
+    // the follower's.
+    Vtl15CmtDateTime until = m_range.end();
+    for (int i = 1; i < m_rowReaders.size(); ++i) {
+        const Vtl15IestRowReader* follower = m_rowReaders.at(i);
+        if (!follower->rowsAreDisjoint() || !follower->rowData())
+            return Vtl15CmtDateTime();
+        const Vtl15CmtDateTime held = follower->current();
+        if (!held.isValid())
+            return Vtl15CmtDateTime();
+        if (held < until)
+            until = held;
+    }
+    return until;
 }
 
 Vtl15ImstAggregateColumnModel* Vtl15CestTableReader::column(int column)

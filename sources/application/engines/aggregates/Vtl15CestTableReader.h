@@ -63,6 +63,9 @@ private:
     void followersSeekExact(Vtl15CmtDateTime t);
     // Moves the master onto the range's first row while it has not been moved since attach.
     void reachFirstRow();
+    // The latest time up to which every follower stays on its row as the master steps on (the
+    // range's end without followers); invalid when one of them may move.
+    Vtl15CmtDateTime followersHoldUntil() const;
     // The row reader the column reads through (the last one that matches), or null.
     Vtl15IestRowReader* rowReaderOf(int column) const;
 
@@ -78,6 +81,8 @@ private:
     std::vector<const uchar*> m_runPointers;
     std::vector<int> m_rowByRow;
     std::vector<int> m_rowBytes;
+    // readRows(): the master's rows stepped through in its record.
+    std::vector<const uchar*> m_stepRows;
     RowRun m_run;
 };
 

@@ -15,6 +15,8 @@ public:
 
     double value() const override;
     double size() const override;
+    bool readsRun(const RowRun& run) const override;
+    void runValues(const RowRun& run, double* out) const override;
 
 private:
     int m_offset = 0;

@@ -48,6 +48,21 @@ public:
     virtual qint64 indexAtOrAfter(Vtl15CmtDateTime t);
     virtual quint8 rowFlag() const;
     virtual QString className() const;
+    // Whether each row begins after the time of the row before (its span never reaches back to
+    // it), so that a time not after the current row's lies in no later row. False by default.
+    virtual bool rowsAreDisjoint() const { return false; }
+    // Steps on as next() steps, over at most count rows of the record in hand whose times are
+    // not after until: each row's time (nanoseconds) into times and its row data into rows. Stops
+    // before a row of another record, a later row or one without a valid time, where next()
+    // takes over. Answers the rows stepped; 0 by default.
+    virtual int nextInRecord(Vtl15CmtDateTime until, int count, quint64* times, const uchar** rows)
+    {
+        Q_UNUSED(until);
+        Q_UNUSED(count);
+        Q_UNUSED(times);
+        Q_UNUSED(rows);
+        return 0;
+    }
 
     // Bytes of one row's data (without the record's span field); 0 where rows carry none.
     virtual int rowDataSize() const;

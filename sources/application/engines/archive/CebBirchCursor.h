@@ -18,9 +18,11 @@ public:
     // No block, record number all ones, a new position, no slots, group unknown.
     void reset();
     // reset, then holds slots [0, slotCount) of a block, the cursor at position.index with the
-    // record number recordNumber (no block without group tables). The slots are not owned.
+    // record number recordNumber (no block without group tables). The records of the slots from
+    // runBegin (at most position.index) on follow one another, so that the cursor also steps
+    // back to runBegin. The slots are not owned.
     void setBlock(const quint32* lowHalves, quint64 recordNumber, const CebBirchPosition& position,
-                  unsigned int slotCount);
+                  unsigned int slotCount, unsigned int runBegin);
 
     bool hasBlock() const { return m_slots != nullptr; }
     quint64 recordNumber() const
@@ -49,6 +51,18 @@ public:
         key = m_upperBits | *m_slot;
         return true;
     }
+    // Moves to the preceding slot when it lies in the run and in the current group, setting key
+    // to its key; false, without any change, otherwise (no block, the run's first slot, the
+    // group's first record, a group not known yet). A walk that looks one row ahead and steps
+    // back takes it for nearly every key.
+    bool previousInGroup(quint64& key)
+    {
+        if (m_group < 0 || m_slot <= m_runBegin || recordNumber() <= m_groupFirst)
+            return false;
+        --m_slot;
+        key = m_upperBits | *m_slot;
+        return true;
+    }
     // Moves to the following slot and answers its key; invalid, without any change, without a
     // block or at the last slot.
     CebBirchKey next()
@@ -72,6 +86,8 @@ private:
     const quint32* m_slots = nullptr;
     const quint32* m_slot = nullptr;
     const quint32* m_slotsEnd = nullptr;
+    // The first slot of the run of consecutive records the cursor stands in.
+    const quint32* m_runBegin = nullptr;
     // One past the last slot of the block that belongs to the current group; the current slot
     // while the group is not known.
     const quint32* m_groupLimit = nullptr;
@@ -79,6 +95,8 @@ private:
     quint64 m_recordOfFirstSlot = 0;
     CebBirchPosition m_position;
     qint64 m_group = -1;
+    // The record number of the current group's first record (while the group is known).
+    quint64 m_groupFirst = 0;
     // The upper half of the current group, shifted into place.
     quint64 m_upperBits = 0;
 };

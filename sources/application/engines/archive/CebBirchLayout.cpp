@@ -74,4 +74,10 @@ quint64 CebBirchLayout::consecutiveOrdinals(quint64 ordinal, const Position& pos
     return qMin(inNode, m_keyCount - ordinal);
 }
 
+quint64 CebBirchLayout::precedingConsecutiveOrdinals(quint64 ordinal,
+                                                     const Position& position) const
+{
+    return position.level == m_levels - 1 && ordinal < m_leafOrdinals ? position.slot : 0;
+}
+
 } // namespace Vtl15

@@ -56,6 +56,9 @@ public:
     // How many ordinals from this one (at its position) lie in consecutive cells of its node: the
     // rest of a leaf, or 1 for a key of an upper level.
     quint64 consecutiveOrdinals(quint64 ordinal, const Position& position) const;
+    // How many cells of its node before this ordinal's hold the ordinals just before it, in
+    // order: the slots before it in a leaf laid out as in a full tree, else 0.
+    quint64 precedingConsecutiveOrdinals(quint64 ordinal, const Position& position) const;
 
 private:
     quint64 m_keyCount = 0;

@@ -217,9 +217,11 @@ quint64 CebBirchReader::keyAt(quint64 ordinal)
     }
     const quint64 index = position.cell - firstCell;
     // The following keys of the same leaf are stepped through by the cursor.
-    m_blockCursor.setBlock(node->lows.data(), ordinal,
-                           CebBirchPosition(position.level, qint64(position.node), int(index)),
-                           unsigned(index + m_layout.consecutiveOrdinals(ordinal, position)));
+    m_blockCursor.setBlock(
+        node->lows.data(), ordinal,
+        CebBirchPosition(position.level, qint64(position.node), int(index)),
+        unsigned(index + m_layout.consecutiveOrdinals(ordinal, position)),
+        unsigned(index - m_layout.precedingConsecutiveOrdinals(ordinal, position)));
     return (highWordOf(ordinal) << 32) | node->lows[index];
 }
 
@@ -232,6 +234,9 @@ quint64 CebBirchReader::seek(quint64 ordinal)
         m_cursor = m_layout.keyCount();
         return kBirchInvalidKey;
     }
+    // The ordinal after the cursor's is the step a walk by ordinals takes.
+    if (ordinal > 0 && cursor() == ordinal - 1)
+        return next();
     m_cursor = ordinal;
     return keyAt(ordinal);
 }
@@ -272,6 +277,10 @@ quint64 CebBirchReader::nextOutsideRun()
 
 quint64 CebBirchReader::previous()
 {
+    // The step back inside the run and group the block cursor holds.
+    quint64 inGroup = 0;
+    if (m_blockCursor.previousInGroup(inGroup))
+        return inGroup;
     settleCursor();
     if (!m_attached || m_cursor == 0)
         return kBirchInvalidKey;

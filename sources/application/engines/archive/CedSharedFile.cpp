@@ -33,6 +33,8 @@ bool CedSharedFile::open(QIODevice::OpenMode mode)
     const bool opened = m_file.open(mode | QIODevice::Unbuffered);
     // Nothing is known of the bytes of a file opened now.
     m_zeros.clear();
+    m_keptReads.clear();
+    m_keptReadBytes = 0;
     return opened;
 }
 
@@ -40,6 +42,8 @@ void CedSharedFile::close()
 {
     QMutexLocker lock(&m_mutex);
     m_file.close();
+    m_keptReads.clear();
+    m_keptReadBytes = 0;
 }
 
 bool CedSharedFile::isOpen() const
@@ -227,6 +231,18 @@ bool CedSharedFile::readInto(uchar* data, qint64 from, qint64 to)
     return true;
 }
 
+void CedSharedFile::keepRead(Mapping& mapping)
+{
+    m_keptReadBytes += mapping.size;
+    m_keptReads.push_back(std::move(mapping));
+    while (m_keptReadBytes > kKeptReadMaxBytes) {
+        Mapping& oldest = m_keptReads.front();
+        m_keptReadBytes -= oldest.size;
+        keepSpare(oldest);
+        m_keptReads.pop_front();
+    }
+}
+
 void CedSharedFile::keepSpare(Mapping& mapping)
 {
     if (mapping.size >= kSpareMinBytes && mapping.size <= kSpareMaxBytes) {
@@ -287,6 +303,17 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
     // Called with the mutex held.
     if (!rangeInFile(offset, size))
         return nullptr;
+    if (&into == &m_mappedRead) {
+        for (auto kept = m_keptReads.begin(); kept != m_keptReads.end(); ++kept) {
+            if (kept->offset != offset || kept->size != size)
+                continue;
+            uchar* data = kept->buffer.get();
+            m_keptReadBytes -= kept->size;
+            into.emplace(data, std::move(*kept));
+            m_keptReads.erase(kept);
+            return data;
+        }
+    }
     std::unique_ptr<uchar[]> buffer;
     if (m_spare && m_spareSize == size) {
         buffer = std::move(m_spare);
@@ -330,7 +357,11 @@ bool CedSharedFile::unmapRead(const uchar* data)
                    << "mappedRead.contains(pData)" << m_file.fileName();
         return false;
     }
-    keepSpare(found->second);
+    const quint64 size = found->second.size;
+    if (!m_file.isWritable() && size >= kSpareMinBytes && size <= kKeptReadMaxBytes)
+        keepRead(found->second);
+    else
+        keepSpare(found->second);
     m_mappedRead.erase(found);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QString>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -104,6 +105,16 @@ private:
     std::map<qint64, qint64> m_zeros;
     std::unique_ptr<uchar[]> m_spare;
     quint64 m_spareSize = 0;
+    // Called with the mutex held: keeps a released read buffer of a read-only file with its
+    // bytes, the oldest given up beyond kKeptReadMaxBytes.
+    void keepRead(Mapping& mapping);
+    // Read buffers released while the file is read-only, oldest first, with their bytes: a
+    // request for the same range takes one instead of reading the range again (the walks of a
+    // report map the same windows of an entry one after another). Nothing writes the file
+    // through this object meanwhile; emptied when the file is opened or closed.
+    std::deque<Mapping> m_keptReads;
+    quint64 m_keptReadBytes = 0;
+    static constexpr quint64 kKeptReadMaxBytes = 64 * 1024 * 1024;
 };
 
 } // namespace Vtl15

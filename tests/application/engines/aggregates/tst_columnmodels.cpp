@@ -82,6 +82,8 @@ private slots:
     void values();
     void noRowIsNaN_data();
     void noRowIsNaN();
+    void runAsRowByRow_data();
+    void runAsRowByRow();
     void coefficientRowMissing();
     void arrayAggregate_data();
     void arrayAggregate();
@@ -269,6 +271,43 @@ void TstColumnModels::noRowIsNaN()
     const std::unique_ptr<Vtl15ImstAggregateColumnModel> model(factory(rows));
     rows.current = nullptr;
     QVERIFY(qIsNaN(model->valueOrNaN()));
+}
+
+void TstColumnModels::runAsRowByRow_data()
+{
+    values_data();
+}
+
+void TstColumnModels::runAsRowByRow()
+{
+    QFETCH(Factory, factory);
+    QFETCH(Fill, fill);
+    QFETCH(double, expected);
+
+    // A run of the filled row, a row where the reader stood on none, and the filled row again:
+    // a model that reads runs gives each row's value as it gives it row by row.
+    Rows rows;
+    fill(rows);
+    const std::unique_ptr<Vtl15ImstAggregateColumnModel> model(factory(rows));
+    const uchar* const runRows[] = {rows.current, nullptr, rows.current};
+    const uchar* const coefficientRows[] = {rows.coefficientRow, rows.coefficientRow,
+                                            rows.coefficientRow};
+    Vtl15::RowRun run;
+    run.reset(3);
+    run.add(&rows.current, runRows);
+    run.add(&rows.coefficientRow, coefficientRows);
+    if (!model->readsRun(run))
+        return;
+    double out[3] = {0, 0, 0};
+    model->runValues(run, out);
+    QVERIFY(qIsNaN(out[1]));
+    for (double value : {out[0], out[2]}) {
+        if (qIsNaN(expected))
+            QVERIFY2(qIsNaN(value), qPrintable(QString::number(value)));
+        else
+            QVERIFY2(qAbs(value - expected) <= 1e-9 * qMax(1.0, qAbs(expected)),
+                     qPrintable(QStringLiteral("%1 != %2").arg(value, 0, 'g', 17).arg(expected)));
+    }
 }
 
 void TstColumnModels::coefficientRowMissing()

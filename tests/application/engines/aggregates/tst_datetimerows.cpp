@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(row.seekExact(at(25 * kMs)), Vtl15CmtDateTime());
         QVERIFY(!row.rowData());
 
+        // From a row in hand: the next row's time, a time between rows, a time two rows on and
+        // one after the last row.
+        QCOMPARE(row.seekIndex(0), at(10 * kMs));
+        QCOMPARE(row.seekExact(at(20 * kMs)), at(20 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 1);
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(10 * kMs));
+        QCOMPARE(row.seekExact(at(25 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.seekIndex(0), at(10 * kMs));
+        QCOMPARE(row.seekExact(at(30 * kMs)), at(30 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 2);
+        QCOMPARE(row.currentIndex(), qint64(2));
+        QCOMPARE(row.seekExact(at(35 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.seekExact(at(10 * kMs)), at(10 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 0);
+
         QCOMPARE(row.seekIndex(0), at(10 * kMs));
         QCOMPARE(row.next(), at(20 * kMs));
         QCOMPARE(row.countInRange({at(10 * kMs), at(30 * kMs)}), qint64(3));
@@ -113,6 +130,26 @@ private slots:
         QCOMPARE(row.currentIndex(), qint64(2));
         row.seekIndex(3);
         QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(8 * kMinute));
+
+        // The same spans when the rows are reached by steps, back and forth, and after a step
+        // that moves on without the row's data.
+        const QVector<Vtl15CmtDateTimeSpan> spans{nominal, nominal, nominal,
+                                                  Vtl15CmtDateTimeSpan(8 * kMinute)};
+        row.seekIndex(0);
+        for (int i = 1; i < spans.size(); ++i) {
+            QVERIFY(row.next().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i));
+            QVERIFY(row.previous().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i - 1));
+            QVERIFY(row.next().isValid());
+            QCOMPARE(row.currentSpan(), spans.at(i));
+        }
+        QCOMPARE(row.next(), Vtl15CmtDateTime());
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan());
+        row.seekIndex(2);
+        QCOMPARE(row.advance(), at(5 * kMinute * 10 - 2 * kMinute));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(8 * kMinute));
+        QCOMPARE(row.current(), at(5 * kMinute * 10 - 2 * kMinute));
     }
 
     void explicitRowRefusesDamagedEntries_data()

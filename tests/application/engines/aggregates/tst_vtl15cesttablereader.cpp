@@ -8,6 +8,7 @@
 #include "FakeArchive.h"
 #include "StoredRows.h"
 #include "Vtl15CestExplicitDateTimeRow.h"
+#include "Vtl15CestLinearDateTimeRow.h"
 #include "Vtl15CestTableReader.h"
 #include "Vtl15CmstInt16CoefScaledColumnModel.h"
 #include "Vtl15CmstInt16ColumnModel.h"
@@ -127,6 +128,48 @@ std::unique_ptr<Vtl15CestTableReader> mixedTable(const VtlTest::StoredRows& stor
         new Vtl15CmstInt16ColumnModel(follower->rowDataReference(), quantity, 4),
         new Vtl15CmstInt16CoefScaledColumnModel(follower->rowDataReference(), quantity, 4,
                                                 follower->recordStartReference(), 8)};
+    auto table = std::make_unique<Vtl15CestTableReader>(
+        QVector<Vtl15IestRowReader*>{master, follower}, columns, range);
+    table->attach();
+    return table;
+}
+
+// A master of records of ten one-second rows (the records ending at 10 s, 20 s, ... 300 s but
+// for those from 110 s to 150 s), element i of the record ending at 10 s r holding 100 r + i,
+// and a follower of minute rows at 60 s, 120 s and 240 s; every column reads runs.
+std::unique_ptr<Vtl15CestTableReader> linearMasterTable(const VtlTest::StoredRows& stored,
+                                                        const Vtl15CmtDateTimeRange& range)
+{
+    constexpr int kRowsPerRecord = 10;
+    QVector<quint64> keys;
+    QByteArray data;
+    for (quint64 r = 1; r <= 30; ++r) {
+        if (r >= 11 && r <= 15)
+            continue;
+        keys.append(kFirstTick + 10 * r * kTicksPerSecond);
+        QVector<qint16> elements;
+        for (int i = 0; i < kRowsPerRecord; ++i)
+            elements.append(qint16(100 * r + quint64(i)));
+        data += VtlTest::StoredRows::record(quint32(10 * kTicksPerSecond),
+                                            VtlTest::StoredRows::int16s(elements));
+    }
+    QVector<quint64> followerKeys;
+    QByteArray followerData;
+    for (quint64 s : {60, 120, 240}) {
+        followerKeys.append(kFirstTick + s * kTicksPerSecond);
+        followerData += VtlTest::StoredRows::record(quint32(60 * kTicksPerSecond),
+                                                    VtlTest::StoredRows::int16s({qint16(s)}));
+    }
+    auto* master =
+        new Vtl15CestLinearDateTimeRow(stored.index("lB", keys), stored.entry("lD", data),
+                                       kRowsPerRecord, 2, Vtl15CmtDateTimeSpan(kSecond), 0);
+    auto* follower = new Vtl15CestExplicitDateTimeRow(stored.index("mB", followerKeys),
+                                                      stored.entry("mD", followerData),
+                                                      Vtl15CmtDateTimeSpan(60 * kSecond), 0);
+    const Vtl15CmgValueTypeWithUnit quantity;
+    const QVector<Vtl15ImstAggregateColumnModel*> columns{
+        new Vtl15CmstInt16ConstScaledColumnModel(master->rowDataReference(), quantity, 4, 1.0),
+        new Vtl15CmstInt16ConstScaledColumnModel(follower->rowDataReference(), quantity, 4, 1.0)};
     auto table = std::make_unique<Vtl15CestTableReader>(
         QVector<Vtl15IestRowReader*>{master, follower}, columns, range);
     table->attach();
@@ -295,13 +338,22 @@ private slots:
         QTest::addColumn<int>("columns");
         // The reading every table reader has, row after row, instead of the table's own.
         QTest::addColumn<bool>("rowByRow");
-        QTest::newRow("one row at a time") << quint64(0) << 1 << 6 << false;
-        QTest::newRow("runs across the hole") << quint64(0) << 64 << 6 << false;
+        // A master of records of several rows: the runs step through its records.
+        QTest::addColumn<bool>("linearMaster");
+        QTest::newRow("one row at a time") << quint64(0) << 1 << 6 << false << false;
+        QTest::newRow("runs across the hole") << quint64(0) << 64 << 6 << false << false;
         QTest::newRow("runs from the hole, a column past the table")
-            << quint64(120) << 7 << 7 << false;
-        QTest::newRow("every row at once") << quint64(0) << 1000 << 6 << false;
-        QTest::newRow("fewer columns") << quint64(230) << 16 << 3 << false;
-        QTest::newRow("row by row, a column past the table") << quint64(0) << 64 << 7 << true;
+            << quint64(120) << 7 << 7 << false << false;
+        QTest::newRow("every row at once") << quint64(0) << 1000 << 6 << false << false;
+        QTest::newRow("fewer columns") << quint64(230) << 16 << 3 << false << false;
+        QTest::newRow("row by row, a column past the table")
+            << quint64(0) << 64 << 7 << true << false;
+        QTest::newRow("records of rows, runs across records and the hole")
+            << quint64(0) << 7 << 2 << false << true;
+        QTest::newRow("records of rows, from inside a record, every row at once")
+            << quint64(55) << 1000 << 2 << false << true;
+        QTest::newRow("records of rows, one row at a time")
+            << quint64(0) << 1 << 2 << false << true;
     }
 
     void runsOfRowsHoldWhatAWalkReads()
@@ -310,13 +362,14 @@ private slots:
         QFETCH(int, runRows);
         QFETCH(int, columns);
         QFETCH(bool, rowByRow);
+        QFETCH(bool, linearMaster);
         QTemporaryDir folder;
         const VtlTest::StoredRows walked(folder.filePath("walked"));
         const VtlTest::StoredRows run(folder.filePath("run"));
         QVERIFY(QDir().mkpath(folder.filePath("walked")) && QDir().mkpath(folder.filePath("run")));
         const Vtl15CmtDateTimeRange range(second(1), second(280));
-        auto walker = mixedTable(walked, range);
-        auto reader = mixedTable(run, range);
+        auto walker = linearMaster ? linearMasterTable(walked, range) : mixedTable(walked, range);
+        auto reader = linearMaster ? linearMasterTable(run, range) : mixedTable(run, range);
 
         QVector<quint64> times;
         QVector<double> values;

@@ -419,10 +419,18 @@ void TstCebBirchIndex::millionKeys()
         QCOMPARE(reader.seek(keys.size() - 1), keys.back());
         QCOMPARE(reader.next(), kBirchInvalidKey);
 
-        // The walk from the first key reads every key in order.
+        // The walk from the first key reads every key in order, also when it steps back to
+        // the key before at every key, and back and forth over two keys at every third.
         bool inOrder = reader.seek(0) == keys.front();
-        for (size_t i = 1; inOrder && i < keys.size(); ++i)
-            inOrder = reader.next() == keys[i];
+        for (size_t i = 1; inOrder && i < keys.size(); ++i) {
+            inOrder = reader.next() == keys[i] && reader.previous() == keys[i - 1]
+                && reader.next() == keys[i] && reader.cursor() == i;
+            if (inOrder && i % 3 == 0 && i >= 2) {
+                inOrder = reader.previous() == keys[i - 1] && reader.previous() == keys[i - 2]
+                    && reader.cursor() == i - 2 && reader.next() == keys[i - 1]
+                    && reader.next() == keys[i];
+            }
+        }
         QVERIFY(inOrder);
     }
     // The reader released every buffer it held.

@@ -110,14 +110,32 @@ void TstCebBirchKeys::cursorFollowsGroups()
     const GroupBytes groups({4, 9}, {7, 8});
     const std::vector<quint32> lows = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     CebBirchCursor cursor(groups.table());
-    cursor.setBlock(lows.data(), 3, CebBirchPosition(0, 0, 3), unsigned(lows.size()));
+    cursor.setBlock(lows.data(), 3, CebBirchPosition(0, 0, 3), unsigned(lows.size()), 0);
+    quint64 key = 0;
+    // The group is not known before the first step: no step back yet.
+    QVERIFY(!cursor.previousInGroup(key));
     QCOMPARE(cursor.current(), CebBirchKey(7 * kHalf + 13));
+    QCOMPARE(cursor.next(), CebBirchKey(7 * kHalf + 14));
+    QVERIFY(cursor.previousInGroup(key));
+    QCOMPARE(key, 7 * kHalf + 13);
+    QCOMPARE(cursor.recordNumber(), quint64(3));
     QCOMPARE(cursor.next(), CebBirchKey(7 * kHalf + 14));
     QCOMPARE(cursor.next(), CebBirchKey(8 * kHalf + 15));
     QCOMPARE(cursor.recordNumber(), quint64(5));
+    // Record 5 is the first of its group: the step back to record 4 is not the cursor's.
+    QVERIFY(!cursor.previousInGroup(key));
+    QCOMPARE(cursor.recordNumber(), quint64(5));
+    QCOMPARE(cursor.next(), CebBirchKey(8 * kHalf + 16));
+    QVERIFY(cursor.previousInGroup(key));
+    QCOMPARE(key, 8 * kHalf + 15);
 
-    // Started inside the second group, the first step finds the group by bisection.
-    cursor.setBlock(lows.data(), 7, CebBirchPosition(0, 0, 7), unsigned(lows.size()));
+    // Started inside the second group, the first step finds the group by bisection; the run
+    // begins at slot 7, so the cursor does not step back before it.
+    cursor.setBlock(lows.data(), 7, CebBirchPosition(0, 0, 7), unsigned(lows.size()), 7);
+    QCOMPARE(cursor.next(), CebBirchKey(8 * kHalf + 18));
+    QVERIFY(cursor.previousInGroup(key));
+    QCOMPARE(key, 8 * kHalf + 17);
+    QVERIFY(!cursor.previousInGroup(key));
     QCOMPARE(cursor.next(), CebBirchKey(8 * kHalf + 18));
     QCOMPARE(cursor.next(), CebBirchKey(8 * kHalf + 19));
     // At the last slot the cursor answers the invalid key and stays.
@@ -139,8 +157,10 @@ void TstCebBirchKeys::cursorWithoutBlock()
     // Without group tables a block is not taken.
     CebBirchCursor bare;
     const quint32 slot = 5;
-    bare.setBlock(&slot, 0, CebBirchPosition(0, 0, 0), 1);
+    bare.setBlock(&slot, 0, CebBirchPosition(0, 0, 0), 1, 0);
     QVERIFY(!bare.hasBlock());
+    quint64 key = 0;
+    QVERIFY(!bare.previousInGroup(key));
 }
 
 void TstCebBirchKeys::iteratorBisectsAcrossGroups()

@@ -78,6 +78,7 @@ private slots:
     void buffersHoldTheCurrentBytes_data();
     void buffersHoldTheCurrentBytes();
     void reusedBuffersAreRefilled();
+    void readOnlyBuffersComeBackWithTheirBytes();
 };
 
 void TstCedSharedFile::buffersHoldTheCurrentBytes_data()
@@ -226,6 +227,58 @@ void TstCedSharedFile::reusedBuffersAreRefilled()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(written), int(size)),
              QByteArray(int(size), 't'));
     QVERIFY(file.unmapRead(written));
+}
+
+void TstCedSharedFile::readOnlyBuffersComeBackWithTheirBytes()
+{
+    // Three ranges of 128 KiB holding 'a', 'b' and 'c'.
+    QTemporaryDir dir;
+    const quint64 size = 128 * 1024;
+    {
+        CedSharedFile writer(dir.filePath("h"));
+        QVERIFY(writer.open(QIODevice::ReadWrite));
+        QByteArray bytes =
+            QByteArray(int(size), 'a') + QByteArray(int(size), 'b') + QByteArray(int(size), 'c');
+        QCOMPARE(writer.write(bytes), qint64(bytes.size()));
+    }
+    CedSharedFile file(dir.filePath("h"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto bytesAt = [&](quint64 offset, quint64 length) {
+        const uchar* data = file.mapRead(offset, length);
+        if (!data)
+            return QByteArray();
+        const QByteArray copy(reinterpret_cast<const char*>(data), int(length));
+        file.unmapRead(data);
+        return copy;
+    };
+    // Released buffers are kept for the same range and serve it again; a range of the same size
+    // elsewhere, a part of a kept range and one across two of them are read for themselves.
+    QCOMPARE(bytesAt(0, size), QByteArray(int(size), 'a'));
+    QCOMPARE(bytesAt(size, size), QByteArray(int(size), 'b'));
+    QCOMPARE(bytesAt(0, size), QByteArray(int(size), 'a'));
+    QCOMPARE(bytesAt(2 * size, size), QByteArray(int(size), 'c'));
+    QCOMPARE(bytesAt(size, size), QByteArray(int(size), 'b'));
+    QCOMPARE(bytesAt(size, size / 2), QByteArray(int(size / 2), 'b'));
+    QCOMPARE(bytesAt(size / 2, size),
+             QByteArray(int(size / 2), 'a') + QByteArray(int(size / 2), 'b'));
+    // Two buffers of one range mapped at once are two buffers.
+    const uchar* first = file.mapRead(0, size);
+    const uchar* second = file.mapRead(0, size);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(second), int(size)),
+             QByteArray(int(size), 'a'));
+    QVERIFY(file.unmapRead(first));
+    QVERIFY(file.unmapRead(second));
+    QCOMPARE(bytesAt(0, size), QByteArray(int(size), 'a'));
+
+    // Reopened for writing, the file's new bytes are read, not the kept ones.
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    uchar* written = file.mapWrite(0, size);
+    QVERIFY(written);
+    std::memset(written, 'z', size);
+    QVERIFY(file.unmapWrite(written));
+    QCOMPARE(bytesAt(0, size), QByteArray(int(size), 'z'));
 }
 
 VTL_TEST_MAIN_CORE(TstCedSharedFile)
