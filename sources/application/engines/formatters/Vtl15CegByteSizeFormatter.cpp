@@ -31,12 +31,13 @@ const Vtl15CmgMap<int, const char*>& units()
 
 int Vtl15CegByteSizeFormatter::exponent(quint64 bytes)
 {
-    // The whole base-2 logarithm taken from the bit width, exact where a floating-point
-    // logarithm rounds counts just below a power of two up to it.
-    int log2 = 0;
-    while (log2 < 63 && (bytes >> (log2 + 1)) != 0)
-        ++log2;
-    return log2 / 10 * 10;
+    // The logarithm in double precision: a count within a rounding step of a power of two (from
+    // 2^50 - 1 up) takes that power's unit and is written as 1.00 of it, not as 1,024.00 of the
+    // unit below.
+    if (bytes == 0)
+        return 0;
+    const auto log2 = static_cast<unsigned>(std::log2(double(bytes)));
+    return int(log2 / 10 * 10);
 }
 
 QString Vtl15CegByteSizeFormatter::number(quint64 bytes, int precision)

@@ -65,14 +65,16 @@ double engineeringExponent(float v)
     return double(truncated(double(l)) / 3 * 3);
 }
 
+// Kept in single precision like every logarithm here: a value just below a power of ten (the
+// single-precision 0.01) then counts as that power, as its digits are written.
 double orderOfMagnitude(float x)
 {
     if (x == 0.0f)
         return 0.0;
-    double l = std::log10(std::fabs(double(x)));
+    float l = float(std::log10(std::fabs(double(x))));
     if (l < 0)
         l -= 1;
-    return l == std::floor(l) ? l + 1 : l;
+    return double(l == std::floor(l) ? l + 1 : l);
 }
 
 QString prefixFor(float v)
@@ -170,8 +172,7 @@ QString Vtl15CegTextFormater::formatValue(float v) const
     case 1:
     case 5: return formatNumber(v, 'f', 1, -1);
     case 3: return formatNumber(v, 'f', 1, truncated(orderOfMagnitude(v)));
-    case 4:
-        return formatNumber(v, 'f', 1, std::max(0, truncated(std::log10(std::fabs(double(v))))));
+    case 4: return formatNumber(v, 'f', 1, std::max(0, truncated(double(log10Magnitude(v)))));
     case 6: return formatNumber(v, 'E', 1, -1);
     default: refuse(); return QString();
     }

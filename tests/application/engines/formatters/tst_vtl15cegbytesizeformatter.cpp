@@ -38,9 +38,13 @@ private slots:
         QTest::newRow("10 MiB") << (quint64(10) << 20) << 20 << "10.00"
                                 << "10,00"
                                 << "MB";
-        QTest::newRow("just below 1 PiB") << (quint64(1) << 50) - 1 << 40 << "1,024.00"
+        // The logarithm in double precision: log2(2^50 - 1) = 50 - 1.3e-15 is nearest to 50.
+        QTest::newRow("just below 1 PiB") << (quint64(1) << 50) - 1 << 50 << "1.00"
+                                          << "1,00"
+                                          << "PB";
+        QTest::newRow("just below 1 TiB") << (quint64(1) << 40) - 1 << 30 << "1,024.00"
                                           << "1.024,00"
-                                          << "TB";
+                                          << "GB";
         QTest::newRow("largest") << ~quint64(0) << 60 << "16.00"
                                  << "16,00"
                                  << "EB";

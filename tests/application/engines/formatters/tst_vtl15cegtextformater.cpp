@@ -77,10 +77,26 @@ void TestTextFormater::singleValues_data()
                             << "V";
     QTest::newRow("3: 0.05") << 3 << 3 << 0.05f << "0.0500"
                              << "V";
+    // Order of magnitude 1 (12.5), 2 (10), -1 (0.1) and -2 (0.01): the single-precision 0.01 lies
+    // just below 10^-2, whose logarithm kept in single precision is whole.
+    QTest::newRow("3: 12.5") << 3 << 3 << 12.5f << "12.5"
+                             << "V";
+    QTest::newRow("3: 10") << 3 << 3 << 10.0f << "10"
+                           << "V";
+    QTest::newRow("3: 0.1") << 3 << 3 << 0.1f << "0.100"
+                            << "V";
+    QTest::newRow("3: 0.01") << 3 << 3 << 0.01f << "0.0100"
+                             << "V";
+    QTest::newRow("3: 0.01, precision 5") << 3 << 5 << 0.01f << "0.010000"
+                                          << "V";
     QTest::newRow("4: 123.456") << 4 << 3 << 123.456f << "123"
                                 << "";
     QTest::newRow("4: 0.456") << 4 << 3 << 0.456f << "0.46"
                               << "";
+    // The single-precision value next below 1000 has the logarithm 2.99999997, which single
+    // precision keeps as 3: precision 5 leaves one decimal.
+    QTest::newRow("4: below 1000") << 4 << 5 << std::nextafter(1000.0f, 0.0f) << "1,000.0"
+                                   << "";
     QTest::newRow("6: 1234.5") << 6 << 2 << 1234.5f << "1.23E+03"
                                << "";
 }
