@@ -38,12 +38,12 @@
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 #include "Vtl15IwiRecordingSettingsWindow.h"
+#include "WaitingLayouts.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
@@ -98,21 +98,6 @@ void markPoints(Vtl15Cps& settings, std::optional<bool> saved, std::optional<boo
             point.setLocalMark(*saved);
         if (synchronized.has_value())
             point.setRemoteMark(*synchronized);
-    }
-}
-
-// Lays out every widget of root that waits for it, the innermost first. Qt lays out a hidden widget (a tab
-// not shown, a page not shown) only when it is shown, and a layout told of a change while its
-// widget was hidden passes no later change on: a tab whose texts and values were set while it
-// was hidden would keep its window, its page and the pages' scroll area at its old least size.
-void layOutAnew(QWidget* root)
-{
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget) {
-        // A layout with nothing to do returns at once; one that lays out tells its parent.
-        if (QLayout* layout = (*widget)->layout())
-            layout->activate();
     }
 }
 
@@ -251,7 +236,7 @@ void Vtl15CwsRecordingSettings::refreshWindows()
     // After the windows have shown the values, on the page shown.
     QTimer::singleShot(0, this, [this] {
         if (QWidget* page = m_ui.stackedWidget->currentWidget())
-            layOutAnew(page);
+            layOutWaitingWidgets(page);
         m_ui.stackedWidget->updateGeometry();
         givePagesTheirWidth();
     });
