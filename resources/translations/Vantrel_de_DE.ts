@@ -9489,7 +9489,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation>Aufzeichnungseinstellungen</translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -9505,11 +9505,11 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Program settings</source>
-        <translation>Programmeinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>Analysator-Datenbank</translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9749,7 +9749,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation>In einem neuen Fenster öffnen</translation>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>Show data</source>

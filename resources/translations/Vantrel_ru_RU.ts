@@ -9489,7 +9489,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation>Настройки регистрации</translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -9505,11 +9505,11 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation>Настройки программы</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>База анализаторов</translation>
+        <translation>Анализаторы</translation>
     </message>
     <message>
         <source>Help</source>
