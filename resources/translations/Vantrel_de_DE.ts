@@ -9493,7 +9493,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation>Aufzeichnungseinstellungen</translation>
+        <translation>Aufzeichnung</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -9509,11 +9509,11 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Program settings</source>
-        <translation>Programmeinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>Analysator-Datenbank</translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Help</source>
@@ -9753,7 +9753,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Open in a new window</source>
-        <translation>In einem neuen Fenster öffnen</translation>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>Show data</source>

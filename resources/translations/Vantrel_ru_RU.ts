@@ -9493,7 +9493,7 @@ recording time</source>
     </message>
     <message>
         <source>Recording settings</source>
-        <translation>Настройки регистрации</translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>Analyzer settings</source>
@@ -9509,11 +9509,11 @@ recording time</source>
     </message>
     <message>
         <source>Program settings</source>
-        <translation>Настройки программы</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>База анализаторов</translation>
+        <translation>Анализаторы</translation>
     </message>
     <message>
         <source>Help</source>

@@ -38,6 +38,7 @@
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 #include "Vtl15IwiRecordingSettingsWindow.h"
+#include "WaitingLayouts.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>
@@ -232,6 +233,13 @@ void Vtl15CwsRecordingSettings::refreshWindows()
     for (Vtl15IwiRecordingSettingsWindow* window : windows())
         window->onConfigChanged();
     slotUpdateTwix();
+    // After the windows have shown the values, on the page shown.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* page = m_ui.stackedWidget->currentWidget())
+            layOutWaitingWidgets(page);
+        m_ui.stackedWidget->updateGeometry();
+        givePagesTheirWidth();
+    });
 }
 
 void Vtl15CwsRecordingSettings::slotUpdate()

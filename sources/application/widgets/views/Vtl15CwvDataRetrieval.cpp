@@ -35,6 +35,7 @@
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IwvAnalysisWindows.h"
+#include "WaitingLayouts.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -130,6 +131,8 @@ void Vtl15CwvDataRetrieval::updateUsageLabels()
         m_usages[i]->setText(QStringLiteral("%1%2").arg(Vtl15CegByteSizeFormatter::number(bytes, 2),
                                                         Vtl15CegByteSizeFormatter::unit(bytes)));
     }
+    // The sizes often come while the page is hidden.
+    layOutWaitingWidgets(this);
 }
 
 void Vtl15CwvDataRetrieval::updateView()

@@ -3,6 +3,7 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
+#include "FlowLayout.h"
 #include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
 #include "ReportsDataPlot.h"
@@ -76,6 +77,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
@@ -193,6 +195,8 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     , m_autoTddRight(invalidDouble())
 {
     m_ui.setupUi(this);
+    flowOptionGroups();
+    arrangeSidePanelButtons();
     // The menu's select and copy keys belong to the table: elsewhere on the page they keep their
     // own meaning.
     m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(m_ui.m_measurementsTableView);
@@ -986,12 +990,69 @@ void Vtl15CwvMeasurementsPreview::retranslateActions()
     }
 }
 
+void Vtl15CwvMeasurementsPreview::flowOptionGroups()
+{
+    // The option groups above the table stand in one row where the page has the room, and wrap
+    // into further rows where it has not (a narrow window, the longer languages).
+    QLayout* row = m_ui.widget_21->layout();
+    QList<QWidget*> groups;
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (item->widget())
+            groups << item->widget();
+        delete item;
+    }
+    const int spacing = row->spacing();
+    delete row;
+    m_ui.horizontalLayout_2 = nullptr;
+    auto* flow = new Vtl::FlowLayout(m_ui.widget_21, 0, spacing, spacing);
+    flow->setObjectName(QStringLiteral("flowLayout_options"));
+    flow->setSpacing(spacing);
+    for (QWidget* group : groups)
+        flow->addWidget(group);
+}
+
+void Vtl15CwvMeasurementsPreview::arrangeSidePanelButtons()
+{
+    // The side panel keeps its width: a pair of buttons whose texts do not fit side by side
+    // stands one above the other.
+    const QMargins frame = m_ui.groupBox_4->contentsMargins();
+    const int room = m_ui.widget_1->maximumWidth() - frame.left() - frame.right();
+    QGridLayout* choices = m_ui.gridLayout_4;
+    const bool pairFits = m_ui.toolButton_Report->sizeHint().width()
+            + m_ui.toolButton_Plot->sizeHint().width() + choices->horizontalSpacing()
+        <= room;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    choices->getItemPosition(choices->indexOf(m_ui.toolButton_Plot), &row, &column, &rows,
+                             &columns);
+    const bool sideBySide = column == 2;
+    if (pairFits != sideBySide) {
+        choices->removeWidget(m_ui.toolButton_Report);
+        choices->removeWidget(m_ui.toolButton_Plot);
+        if (pairFits) {
+            choices->addWidget(m_ui.toolButton_Report, 1, 1);
+            choices->addWidget(m_ui.toolButton_Plot, 1, 2);
+        } else {
+            choices->addWidget(m_ui.toolButton_Report, 0, 1, 1, 2);
+            choices->addWidget(m_ui.toolButton_Plot, 1, 1, 1, 2);
+        }
+    }
+    QBoxLayout* expanding = m_ui.horizontalLayout;
+    const bool expandFits = m_ui.expandAllButton->sizeHint().width()
+            + m_ui.collapseAllButton->sizeHint().width() + expanding->spacing()
+        <= room;
+    expanding->setDirection(expandFits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
 void Vtl15CwvMeasurementsPreview::retranslateContent()
 {
     m_flickerNorm->setParent(nullptr);
     m_contextMenu->retranslate();
     retranslateActions();
     m_ui.retranslateUi(this);
+    arrangeSidePanelButtons();
     {
         const QSignalBlocker blocker(m_flickerNorm.get());
         m_flickerNorm->clear();

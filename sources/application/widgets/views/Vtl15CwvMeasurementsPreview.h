@@ -219,6 +219,10 @@ private:
 
     void retranslateActions();
     void retranslateContent();
+    // Puts the option groups above the table into a layout that wraps them into rows.
+    void flowOptionGroups();
+    // Side by side or one above the other, as the side panel's width holds the buttons' texts.
+    void arrangeSidePanelButtons();
     void updateAggregationControls();
     void onTddAutoToggled(bool left, bool automatic);
     void setActiveTree(MeasureTree* tree);
