@@ -196,7 +196,6 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
 {
     m_ui.setupUi(this);
     flowOptionGroups();
-    arrangeSidePanelButtons();
     // The menu's select and copy keys belong to the table: elsewhere on the page they keep their
     // own meaning.
     m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(m_ui.m_measurementsTableView);
@@ -312,6 +311,7 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     m_ui.comboBox_prefix_power->view()->setFixedWidth(m_ui.comboBox_prefix_power->width());
     slotAutoResizeChanged(true);
     Vtl15CesStyler::instance()->applyStyleSheet(this);
+    arrangeSidePanelButtons();
 }
 
 Vtl15CwvMeasurementsPreview::~Vtl15CwvMeasurementsPreview()
@@ -1015,12 +1015,16 @@ void Vtl15CwvMeasurementsPreview::arrangeSidePanelButtons()
 {
     // The side panel keeps its width: a pair of buttons whose texts do not fit side by side
     // stands one above the other.
-    const QMargins frame = m_ui.groupBox_4->contentsMargins();
-    const int room = m_ui.widget_1->maximumWidth() - frame.left() - frame.right();
+    // The room within a group of the panel, its frame as the style sheet draws it.
+    const auto room = [this](QGroupBox* box) {
+        box->ensurePolished();
+        const QMargins frame = box->contentsMargins();
+        return m_ui.widget_1->maximumWidth() - frame.left() - frame.right();
+    };
     QGridLayout* choices = m_ui.gridLayout_4;
     const bool pairFits = m_ui.toolButton_Report->sizeHint().width()
             + m_ui.toolButton_Plot->sizeHint().width() + choices->horizontalSpacing()
-        <= room;
+        <= room(m_ui.groupBox_4);
     int row = 0;
     int column = 0;
     int rows = 0;
@@ -1042,7 +1046,7 @@ void Vtl15CwvMeasurementsPreview::arrangeSidePanelButtons()
     QBoxLayout* expanding = m_ui.horizontalLayout;
     const bool expandFits = m_ui.expandAllButton->sizeHint().width()
             + m_ui.collapseAllButton->sizeHint().width() + expanding->spacing()
-        <= room;
+        <= room(m_ui.groupBox_3);
     expanding->setDirection(expandFits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
