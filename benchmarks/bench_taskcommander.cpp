@@ -1,4 +1,5 @@
 // bench-links: vtl_agents_tasks
+// bench-cost: 60
 // Cost per task of the task commander's queue against the queue length: N tasks are queued into
 // an idle commander (BM_Queue), or queued behind a held task and then drained through the
 // commander's thread by a no-op processTask, one task per pass (BM_QueueAndDrain). BM_LinearAgeingReference runs the plain form of the same

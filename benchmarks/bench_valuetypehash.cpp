@@ -1,4 +1,5 @@
 // bench-links: vtl_models_core
+// bench-cost: 20
 // Value types as QHash keys: the shipped hash, which takes the harmonic order as its byte, against
 // the hash that sign-extends the order over the whole key (every series without an order then
 // hashes to all ones and a hash of them degenerates into one chain). Also the grouping of value
