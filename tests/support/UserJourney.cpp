@@ -340,7 +340,7 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
                              << (modal ? modal->windowTitle() : QString());
         return false;
     }
-    return QTest::qWaitFor([wizard] { return !wizard->isVisible(); })
+    return QTest::qWaitFor([wizard] { return !wizard->isVisible(); }, kWaitTimeoutMs)
         && Vtl15::Vtl15CagUnitsTransfer::instance()->presentUnit().medium().serial() == serial;
 }
 

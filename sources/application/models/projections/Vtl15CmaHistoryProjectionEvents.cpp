@@ -5,8 +5,11 @@
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestDotLinesReader.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15VoltageEventCodes.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 
 namespace Vtl15 {
 
@@ -123,10 +126,22 @@ const KindStyle kStyles[] = {
     {16, 26},  {30, 26},  {20, 27}, {33, 27}, {34, 27},  {35, 27},  {49, 27},  {50, 27},  {37, 28},
 };
 
+// A voltage code that names the phases of a polyphase event or its component is a swell, dip or
+// interruption by its low three bits.
+bool isPhaseCode(const Vtl15CmgValueMacroType& macroType)
+{
+    const quint8 code = quint8(macroType.measureType());
+    return isPerPhaseVoltageEvent(code, macroType.value())
+        || isPolyphaseVoltageEvent(code, macroType.value());
+}
+
 const VoltageKind* voltageKind(const Vtl15CmgValueMacroType& macroType)
 {
+    const Vtl15CmgValueMacroType kindType = isPhaseCode(macroType)
+        ? Vtl15CmgValueMacroType(0, quint8(macroType.channel()), eventKind(macroType.value()))
+        : macroType;
     for (const VoltageKind& kind : kVoltageKinds) {
-        if (macroType.matches(Vtl15CmgValueType(0, quint8(macroType.channel()), kind.value)))
+        if (kindType.matches(Vtl15CmgValueType(0, quint8(macroType.channel()), kind.value)))
             return &kind;
     }
     return nullptr;
@@ -178,6 +193,7 @@ void Vtl15CmaHistoryProjectionEvents::bindLines(
     const QSharedPointer<Vtl15CpaSelection>& selection, int reactivePowerMethod)
 {
     m_reactivePowerMethod = reactivePowerMethod;
+    m_sharedNames.clear();
     bindSources(std::move(lines), events, markers, selection);
 }
 
@@ -206,20 +222,62 @@ Vtl15CmaHistoryProjectionEvents::macroTypeName(const Vtl15CmgValueMacroType& mac
     return QString();
 }
 
+Vtl15CmaHistoryProjectionEvents::LineKind Vtl15CmaHistoryProjectionEvents::lineKind(uint line) const
+{
+    for (const Vtl15CmgValueMacroType& type : lineMacroTypes(line)) {
+        LineKind kind;
+        kind.head = macroTypeName(type);
+        if (kind.head.isEmpty())
+            continue;
+        if (kind.head.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
+            kind.head = Vtl15CegValueTypeNamer::insertMethodSubscript(
+                kind.head, m_reactivePowerMethod != 0, false);
+        // The events of a polyphase disturbance and of its phase components have lines of
+        // their own beside the plain swells, dips, interruptions and rapid voltage changes.
+        const quint8 code = quint8(type.measureType());
+        if (isPolyphaseVoltageEvent(code, type.value()))
+            kind.head = Vtl15CegValueTypeNamer::polyphaseEventName(type.value());
+        else if (isPerPhaseVoltageEvent(code, type.value()))
+            kind.phases = Vtl15CegValueTypeNamer::aggregateSuffix(code, type.value());
+        else if (isPolyphaseRvcCode(code, type.value()))
+            kind.head = Vtl15CegValueTypeNamer::name(
+                Vtl15CmgValueType(code, quint8(MeasureChannel_NPE), type.value()),
+                Vtl15CegValueTypeNamer::kStylePlain);
+        kind.type = type;
+        return kind;
+    }
+    return LineKind();
+}
+
 QString Vtl15CmaHistoryProjectionEvents::lineName(uint line) const
 {
     if (m_allKinds == 0 || !hasLine(line))
         return QString();
-    for (const Vtl15CmgValueMacroType& type : lineMacroTypes(line)) {
-        const QString name = macroTypeName(type);
-        if (name.isEmpty())
-            continue;
-        if (name.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
-            return Vtl15CegValueTypeNamer::insertMethodSubscript(name, m_reactivePowerMethod != 0,
-                                                                 false);
-        return name;
+    const LineKind kind = lineKind(line);
+    if (kind.head.isEmpty())
+        return QString();
+    // A measure recorded on several channels has a line per channel: its channel tells them
+    // apart.
+    if (m_sharedNames.size() != int(lineCount())) {
+        QHash<QString, int> uses;
+        QVector<QString> names;
+        for (uint each = 0; each < lineCount(); ++each) {
+            const LineKind other = lineKind(each);
+            names.append(other.head + QLatin1Char('\n') + other.phases);
+            ++uses[names.last()];
+        }
+        m_sharedNames.clear();
+        for (const QString& each : names)
+            m_sharedNames.append(uses.value(each) > 1);
     }
-    return QString();
+    QStringList parts{kind.head};
+    if (m_sharedNames.at(int(line)))
+        parts << Vtl15CegValueTypeNamer::phaseSuffix(quint8(kind.type.measureType()),
+                                                     quint8(kind.type.channel()), 0);
+    if (!kind.phases.isEmpty())
+        parts << QStringLiteral("[%1]").arg(kind.phases);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 QColor Vtl15CmaHistoryProjectionEvents::lineColor(uint line) const

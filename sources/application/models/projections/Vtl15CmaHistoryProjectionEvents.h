@@ -4,6 +4,7 @@
 #include "Vtl15ImaHistoryProjectionEvents.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QVector>
 
 namespace Vtl15 {
 
@@ -48,11 +49,24 @@ public:
     int reactivePowerMethod() const { return m_reactivePowerMethod; }
 
 private:
+    // The name of a line's first named macro type, with the phases of a polyphase voltage
+    // event's component; an empty head when none has a name.
+    struct LineKind
+    {
+        QString head;
+        QString phases;
+        Vtl15CmgValueMacroType type;
+    };
+    LineKind lineKind(uint line) const;
+
     int m_allKinds = 1;
     int m_reactivePowerMethod = 1;
     QSharedPointer<Vtl15IeaArchiver> m_archive;
     const Vtl15CpaPlotEvent* m_plotEvent = nullptr;
     Vtl15CpaPlotEvent m_defaultPlotEvent;
+    // Per line, whether another line has the same kind name (built on the first name asked
+    // after binding).
+    mutable QVector<bool> m_sharedNames;
 };
 
 } // namespace Vtl15

@@ -15,6 +15,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CmgModelDescription.h"
+#include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
@@ -155,6 +156,21 @@ private slots:
         QCOMPARE(mode->currentText(), QStringLiteral("Separate"));
         const QStringList separate = rows();
         verifyEachDisturbanceOnce(separate, days);
+    }
+
+    // The "Show data" list names every event line of the recording once: the user tells the line
+    // of a dip on L1 from the one on L2 by its name.
+    void showDataNamesEachLineOnce()
+    {
+        QStringList names;
+        for (const Vtl15CwgCheckBoxHtml* box : preview()->findChildren<Vtl15CwgCheckBoxHtml*>()) {
+            if (box->property("id").isValid())
+                names << box->text();
+        }
+        qInfo().noquote() << "show data:" << names.join(QLatin1String("; "));
+        QVERIFY(!names.isEmpty());
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1String("; "))));
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     }
 
     void userReportGivesFlagLetters()

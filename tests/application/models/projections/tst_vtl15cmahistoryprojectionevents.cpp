@@ -107,6 +107,7 @@ private slots:
     void names_data();
     void names();
     void linesNamesAndColours();
+    void linesOfOneKindTellTheirChannels();
     void layers();
     void clicks();
     void valueTypeHint();
@@ -114,6 +115,8 @@ private slots:
 
 private:
     std::unique_ptr<Vtl15IestDotLinesReader> lines() const;
+    std::unique_ptr<Vtl15IestDotLinesReader>
+    lines(const QList<Vtl15CmgValueMacroType>& measures) const;
     void bind(Vtl15CmaHistoryProjectionEvents& p, int method) const
     {
         p.bindLines(lines(), m_reader, m_markers, m_selection, method);
@@ -158,8 +161,14 @@ void TstVtl15CmaHistoryProjectionEvents::initTestCase()
 // events) and a voltage code without a name.
 std::unique_ptr<Vtl15IestDotLinesReader> TstVtl15CmaHistoryProjectionEvents::lines() const
 {
+    return lines(QList<Vtl15CmgValueMacroType>{kDip, kEnergy, kOtherVoltage});
+}
+
+std::unique_ptr<Vtl15IestDotLinesReader>
+TstVtl15CmaHistoryProjectionEvents::lines(const QList<Vtl15CmgValueMacroType>& measures) const
+{
     QVector<Vtl15IestDotLinesReader::Line> lines;
-    for (const Vtl15CmgValueMacroType& measure : {kDip, kEnergy, kOtherVoltage}) {
+    for (const Vtl15CmgValueMacroType& measure : measures) {
         const auto grains = QSharedPointer<CebGrainReader>::create(
             *m_events->fixture.archive,
             [measure](int level) { return eventTypeGrainEntryName(measure, level); });
@@ -177,6 +186,10 @@ void TstVtl15CmaHistoryProjectionEvents::names_data()
     QTest::newRow("dips") << 0 << 1 << "Dips";
     QTest::newRow("interruptions") << 0 << 3 << "Interruptions";
     QTest::newRow("other voltage") << 0 << 5 << QString();
+    // A polyphase swell (16 + 2) and the dip component on L1 and L2 (32 + 64 + 8 + 1).
+    QTest::newRow("polyphase swell") << 0 << 18 << "Swells";
+    QTest::newRow("dip component") << 0 << 105 << "Dips";
+    QTest::newRow("selector byte 240") << 0 << 242 << QString();
     QTest::newRow("cos") << 9 << 0 << QString::fromUtf8("cos(\xcf\x86)");
     QTest::newRow("rvc") << 37 << 1 << "Rapid voltage changes";
     QTest::newRow("energy QL+") << 46 << 0 << "Energy Q#PassiveMethod#L+";
@@ -218,6 +231,39 @@ void TstVtl15CmaHistoryProjectionEvents::linesNamesAndColours()
     configured.setEventStyle(2, Vtl15CpaPlotMeasurePhaseType(QColor(1, 2, 3)));
     p.setPlotEvent(&configured);
     QCOMPARE(p.lineColor(0), QColor(1, 2, 3));
+}
+
+// The dips of three phases and of the polyphase series, the polyphase swell on two phases, the
+// swell component of L1 (32 + 8 + 2) on L1 and the two rapid voltage changes of L1, its own (2)
+// and its part of a polyphase one (3): each line has a name of its own.
+void TstVtl15CmaHistoryProjectionEvents::linesOfOneKindTellTheirChannels()
+{
+    Vtl15CmaHistoryProjectionEvents p(1);
+    p.bindLines(lines(QList<Vtl15CmgValueMacroType>{
+                    Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 1),
+                    Vtl15CmgValueMacroType(0, 2, 1), Vtl15CmgValueMacroType(0, 8, 1),
+                    Vtl15CmgValueMacroType(0, 0, 18), Vtl15CmgValueMacroType(0, 1, 18),
+                    Vtl15CmgValueMacroType(0, 0, 42), Vtl15CmgValueMacroType(37, 0, 2),
+                    Vtl15CmgValueMacroType(37, 0, 3), kEnergy}),
+                m_reader, m_markers, m_selection, 0);
+    const QStringList expected{QStringLiteral("Dips L1"),
+                               QStringLiteral("Dips L2"),
+                               QStringLiteral("Dips L3"),
+                               QStringLiteral("Dips"),
+                               QStringLiteral("Polyphase Swell L1"),
+                               QStringLiteral("Polyphase Swell L2"),
+                               QStringLiteral("Swells [L1]"),
+                               QStringLiteral("Rapid voltage changes"),
+                               QStringLiteral("Polyphase RVC"),
+                               QStringLiteral("Energy Q<sub>B</sub>L+")};
+    QStringList names;
+    for (uint line = 0; line < p.lineCount(); ++line)
+        names << p.lineName(line);
+    QCOMPARE(names, expected);
+    // The components take the colour of their kind.
+    const Vtl15CpaPlotEvent defaults;
+    QCOMPARE(p.lineColor(4), defaults.eventStyle(1).color());
+    QCOMPARE(p.lineColor(6), defaults.eventStyle(1).color());
 }
 
 void TstVtl15CmaHistoryProjectionEvents::layers()
