@@ -19,6 +19,8 @@
 #include "Vtl15CssR57msMeasurementPoint_Entire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <memory>
 
 using namespace Vtl15;
@@ -153,6 +155,66 @@ Vtl15CmsR35MeasurementPoint writablePoint()
 }
 
 const QList<int> kLayouts = {1, 2, 3, 6, 7};
+
+// The coded one-byte fields of a point and where they lie in a layout 3 image (version byte,
+// point byte, then the body).
+enum CodedField {
+    CodedField_Frequency,
+    CodedField_Mains,
+    CodedField_GeneralAveraging,
+    CodedField_VoltageAveraging,
+    CodedField_CurrentAveraging,
+    CodedField_StartMode,
+    CodedField_Harmonics
+};
+
+int layoutThreeOffset(CodedField field)
+{
+    constexpr int kBody = 2;
+    switch (field) {
+    case CodedField_Frequency: return kBody + 36;
+    case CodedField_Mains: return kBody + 37;
+    case CodedField_GeneralAveraging: return kBody + 106;
+    case CodedField_VoltageAveraging: return kBody + 107;
+    case CodedField_CurrentAveraging: return kBody + 108;
+    case CodedField_StartMode: return kBody + 113;
+    case CodedField_Harmonics: return kBody + 185;
+    }
+    return -1;
+}
+
+void setCoded(Config& config, CodedField field, int value)
+{
+    switch (field) {
+    case CodedField_Frequency: config.setNominalFrequency(static_cast<Frequency>(value)); break;
+    case CodedField_Mains: config.setMainsType(static_cast<Mains>(value)); break;
+    case CodedField_GeneralAveraging:
+        config.setAveragingTime(Config::ValueKind_General, static_cast<Averaging>(value));
+        break;
+    case CodedField_VoltageAveraging:
+        config.setAveragingTime(Config::ValueKind_Voltage, static_cast<Averaging>(value));
+        break;
+    case CodedField_CurrentAveraging:
+        config.setAveragingTime(Config::ValueKind_Current, static_cast<Averaging>(value));
+        break;
+    case CodedField_StartMode: config.setStartMode(static_cast<StartMode>(value)); break;
+    case CodedField_Harmonics: config.setHarmonics(static_cast<Harmonics>(value)); break;
+    }
+}
+
+int coded(const Config& config, CodedField field)
+{
+    switch (field) {
+    case CodedField_Frequency: return int(config.nominalFrequency());
+    case CodedField_Mains: return int(config.mainsType());
+    case CodedField_GeneralAveraging: return int(config.averagingTime(Config::ValueKind_General));
+    case CodedField_VoltageAveraging: return int(config.averagingTime(Config::ValueKind_Voltage));
+    case CodedField_CurrentAveraging: return int(config.averagingTime(Config::ValueKind_Current));
+    case CodedField_StartMode: return int(config.startMode());
+    case CodedField_Harmonics: return int(config.harmonics());
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -380,6 +442,95 @@ private slots:
                  Status_ArgumentInvalid);
         QCOMPARE(point.pointConfiguration().nominalFrequency(), Frequency_50Hz);
         QCOMPARE(point.pointConfiguration().mainsType(), Mains_WyeN);
+    }
+
+    // Every row of the code tables: the value goes out as its byte and the byte reads back as
+    // the value.
+    void codeTablesBothWays_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("code");
+        for (int value : {0, 1, 2})
+            QTest::addRow("frequency %d", value) << int(CodedField_Frequency) << value << value;
+        const QList<QPair<int, int>> mains = {{1, 1}, {2, 2}, {3, 3},   {4, 4},   {5, 5},  {7, 6},
+                                              {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}};
+        for (const auto& row : mains)
+            QTest::addRow("mains %d", row.first)
+                << int(CodedField_Mains) << row.first << row.second;
+        for (int value : {1, 2, 3, 4})
+            QTest::addRow("start mode %d", value) << int(CodedField_StartMode) << value << value;
+        for (int value = 1; value <= 17; ++value)
+            QTest::addRow("general averaging %d", value)
+                << int(CodedField_GeneralAveraging) << value << value;
+        for (int value = 1; value <= 6; ++value) {
+            QTest::addRow("voltage averaging %d", value)
+                << int(CodedField_VoltageAveraging) << value << value;
+            QTest::addRow("current averaging %d", value)
+                << int(CodedField_CurrentAveraging) << value << value;
+        }
+        for (int value : {40, 50, 65})
+            QTest::addRow("harmonics %d", value) << int(CodedField_Harmonics) << value << value;
+    }
+    void codeTablesBothWays()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(int, code);
+        const auto which = static_cast<CodedField>(field);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        setCoded(point.pointConfiguration(), which, value);
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        QCOMPARE(int(quint8(image.at(layoutThreeOffset(which)))), code);
+
+        Vtl15CmsR35MeasurementPoint read;
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(coded(read.pointConfiguration(), which), value);
+    }
+
+    // A value outside its table is not written, and a byte outside it is not read.
+    void codesOutsideTheTablesRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::newRow("frequency 3") << int(CodedField_Frequency) << 3;
+        QTest::newRow("mains 0") << int(CodedField_Mains) << 0;
+        QTest::newRow("mains 13") << int(CodedField_Mains) << 13;
+        QTest::newRow("general averaging 0") << int(CodedField_GeneralAveraging) << 0;
+        QTest::newRow("general averaging 18") << int(CodedField_GeneralAveraging) << 18;
+        QTest::newRow("general averaging not set") << int(CodedField_GeneralAveraging) << 0xFF;
+        QTest::newRow("voltage averaging 7") << int(CodedField_VoltageAveraging) << 7;
+        QTest::newRow("current averaging 0") << int(CodedField_CurrentAveraging) << 0;
+        QTest::newRow("current averaging 13") << int(CodedField_CurrentAveraging) << 13;
+        QTest::newRow("start mode 5") << int(CodedField_StartMode) << 5;
+        QTest::newRow("harmonics 0") << int(CodedField_Harmonics) << 0;
+        QTest::newRow("harmonics 64") << int(CodedField_Harmonics) << 64;
+    }
+    void codesOutsideTheTablesRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        const auto which = static_cast<CodedField>(field);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+
+        Vtl15CmsR35MeasurementPoint refused = writablePoint();
+        setCoded(refused.pointConfiguration(), which, value);
+        QByteArray output("kept");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Measurement point not written"));
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&refused).serialize(output),
+                 Status_ArgumentInvalid);
+        QCOMPARE(output, QByteArray("kept"));
+
+        image[layoutThreeOffset(which)] = char(value);
+        Vtl15CmsR35MeasurementPoint read = writablePoint();
+        const Vtl15CmsR35MeasurementPoint before = read;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Measurement point not read"));
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&read).deserialize(image),
+                 Status_ArgumentInvalid);
+        QVERIFY(read.pointConfiguration() == before.pointConfiguration());
     }
 
     void harmonicsCodeRefused()
