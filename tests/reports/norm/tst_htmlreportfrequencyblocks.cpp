@@ -158,6 +158,41 @@ private slots:
             "must be within tolerance 50.00Hz +4.00%/-6.00%.")));
     }
 
+    // Each value stands in the row of its label: share and tolerance of the band, and the
+    // maximum and minimum of all measurements in their own rows.
+    void frequencyRows_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("band 0") << QStringLiteral("Frequency (99.50% of measurements)")
+                                << QStringLiteral("49.50 - 50.50") << QStringLiteral("99.90");
+        QTest::newRow("band 1") << QStringLiteral("Frequency (100.00% of measurements)")
+                                << QStringLiteral("47.00 - 52.00") << QStringLiteral("100.00");
+        QTest::newRow("maximum") << QStringLiteral("Maximum (100.00% of measurements)") << QString()
+                                 << QStringLiteral("50.21");
+        QTest::newRow("minimum") << QStringLiteral("Minimum (100.00% of measurements)") << QString()
+                                 << QStringLiteral("49.83");
+        QTest::newRow("excluded count")
+            << QStringLiteral("Count:") << QString() << QStringLiteral("12");
+    }
+
+    void frequencyRows()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, tolerance);
+        QFETCH(QString, value);
+        Report report;
+        report.set()->setMicroinstallationsNorm(true);
+        const QString html = report.html(8);
+        const QString centred =
+            QStringLiteral("<td width=\"30%\" align=\"center\" class=\"value\">");
+        const QString row = QStringLiteral("<tr><td width=\"40%\" class=\"label\">") + label
+            + QStringLiteral("</td>") + centred + tolerance + QStringLiteral("</td>") + centred
+            + value + QStringLiteral("</td></tr>");
+        QVERIFY2(html.contains(row), qPrintable(row));
+    }
+
     void frequencyFootnote_data()
     {
         QTest::addColumn<int>("band");
@@ -237,6 +272,47 @@ private slots:
         QVERIFY(html.contains(QStringLiteral(">51.00 ≤ f <")));
         QVERIFY(html.contains(QLatin1String("PAGE_BREAK_INFO_10=014")));
         QVERIFY(!html.contains(QLatin1String("font")));
+    }
+
+    // Every range row shows its own bounds and its own share of the counted values; a value on
+    // a bound belongs to the range that the bound closes.
+    void frequencyPlotRows_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("under extreme")
+            << QStringLiteral("Frequency (under extreme)") << QStringLiteral(" f &lt; 49.00")
+            << QStringLiteral("10.00");
+        QTest::newRow("under") << QStringLiteral("Frequency (under)")
+                               << QStringLiteral("49.00 ≤ f &lt; 49.50") << QStringLiteral("20.00");
+        QTest::newRow("normal") << QStringLiteral("Frequency (normal)")
+                                << QStringLiteral("49.50 ≤ f &lt; 50.50")
+                                << QStringLiteral("40.00");
+        QTest::newRow("over") << QStringLiteral("Frequency (over)")
+                              << QStringLiteral("50.50 ≤ f &lt; 51.00") << QStringLiteral("30.00");
+        QTest::newRow("over extreme") << QStringLiteral("Frequency (over extreme)")
+                                      << QStringLiteral("51.00 ≤ f ") << QStringLiteral("0.00");
+    }
+
+    void frequencyPlotRows()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, range);
+        QFETCH(QString, share);
+        Report report;
+        report.locale = QLocale(QLocale::German, QLocale::Germany);
+        ReportsDataFrequency* frequency = report.set()->frequency();
+        frequency->setIntervalBounds(49.0, 49.5, 50.5, 51.0);
+        // One value under extreme, two under, four normal (49.5 among them), three over (50.5
+        // among them), none over extreme.
+        frequency->countIntervals({48.0, 49.2, 49.4, 50.0, 50.0, 50.2, 49.5, 50.5, 50.7, 50.9});
+        const QString html = report.html(9);
+        const QString centred = QStringLiteral("<td align=\"center\" class=\"value\">");
+        const QString row = QStringLiteral("<tr><td class=\"label\">") + label
+            + QStringLiteral("</td>") + centred + range + QStringLiteral("</td>") + centred + share
+            + QStringLiteral("</td></tr>");
+        QVERIFY2(html.contains(row), qPrintable(row));
     }
 
     void frequencyPlotPicture_data()

@@ -443,6 +443,64 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("✓")), 12);
     }
 
+    // Every count of the power table stands in the column of its channel (L1, L2, L3, L123-N),
+    // and every check mark in the row of its power class and the column of its channel.
+    void powerTableColumnsAndSelectionRows_data()
+    {
+        QTest::addColumn<quint8>("averaging");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("10 s") << quint8(7) << QStringLiteral("11|22|33|44");
+        QTest::newRow("10 min") << quint8(13) << QStringLiteral("101|202|303|404");
+        QTest::newRow("excluded") << quint8(0) << QStringLiteral("5|1500|7|8");
+    }
+
+    void powerTableColumnsAndSelectionRows()
+    {
+        QFETCH(quint8, averaging);
+        QFETCH(QString, counts);
+        Report report;
+        report.set()->setMicroinstallationsNorm(true);
+        // P > 0 on L1 only, P = 0 on L2 and the three phases together, P < 0 on L3 only.
+        const QList<bool> selection = {true,  false, false, false, false, true,
+                                       false, true,  false, false, true,  false};
+        ReportsMicroinstallationSettings settings;
+        settings.set(false, 0, 3000.0, 10.0, 0.0, selection);
+        report.set()->setMicroinstallationData(
+            std::make_unique<ReportsMicroinstallationData>(settings));
+        ReportsDataGeneralInfo& info = report.set()->generalInfo();
+        const QList<int> channels = {1, 2, 4, 8};
+        const QStringList numbers = counts.split(QLatin1Char('|'));
+        for (int column = 0; column < channels.size(); ++column) {
+            // Power class 1 (P = 0) keeps L2 and the whole system; the other columns read "---".
+            if (averaging == 0)
+                info.setExcludedSamplesCount(numbers.at(column).toInt(), channels.at(column), 1);
+            else
+                info.setSamplesCount(numbers.at(column).toInt(), averaging, channels.at(column), 1);
+        }
+        const QString html = report.html(7, 1);
+        const auto nowrap = [](const QString& text) {
+            return QStringLiteral("<td nowrap>") + text + QStringLiteral("</td>");
+        };
+        const QString none = QStringLiteral("---");
+        const QString expected =
+            nowrap(none) + nowrap(numbers.at(1)) + nowrap(none) + nowrap(numbers.at(3));
+        QVERIFY2(html.contains(expected), qPrintable(expected));
+
+        const QString check = QStringLiteral("✓");
+        const auto selectionRow = [&](const QString& label, const QStringList& marks) {
+            QString row = nowrap(label);
+            for (const QString& mark : marks)
+                row += nowrap(mark);
+            return row + QStringLiteral("<td width=\"45%\"></td>");
+        };
+        QVERIFY(html.contains(
+            selectionRow(QStringLiteral("P &gt; 0&nbsp;"), {check, none, none, none})));
+        QVERIFY(
+            html.contains(selectionRow(QStringLiteral("P = 0&nbsp;"), {none, check, none, check})));
+        QVERIFY(html.contains(
+            selectionRow(QStringLiteral("P &#60; 0&nbsp;"), {none, none, check, none})));
+    }
+
     void ieee519ThreeSecondCountIsNeverRed()
     {
         Report report;
