@@ -103,6 +103,22 @@ QString imageHeight(const QString& html)
     return html.mid(from, html.indexOf(QLatin1Char(' '), from) - from);
 }
 
+// The contents of the cells of the row that holds the text, in order.
+QStringList rowCells(const QString& html, const QString& text)
+{
+    const int position = html.indexOf(text);
+    if (position < 0)
+        return {QStringLiteral("(no row with %1)").arg(text)};
+    const int start = html.lastIndexOf(QLatin1String("<tr"), position);
+    const int end = html.indexOf(QLatin1String("</tr>"), position);
+    QStringList cells;
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    auto match = cell.globalMatch(html.mid(start, end - start));
+    while (match.hasNext())
+        cells << match.next().captured(1);
+    return cells;
+}
+
 } // namespace
 
 class TestHtmlReportFrequencyBlocks : public QObject
@@ -392,6 +408,19 @@ private slots:
         QVERIFY(html.contains(red(QStringLiteral("97.50*"))));
         QVERIFY(html.contains(red(QStringLiteral("100.00*"))));
         QVERIFY(html.contains(QLatin1String(">4.20<")));
+        // Each signal's statistic stands in its own row, the phases in the order L1, L2, L3.
+        QCOMPARE(rowCells(html, QStringLiteral("UR1: 216Hz (99.00% of measurements)")),
+                 QStringList({QStringLiteral("UR1: 216Hz (99.00% of measurements)"),
+                              QStringLiteral("0.00 - 9.00"), red(QStringLiteral("100.00*")),
+                              red(QStringLiteral("97.50*")), red(QStringLiteral("99.50*"))}));
+        QCOMPARE(
+            rowCells(html, QStringLiteral("UR1: 216Hz (99.00% value)")),
+            QStringList({QStringLiteral("UR1: 216Hz (99.00% value)"), QStringLiteral("0.00 - 9.00"),
+                         QStringLiteral("4.20"), QStringLiteral("---"), QStringLiteral("---")}));
+        QCOMPARE(rowCells(html, QStringLiteral("UR2: 500Hz (99.00% of measurements)")),
+                 QStringList({QStringLiteral("UR2: 500Hz (99.00% of measurements)"),
+                              QStringLiteral("0.00 - 5.00"), QStringLiteral("---"),
+                              QStringLiteral("---"), QStringLiteral("---")}));
         QVERIFY(html.contains(QLatin1String("* value exceeds EN 50160 norm limits.</td></tr>")));
         QVERIFY(html.contains(QLatin1String("<td colspan=\"5\">* value exceeds")));
         QCOMPARE(html.count(QStringLiteral("0.00 - 9.00<")), 2);
