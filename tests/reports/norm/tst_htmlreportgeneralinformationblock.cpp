@@ -443,6 +443,44 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("✓")), 12);
     }
 
+    // Each averaging line of the whole system shows the count of its own averaging period;
+    // counts outside the expected ones are red.
+    void wholeSystemCountsByAveraging_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("count");
+        QTest::newRow("1 s") << QStringLiteral("##VALUE_AVERAGE_1S##") << 4 << 11;
+        QTest::newRow("3 s") << QStringLiteral("##VALUE_AVERAGE_3S##") << 5 << 22;
+        QTest::newRow("5 s") << QStringLiteral("##VALUE_AVERAGE_5S##") << 6 << 33;
+        QTest::newRow("10 s") << QStringLiteral("##VALUE_AVERAGE_10S##") << 7 << 44;
+        QTest::newRow("30 s") << QStringLiteral("##VALUE_AVERAGE_30S##") << 9 << 55;
+        QTest::newRow("10 min") << QStringLiteral("##VALUE_AVERAGE_10MIN##") << 13 << 66;
+        QTest::newRow("15 min") << QStringLiteral("##VALUE_AVERAGE_15MIN##") << 14 << 77;
+        QTest::newRow("2 h") << QStringLiteral("##VALUE_AVERAGE_2H##") << 17 << 88;
+    }
+
+    void wholeSystemCountsByAveraging()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, averaging);
+        QFETCH(int, count);
+        Report report;
+        report.enableAllChannels();
+        report.set()->setMicroinstallationsNorm(true);
+        ReportsDataGeneralInfo& info = report.set()->generalInfo();
+        // Every other period holds another count, and the L1 count of the period differs too.
+        for (const int code : {4, 5, 6, 7, 9, 13, 14, 17})
+            info.setSamplesCount(code == averaging ? count : 1000 + code, quint8(code), 0,
+                                 kAllSamples);
+        info.setSamplesCount(999, quint8(averaging), 1, kAllSamples);
+        report.html();
+        const HtmlReportGeneralInformationBlock block(
+            report.builder.get(), HtmlReportBlockControlData(10, 255, 7, kAllSamples, {0}));
+        QCOMPARE(block.values().value(key),
+                 QStringLiteral("<font color=\"red\">%1</font>").arg(count));
+    }
+
     // Every count of the power table stands in the column of its channel (L1, L2, L3, L123-N),
     // and every check mark in the row of its power class and the column of its channel.
     void powerTableColumnsAndSelectionRows_data()
