@@ -103,6 +103,22 @@ QString imageHeight(const QString& html)
     return html.mid(from, html.indexOf(QLatin1Char(' '), from) - from);
 }
 
+// The contents of the cells of the row that holds the text, in order.
+QStringList rowCells(const QString& html, const QString& text)
+{
+    const int position = html.indexOf(text);
+    if (position < 0)
+        return {QStringLiteral("(no row with %1)").arg(text)};
+    const int start = html.lastIndexOf(QLatin1String("<tr"), position);
+    const int end = html.indexOf(QLatin1String("</tr>"), position);
+    QStringList cells;
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
+    auto match = cell.globalMatch(html.mid(start, end - start));
+    while (match.hasNext())
+        cells << match.next().captured(1);
+    return cells;
+}
+
 } // namespace
 
 class TestHtmlReportFrequencyBlocks : public QObject
@@ -156,6 +172,41 @@ private slots:
         QVERIFY(html.contains(QLatin1String(
             "At least 99.50% of values must be within tolerance 50.00Hz +1.00%/-1.00%. All values "
             "must be within tolerance 50.00Hz +4.00%/-6.00%.")));
+    }
+
+    // Each value stands in the row of its label: share and tolerance of the band, and the
+    // maximum and minimum of all measurements in their own rows.
+    void frequencyRows_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("band 0") << QStringLiteral("Frequency (99.50% of measurements)")
+                                << QStringLiteral("49.50 - 50.50") << QStringLiteral("99.90");
+        QTest::newRow("band 1") << QStringLiteral("Frequency (100.00% of measurements)")
+                                << QStringLiteral("47.00 - 52.00") << QStringLiteral("100.00");
+        QTest::newRow("maximum") << QStringLiteral("Maximum (100.00% of measurements)") << QString()
+                                 << QStringLiteral("50.21");
+        QTest::newRow("minimum") << QStringLiteral("Minimum (100.00% of measurements)") << QString()
+                                 << QStringLiteral("49.83");
+        QTest::newRow("excluded count")
+            << QStringLiteral("Count:") << QString() << QStringLiteral("12");
+    }
+
+    void frequencyRows()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, tolerance);
+        QFETCH(QString, value);
+        Report report;
+        report.set()->setMicroinstallationsNorm(true);
+        const QString html = report.html(8);
+        const QString centred =
+            QStringLiteral("<td width=\"30%\" align=\"center\" class=\"value\">");
+        const QString row = QStringLiteral("<tr><td width=\"40%\" class=\"label\">") + label
+            + QStringLiteral("</td>") + centred + tolerance + QStringLiteral("</td>") + centred
+            + value + QStringLiteral("</td></tr>");
+        QVERIFY2(html.contains(row), qPrintable(row));
     }
 
     void frequencyFootnote_data()
@@ -239,6 +290,47 @@ private slots:
         QVERIFY(!html.contains(QLatin1String("font")));
     }
 
+    // Every range row shows its own bounds and its own share of the counted values; a value on
+    // a bound belongs to the range that the bound closes.
+    void frequencyPlotRows_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("under extreme")
+            << QStringLiteral("Frequency (under extreme)") << QStringLiteral(" f &lt; 49.00")
+            << QStringLiteral("10.00");
+        QTest::newRow("under") << QStringLiteral("Frequency (under)")
+                               << QStringLiteral("49.00 ≤ f &lt; 49.50") << QStringLiteral("20.00");
+        QTest::newRow("normal") << QStringLiteral("Frequency (normal)")
+                                << QStringLiteral("49.50 ≤ f &lt; 50.50")
+                                << QStringLiteral("40.00");
+        QTest::newRow("over") << QStringLiteral("Frequency (over)")
+                              << QStringLiteral("50.50 ≤ f &lt; 51.00") << QStringLiteral("30.00");
+        QTest::newRow("over extreme") << QStringLiteral("Frequency (over extreme)")
+                                      << QStringLiteral("51.00 ≤ f ") << QStringLiteral("0.00");
+    }
+
+    void frequencyPlotRows()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, range);
+        QFETCH(QString, share);
+        Report report;
+        report.locale = QLocale(QLocale::German, QLocale::Germany);
+        ReportsDataFrequency* frequency = report.set()->frequency();
+        frequency->setIntervalBounds(49.0, 49.5, 50.5, 51.0);
+        // One value under extreme, two under, four normal (49.5 among them), three over (50.5
+        // among them), none over extreme.
+        frequency->countIntervals({48.0, 49.2, 49.4, 50.0, 50.0, 50.2, 49.5, 50.5, 50.7, 50.9});
+        const QString html = report.html(9);
+        const QString centred = QStringLiteral("<td align=\"center\" class=\"value\">");
+        const QString row = QStringLiteral("<tr><td class=\"label\">") + label
+            + QStringLiteral("</td>") + centred + range + QStringLiteral("</td>") + centred + share
+            + QStringLiteral("</td></tr>");
+        QVERIFY2(html.contains(row), qPrintable(row));
+    }
+
     void frequencyPlotPicture_data()
     {
         QTest::addColumn<int>("widePlots");
@@ -316,6 +408,19 @@ private slots:
         QVERIFY(html.contains(red(QStringLiteral("97.50*"))));
         QVERIFY(html.contains(red(QStringLiteral("100.00*"))));
         QVERIFY(html.contains(QLatin1String(">4.20<")));
+        // Each signal's statistic stands in its own row, the phases in the order L1, L2, L3.
+        QCOMPARE(rowCells(html, QStringLiteral("UR1: 216Hz (99.00% of measurements)")),
+                 QStringList({QStringLiteral("UR1: 216Hz (99.00% of measurements)"),
+                              QStringLiteral("0.00 - 9.00"), red(QStringLiteral("100.00*")),
+                              red(QStringLiteral("97.50*")), red(QStringLiteral("99.50*"))}));
+        QCOMPARE(
+            rowCells(html, QStringLiteral("UR1: 216Hz (99.00% value)")),
+            QStringList({QStringLiteral("UR1: 216Hz (99.00% value)"), QStringLiteral("0.00 - 9.00"),
+                         QStringLiteral("4.20"), QStringLiteral("---"), QStringLiteral("---")}));
+        QCOMPARE(rowCells(html, QStringLiteral("UR2: 500Hz (99.00% of measurements)")),
+                 QStringList({QStringLiteral("UR2: 500Hz (99.00% of measurements)"),
+                              QStringLiteral("0.00 - 5.00"), QStringLiteral("---"),
+                              QStringLiteral("---"), QStringLiteral("---")}));
         QVERIFY(html.contains(QLatin1String("* value exceeds EN 50160 norm limits.</td></tr>")));
         QVERIFY(html.contains(QLatin1String("<td colspan=\"5\">* value exceeds")));
         QCOMPARE(html.count(QStringLiteral("0.00 - 9.00<")), 2);

@@ -443,6 +443,102 @@ private slots:
         QCOMPARE(html.count(QStringLiteral("✓")), 12);
     }
 
+    // Each averaging line of the whole system shows the count of its own averaging period;
+    // counts outside the expected ones are red.
+    void wholeSystemCountsByAveraging_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("count");
+        QTest::newRow("1 s") << QStringLiteral("##VALUE_AVERAGE_1S##") << 4 << 11;
+        QTest::newRow("3 s") << QStringLiteral("##VALUE_AVERAGE_3S##") << 5 << 22;
+        QTest::newRow("5 s") << QStringLiteral("##VALUE_AVERAGE_5S##") << 6 << 33;
+        QTest::newRow("10 s") << QStringLiteral("##VALUE_AVERAGE_10S##") << 7 << 44;
+        QTest::newRow("30 s") << QStringLiteral("##VALUE_AVERAGE_30S##") << 9 << 55;
+        QTest::newRow("10 min") << QStringLiteral("##VALUE_AVERAGE_10MIN##") << 13 << 66;
+        QTest::newRow("15 min") << QStringLiteral("##VALUE_AVERAGE_15MIN##") << 14 << 77;
+        QTest::newRow("2 h") << QStringLiteral("##VALUE_AVERAGE_2H##") << 17 << 88;
+    }
+
+    void wholeSystemCountsByAveraging()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, averaging);
+        QFETCH(int, count);
+        Report report;
+        report.enableAllChannels();
+        report.set()->setMicroinstallationsNorm(true);
+        ReportsDataGeneralInfo& info = report.set()->generalInfo();
+        // Every other period holds another count, and the L1 count of the period differs too.
+        for (const int code : {4, 5, 6, 7, 9, 13, 14, 17})
+            info.setSamplesCount(code == averaging ? count : 1000 + code, quint8(code), 0,
+                                 kAllSamples);
+        info.setSamplesCount(999, quint8(averaging), 1, kAllSamples);
+        report.html();
+        const HtmlReportGeneralInformationBlock block(
+            report.builder.get(), HtmlReportBlockControlData(10, 255, 7, kAllSamples, {0}));
+        QCOMPARE(block.values().value(key),
+                 QStringLiteral("<font color=\"red\">%1</font>").arg(count));
+    }
+
+    // Every count of the power table stands in the column of its channel (L1, L2, L3, L123-N),
+    // and every check mark in the row of its power class and the column of its channel.
+    void powerTableColumnsAndSelectionRows_data()
+    {
+        QTest::addColumn<quint8>("averaging");
+        QTest::addColumn<QString>("counts");
+        QTest::newRow("10 s") << quint8(7) << QStringLiteral("11|22|33|44");
+        QTest::newRow("10 min") << quint8(13) << QStringLiteral("101|202|303|404");
+        QTest::newRow("excluded") << quint8(0) << QStringLiteral("5|1500|7|8");
+    }
+
+    void powerTableColumnsAndSelectionRows()
+    {
+        QFETCH(quint8, averaging);
+        QFETCH(QString, counts);
+        Report report;
+        report.set()->setMicroinstallationsNorm(true);
+        // P > 0 on L1 only, P = 0 on L2 and the three phases together, P < 0 on L3 only.
+        const QList<bool> selection = {true,  false, false, false, false, true,
+                                       false, true,  false, false, true,  false};
+        ReportsMicroinstallationSettings settings;
+        settings.set(false, 0, 3000.0, 10.0, 0.0, selection);
+        report.set()->setMicroinstallationData(
+            std::make_unique<ReportsMicroinstallationData>(settings));
+        ReportsDataGeneralInfo& info = report.set()->generalInfo();
+        const QList<int> channels = {1, 2, 4, 8};
+        const QStringList numbers = counts.split(QLatin1Char('|'));
+        for (int column = 0; column < channels.size(); ++column) {
+            // Power class 1 (P = 0) keeps L2 and the whole system; the other columns read "---".
+            if (averaging == 0)
+                info.setExcludedSamplesCount(numbers.at(column).toInt(), channels.at(column), 1);
+            else
+                info.setSamplesCount(numbers.at(column).toInt(), averaging, channels.at(column), 1);
+        }
+        const QString html = report.html(7, 1);
+        const auto nowrap = [](const QString& text) {
+            return QStringLiteral("<td nowrap>") + text + QStringLiteral("</td>");
+        };
+        const QString none = QStringLiteral("---");
+        const QString expected =
+            nowrap(none) + nowrap(numbers.at(1)) + nowrap(none) + nowrap(numbers.at(3));
+        QVERIFY2(html.contains(expected), qPrintable(expected));
+
+        const QString check = QStringLiteral("✓");
+        const auto selectionRow = [&](const QString& label, const QStringList& marks) {
+            QString row = nowrap(label);
+            for (const QString& mark : marks)
+                row += nowrap(mark);
+            return row + QStringLiteral("<td width=\"45%\"></td>");
+        };
+        QVERIFY(html.contains(
+            selectionRow(QStringLiteral("P &gt; 0&nbsp;"), {check, none, none, none})));
+        QVERIFY(
+            html.contains(selectionRow(QStringLiteral("P = 0&nbsp;"), {none, check, none, check})));
+        QVERIFY(html.contains(
+            selectionRow(QStringLiteral("P &#60; 0&nbsp;"), {none, none, check, none})));
+    }
+
     void ieee519ThreeSecondCountIsNeverRed()
     {
         Report report;

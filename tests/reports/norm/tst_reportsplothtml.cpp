@@ -67,6 +67,9 @@ struct Page
     {
         data.dataSet()->setUser(ReportsDataUser(QString(), QStringLiteral("OQT-R35"),
                                                 QStringLiteral("1.00"), QStringLiteral("X1")));
+        // The report's own recording: 10-second values of a 1-phase 120 V system.
+        data.dataSet()->generalInfo().setAveraging(7);
+        data.dataSet()->generalInfo().setMainsType(1);
     }
 
     QString html(const ReportAdditionalData& header, const QImage& image = QImage(),
@@ -112,6 +115,9 @@ private slots:
         QVERIFY(html.contains(QLatin1String("<td>400.00 V</td>")));
         QVERIFY(html.contains(QLatin1String("<td>50.00 Hz</td>")));
         QVERIFY(html.contains(QLatin1String("<td>3-phase 4-wire Wye</td>")));
+        // The averaging of the plotted data (10 minutes), not the report's 10 seconds.
+        QVERIFY(html.contains(QLatin1String("<td>10 long_minutes</td>")));
+        QVERIFY(!html.contains(QLatin1String("10 short_seconds")));
         QVERIFY(html.contains(QLatin1String("<td>Vantrel 4.7.1</td>")));
         QCOMPARE(html.count(QLatin1String("Voltage L1 plot")), 2);
         QVERIFY(html.contains(QLatin1String("<title>Voltage L1 plot</title>")));
