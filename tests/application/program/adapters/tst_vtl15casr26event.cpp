@@ -420,6 +420,51 @@ private slots:
         }
     }
 
+    void harmonicsInTheRecordsUnits_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<float>("inRecord");
+        // Absolute thresholds travel in volts or amperes of the nominal value (230 V, the 1000 A
+        // of clamps type 2), relative ones in percent; order n is the threshold n - 2.
+        QTest::newRow("U absolute, order 2") << 15 << false << 2 << 5.0 << 11.5f;
+        QTest::newRow("U relative, order 5") << 15 << true << 5 << 2.5 << 2.5f;
+        QTest::newRow("I absolute, order 50") << 16 << false << 50 << 4.0 << 40.0f;
+        QTest::newRow("I relative, order 3") << 16 << true << 3 << 7.0 << 7.0f;
+    }
+
+    void harmonicsInTheRecordsUnits()
+    {
+        QFETCH(int, measure);
+        QFETCH(bool, relative);
+        QFETCH(int, order);
+        QFETCH(double, percent);
+        QFETCH(float, inRecord);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setNominalVoltage(230);
+        QCOMPARE(general.nominalVoltageOfMains(), 230.0);
+        Vtl15CpsEvent section(&general);
+        section.setHarmonicThresholdRelative(measure, relative);
+        section.setEventThresholdValue(measure, kMax, kAny, order, percent);
+
+        Point record;
+        Vtl15CasR26Event().write(record, section);
+        const Vtl15CmsR26Harmonics written =
+            measure == 15 ? record.voltageHarmonics() : record.currentHarmonics();
+        QCOMPARE(written.thresholds().at(order - 2), inRecord);
+        QCOMPARE(written.group().valueType(), relative);
+        QCOMPARE(written.group().harmonicsBase(), OqtCommunication::HarmonicsBase_H01);
+
+        Vtl15CpsEvent target(&general);
+        target.setHarmonicThresholdRelative(measure, !relative);
+        Vtl15CasR26Event().read(target, record);
+        QCOMPARE(target.isHarmonicThresholdRelative(measure), relative);
+        QCOMPARE(float(target.eventThresholdValue(measure, kMax, kAny, order)), float(percent));
+    }
+
     // The voltage and current thresholds of every wire, and the wire-8 voltage defaults.
     void writeFillsEveryWire()
     {
