@@ -496,6 +496,39 @@ private slots:
         QVERIFY(!record.voltage().group().loggingEnabled());
     }
 
+    // Reading takes the phase thresholds from wire 1 (L1) and the neutral ones from wire 8.
+    void readTakesWireOneAndWireEight()
+    {
+        Point record;
+        Vtl15CmsR26Voltage voltage = record.voltage();
+        Vtl15CmsR26Current current = record.current();
+        const QList<Wire> wires{Wire_L1, Wire_L2, Wire_L3, Wire_N};
+        for (int index = 0; index < wires.size(); ++index) {
+            Vtl15CmsR26VoltageThreshold threshold;
+            threshold.setSupertension(float(11 + index));
+            threshold.setFall(float(-11 - index));
+            threshold.setPowerFailure(float(-91 - index));
+            voltage.setThreshold(wires.at(index), threshold);
+            current.setRange(wires.at(index),
+                             Vtl15CmsR26ValueRange(float(index + 1), float(100 * (index + 1))));
+        }
+        record.setVoltage(voltage);
+        record.setCurrent(current);
+
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        Vtl15CasR26Event().read(section, record);
+        QCOMPARE(section.eventThreshold(0, kMax, 0), 11.0);
+        QCOMPARE(section.eventThreshold(0, kMin, 0), -11.0);
+        QCOMPARE(section.eventThreshold(0, kMinMin, 0), -91.0);
+        QCOMPARE(section.eventThreshold(0, kMax, 3), 14.0);
+        QCOMPARE(section.eventThreshold(1, kMin, 7), 1.0);
+        QCOMPARE(section.eventThreshold(1, kMax, 7), 100.0);
+        QCOMPARE(section.eventThreshold(1, kMin, 10), 4.0);
+        QCOMPARE(section.eventThreshold(1, kMax, 10), 400.0);
+    }
+
     // With EN 50160 on the analyzer defines the voltage event by the norm; nothing else is read.
     void en50160ReadsOnlyVoltage()
     {
