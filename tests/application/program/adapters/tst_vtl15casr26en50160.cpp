@@ -105,6 +105,70 @@ private slots:
                      fallback.tolerances().controlSignalTolerance(index));
     }
 
+    void placesEachRecordValue_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<double>("expected");
+        // T1 to T8 of the record hold Time 10 i + 1, Positive i + 0.2 and Negative -(i + 0.3)
+        // for i = 1 to 8, so that every value names the field it came from (and lies within
+        // what the norm takes).
+        const QList<QPair<int, double>> intervals{{1, 11.0}, {5, 31.0},  {7, 51.0}, {8, 61.0},
+                                                  {9, 71.0}, {10, 81.0}, {12, 7.5}};
+        for (const auto& row : intervals)
+            QTest::addRow("interval %d", row.first)
+                << QStringLiteral("interval") << row.first << 0 << row.second;
+        const QList<QPair<int, double>> plus{{0, 2.2}, {1, 1.2}, {4, 4.2}, {5, 3.2},
+                                             {7, 5.2}, {8, 6.2}, {9, 7.2}, {10, 8.2}};
+        for (const auto& row : plus)
+            QTest::addRow("tolerance %d plus", row.first)
+                << QStringLiteral("tolerance") << row.first << 0 << row.second;
+        const QList<QPair<int, double>> minus{{0, -2.3}, {1, -1.3}, {4, -4.3}, {5, -3.3}};
+        for (const auto& row : minus)
+            QTest::addRow("tolerance %d minus", row.first)
+                << QStringLiteral("tolerance") << row.first << 1 << row.second;
+        QTest::newRow("swell") << QStringLiteral("event") << 0 << 0 << 12.0;
+        QTest::newRow("dip") << QStringLiteral("event") << 1 << 0 << -10.0;
+        QTest::newRow("interruption") << QStringLiteral("event") << 2 << 0 << -99.0;
+        QTest::newRow("order 2") << QStringLiteral("harmonic") << 2 << 0 << 0.3;
+        QTest::newRow("order 25") << QStringLiteral("harmonic") << 25 << 0 << 2.6;
+    }
+
+    // Each value of the record at the key and sign the conversion gives it, worked by hand.
+    void placesEachRecordValue()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, key);
+        QFETCH(int, sign);
+        QFETCH(double, expected);
+        Vtl15CmsR26En50160 record;
+        for (int i = 1; i <= 8; ++i)
+            record.setTolerance(
+                i - 1, Vtl15CmsR26Tolerance(float(10 * i + 1), float(i + 0.2), float(-(i + 0.3))));
+        record.setHarmonicsTimeLimit(7.5f);
+        record.setSupertensionTolerance(12.0f);
+        record.setFallTolerance(-10.0f);
+        record.setPowerFailureTolerance(-99.0f);
+        QVector<float> limits;
+        for (int order = 2; order <= 50; ++order)
+            limits.append(float(order / 10.0 + 0.1));
+        QVERIFY(record.setHarmonicsLimits(limits));
+
+        Norm norm;
+        QCOMPARE(Vtl15CasR26En50160().read(norm, record, kDefaultNorm), Status_Ok);
+        double actual = 0.0;
+        if (part == QStringLiteral("interval"))
+            actual = norm.timeInterval().timeInterval(key);
+        else if (part == QStringLiteral("tolerance"))
+            actual = norm.tolerances().tolerance(key, sign);
+        else if (part == QStringLiteral("event"))
+            actual = norm.events().threshold(key);
+        else
+            actual = norm.tolerances().harmonicTolerance(key, kHarmonicsTable);
+        QCOMPARE(float(actual), float(expected));
+    }
+
     // Without its built-in norm the conversion is refused as a whole.
     void missingBuiltInNormChangesNothing()
     {
