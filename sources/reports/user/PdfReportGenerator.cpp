@@ -408,8 +408,9 @@ bool PdfReportGenerator::printPages(QPagedPaintDevice& device, const QString& lo
     };
 
     const ITableData& data = table();
-    // The HTML form gives an aggregated row's flags and time in its first column.
-    const WrittenColumns written = writtenColumns(data.columnCount(1), 1);
+    // The HTML form gives an aggregated row's flags and time in its first column. Its columns are
+    // asked with target 0: only the writer of HTML files leaves an event table's Waveform out.
+    const WrittenColumns written = writtenColumns(data.columnCount(0), 1);
     qreal y = area.top();
     if (!logoPath.isEmpty() && QFileInfo(logoPath).isFile()) {
         const QImage logo(logoPath);

@@ -50,7 +50,12 @@ public:
         return Vtl15::Vtl15CmtDateTime(kFirstRowNs + quint64(row) * kRowStepNs);
     }
     int rowCount() const override { return m_rows.size(); }
-    int columnCount(int) const override { return m_headers.size(); }
+    // Target 1 leaves the last column out when it is marked so, as the event forms do with their
+    // Waveform column.
+    int columnCount(int target) const override
+    {
+        return m_headers.size() - (target == 1 && lastColumnOnlyForTarget0 ? 1 : 0);
+    }
     Vtl15::Vtl15CmtDateTimeRange dateTimeRange() const override
     {
         return Vtl15::Vtl15CmtDateTimeRange(Vtl15::Vtl15CmtDateTime(kFirstRowNs),
@@ -65,6 +70,7 @@ public:
     bool isFlagsColumn(int column) const override { return flagsColumns.contains(column); }
 
     QVector<int> flagsColumns;
+    bool lastColumnOnlyForTarget0 = false;
     qint64 shift = 0;
     int shiftMode = 0;
 
@@ -200,6 +206,8 @@ private slots:
     void aggregatedFlagsAndTimeColumns();
     void flagsColumnsOfEventTables_data();
     void flagsColumnsOfEventTables();
+    void columnCountOfEachWriter_data();
+    void columnCountOfEachWriter();
     void harmonicColumnNames_data();
     void harmonicColumnNames();
     void headOfEventTable();
@@ -416,6 +424,36 @@ void TstReportsUserGenerator::flagsColumnsOfEventTables()
     QCOMPARE(writtenTable(writer, table, &legend), lines);
     const bool lettered = kind == ITableData::kEventTable && writer != QLatin1String("csv");
     QCOMPARE(legend, lettered ? kLegend : QStringList());
+}
+
+// The writer of HTML files asks the table for its columns with target 1, which leaves an event
+// table's Waveform column out; the text and CSV writers and the PDF ask with target 0 and show it.
+void TstReportsUserGenerator::columnCountOfEachWriter_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("text") << "txt" << QStringList{"forgpe Type Waveform", "e      Dip  X"};
+    QTest::newRow("csv") << "csv" << QStringList{"forgpe;Type;Waveform", "e;Dip;X"};
+    QTest::newRow("html") << "html"
+                          << QStringList{htmlRow("th", {"forgpe", "Type"}),
+                                         htmlRow("td", {"e", "Dip"})};
+    QTest::newRow("pdf") << "pdf"
+                         << QStringList{pdfRow({"forgpe", "Type", "Waveform"}),
+                                        pdfRow({"e", "Dip", "X"})};
+}
+
+void TstReportsUserGenerator::columnCountOfEachWriter()
+{
+    QFETCH(QString, writer);
+    QFETCH(QStringList, lines);
+
+    auto table = std::make_shared<FormTable>(ITableData::kEventTable, 1,
+                                             QStringList{"Flags", "Type", "Waveform"},
+                                             QVector<QStringList>{{"65", "Dip", "X"}});
+    table->flagsColumns = {0};
+    table->lastColumnOnlyForTarget0 = true;
+    QCOMPARE(writtenTable(writer, table), lines);
 }
 
 // A harmonic's column as each form names it: the text forms by its plain name (the order after
