@@ -10,8 +10,11 @@ namespace Vtl15 {
 
 namespace {
 
+// The white texts stand on the grey under the tree; a chosen row is darker still, so that they
+// keep reading on it.
 const QString kTreeStyle =
     QStringLiteral("QTreeWidget {\tbackground-color:transparent;\tcolor:white;}"
+                   "QTreeWidget::item:selected {\tbackground-color: #45474d;\tcolor:white;}"
                    "QTreeWidget::branch:closed:has-children:!has-siblings,"
                    "QTreeWidget::branch:closed:has-children:has-siblings {\tborder-image: none;"
                    "\tbackground-color: transparent;"

@@ -5,6 +5,7 @@
 // live-mode measurements with their side panel and the other screens; each shown text's colour
 // against the commonest colour of its area in a grab of the main window), the data-retrieval
 // page fits the main window at its first size, and the pictures their style sheets name load.
+#include "CheckBoxTree.h"
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
 #include "StyleResources.h"
@@ -28,11 +29,14 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +274,45 @@ private slots:
         checkTexts(screen);
         screen->deleteLater();
         QTRY_VERIFY(!screen);
+    }
+
+    // The measures tree of the measurements page (the averaging periods with their measures)
+    // draws its white texts on the dialog's grey, and a chosen row under them still reads.
+    void measureTreeReadsInEveryState_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("plain") << false;
+        QTest::newRow("chosen") << true;
+    }
+    void measureTreeReadsInEveryState()
+    {
+        QFETCH(bool, chosen);
+        QDialog host;
+        auto* layout = new QVBoxLayout(&host);
+        CheckBoxTree tree;
+        tree.addToLayout(layout);
+        tree.addGroup(QStringLiteral("10 min"),
+                      {QStringLiteral("Voltage U"), QStringLiteral("Current I")});
+        tree.treeWidget()->expandAll();
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTreeWidgetItem* row = tree.child(0, 1);
+        if (chosen) {
+            tree.treeWidget()->setFocus();
+            tree.treeWidget()->setCurrentItem(row);
+        }
+        QCOMPARE(row->isSelected(), chosen);
+        const QImage picture = host.grab().toImage();
+        // The text stands right of the check box: the colour behind it, without the glyphs.
+        const QRect item = tree.treeWidget()->visualItemRect(row);
+        const QRect area(tree.treeWidget()->viewport()->mapTo(&host, item.topLeft()), item.size());
+        const QColor background = commonestColour(picture, area.adjusted(30, 0, 0, 0));
+        const double ratio = contrast(QColor(Qt::white), background);
+        QVERIFY2(ratio >= kMinimumContrast,
+                 qPrintable(QStringLiteral("#ffffff on %1 (%2:1)")
+                                .arg(background.name())
+                                .arg(ratio, 0, 'f', 2)));
     }
 
     // With no screen open the work area is the grey with the picture and the logo in its
