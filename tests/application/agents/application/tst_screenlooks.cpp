@@ -35,6 +35,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -312,6 +313,33 @@ private slots:
         QVERIFY2(ratio >= kMinimumContrast,
                  qPrintable(QStringLiteral("#ffffff on %1 (%2:1)")
                                 .arg(background.name())
+                                .arg(ratio, 0, 'f', 2)));
+    }
+
+    // A chosen row of a table reads as well as the others: the highlighted text on the
+    // highlight behind it.
+    void chosenTableRowReads()
+    {
+        QDialog host;
+        auto* layout = new QVBoxLayout(&host);
+        auto* table = new QTableWidget(3, 2, &host);
+        layout->addWidget(table);
+        for (int row = 0; row < 3; ++row)
+            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("2027-01-01")));
+        host.resize(300, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        table->setFocus();
+        table->selectRow(1);
+        const QImage picture = host.grab().toImage();
+        const QRect cell = table->visualItemRect(table->item(1, 0));
+        const QRect area(table->viewport()->mapTo(&host, cell.topLeft()), cell.size());
+        const QColor background = commonestColour(picture, area);
+        const QColor text = table->palette().color(QPalette::Active, QPalette::HighlightedText);
+        const double ratio = contrast(text, background);
+        QVERIFY2(ratio >= kMinimumContrast,
+                 qPrintable(QStringLiteral("%1 on %2 (%3:1)")
+                                .arg(text.name(), background.name())
                                 .arg(ratio, 0, 'f', 2)));
     }
 
