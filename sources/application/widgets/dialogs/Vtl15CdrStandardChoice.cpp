@@ -22,6 +22,7 @@
 
 #include <QtCore/QtDebug>
 #include <QtGui/QIcon>
+#include <QtGui/QScreen>
 
 #include <cmath>
 
@@ -277,6 +278,26 @@ void Vtl15CdrStandardChoice::retranslate()
         tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentBasic)));
     m_ui.radioButton_ilAutoAdditional->setText(
         tr("Auto (%1) A").arg(formatCurrent(m_autoLoadCurrentAdditional)));
+    if (isVisible())
+        fitToTexts();
+}
+
+void Vtl15CdrStandardChoice::showEvent(QShowEvent* event)
+{
+    fitToTexts();
+    Vtl15CwgDialog::showEvent(event);
+}
+
+void Vtl15CdrStandardChoice::fitToTexts()
+{
+    // The form's first size holds the shortest texts; the language's own are often wider, and
+    // the preview reads best with the height it asks for, as far as the screen has it.
+    const QSize least = minimumSizeHint();
+    setMinimumWidth(qMax(minimumWidth(), least.width()));
+    int height = qMax(this->height(), sizeHint().height());
+    if (const QScreen* shown = screen())
+        height = qMin(height, shown->availableGeometry().height() - kFrameAllowancePx);
+    resize(qMax(width(), least.width()), qMax(height, least.height()));
 }
 
 QString Vtl15CdrStandardChoice::listedNormFile() const

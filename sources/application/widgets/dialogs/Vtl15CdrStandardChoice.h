@@ -113,12 +113,20 @@ public:
     bool areLineVoltagesAvailable() const { return m_lineVoltagesAvailable; }
     int phaseCount() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 public slots:
     void slotAccept();
     void slotCancel();
     void slotNormSelectionChanged();
 
 private:
+    // Room kept for the window's title bar and frame when the dialog grows to the screen.
+    static constexpr int kFrameAllowancePx = 40;
+    // Grows the dialog to the room its texts need, and toward the height its preview asks for.
+    void fitToTexts();
+
     void construct(double autoLoadCurrentBasic, double autoLoadCurrentAdditional,
                    const QString& basicSuffix, const QString& additionalSuffix);
     void installPreview();

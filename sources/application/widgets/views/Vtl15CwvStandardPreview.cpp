@@ -19,6 +19,10 @@ Vtl15CwvStandardPreview::Vtl15CwvStandardPreview(QWidget* parent)
                m_ui.events_gost};
     for (Vtl15Iwv50160* page : m_pages)
         page->setEditable(false);
+    // The basic pages scroll within themselves: they fill their tabs rather than stand as
+    // small boxes in them.
+    for (QWidget* page : {static_cast<QWidget*>(m_ui.base), static_cast<QWidget*>(m_ui.base_gost)})
+        page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     retranslate();
     setNorm(m_norm);
 }

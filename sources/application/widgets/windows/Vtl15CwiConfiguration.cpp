@@ -90,7 +90,12 @@ Qt::ToolButtonStyle configuredToolButtonStyle()
 QWidget* normEditor(int page, QWidget* parent)
 {
     switch (page) {
-    case Vtl15CdfSettings::Page_Basic: return new Vtl15CwvStandardBase(parent);
+    case Vtl15CdfSettings::Page_Basic: {
+        // The page scrolls within itself: it fills the editor rather than stand as a small box.
+        auto* basic = new Vtl15CwvStandardBase(parent);
+        basic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        return basic;
+    }
     case Vtl15CdfSettings::Page_Harmonics: return new Vtl15CwvStandardHarmonics(parent);
     case Vtl15CdfSettings::Page_Events: return new Vtl15CwvStandardEvents(parent);
     case Vtl15CdfSettings::Page_Additional: return new Vtl15CwvStandardAdditional(parent);

@@ -1,4 +1,6 @@
 // ctest-labels: gui
+// ctest-links: vtl_testcuttexts
+#include "CutTexts.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "ReportsMicroinstallationSettings.h"
@@ -331,6 +333,18 @@ private slots:
         QVERIFY(radio(&dialog, "radioButton_user")->isChecked());
         QCOMPARE(dialog.selectedNorm().first,
                  NormTracker::normFiles(NormTracker::defaultNormFamilies()).value(0));
+    }
+
+    // Shown, the dialog has the room its texts need: no choice or title is cut.
+    void shownWholeTexts()
+    {
+        Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 10, 20,
+                      QStringLiteral("(basic)"), QStringLiteral("(additional)"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(VtlTest::settle(&dialog, &dialog));
+        QVERIFY(VtlTest::noneCut(VtlTest::cutTexts(&dialog, &dialog)));
+        QVERIFY(dialog.width() >= dialog.minimumSizeHint().width());
     }
 
     void modelWithoutNormsCannotAccept()

@@ -51,6 +51,7 @@ private slots:
     }
     void freshPreviewShowsTheGeneralTabs();
     void pagesStandInTheirTabs();
+    void basicPageFillsItsTab();
     void reloadShowsTheNormAndWritesNothing();
     void tabsFollowTheNormKind_data();
     void tabsFollowTheNormKind();
@@ -102,6 +103,24 @@ void TstVtl15CwvStandardPreview::pagesStandInTheirTabs()
             QVERIFY2(box->isReadOnly() || !box->isEnabled(),
                      qPrintable(place[2] + "/" + box->objectName()));
     }
+}
+
+// The basic page scrolls within itself and takes its tab's whole room, rather than standing as a
+// small box with its own scroll bar in the middle of it.
+void TstVtl15CwvStandardPreview::basicPageFillsItsTab()
+{
+    Vtl15CwvStandardPreview preview;
+    preview.resize(1000, 700);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* tab = preview.findChild<QWidget*>(QStringLiteral("basic_settings"));
+    auto* page = preview.findChild<QWidget*>(QStringLiteral("base"));
+    QVERIFY(tab && page);
+    QTRY_VERIFY(page->height() >= tab->contentsRect().height() - 2 * tab->layout()->spacing()
+                    - tab->layout()->contentsMargins().top()
+                    - tab->layout()->contentsMargins().bottom());
+    QVERIFY(page->width() >= tab->contentsRect().width() - tab->layout()->contentsMargins().left()
+                - tab->layout()->contentsMargins().right());
 }
 
 // The pages show the preview's copy with the norm's title; the norm tracker's current norm,
