@@ -48,8 +48,9 @@ private slots:
         QCOMPARE(document.control().action(), 1);
         QCOMPARE(int(document.gps().resynchronisationThreshold()), 0);
         QCOMPARE(document.gps().resynchronisationFactor(), 0.0);
-        QCOMPARE(document.gps().resynchronisationThresholdRange().maximum(), 3600.0);
-        QCOMPARE(document.gps().resynchronisationFactorRange().maximum(), 100.0);
+        QCOMPARE(document.gps().resynchronisationThresholdRange(), DiscreteRange(0, 3600, 1));
+        QCOMPARE(document.gps().resynchronisationFactorRange(), DiscreteRange(0, 100, 1));
+        QVERIFY(document.time().security().securityCode2().isEmpty());
         for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
             QVERIFY(!document.clampsOrientation().isOpposite(wire));
         QVERIFY(document.time().security().securityCode1().isEmpty());
