@@ -395,6 +395,27 @@ private slots:
         QCOMPARE(target.pathItem(1).usePath(), true);
     }
 
+    // The curves carry no meta-object of their own; every other group does.
+    void classNames()
+    {
+        const Vtl15Cpc configuration;
+        const auto name = [](const QObject& group) {
+            return QByteArray(group.metaObject()->className());
+        };
+        QCOMPARE(name(configuration), QByteArray("Vtl15::Vtl15Cpc"));
+        QCOMPARE(name(configuration.defaultNorm()), QByteArray("Vtl15::Vtl15Cpc50160DefaultNorm"));
+        QCOMPARE(name(configuration.display()), QByteArray("Vtl15::Vtl15CpcDisplay"));
+        QCOMPARE(name(configuration.language()), QByteArray("Vtl15::Vtl15CpcLanguage"));
+        QCOMPARE(name(configuration.analyzer()), QByteArray("Vtl15::Vtl15CpcAnalyzer"));
+        QCOMPARE(name(configuration.analyzerBase()), QByteArray("Vtl15::Vtl15CpcAnalyzerBase"));
+        QCOMPARE(name(configuration.updates()), QByteArray("Vtl15::Vtl15CpcUpdates"));
+        QCOMPARE(name(configuration.importConfig()), QByteArray("Vtl15::Vtl15CpiConfig"));
+        QCOMPARE(name(configuration.settingsDefault()),
+                 QByteArray("Vtl15::Vtl15CpcSettingsDefault"));
+        QCOMPARE(name(configuration.tariffs()), QByteArray("Vtl15::Vtl15CpcTariffs"));
+        QCOMPARE(name(configuration.curves()), QByteArray("Vtl15::Vtl15Ipg"));
+    }
+
     void rootAssignment()
     {
         Vtl15Cpc source;

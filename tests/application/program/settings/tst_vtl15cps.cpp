@@ -251,6 +251,27 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // Five groups have no meta-object of their own and report the base's class name.
+    void classNames()
+    {
+        const Vtl15Cps document;
+        const Vtl15CpsMeasurementPoint& second = document.measurementPoint(point(1));
+        const auto name = [](const QObject& group) {
+            return QByteArray(group.metaObject()->className());
+        };
+        QCOMPARE(name(document), QByteArray("Vtl15::Vtl15Cps"));
+        QCOMPARE(name(document.time()), QByteArray("Vtl15::Vtl15CpsTime"));
+        QCOMPARE(name(document.time().security()), QByteArray("Vtl15::Vtl15CpsTimeSecurity"));
+        QCOMPARE(name(document.memory()), QByteArray("Vtl15::Vtl15CpsMemory"));
+        QCOMPARE(name(document.control()), QByteArray("Vtl15::Vtl15CpsControl"));
+        QCOMPARE(name(second), QByteArray("Vtl15::Vtl15CpsMeasurementPoint"));
+        QCOMPARE(name(second.general()), QByteArray("Vtl15::Vtl15CpsGeneral"));
+        QCOMPARE(name(document.gps()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(document.clampsOrientation()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(second.additional()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(second.eventPeriod()), QByteArray("Vtl15::Vtl15Ipg"));
+    }
+
     void clampsOrientationBits_data()
     {
         QTest::addColumn<int>("wire");
