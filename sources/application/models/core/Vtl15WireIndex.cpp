@@ -24,10 +24,12 @@ bool isIndexedWire(Wire wire)
 
 QList<Wire> wiresInMask(Wires mask)
 {
+    // The conductors only: DC and AC mark the kind of a quantity, not a wire to show or poll.
+    static constexpr Wire kConductors[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N, Wire_PE};
     QList<Wire> wires;
-    for (quint32 bit = 1; bit != 0 && bit <= static_cast<quint32>(mask); bit <<= 1) {
-        if (mask.testFlag(static_cast<Wire>(bit)))
-            wires << static_cast<Wire>(bit);
+    for (const Wire wire : kConductors) {
+        if (mask.testFlag(wire))
+            wires << wire;
     }
     return wires;
 }

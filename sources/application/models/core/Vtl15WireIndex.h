@@ -18,7 +18,8 @@ int wireIndex(Wire wire, int fallback = 0);
 // True for the four flags that wireIndexMap holds.
 bool isIndexedWire(Wire wire);
 
-// The single wire flags set in a mask, in ascending order (L1 before L2 ...).
+// The conductor flags L1, L2, L3, N and PE set in a mask, in this order; DC and AC are not
+// conductors and are never returned.
 QList<Wire> wiresInMask(Wires mask);
 
 } // namespace Vtl15

@@ -47,7 +47,14 @@ private slots:
         QTest::newRow("empty") << 0 << QList<Wire>();
         QTest::newRow("three phases") << 7 << QList<Wire>({Wire_L1, Wire_L2, Wire_L3});
         QTest::newRow("L3 and N") << int(Wire_L3 | Wire_N) << QList<Wire>({Wire_L3, Wire_N});
-        QTest::newRow("AC and L1") << int(Wire_AC | Wire_L1) << QList<Wire>({Wire_L1, Wire_AC});
+        QTest::newRow("L1 and L3") << 5 << QList<Wire>({Wire_L1, Wire_L3});
+        QTest::newRow("all five conductors")
+            << 31 << QList<Wire>({Wire_L1, Wire_L2, Wire_L3, Wire_N, Wire_PE});
+        // DC and AC mark the kind of a quantity, not a conductor.
+        QTest::newRow("AC and L1") << int(Wire_AC | Wire_L1) << QList<Wire>({Wire_L1});
+        QTest::newRow("DC and AC alone") << int(Wire_DC | Wire_AC) << QList<Wire>();
+        QTest::newRow("every flag")
+            << 127 << QList<Wire>({Wire_L1, Wire_L2, Wire_L3, Wire_N, Wire_PE});
     }
 
     void wiresInMask()

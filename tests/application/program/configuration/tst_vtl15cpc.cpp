@@ -203,18 +203,56 @@ private slots:
         }
     }
 
+    void fileKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* name, const char* key, const char* expected) {
+            QTest::newRow(name) << QString::fromLatin1(key) << QString::fromLatin1(expected);
+        };
+        row("default norm", Vtl15Cpc50160DefaultNorm::kKeyDefaultNorm, "DefaultNorm");
+        row("fullscreen", Vtl15CpcDisplay::kKeyFullscreen, "Fullscreen");
+        row("text under icon", Vtl15CpcDisplay::kKeyTextUnderIconOnToolBar,
+            "TextUnderIconOnToolBar");
+        row("start-up window", Vtl15CpcDisplay::kKeyShowStartupWindow, "ShowStartupWindow");
+        row("settings modes window", Vtl15CpcDisplay::kKeyShowAnalyzerSettingsModesWindow,
+            "ShowAnalyzerSettingsModesWindow");
+        row("country", Vtl15CpcLanguage::kKeyCountry, "Country");
+        row("analyzer type", Vtl15CpcAnalyzer::kKeyType, "Type");
+        row("warning", Vtl15CpcAnalyzerBase::kKeyWarning, "Warning");
+        row("calibration period", Vtl15CpcAnalyzerBase::kKeyCalibrationPeriod, "CalibrationPeriod");
+        row("reminder period", Vtl15CpcAnalyzerBase::kKeyRemainderPeriod, "RemainderPeriod");
+        row("updates", Vtl15CpcUpdates::kKeyEnabled, "Enabled");
+        row("firmware updates", Vtl15CpcUpdates::kKeyFirmware, "Firmware");
+        row("ignored version", Vtl15CpcUpdates::kKeyIgnoredUpdateVersion, "IgnoredUpdateVersion");
+        row("excluded", Vtl15CpiConfig::kKeyExcluded, "Excluded");
+        row("excluded path", Vtl15CpiConfig::kKeyExcludedPath, "path");
+        row("time zone", Vtl15CpiConfig::kKeyTimeZone, "TimeZone");
+        row("path unit", Vtl15CpcSettingsDefault::kKeyPathUnit, "PathUnit");
+        row("path type", Vtl15CpcSettingsPathItem::kKeyType, "Type");
+        row("path", Vtl15CpcSettingsPathItem::kKeyPath, "Path");
+        row("use path", Vtl15CpcSettingsPathItem::kKeyUsePath, "UsePath");
+    }
+
     void fileKeys()
     {
-        QCOMPARE(Vtl15Cpc50160DefaultNorm::kKeyDefaultNorm, "DefaultNorm");
-        QCOMPARE(Vtl15CpcDisplay::kKeyTextUnderIconOnToolBar, "TextUnderIconOnToolBar");
-        QCOMPARE(Vtl15CpcDisplay::kKeyShowAnalyzerSettingsModesWindow,
-                 "ShowAnalyzerSettingsModesWindow");
-        QCOMPARE(Vtl15CpcAnalyzerBase::kKeyRemainderPeriod, "RemainderPeriod");
-        QCOMPARE(Vtl15CpcUpdates::kKeyIgnoredUpdateVersion, "IgnoredUpdateVersion");
-        QCOMPARE(Vtl15CpiConfig::kKeyExcluded, "Excluded");
-        QCOMPARE(Vtl15CpiConfig::kKeyExcludedPath, "path");
-        QCOMPARE(Vtl15CpcSettingsDefault::kKeyPathUnit, "PathUnit");
-        QCOMPARE(Vtl15CpcSettingsPathItem::kKeyUsePath, "UsePath");
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(key, expected);
+    }
+
+    // The values of the enumerations that reach the file and the calibration reminder.
+    void periodValues()
+    {
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::CalibrationPeriod_6Months), 0);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::CalibrationPeriod_12Months), 1);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::CalibrationPeriod_18Months), 2);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::CalibrationPeriod_24Months), 3);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::RemainderPeriod_Week), 0);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::RemainderPeriod_2Weeks), 1);
+        QCOMPARE(int(Vtl15CpcAnalyzerBase::RemainderPeriod_Month), 2);
+        QCOMPARE(Vtl15CpiConfig::kTimeZoneLocal, 1);
+        QCOMPARE(Vtl15CpiConfig::kTimeZoneUtc, 0);
     }
 
     void changeReporting_data()
@@ -355,6 +393,27 @@ private slots:
         target = source;
         QCOMPARE(spy.count(), 1);
         QCOMPARE(target.pathItem(1).usePath(), true);
+    }
+
+    // The curves carry no meta-object of their own; every other group does.
+    void classNames()
+    {
+        const Vtl15Cpc configuration;
+        const auto name = [](const QObject& group) {
+            return QByteArray(group.metaObject()->className());
+        };
+        QCOMPARE(name(configuration), QByteArray("Vtl15::Vtl15Cpc"));
+        QCOMPARE(name(configuration.defaultNorm()), QByteArray("Vtl15::Vtl15Cpc50160DefaultNorm"));
+        QCOMPARE(name(configuration.display()), QByteArray("Vtl15::Vtl15CpcDisplay"));
+        QCOMPARE(name(configuration.language()), QByteArray("Vtl15::Vtl15CpcLanguage"));
+        QCOMPARE(name(configuration.analyzer()), QByteArray("Vtl15::Vtl15CpcAnalyzer"));
+        QCOMPARE(name(configuration.analyzerBase()), QByteArray("Vtl15::Vtl15CpcAnalyzerBase"));
+        QCOMPARE(name(configuration.updates()), QByteArray("Vtl15::Vtl15CpcUpdates"));
+        QCOMPARE(name(configuration.importConfig()), QByteArray("Vtl15::Vtl15CpiConfig"));
+        QCOMPARE(name(configuration.settingsDefault()),
+                 QByteArray("Vtl15::Vtl15CpcSettingsDefault"));
+        QCOMPARE(name(configuration.tariffs()), QByteArray("Vtl15::Vtl15CpcTariffs"));
+        QCOMPARE(name(configuration.curves()), QByteArray("Vtl15::Vtl15Ipg"));
     }
 
     void rootAssignment()

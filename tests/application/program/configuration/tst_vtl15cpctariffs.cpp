@@ -359,6 +359,70 @@ private slots:
         QCOMPARE(copy.multiZone().name(), QStringLiteral("Work"));
     }
 
+    // The names the tariff files give the values, and the values themselves.
+    void namesInFiles()
+    {
+        QCOMPARE(Settings::rateTypeNames().keys(),
+                 (QList<Settings::TariffRateType>{
+                     Settings::TariffRateType(0), Settings::TariffRateType(1),
+                     Settings::TariffRateType(2), Settings::TariffRateType(3)}));
+        QCOMPARE(Settings::rateTypeNames().values(),
+                 (QStringList{"Morning", "Evening", "OffPeak", "AllDay"}));
+
+        QStringList zones;
+        for (int month = 1; month <= 12; ++month)
+            zones << QStringLiteral("Month_%1").arg(month);
+        zones << "Multi_1"
+              << "Multi_2"
+              << "Multi_3"
+              << "Single";
+        QCOMPARE(Settings::zoneTypeNames().size(), 16);
+        for (int value = 0; value < 16; ++value)
+            QCOMPARE(Settings::zoneTypeNames().value(Settings::ZoneType(value)), zones.at(value));
+
+        QCOMPARE(Settings::dateTypeNames().value(Settings::DateType(0)), QStringLiteral("from"));
+        QCOMPARE(Settings::dateTypeNames().value(Settings::DateType(1)), QStringLiteral("to"));
+        QCOMPARE(Settings::timeTypeNames().values(),
+                 (QStringList{"fromMorning", "toMorning", "fromEvening", "toEvening"}));
+        QCOMPARE(Settings::timeTypeNames().firstKey(), Settings::TimeType(0));
+    }
+
+    // The static lists, by the values they hold.
+    void staticLists()
+    {
+        QList<int> currencies;
+        for (const QLocale::Country country : TariffLists::currencyCountries())
+            currencies << int(country);
+        QCOMPARE(currencies, (QList<int>{172, 224, 225, 82, 178, 222, 139, 44, 126, 151}));
+
+        const auto values = [](const auto& list) {
+            QList<int> ints;
+            for (const auto value : list)
+                ints << int(value);
+            return ints;
+        };
+        QCOMPARE(values(TariffLists::tariffTypes()), (QList<int>{0, 1, 2}));
+        QCOMPARE(values(Settings::timeTypes()), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(values(Settings::dateTypes()), (QList<int>{0, 1}));
+        QCOMPARE(values(Settings::annualZoneTypes()),
+                 (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        QCOMPARE(values(Settings::multiZoneTypes()), (QList<int>{12, 13, 14}));
+        QCOMPARE(values(Settings::singleZoneTypes()), (QList<int>{15}));
+        QCOMPARE(values(TariffLists::singleRateTypes()), (QList<int>{3}));
+        QCOMPARE(values(TariffLists::zonedRateTypes()), (QList<int>{0, 1, 2}));
+        QCOMPARE(values(TariffLists::rateTypes(true)), (QList<int>{0, 1, 2}));
+        QCOMPARE(values(TariffLists::rateTypes(false)), (QList<int>{3}));
+        QCOMPARE(Settings::daysOfWeek(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+
+        // The weights of the zones name the conflict pairs.
+        QCOMPARE(int(Vtl15CpcTariffMultiZone::Warnings_Zones1And2), 3);
+        QCOMPARE(int(Vtl15CpcTariffMultiZone::Warnings_Zones1And3), 5);
+        QCOMPARE(int(Vtl15CpcTariffMultiZone::Warnings_Zones2And3), 6);
+        QCOMPARE(Vtl15CpcTariffMultiZone::warningText(3), QStringLiteral("I,II"));
+        QCOMPARE(Vtl15CpcTariffMultiZone::warningText(5), QStringLiteral("I,III"));
+        QCOMPARE(Vtl15CpcTariffMultiZone::warningText(6), QStringLiteral("II,III"));
+    }
+
     void localeOrderOfDays()
     {
         QCOMPARE(TariffLists::daysOfWeekInLocaleOrder(), (QList<int>{7, 1, 2, 3, 4, 5, 6}));

@@ -48,8 +48,9 @@ private slots:
         QCOMPARE(document.control().action(), 1);
         QCOMPARE(int(document.gps().resynchronisationThreshold()), 0);
         QCOMPARE(document.gps().resynchronisationFactor(), 0.0);
-        QCOMPARE(document.gps().resynchronisationThresholdRange().maximum(), 3600.0);
-        QCOMPARE(document.gps().resynchronisationFactorRange().maximum(), 100.0);
+        QCOMPARE(document.gps().resynchronisationThresholdRange(), DiscreteRange(0, 3600, 1));
+        QCOMPARE(document.gps().resynchronisationFactorRange(), DiscreteRange(0, 100, 1));
+        QVERIFY(document.time().security().securityCode2().isEmpty());
         for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
             QVERIFY(!document.clampsOrientation().isOpposite(wire));
         QVERIFY(document.time().security().securityCode1().isEmpty());
@@ -248,6 +249,27 @@ private slots:
         QVERIFY(qIsNaN(document.memory().size(none)));
         document.memory().setSize(none, 10.0);
         QCOMPARE(spy.count(), 0);
+    }
+
+    // Five groups have no meta-object of their own and report the base's class name.
+    void classNames()
+    {
+        const Vtl15Cps document;
+        const Vtl15CpsMeasurementPoint& second = document.measurementPoint(point(1));
+        const auto name = [](const QObject& group) {
+            return QByteArray(group.metaObject()->className());
+        };
+        QCOMPARE(name(document), QByteArray("Vtl15::Vtl15Cps"));
+        QCOMPARE(name(document.time()), QByteArray("Vtl15::Vtl15CpsTime"));
+        QCOMPARE(name(document.time().security()), QByteArray("Vtl15::Vtl15CpsTimeSecurity"));
+        QCOMPARE(name(document.memory()), QByteArray("Vtl15::Vtl15CpsMemory"));
+        QCOMPARE(name(document.control()), QByteArray("Vtl15::Vtl15CpsControl"));
+        QCOMPARE(name(second), QByteArray("Vtl15::Vtl15CpsMeasurementPoint"));
+        QCOMPARE(name(second.general()), QByteArray("Vtl15::Vtl15CpsGeneral"));
+        QCOMPARE(name(document.gps()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(document.clampsOrientation()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(second.additional()), QByteArray("Vtl15::Vtl15Ipg"));
+        QCOMPARE(name(second.eventPeriod()), QByteArray("Vtl15::Vtl15Ipg"));
     }
 
     void clampsOrientationBits_data()

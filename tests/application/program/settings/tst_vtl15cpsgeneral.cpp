@@ -32,6 +32,18 @@ private slots:
     void applyMainsTypeFits();
     void setNominalVoltageValue_data();
     void setNominalVoltageValue();
+    void phaseToPhaseValueToCode_data();
+    void phaseToPhaseValueToCode();
+    void phaseToPhaseVoltageOfCode_data();
+    void phaseToPhaseVoltageOfCode();
+    void mainsNeutral_data();
+    void mainsNeutral();
+    void nominalFrequency_data();
+    void nominalFrequency();
+    void additionalAveragingAndRegistrationMode_data();
+    void additionalAveragingAndRegistrationMode();
+    void firmwareAtLeastSpecVersion_data();
+    void firmwareAtLeastSpecVersion();
     void effectiveNominalVoltage_data();
     void effectiveNominalVoltage();
     void averagingTimeList_data();
@@ -254,6 +266,206 @@ void TstVtl15CpsGeneral::setNominalVoltageValue()
     QCOMPARE(spy.count(), expected != 64 ? 1 : 0);
 }
 
+// Without a neutral a voltage is phase-to-phase; every row of the conversion table.
+void TstVtl15CpsGeneral::phaseToPhaseValueToCode_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<double>("volts");
+    QTest::addColumn<int>("expected");
+    const int rows[][2] = {{24, 24},   {48, 48},   {72, 72},   {100, 58},  {110, 64},  {120, 120},
+                           {190, 110}, {200, 115}, {208, 120}, {220, 127}, {230, 133}, {380, 220},
+                           {400, 230}, {415, 240}, {440, 254}, {460, 265}, {480, 277}, {500, 290},
+                           {600, 346}, {690, 400}, {800, 462}, {830, 480}};
+    for (const auto& row : rows) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 V at 50 Hz").arg(row[0])))
+            << 0 << double(row[0]) << row[1];
+    }
+    QTest::newRow("220 V on DC") << 2 << 220.0 << 220;
+    QTest::newRow("400 V at 60 Hz") << 1 << 400.0 << 230;
+}
+
+void TstVtl15CpsGeneral::phaseToPhaseValueToCode()
+{
+    QFETCH(int, frequency);
+    QFETCH(double, volts);
+    QFETCH(int, expected);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setMainsType(5);
+    general.setNominalFrequency(quint8(frequency));
+    // DC folds the mains to single phase; the delta is set again so that there is no neutral.
+    general.setMainsType(4);
+    general.setNominalVoltage(462);
+    general.setNominalVoltageValue(volts);
+    QCOMPARE(general.nominalVoltageCode(), expected);
+}
+
+// Every code of the nominal-voltage table and its phase-to-phase voltage.
+void TstVtl15CpsGeneral::phaseToPhaseVoltageOfCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("expected");
+    const int rows[][2] = {{58, 100},  {64, 110},  {110, 190}, {115, 200}, {120, 208}, {127, 220},
+                           {133, 230}, {220, 380}, {230, 400}, {240, 415}, {254, 440}, {265, 460},
+                           {277, 480}, {290, 500}, {346, 600}, {400, 690}, {462, 800}, {480, 830}};
+    for (const auto& row : rows)
+        QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << double(row[1]);
+    QTest::newRow("24 has none") << 24 << std::nan("");
+    QTest::newRow("48 has none") << 48 << std::nan("");
+    QTest::newRow("72 has none") << 72 << std::nan("");
+    QTest::newRow("not a code") << 231 << std::nan("");
+}
+
+void TstVtl15CpsGeneral::phaseToPhaseVoltageOfCode()
+{
+    QFETCH(int, code);
+    QFETCH(double, expected);
+    if (std::isnan(expected)) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("invalid nominal voltage: %1").arg(code)));
+        QVERIFY(std::isnan(Vtl15CpsGeneral::phaseToPhaseVoltage(code)));
+        return;
+    }
+    QCOMPARE(Vtl15CpsGeneral::phaseToPhaseVoltage(code), expected);
+    QVERIFY(Vtl15CpsGeneral::isNominalVoltageCode(code));
+
+    // A delta records the phase-to-phase value as nominal, a wye the code itself.
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setNominalVoltage(code);
+    QCOMPARE(general.nominalVoltageOfMains(), double(code));
+    general.setMainsType(4);
+    QCOMPARE(general.nominalVoltageOfMains(), expected);
+}
+
+void TstVtl15CpsGeneral::mainsNeutral_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<bool>("neutral");
+    const bool neutral[] = {true,  true, true,  false, false, false,
+                            false, true, false, true,  false, false};
+    for (int mains = 1; mains <= 12; ++mains)
+        QTest::newRow(qPrintable(QString::number(mains))) << mains << neutral[mains - 1];
+}
+
+void TstVtl15CpsGeneral::mainsNeutral()
+{
+    QFETCH(int, mains);
+    QFETCH(bool, neutral);
+    QCOMPARE(Vtl15CpsGeneral::mainsTypeHasNeutral(quint8(mains)), neutral);
+}
+
+void TstVtl15CpsGeneral::nominalFrequency_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("hertz");
+    QTest::newRow("50 Hz") << 0 << 50.0;
+    QTest::newRow("60 Hz") << 1 << 60.0;
+    QTest::newRow("DC") << 2 << std::nan("");
+    QTest::newRow("not a code") << 3 << std::nan("");
+}
+
+void TstVtl15CpsGeneral::nominalFrequency()
+{
+    QFETCH(int, code);
+    QFETCH(double, hertz);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setNominalFrequency(quint8(code));
+    if (code > 2)
+        QTest::ignoreMessage(QtWarningMsg, "invalid nominal frequency: 3");
+    const double actual = general.effectiveNominalFrequency();
+    if (std::isnan(hertz))
+        QVERIFY(std::isnan(actual));
+    else
+        QCOMPARE(actual, hertz);
+    QCOMPARE(general.isDc(), code == 2);
+}
+
+// The additional averaging sets the registration mode sent to the analyzer, and a mode read back
+// fixes the additional averaging: both tables row by row.
+void TstVtl15CpsGeneral::additionalAveragingAndRegistrationMode_data()
+{
+    QTest::addColumn<int>("additional");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("effective");
+    // Mode 0 before the write: codes outside the table leave it.
+    QTest::newRow("1 s") << 4 << 7 << 4;
+    QTest::newRow("3 s") << 5 << 4 << 5;
+    QTest::newRow("5 s") << 6 << 8 << 6;
+    QTest::newRow("10 s") << 7 << 9 << 7;
+    QTest::newRow("30 s") << 9 << 10 << 9;
+    QTest::newRow("15 s leaves the mode") << 8 << 0 << 8;
+    QTest::newRow("10 min leaves the mode") << 13 << 0 << 13;
+}
+
+void TstVtl15CpsGeneral::additionalAveragingAndRegistrationMode()
+{
+    QFETCH(int, additional);
+    QFETCH(int, mode);
+    QFETCH(int, effective);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setAdditionalAveragingTime(quint8(additional));
+    QCOMPARE(int(general.additionalAveragingCode()), additional);
+    QCOMPARE(general.registrationModeRead(), mode);
+    QCOMPARE(int(general.additionalAveragingTime()), effective);
+
+    // A mode read from an analyzer fixes the averaging whatever code is stored.
+    const int fixedByMode[][2] = {{4, 5}, {7, 4}, {8, 6}, {9, 7}, {10, 9}};
+    for (const auto& row : fixedByMode) {
+        general.setRegistrationModeRead(row[0]);
+        QCOMPARE(int(general.additionalAveragingTime()), row[1]);
+        QCOMPARE(int(general.averagingTime(2)), row[1]);
+    }
+    for (const int free : {0, 1, 2, 3, 5, 6}) {
+        general.setRegistrationModeRead(free);
+        QCOMPARE(int(general.additionalAveragingTime()), additional);
+    }
+}
+
+// Firmware versions compare part by part as numbers; a version not known never passes.
+void TstVtl15CpsGeneral::firmwareAtLeastSpecVersion_data()
+{
+    QTest::addColumn<QString>("required");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("equal") << "1.30"
+                           << "1.30" << true;
+    QTest::newRow("above") << "1.30"
+                           << "1.31" << true;
+    QTest::newRow("below") << "1.30"
+                           << "1.29" << false;
+    QTest::newRow("two-digit minor above one-digit") << "1.9"
+                                                     << "1.10" << true;
+    QTest::newRow("one-digit minor below two-digit") << "1.10"
+                                                     << "1.9" << false;
+    QTest::newRow("higher major") << "1.99"
+                                  << "2.00" << true;
+    QTest::newRow("unknown firmware") << "1.30"
+                                      << "" << false;
+    QTest::newRow("no required version") << ""
+                                         << "1.00" << true;
+}
+
+void TstVtl15CpsGeneral::firmwareAtLeastSpecVersion()
+{
+    QFETCH(QString, required);
+    QFETCH(QString, firmware);
+    QFETCH(bool, expected);
+    FakeGeneralAnalyzer analyzer;
+    analyzer.requiredVersion = required;
+    Vtl15CpsGeneral general;
+    general.setFirmwareVersion(firmware);
+    QVERIFY(!general.isFirmwareAtLeastSpecVersion());
+    general.setAnalyzer(&analyzer);
+    QCOMPARE(general.isFirmwareAtLeastSpecVersion(), expected);
+}
+
 void TstVtl15CpsGeneral::effectiveNominalVoltage_data()
 {
     QTest::addColumn<int>("mains");
@@ -469,7 +681,21 @@ void TstVtl15CpsGeneral::clampsNominalCurrent_data()
     QTest::newRow("none") << 0 << false << 0.0 << false;
     QTest::newRow("flexible") << 1 << false << 3000.0 << false;
     QTest::newRow("flexible twin") << 17 << false << 3000.0 << false;
+    QTest::newRow("K-12") << 2 << false << 1000.0 << false;
+    QTest::newRow("K-23") << 3 << false << 1000.0 << false;
+    QTest::newRow("K-12 twin") << 18 << false << 1000.0 << false;
+    QTest::newRow("K-23 twin") << 19 << false << 1000.0 << false;
     QTest::newRow("K-34") << 4 << false << 10.0 << false;
+    QTest::newRow("K-34 twin") << 20 << false << 10.0 << false;
+    QTest::newRow("K-45") << 5 << false << 100.0 << false;
+    QTest::newRow("K-45 twin") << 21 << false << 100.0 << false;
+    QTest::newRow("6000 A") << 8 << false << 6000.0 << false;
+    QTest::newRow("1500 A twin") << 25 << false << 1500.0 << false;
+    QTest::newRow("WQX-x") << 7 << false << std::nan("") << true;
+    QTest::newRow("K-PS 40A") << 10 << false << std::nan("") << true;
+    QTest::newRow("K-PS 400A") << 11 << false << std::nan("") << true;
+    QTest::newRow("WQ-x twin") << 22 << false << std::nan("") << true;
+    QTest::newRow("WQX-x twin") << 23 << false << std::nan("") << true;
     QTest::newRow("6000 A twin") << 24 << false << 6000.0 << false;
     QTest::newRow("1500 A") << 9 << false << 1500.0 << false;
     QTest::newRow("automatic") << 16 << false << std::nan("") << false;
