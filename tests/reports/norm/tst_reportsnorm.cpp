@@ -285,6 +285,31 @@ private slots:
                  QStringLiteral("* value exceeds GOST 32144 limits."));
     }
 
+    // The footnote stands in the report's HTML: the norm's name in it is text, never markup.
+    void footnoteNamesTheNormAsText_data()
+    {
+        QTest::addColumn<bool>("gost");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("locative name")
+            << false << QStringLiteral("* value exceeds EN 50160 &lt;LV &amp; MV&gt; limits.");
+        QTest::newRow("GOST name")
+            << true << QStringLiteral("* value exceeds GOST 32144 &lt;2013&gt; limits.");
+    }
+
+    void footnoteNamesTheNormAsText()
+    {
+        QFETCH(bool, gost);
+        QFETCH(QString, text);
+        ReportsData data;
+        data.dataSet()->generalInfo().setMainsType(3);
+        data.dataSet()->setGost(gost);
+        const ReportsNorm norm(QStringLiteral("Vantrel 4.7.1"), &data, QStringLiteral("EN 50160"),
+                               QStringLiteral("GOST 32144 <2013>"),
+                               QStringLiteral("EN 50160 <LV & MV>"),
+                               QLocale(QLocale::English, QLocale::UnitedStates), 1);
+        QCOMPARE(norm.exceedFootnoteText(), text);
+    }
+
     void headerAndIdentification()
     {
         Report report;
