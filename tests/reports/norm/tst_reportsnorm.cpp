@@ -6,10 +6,13 @@
 
 #include "VtlTest.h"
 
+#include "NormData.h"
 #include "ReportAdditionalData.h"
 #include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsData.h"
+#include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
+#include "ReportsDataChannelValues.h"
 #include "ReportsDataControlSignal.h"
 #include "ReportsDataControlSignalsAll.h"
 #include "ReportsDataCurrentHarmonics.h"
@@ -20,6 +23,7 @@
 #include "ReportsDataNominalValues.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataPower.h"
+#include "ReportsDataPowerFactor.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataTangentPhi.h"
 #include "ReportsDataUser.h"
@@ -98,6 +102,13 @@ private:
     static inline int s_count = 0;
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+// The events statistics of a report, empty until a test fills them.
+ReportsDataAdditional* additional(Report& report)
+{
+    report.set()->setAdditional(std::make_unique<ReportsDataAdditional>(Norms::NormData::empty()));
+    return report.set()->additional();
+}
 
 using Cell = std::function<QString(const ReportsNorm&)>;
 
@@ -930,6 +941,175 @@ private slots:
         tangent->setValue(type, kAll, value, 14);
         tangent->setLimit(type, kAll, limit);
         QCOMPARE(report.norm().tangentValueText(type, 14, kAll), text);
+    }
+
+    // Event cells of the events block by hand: counts as plain integers, extremes and durations
+    // with two decimals, "---" for a kind that never occurred, an untouched extreme (the largest
+    // double), a zero duration and a phase the mains system lacks.
+    void eventCells_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("eventType");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("extreme");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("swells of L1") << 3 << 0 << 1 << QStringLiteral("2")
+                                      << QStringLiteral("253.25") << QStringLiteral("1.50");
+        QTest::newRow("dips never occurred")
+            << 3 << 1 << 1 << QStringLiteral("0") << QStringLiteral("---") << QStringLiteral("---");
+        QTest::newRow("ungrouped count, untouched extreme, zero duration")
+            << 3 << 4 << 2 << QStringLiteral("1234") << QStringLiteral("---")
+            << QStringLiteral("---");
+        QTest::newRow("polyphase swells") << 3 << 0 << 0 << QStringLiteral("1")
+                                          << QStringLiteral("260.00") << QStringLiteral("0.25");
+        QTest::newRow("L2 of a single-phase system")
+            << 1 << 0 << 2 << QStringLiteral("---") << QStringLiteral("---")
+            << QStringLiteral("---");
+        QTest::newRow("polyphase of a single-phase system")
+            << 1 << 0 << 0 << QStringLiteral("1") << QStringLiteral("260.00")
+            << QStringLiteral("0.25");
+    }
+
+    void eventCells()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, eventType);
+        QFETCH(int, channel);
+        QFETCH(QString, count);
+        QFETCH(QString, extreme);
+        QFETCH(QString, duration);
+        Report report;
+        report.set()->generalInfo().setMainsType(quint8(mains));
+        ReportsDataAdditional* events = additional(report);
+        events->setCount(0, 1, kAll, 2);
+        events->setValue(0, 0, 1, kAll, 253.25);
+        events->setValue(0, 1, 1, kAll, 1.5);
+        events->setCount(4, 2, kAll, 1234);
+        events->setValue(4, 0, 2, kAll, std::numeric_limits<double>::max());
+        events->setValue(4, 1, 2, kAll, 0.0);
+        events->setCount(0, 0, kAll, 1);
+        events->setValue(0, 0, 0, kAll, 260.0);
+        events->setValue(0, 1, 0, kAll, 0.25);
+        const ReportsNorm& norm = report.norm();
+        QCOMPARE(norm.eventsStatisticsCountText(eventType, channel, kAll), count);
+        QCOMPARE(norm.eventsStatisticsValueText(eventType, 0, channel, kAll), extreme);
+        QCOMPARE(norm.eventsStatisticsValueText(eventType, 1, channel, kAll), duration);
+        if (count != QLatin1String("---") && count != QLatin1String("0")) {
+            QTest::ignoreMessage(QtWarningMsg, "quantity not handled: 2");
+            QVERIFY(norm.eventsStatisticsValueText(eventType, 2, channel, kAll).isEmpty());
+        }
+    }
+
+    // The classification cells: the count of a class pair written by the locale, and the class
+    // bounds of the fixed dip classes (90 > U >= 80 %, 0.01 <= t <= 0.2 s up to 5 < t <= 60 s).
+    void eventClassCells()
+    {
+        Report report;
+        ReportsDataAdditional* events = additional(report);
+        for (int i = 0; i < 1234; ++i)
+            QVERIFY(events->addEvent(1, kAll, 85.0, 0.1));
+        const ReportsNorm& norm = report.norm();
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 0, 0), QStringLiteral("1,234"));
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 0, 1), QStringLiteral("0"));
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 4, 0), QStringLiteral("0"));
+        QCOMPARE(norm.eventsStatisticsValueBoundText(1, kAll, 0, false, 0), QStringLiteral("90"));
+        QCOMPARE(norm.eventsStatisticsValueBoundText(1, kAll, 0, true, 1), QStringLiteral("80.0"));
+        QCOMPARE(norm.eventsStatisticsDurationBoundText(1, kAll, 0, true, 2),
+                 QStringLiteral("0.01"));
+        QCOMPARE(norm.eventsStatisticsDurationBoundText(1, kAll, 4, false, 0),
+                 QStringLiteral("60"));
+        QVERIFY(norm.eventsStatisticsDurationBoundText(1, kAll, 5, false, 0).isEmpty());
+        QVERIFY(norm.eventsStatisticsValueBoundText(1, kAll, -1, true, 0).isEmpty());
+    }
+
+    // The longest short- or long-term interruption over the phases the mains system has.
+    void longestInterruption_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<double>("shortOfL1");
+        QTest::addColumn<double>("longOfL2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("longest of the phases") << 3 << 0.5 << 200.0 << QStringLiteral("200.00");
+        QTest::newRow("a phase the system lacks") << 1 << 0.5 << 200.0 << QStringLiteral("0.50");
+        QTest::newRow("none") << 3 << kNaN << kNaN << QStringLiteral("---");
+        QTest::newRow("zero") << 3 << 0.0 << kNaN << QStringLiteral("---");
+    }
+
+    void longestInterruption()
+    {
+        QFETCH(int, mains);
+        QFETCH(double, shortOfL1);
+        QFETCH(double, longOfL2);
+        QFETCH(QString, text);
+        Report report;
+        report.set()->generalInfo().setMainsType(quint8(mains));
+        ReportsDataAdditional* events = additional(report);
+        events->setValue(2, 1, 1, kAll, shortOfL1);
+        events->setValue(3, 1, 2, kAll, longOfL2);
+        QCOMPARE(report.norm().longestEventDurationText(kAll), text);
+    }
+
+    void polyphaseEventsOfTheNorm_data()
+    {
+        QTest::addColumn<bool>("extendedHarmonics");
+        QTest::addColumn<bool>("noSync");
+        QTest::addColumn<bool>("ecuadorian");
+        QTest::addColumn<bool>("percentile");
+        QTest::addColumn<bool>("polyphase");
+        QTest::newRow("none") << false << false << false << false << false;
+        QTest::newRow("extended harmonics") << true << false << false << false << true;
+        QTest::newRow("no-sync frequency") << false << true << false << false << true;
+        QTest::newRow("no-sync frequency, Ecuadorian") << false << true << true << false << false;
+        QTest::newRow("percentiles") << false << false << false << true << true;
+    }
+
+    void polyphaseEventsOfTheNorm()
+    {
+        QFETCH(bool, extendedHarmonics);
+        QFETCH(bool, noSync);
+        QFETCH(bool, ecuadorian);
+        QFETCH(bool, percentile);
+        QFETCH(bool, polyphase);
+        Report report;
+        report.set()->setExtendedVoltageHarmonics(extendedHarmonics);
+        report.set()->setFrequencyNoSync(noSync);
+        report.set()->setEcuadorian(ecuadorian);
+        report.set()->setVoltagePercentileNorm(percentile);
+        QCOMPARE(report.norm().hasPolyphaseEvents(), polyphase);
+    }
+
+    // The Chilean cells in kilo units, the largest currents and the power factor against its
+    // threshold.
+    void chileAndPowerFactorCells()
+    {
+        Report report;
+        ReportsDataPower* power = report.set()->measurementStatistics();
+        power->setValue(ReportsDataPower::Power_S, 1234567.0, 14, 13, kAll);
+        QCOMPARE(report.norm().chilePowerValueText(ReportsDataPower::Power_S, 14),
+                 QStringLiteral("1 234.57"));
+        QVERIFY(report.norm().chilePowerValueText(ReportsDataPower::Power_P, 14).isEmpty());
+        power->setValid(false);
+        QCOMPARE(report.norm().chilePowerValueText(ReportsDataPower::Power_S, 14),
+                 QStringLiteral("---"));
+
+        ReportsDataChannelValues* currents = report.set()->channelValues();
+        currents->setValue(12.5, 7);
+        currents->setValid(true);
+        QCOMPARE(report.norm().chileValueText(7), QStringLiteral("12.50"));
+        currents->setValid(false);
+        QCOMPARE(report.norm().chileValueText(7), QStringLiteral("---"));
+
+        ReportsDataPowerFactor* factor = report.set()->powerFactor();
+        factor->setThreshold(0.9);
+        factor->setValue(0.85);
+        QCOMPARE(report.norm().powerFactorThresholdText(), QStringLiteral("---"));
+        QCOMPARE(report.norm().powerFactorValueText(), QStringLiteral("---"));
+        factor->setHasThreshold(true);
+        QCOMPARE(report.norm().powerFactorThresholdText(), QStringLiteral("0.90"));
+        QCOMPARE(report.norm().powerFactorValueText(), red(QStringLiteral("0.85*")));
+        factor->setValue(0.95);
+        QCOMPARE(report.norm().powerFactorValueText(), QStringLiteral("0.95"));
     }
 
     void powerCells()
