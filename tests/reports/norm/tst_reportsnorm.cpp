@@ -2,12 +2,15 @@
 // the sample counts against the expected counts of a full evaluation period, the report header,
 // and the text operations of the general information, voltage, frequency, harmonics, flicker,
 // unbalance, events, power, RVC and control-signal cells, and the cells the records keep no
-// value for, which are answered without asking the records.
+// value for, which are answered without asking the records; and the voltage cells of a small
+// recording that the real evaluation judged, worked out by hand.
+// ctest-links: vtl_reports_evaluation
 
 #include "VtlTest.h"
 
 #include "NormData.h"
 #include "ReportAdditionalData.h"
+#include "ReportRowsSource.h"
 #include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
@@ -20,6 +23,7 @@
 #include "ReportsDataGeneralInfo.h"
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLimits.h"
+#include "ReportsDataLoader.h"
 #include "ReportsDataNominalValues.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataPower.h"
@@ -28,6 +32,8 @@
 #include "ReportsDataTangentPhi.h"
 #include "ReportsDataUser.h"
 #include "ReportsDataVoltage.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsGeneratorWithProgressBar.h"
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
@@ -36,6 +42,7 @@
 
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -102,6 +109,47 @@ private:
     static inline int s_count = 0;
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+// A day of twenty ten-minute phase voltages of a 230 V wye system, evaluated against an
+// EN 50160 style norm (+-10 % for 95 % of the values, +10/-15 % for all of them) by the report
+// evaluation of the report window.
+std::unique_ptr<ReportsDataSet> evaluatedDaySet(const QVector<QVector<float>>& phaseVoltages)
+{
+    using Norms::NormParameters;
+    constexpr int kPlus = 0;
+    constexpr int kMinus = 1;
+    QVector<quint64> minutes;
+    for (int m = 1; m <= 20; ++m)
+        minutes << quint64(m);
+    auto rows = std::make_unique<VtlTest::ReportRowsSource>(minutes);
+    for (int channel = 0; channel < phaseVoltages.size(); ++channel)
+        rows->setValues(
+            Vtl15::Vtl15CmgValueTypeWithUnit(Vtl15::Vtl15CmgValueType(0, quint8(channel), 130, -1),
+                                             Vtl15::Averaging_10min, 0),
+            phaseVoltages.at(channel));
+    Norms::NormData norm = Norms::NormData::empty();
+    norm.availability().setAvailable(NormParameters::VoltageWeek, true);
+    norm.availability().setAvailable(NormParameters::VoltagePartial, true);
+    norm.tolerances().setTolerance(NormParameters::VoltageWeek, kPlus, 10);
+    norm.tolerances().setTolerance(NormParameters::VoltageWeek, kMinus, -15);
+    norm.tolerances().setTolerance(NormParameters::VoltagePartial, kPlus, 10);
+    norm.tolerances().setTolerance(NormParameters::VoltagePartial, kMinus, -10);
+    norm.timeIntervals().setTimeInterval(NormParameters::VoltagePartial, 95);
+    ReportsGeneratorData generatorData;
+    generatorData.set(QStringLiteral("Point 1"), 3, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0,
+                      0.0, 0.0, false, true);
+    ReportsAdapter::Options options;
+    options.timeRange = Vtl15::Vtl15CmtDateTimeRange(VtlTest::AggregatedRows::timeOf(0),
+                                                     VtlTest::AggregatedRows::timeOf(24 * 60));
+    auto set = std::make_unique<ReportsDataSet>();
+    const Vtl15::ReportsDataLoader loader(options.timeRange, std::move(rows), kNaN, kNaN, nullptr);
+    std::atomic_bool running{true};
+    ReportsGeneratorWithProgressBar generator(*set, loader, generatorData, nullptr, norm, options,
+                                              &running);
+    if (generator.evaluate() != Vtl15::Status_Ok)
+        return nullptr;
+    return set;
+}
 
 // The events statistics of a report, empty until a test fills them.
 ReportsDataAdditional* additional(Report& report)
@@ -1112,6 +1160,59 @@ private slots:
         QCOMPARE(report.norm().powerFactorValueText(), QStringLiteral("0.95"));
     }
 
+    // L1 holds one value of 200 V, L2 one of 260 V among nineteen of 230 V, L3 only 230 V. The
+    // bands are 207-253 V (95 %) and 195.5-253 V (100 %); the 95 % band's extremes are the 95th
+    // and 5th percentiles of the twenty values.
+    void voltageCellsOfAnEvaluatedDay_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("95 %, L1 share") << 0 << int(InTolerance) << 1 << QStringLiteral("95.00");
+        QTest::newRow("95 %, L2 share") << 0 << int(InTolerance) << 2 << QStringLiteral("95.00");
+        QTest::newRow("95 %, L3 share") << 0 << int(InTolerance) << 4 << QStringLiteral("100.00");
+        QTest::newRow("95 %, L1 5th percentile")
+            << 0 << int(Minimum) << 1 << red(QStringLiteral("200.00*"));
+        QTest::newRow("95 %, L1 95th percentile")
+            << 0 << int(Maximum) << 1 << QStringLiteral("230.00");
+        QTest::newRow("95 %, requirement") << 0 << int(Time) << 0 << QStringLiteral("95.00");
+        QTest::newRow("100 %, L1 share") << 1 << int(InTolerance) << 1 << QStringLiteral("100.00");
+        QTest::newRow("100 %, L2 share")
+            << 1 << int(InTolerance) << 2 << red(QStringLiteral("95.00*"));
+        QTest::newRow("100 %, L1 minimum") << 1 << int(Minimum) << 1 << QStringLiteral("200.00");
+        QTest::newRow("100 %, L2 maximum")
+            << 1 << int(Maximum) << 2 << red(QStringLiteral("260.00*"));
+        QTest::newRow("100 %, requirement") << 1 << int(Time) << 0 << QStringLiteral("100.00");
+    }
+
+    void voltageCellsOfAnEvaluatedDay()
+    {
+        QFETCH(int, band);
+        QFETCH(int, valueType);
+        QFETCH(int, phase);
+        QFETCH(QString, text);
+        ReportsData* data = evaluatedDay();
+        QVERIFY(data);
+        const ReportsNorm norm(QStringLiteral("Vantrel 4.7.1"), data, QStringLiteral("EN 50160"),
+                               QStringLiteral("EN 50160"), QStringLiteral("EN 50160"),
+                               QLocale(QLocale::English, QLocale::UnitedStates), 1);
+        QCOMPARE(norm.voltagePercentText(band, valueType, phase, false, kAll), text);
+        QCOMPARE(norm.voltageCriteriaText(kAll),
+                 QStringLiteral("At least 95.00% of values must be within tolerance 230.00V "
+                                "+10.00%/-10.00%. All values must be within tolerance 230.00V "
+                                "+10.00%/-15.00%."));
+        QCOMPARE(norm.voltageToleranceRangeText(0, kAll), QStringLiteral("207.00 - 253.00"));
+        QCOMPARE(norm.voltageToleranceRangeText(1, kAll), QStringLiteral("195.50 - 253.00"));
+        QVERIFY(norm.voltageWithinLimits(0, InTolerance, {1, 2, 4}, kAll));
+        QVERIFY(!norm.voltageWithinLimits(1, InTolerance, {1, 2, 4}, kAll));
+        QCOMPARE(norm.mainsSystemText(), QStringLiteral("3-phase 4-wire Wye"));
+        QCOMPARE(norm.nominalValueText(0), QStringLiteral("230.00 V"));
+        QCOMPARE(norm.nominalValueText(1), QStringLiteral("400.00 V"));
+        QCOMPARE(norm.nominalValueText(2), QStringLiteral("50.00 Hz"));
+        QCOMPARE(norm.averagingText(), QStringLiteral("10 long_minutes"));
+    }
+
     void powerCells()
     {
         Report report;
@@ -1173,6 +1274,27 @@ private slots:
         QVERIFY(!report.norm().controlSignalsWithinLimits(Maximum, {1, 2, 4}, {0, 1}));
         QVERIFY(report.norm().controlSignalsWithinLimits(Maximum, {2, 4}, {0, 1}));
     }
+
+private:
+    // The day of voltageCellsOfAnEvaluatedDay, evaluated once for all its rows.
+    ReportsData* evaluatedDay()
+    {
+        if (!m_evaluatedDay) {
+            QVector<float> first(20, 230.0f);
+            first[7] = 200.0f;
+            QVector<float> second(20, 230.0f);
+            second[12] = 260.0f;
+            std::unique_ptr<ReportsDataSet> set =
+                evaluatedDaySet({first, second, QVector<float>(20, 230.0f)});
+            if (!set)
+                return nullptr;
+            m_evaluatedDay = std::make_unique<ReportsData>();
+            m_evaluatedDay->setDataSet(std::move(set));
+        }
+        return m_evaluatedDay.get();
+    }
+
+    std::unique_ptr<ReportsData> m_evaluatedDay;
 };
 
 VTL_TEST_MAIN_CORE(TestReportsNorm)
