@@ -510,12 +510,17 @@ void ReportsNorm::markExceeded(bool withinLimits, QString& text) const
 
 QString ReportsNorm::exceedFootnoteText() const
 {
+    // The footnote is HTML; a norm's name in it is text, whatever characters it holds.
     if (isGost()) {
-        // The GOST sentence with the norm's name is itself a catalogue entry.
+        // The GOST sentence with the norm's name is itself a catalogue entry, looked up by the
+        // plain name; without an entry the sentence is built with the escaped name.
         const QString sentence = reportText("* value exceeds %1 limits.").arg(m_normName);
-        return reportText(sentence);
+        const QString translated = reportText(sentence);
+        if (translated != sentence)
+            return translated;
+        return reportText("* value exceeds %1 limits.").arg(m_normName.toHtmlEscaped());
     }
-    return reportText("* value exceeds %1 limits.").arg(m_normNameLocative);
+    return reportText("* value exceeds %1 limits.").arg(m_normNameLocative.toHtmlEscaped());
 }
 
 QString ReportsNorm::exceedFootnote(bool suppress) const

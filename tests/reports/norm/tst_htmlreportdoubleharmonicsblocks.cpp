@@ -156,6 +156,52 @@ private slots:
         QVERIFY(!voltageHtml.contains(QStringLiteral("##")));
     }
 
+    // The titles of the parts with untranslated texts: the standard part on ten minutes, the
+    // other parts on the averaging of the evaluated data (here one second), days with their
+    // ordinal.
+    void partTitles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QStringList>("titles");
+        const QString current = QStringLiteral("CURRENT HIGHER ORDER HARMONICS ");
+        const QString voltage = QStringLiteral("VOLTAGE HIGHER ORDER HARMONICS ");
+        QTest::newRow("current, micro-installations")
+            << kCurrentBlock << Kind::Microinstallations
+            << QStringList{current + QStringLiteral("10 long_minutes"),
+                           current + QStringLiteral("1 short_seconds")};
+        QTest::newRow("current, IEEE 519 over two days")
+            << kCurrentBlock << Kind::Ieee519
+            << QStringList{current + QStringLiteral("10 long_minutes"),
+                           current + QStringLiteral("10 long_minutes"),
+                           current + QStringLiteral("1 short_seconds (24 hrs: 1st period)"),
+                           current + QStringLiteral("1 short_seconds (24 hrs: 2nd period)")};
+        QTest::newRow("voltage, IEEE 519 over two days")
+            << kVoltageBlock << Kind::Ieee519
+            << QStringList{voltage + QStringLiteral("10 long_minutes"),
+                           voltage + QStringLiteral("1 short_seconds (24 hrs: 1st period)"),
+                           voltage + QStringLiteral("1 short_seconds (24 hrs: 2nd period)")};
+        QTest::newRow("voltage, other") << kVoltageBlock << Kind::Other
+                                        << QStringList{voltage + QStringLiteral("10 long_minutes")};
+    }
+
+    void partTitles()
+    {
+        QFETCH(int, type);
+        QFETCH(Kind, kind);
+        QFETCH(QStringList, titles);
+        NormBlockReport report;
+        setKind(report.set(), kind);
+        setDays(report.set(), 2);
+        const QString html = report.html(type, kAll, 4);
+        static const QRegularExpression title(
+            QStringLiteral("<td colspan=\"5\" class=\"t1\">([^<]*)</td>"));
+        QStringList found;
+        for (auto match = title.globalMatch(html); match.hasNext();)
+            found << match.next().captured(1);
+        QCOMPARE(found, titles);
+    }
+
     void footnoteOfAShareBelowItsRequirement_data()
     {
         QTest::addColumn<double>("share");

@@ -4,7 +4,6 @@
 
 #include "VtlTest.h"
 
-#include "AveragingFormater.h"
 #include "NormBlockReport.h"
 #include "ReportsDataPltPst.h"
 #include "ToleranceRange.h"
@@ -49,8 +48,9 @@ private slots:
     {
         NormBlockReport report;
         fill(report.set()->plt(), false, 1.0);
-        const QString html = report.html(kPltBlock);
-        QVERIFY(html.contains(QStringLiteral("FLICKER PLT ") + AveragingFormater::toText(17)));
+        const QString html = report.html(kPltBlock, kAll, 4);
+        // Two hours, whatever the averaging of the evaluated data.
+        QVERIFY(html.contains(QStringLiteral(">FLICKER PLT 2 short_hours</td>")));
         QVERIFY(html.contains(QStringLiteral("Plt (95.00% of measurements)")));
         QVERIFY(html.contains(
             QStringLiteral("At least 95.00% of values must be within tolerance 0.00 - 1.00.")));
@@ -141,8 +141,8 @@ private slots:
         NormBlockReport report;
         fill(report.set()->plt(), false, 1.0);
         fill(report.set()->pst(), true, 2.0);
-        const QString html = report.html(kPstBlock);
-        QVERIFY(html.contains(QStringLiteral("FLICKER PST ") + AveragingFormater::toText(13)));
+        const QString html = report.html(kPstBlock, kAll, 4);
+        QVERIFY(html.contains(QStringLiteral(">FLICKER PST 10 long_minutes</td>")));
         QVERIFY(html.contains(QStringLiteral("Pst (95.00% of measurements)")));
         QVERIFY(html.contains(QStringLiteral("tolerance 0.00 - 2.00.")));
         QVERIFY(html.contains(QStringLiteral(">1.80</td>")));

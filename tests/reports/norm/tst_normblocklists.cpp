@@ -245,6 +245,34 @@ private slots:
         }
     }
 
+    // The records of a full EN 50160 report in order, with the standard averaging of each block
+    // type as the catalogue gives it (255 none, 7 ten seconds, 13 ten minutes, 17 two hours) and
+    // the averaging of the evaluated data.
+    void recordsCarryTheAveragingOfTheirType()
+    {
+        ReportsData data;
+        ReportsDataSet* set = data.dataSet();
+        set->setFrequencyNoSync(true);
+        set->setHasRapidVoltageChanges(true);
+        set->setHasPhaseToPhaseVoltage(true);
+        set->setHarmonicsOrderCount(40);
+        set->setAveraging(9);
+        const QVector<HtmlReportBlockControlData> records = builder(data).blockList();
+        QCOMPARE(types(records), (Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 38, 3}));
+        QList<int> standard;
+        for (const HtmlReportBlockControlData& record : records) {
+            standard << record.standardAveraging();
+            QCOMPARE(record.dataAveraging(), quint8(9));
+            QCOMPARE(record.options(),
+                     record.blockType() == Block_VoltageHarmonics
+                         ? (QList<quint8>{0, 0, 1, 0, 1, 0, 1, 0})
+                         : QList<quint8>{0});
+        }
+        QCOMPARE(
+            standard,
+            (QList<int>{255, 255, 255, 13, 7, 13, 13, 17, 13, 13, 13, 13, 255, 255, 255, 255}));
+    }
+
     void unrecognisedNormIsKind10()
     {
         ReportsData data;

@@ -2,14 +2,20 @@
 // the sample counts against the expected counts of a full evaluation period, the report header,
 // and the text operations of the general information, voltage, frequency, harmonics, flicker,
 // unbalance, events, power, RVC and control-signal cells, and the cells the records keep no
-// value for, which are answered without asking the records.
+// value for, which are answered without asking the records; and the voltage cells of a small
+// recording that the real evaluation judged, worked out by hand.
+// ctest-links: vtl_reports_evaluation
 
 #include "VtlTest.h"
 
+#include "NormData.h"
 #include "ReportAdditionalData.h"
+#include "ReportRowsSource.h"
 #include "ReportsAnalyzerCharacteristics.h"
 #include "ReportsData.h"
+#include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
+#include "ReportsDataChannelValues.h"
 #include "ReportsDataControlSignal.h"
 #include "ReportsDataControlSignalsAll.h"
 #include "ReportsDataCurrentHarmonics.h"
@@ -17,13 +23,17 @@
 #include "ReportsDataGeneralInfo.h"
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLimits.h"
+#include "ReportsDataLoader.h"
 #include "ReportsDataNominalValues.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataPower.h"
+#include "ReportsDataPowerFactor.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataTangentPhi.h"
 #include "ReportsDataUser.h"
 #include "ReportsDataVoltage.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsGeneratorWithProgressBar.h"
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
@@ -32,6 +42,7 @@
 
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -98,6 +109,54 @@ private:
     static inline int s_count = 0;
     static inline QtMessageHandler s_previous = nullptr;
 };
+
+// A day of twenty ten-minute phase voltages of a 230 V wye system, evaluated against an
+// EN 50160 style norm (+-10 % for 95 % of the values, +10/-15 % for all of them) by the report
+// evaluation of the report window.
+std::unique_ptr<ReportsDataSet> evaluatedDaySet(const QVector<QVector<float>>& phaseVoltages)
+{
+    using Norms::NormParameters;
+    constexpr int kPlus = 0;
+    constexpr int kMinus = 1;
+    QVector<quint64> minutes;
+    for (int m = 1; m <= 20; ++m)
+        minutes << quint64(m);
+    auto rows = std::make_unique<VtlTest::ReportRowsSource>(minutes);
+    for (int channel = 0; channel < phaseVoltages.size(); ++channel)
+        rows->setValues(
+            Vtl15::Vtl15CmgValueTypeWithUnit(Vtl15::Vtl15CmgValueType(0, quint8(channel), 130, -1),
+                                             Vtl15::Averaging_10min, 0),
+            phaseVoltages.at(channel));
+    Norms::NormData norm = Norms::NormData::empty();
+    norm.availability().setAvailable(NormParameters::VoltageWeek, true);
+    norm.availability().setAvailable(NormParameters::VoltagePartial, true);
+    norm.tolerances().setTolerance(NormParameters::VoltageWeek, kPlus, 10);
+    norm.tolerances().setTolerance(NormParameters::VoltageWeek, kMinus, -15);
+    norm.tolerances().setTolerance(NormParameters::VoltagePartial, kPlus, 10);
+    norm.tolerances().setTolerance(NormParameters::VoltagePartial, kMinus, -10);
+    norm.timeIntervals().setTimeInterval(NormParameters::VoltagePartial, 95);
+    ReportsGeneratorData generatorData;
+    generatorData.set(QStringLiteral("Point 1"), 3, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0,
+                      0.0, 0.0, false, true);
+    ReportsAdapter::Options options;
+    options.timeRange = Vtl15::Vtl15CmtDateTimeRange(VtlTest::AggregatedRows::timeOf(0),
+                                                     VtlTest::AggregatedRows::timeOf(24 * 60));
+    auto set = std::make_unique<ReportsDataSet>();
+    const Vtl15::ReportsDataLoader loader(options.timeRange, std::move(rows), kNaN, kNaN, nullptr);
+    std::atomic_bool running{true};
+    ReportsGeneratorWithProgressBar generator(*set, loader, generatorData, nullptr, norm, options,
+                                              &running);
+    if (generator.evaluate() != Vtl15::Status_Ok)
+        return nullptr;
+    return set;
+}
+
+// The events statistics of a report, empty until a test fills them.
+ReportsDataAdditional* additional(Report& report)
+{
+    report.set()->setAdditional(std::make_unique<ReportsDataAdditional>(Norms::NormData::empty()));
+    return report.set()->additional();
+}
 
 using Cell = std::function<QString(const ReportsNorm&)>;
 
@@ -283,6 +342,31 @@ private slots:
         gost.set()->setMoldovanGost(true);
         QCOMPARE(gost.norm().exceedFootnoteText(),
                  QStringLiteral("* value exceeds GOST 32144 limits."));
+    }
+
+    // The footnote stands in the report's HTML: the norm's name in it is text, never markup.
+    void footnoteNamesTheNormAsText_data()
+    {
+        QTest::addColumn<bool>("gost");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("locative name")
+            << false << QStringLiteral("* value exceeds EN 50160 &lt;LV &amp; MV&gt; limits.");
+        QTest::newRow("GOST name")
+            << true << QStringLiteral("* value exceeds GOST 32144 &lt;2013&gt; limits.");
+    }
+
+    void footnoteNamesTheNormAsText()
+    {
+        QFETCH(bool, gost);
+        QFETCH(QString, text);
+        ReportsData data;
+        data.dataSet()->generalInfo().setMainsType(3);
+        data.dataSet()->setGost(gost);
+        const ReportsNorm norm(QStringLiteral("Vantrel 4.7.1"), &data, QStringLiteral("EN 50160"),
+                               QStringLiteral("GOST 32144 <2013>"),
+                               QStringLiteral("EN 50160 <LV & MV>"),
+                               QLocale(QLocale::English, QLocale::UnitedStates), 1);
+        QCOMPARE(norm.exceedFootnoteText(), text);
     }
 
     void headerAndIdentification()
@@ -907,6 +991,228 @@ private slots:
         QCOMPARE(report.norm().tangentValueText(type, 14, kAll), text);
     }
 
+    // Event cells of the events block by hand: counts as plain integers, extremes and durations
+    // with two decimals, "---" for a kind that never occurred, an untouched extreme (the largest
+    // double), a zero duration and a phase the mains system lacks.
+    void eventCells_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("eventType");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("extreme");
+        QTest::addColumn<QString>("duration");
+        QTest::newRow("swells of L1") << 3 << 0 << 1 << QStringLiteral("2")
+                                      << QStringLiteral("253.25") << QStringLiteral("1.50");
+        QTest::newRow("dips never occurred")
+            << 3 << 1 << 1 << QStringLiteral("0") << QStringLiteral("---") << QStringLiteral("---");
+        QTest::newRow("ungrouped count, untouched extreme, zero duration")
+            << 3 << 4 << 2 << QStringLiteral("1234") << QStringLiteral("---")
+            << QStringLiteral("---");
+        QTest::newRow("polyphase swells") << 3 << 0 << 0 << QStringLiteral("1")
+                                          << QStringLiteral("260.00") << QStringLiteral("0.25");
+        QTest::newRow("L2 of a single-phase system")
+            << 1 << 0 << 2 << QStringLiteral("---") << QStringLiteral("---")
+            << QStringLiteral("---");
+        QTest::newRow("polyphase of a single-phase system")
+            << 1 << 0 << 0 << QStringLiteral("1") << QStringLiteral("260.00")
+            << QStringLiteral("0.25");
+    }
+
+    void eventCells()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, eventType);
+        QFETCH(int, channel);
+        QFETCH(QString, count);
+        QFETCH(QString, extreme);
+        QFETCH(QString, duration);
+        Report report;
+        report.set()->generalInfo().setMainsType(quint8(mains));
+        ReportsDataAdditional* events = additional(report);
+        events->setCount(0, 1, kAll, 2);
+        events->setValue(0, 0, 1, kAll, 253.25);
+        events->setValue(0, 1, 1, kAll, 1.5);
+        events->setCount(4, 2, kAll, 1234);
+        events->setValue(4, 0, 2, kAll, std::numeric_limits<double>::max());
+        events->setValue(4, 1, 2, kAll, 0.0);
+        events->setCount(0, 0, kAll, 1);
+        events->setValue(0, 0, 0, kAll, 260.0);
+        events->setValue(0, 1, 0, kAll, 0.25);
+        const ReportsNorm& norm = report.norm();
+        QCOMPARE(norm.eventsStatisticsCountText(eventType, channel, kAll), count);
+        QCOMPARE(norm.eventsStatisticsValueText(eventType, 0, channel, kAll), extreme);
+        QCOMPARE(norm.eventsStatisticsValueText(eventType, 1, channel, kAll), duration);
+        if (count != QLatin1String("---") && count != QLatin1String("0")) {
+            QTest::ignoreMessage(QtWarningMsg, "quantity not handled: 2");
+            QVERIFY(norm.eventsStatisticsValueText(eventType, 2, channel, kAll).isEmpty());
+        }
+    }
+
+    // The classification cells: the count of a class pair written by the locale, and the class
+    // bounds of the fixed dip classes (90 > U >= 80 %, 0.01 <= t <= 0.2 s up to 5 < t <= 60 s).
+    void eventClassCells()
+    {
+        Report report;
+        ReportsDataAdditional* events = additional(report);
+        for (int i = 0; i < 1234; ++i)
+            QVERIFY(events->addEvent(1, kAll, 85.0, 0.1));
+        const ReportsNorm& norm = report.norm();
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 0, 0), QStringLiteral("1,234"));
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 0, 1), QStringLiteral("0"));
+        QCOMPARE(norm.eventsStatisticsCellText(1, kAll, 4, 0), QStringLiteral("0"));
+        QCOMPARE(norm.eventsStatisticsValueBoundText(1, kAll, 0, false, 0), QStringLiteral("90"));
+        QCOMPARE(norm.eventsStatisticsValueBoundText(1, kAll, 0, true, 1), QStringLiteral("80.0"));
+        QCOMPARE(norm.eventsStatisticsDurationBoundText(1, kAll, 0, true, 2),
+                 QStringLiteral("0.01"));
+        QCOMPARE(norm.eventsStatisticsDurationBoundText(1, kAll, 4, false, 0),
+                 QStringLiteral("60"));
+        QVERIFY(norm.eventsStatisticsDurationBoundText(1, kAll, 5, false, 0).isEmpty());
+        QVERIFY(norm.eventsStatisticsValueBoundText(1, kAll, -1, true, 0).isEmpty());
+    }
+
+    // The longest short- or long-term interruption over the phases the mains system has.
+    void longestInterruption_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<double>("shortOfL1");
+        QTest::addColumn<double>("longOfL2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("longest of the phases") << 3 << 0.5 << 200.0 << QStringLiteral("200.00");
+        QTest::newRow("a phase the system lacks") << 1 << 0.5 << 200.0 << QStringLiteral("0.50");
+        QTest::newRow("none") << 3 << kNaN << kNaN << QStringLiteral("---");
+        QTest::newRow("zero") << 3 << 0.0 << kNaN << QStringLiteral("---");
+    }
+
+    void longestInterruption()
+    {
+        QFETCH(int, mains);
+        QFETCH(double, shortOfL1);
+        QFETCH(double, longOfL2);
+        QFETCH(QString, text);
+        Report report;
+        report.set()->generalInfo().setMainsType(quint8(mains));
+        ReportsDataAdditional* events = additional(report);
+        events->setValue(2, 1, 1, kAll, shortOfL1);
+        events->setValue(3, 1, 2, kAll, longOfL2);
+        QCOMPARE(report.norm().longestEventDurationText(kAll), text);
+    }
+
+    void polyphaseEventsOfTheNorm_data()
+    {
+        QTest::addColumn<bool>("extendedHarmonics");
+        QTest::addColumn<bool>("noSync");
+        QTest::addColumn<bool>("ecuadorian");
+        QTest::addColumn<bool>("percentile");
+        QTest::addColumn<bool>("polyphase");
+        QTest::newRow("none") << false << false << false << false << false;
+        QTest::newRow("extended harmonics") << true << false << false << false << true;
+        QTest::newRow("no-sync frequency") << false << true << false << false << true;
+        QTest::newRow("no-sync frequency, Ecuadorian") << false << true << true << false << false;
+        QTest::newRow("percentiles") << false << false << false << true << true;
+    }
+
+    void polyphaseEventsOfTheNorm()
+    {
+        QFETCH(bool, extendedHarmonics);
+        QFETCH(bool, noSync);
+        QFETCH(bool, ecuadorian);
+        QFETCH(bool, percentile);
+        QFETCH(bool, polyphase);
+        Report report;
+        report.set()->setExtendedVoltageHarmonics(extendedHarmonics);
+        report.set()->setFrequencyNoSync(noSync);
+        report.set()->setEcuadorian(ecuadorian);
+        report.set()->setVoltagePercentileNorm(percentile);
+        QCOMPARE(report.norm().hasPolyphaseEvents(), polyphase);
+    }
+
+    // The Chilean cells in kilo units, the largest currents and the power factor against its
+    // threshold.
+    void chileAndPowerFactorCells()
+    {
+        Report report;
+        ReportsDataPower* power = report.set()->measurementStatistics();
+        power->setValue(ReportsDataPower::Power_S, 1234567.0, 14, 13, kAll);
+        QCOMPARE(report.norm().chilePowerValueText(ReportsDataPower::Power_S, 14),
+                 QStringLiteral("1 234.57"));
+        QVERIFY(report.norm().chilePowerValueText(ReportsDataPower::Power_P, 14).isEmpty());
+        power->setValid(false);
+        QCOMPARE(report.norm().chilePowerValueText(ReportsDataPower::Power_S, 14),
+                 QStringLiteral("---"));
+
+        ReportsDataChannelValues* currents = report.set()->channelValues();
+        currents->setValue(12.5, 7);
+        currents->setValid(true);
+        QCOMPARE(report.norm().chileValueText(7), QStringLiteral("12.50"));
+        currents->setValid(false);
+        QCOMPARE(report.norm().chileValueText(7), QStringLiteral("---"));
+
+        ReportsDataPowerFactor* factor = report.set()->powerFactor();
+        factor->setThreshold(0.9);
+        factor->setValue(0.85);
+        QCOMPARE(report.norm().powerFactorThresholdText(), QStringLiteral("---"));
+        QCOMPARE(report.norm().powerFactorValueText(), QStringLiteral("---"));
+        factor->setHasThreshold(true);
+        QCOMPARE(report.norm().powerFactorThresholdText(), QStringLiteral("0.90"));
+        QCOMPARE(report.norm().powerFactorValueText(), red(QStringLiteral("0.85*")));
+        factor->setValue(0.95);
+        QCOMPARE(report.norm().powerFactorValueText(), QStringLiteral("0.95"));
+    }
+
+    // L1 holds one value of 200 V, L2 one of 260 V among nineteen of 230 V, L3 only 230 V. The
+    // bands are 207-253 V (95 %) and 195.5-253 V (100 %); the 95 % band's extremes are the 95th
+    // and 5th percentiles of the twenty values.
+    void voltageCellsOfAnEvaluatedDay_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("95 %, L1 share") << 0 << int(InTolerance) << 1 << QStringLiteral("95.00");
+        QTest::newRow("95 %, L2 share") << 0 << int(InTolerance) << 2 << QStringLiteral("95.00");
+        QTest::newRow("95 %, L3 share") << 0 << int(InTolerance) << 4 << QStringLiteral("100.00");
+        QTest::newRow("95 %, L1 5th percentile")
+            << 0 << int(Minimum) << 1 << red(QStringLiteral("200.00*"));
+        QTest::newRow("95 %, L1 95th percentile")
+            << 0 << int(Maximum) << 1 << QStringLiteral("230.00");
+        QTest::newRow("95 %, requirement") << 0 << int(Time) << 0 << QStringLiteral("95.00");
+        QTest::newRow("100 %, L1 share") << 1 << int(InTolerance) << 1 << QStringLiteral("100.00");
+        QTest::newRow("100 %, L2 share")
+            << 1 << int(InTolerance) << 2 << red(QStringLiteral("95.00*"));
+        QTest::newRow("100 %, L1 minimum") << 1 << int(Minimum) << 1 << QStringLiteral("200.00");
+        QTest::newRow("100 %, L2 maximum")
+            << 1 << int(Maximum) << 2 << red(QStringLiteral("260.00*"));
+        QTest::newRow("100 %, requirement") << 1 << int(Time) << 0 << QStringLiteral("100.00");
+    }
+
+    void voltageCellsOfAnEvaluatedDay()
+    {
+        QFETCH(int, band);
+        QFETCH(int, valueType);
+        QFETCH(int, phase);
+        QFETCH(QString, text);
+        ReportsData* data = evaluatedDay();
+        QVERIFY(data);
+        const ReportsNorm norm(QStringLiteral("Vantrel 4.7.1"), data, QStringLiteral("EN 50160"),
+                               QStringLiteral("EN 50160"), QStringLiteral("EN 50160"),
+                               QLocale(QLocale::English, QLocale::UnitedStates), 1);
+        QCOMPARE(norm.voltagePercentText(band, valueType, phase, false, kAll), text);
+        QCOMPARE(norm.voltageCriteriaText(kAll),
+                 QStringLiteral("At least 95.00% of values must be within tolerance 230.00V "
+                                "+10.00%/-10.00%. All values must be within tolerance 230.00V "
+                                "+10.00%/-15.00%."));
+        QCOMPARE(norm.voltageToleranceRangeText(0, kAll), QStringLiteral("207.00 - 253.00"));
+        QCOMPARE(norm.voltageToleranceRangeText(1, kAll), QStringLiteral("195.50 - 253.00"));
+        QVERIFY(norm.voltageWithinLimits(0, InTolerance, {1, 2, 4}, kAll));
+        QVERIFY(!norm.voltageWithinLimits(1, InTolerance, {1, 2, 4}, kAll));
+        QCOMPARE(norm.mainsSystemText(), QStringLiteral("3-phase 4-wire Wye"));
+        QCOMPARE(norm.nominalValueText(0), QStringLiteral("230.00 V"));
+        QCOMPARE(norm.nominalValueText(1), QStringLiteral("400.00 V"));
+        QCOMPARE(norm.nominalValueText(2), QStringLiteral("50.00 Hz"));
+        QCOMPARE(norm.averagingText(), QStringLiteral("10 long_minutes"));
+    }
+
     void powerCells()
     {
         Report report;
@@ -968,6 +1274,27 @@ private slots:
         QVERIFY(!report.norm().controlSignalsWithinLimits(Maximum, {1, 2, 4}, {0, 1}));
         QVERIFY(report.norm().controlSignalsWithinLimits(Maximum, {2, 4}, {0, 1}));
     }
+
+private:
+    // The day of voltageCellsOfAnEvaluatedDay, evaluated once for all its rows.
+    ReportsData* evaluatedDay()
+    {
+        if (!m_evaluatedDay) {
+            QVector<float> first(20, 230.0f);
+            first[7] = 200.0f;
+            QVector<float> second(20, 230.0f);
+            second[12] = 260.0f;
+            std::unique_ptr<ReportsDataSet> set =
+                evaluatedDaySet({first, second, QVector<float>(20, 230.0f)});
+            if (!set)
+                return nullptr;
+            m_evaluatedDay = std::make_unique<ReportsData>();
+            m_evaluatedDay->setDataSet(std::move(set));
+        }
+        return m_evaluatedDay.get();
+    }
+
+    std::unique_ptr<ReportsData> m_evaluatedDay;
 };
 
 VTL_TEST_MAIN_CORE(TestReportsNorm)
