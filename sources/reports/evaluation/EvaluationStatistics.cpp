@@ -85,7 +85,11 @@ QMap<double, double> percentiles(const QVector<double>& series, const QList<doub
     QVector<QPair<int, double>> ranks;
     ranks.reserve(ps.size());
     for (double p : ps) {
-        double q = p * 0.01;
+        // p / 100, not p x 0.01: 95 x 0.01 lies above 19 / 20 in double precision and would
+        // take the next rank of a series whose 95 % fall exactly on a value (20, 40, 1000
+        // values); the quotient and h + 1 over n are both the nearest doubles of their ratios
+        // and compare as the ratios do.
+        double q = p / 100.0;
         if (q > 1.0)
             q = 1.0;
         else if (!(q > 0.0))

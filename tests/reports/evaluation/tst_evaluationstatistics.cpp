@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <numeric>
 
 using namespace Reports;
 
@@ -30,6 +31,15 @@ private slots:
         QTest::newRow("above 100 counts as 100") << four << 150.0 << 4.0;
         QTest::newRow("NaN counts as 0") << four << qQNaN() << 1.0;
         QTest::newRow("one value") << QVector<double>{7} << 95.0 << 7.0;
+        // Where p / 100 equals (h + 1) / n the rank stays h: 1 ... 20 at 95 gives h = 18 and
+        // the 19th value, 1 ... 200 at 99.5 gives h = 198 and the 199th.
+        QVector<double> twenty(20);
+        std::iota(twenty.begin(), twenty.end(), 1.0);
+        QTest::newRow("95 of twenty") << twenty << 95.0 << 19.0;
+        QVector<double> twoHundred(200);
+        std::iota(twoHundred.begin(), twoHundred.end(), 1.0);
+        QTest::newRow("99.5 of two hundred") << twoHundred << 99.5 << 199.0;
+        QTest::newRow("96 of twenty") << twenty << 96.0 << 20.0;
     }
     void percentiles()
     {

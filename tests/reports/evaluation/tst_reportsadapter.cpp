@@ -653,10 +653,10 @@ private slots:
         QTest::addColumn<double>("partialMinimum");
         // L1: eighteen values at 230 V, one at 264.5 V (+15 %) and one at 218.5 V (-5 %); the
         // limits stay +-10 % (95 %) and +10/-15 %. 19 of 20 lie within both. The 95th
-        // percentile: q = 95 x 0.01 lies just above 0.95 = 19 / 20 in double precision, so the
-        // index is h + 1 = 19, the largest (+15 %), as the 96th smallest of a hundred; the 5th
-        // is the smallest (-5 %).
-        QTest::newRow("230 V") << 230.0 << 95.0 << 15.0 << -5.0 << 15.0 << -5.0;
+        // percentile: q = 0.95, h = floor(0.95 x 19) = 18, and q is not above 19 / 20, so the
+        // index is 18, the 19th smallest (230 V, 0 %); the 5th: h = 0, q not above 1 / 20,
+        // the smallest (-5 %).
+        QTest::newRow("230 V") << 230.0 << 95.0 << 15.0 << -5.0 << 0.0 << -5.0;
         // Without a nominal voltage there are no deviations: the phase has no data.
         QTest::newRow("no nominal voltage")
             << 0.0 << qQNaN() << qQNaN() << qQNaN() << qQNaN() << qQNaN();
@@ -773,8 +773,9 @@ private slots:
         QFETCH(bool, applicable);
         QFETCH(double, share);
         auto source = rows(100);
-        // All values differ, so that the 95th percentile (the 96th smallest of a hundred) is
-        // told apart from its neighbours: 96 values from 1.000 to 1.475 % and four above 2 %.
+        // All values differ, so that the 95th percentile is told apart from its neighbours:
+        // 96 values from 1.000 to 1.475 % and four above 2 %. q = 0.95, h = floor(0.95 x 99)
+        // = 94, and q is not above 95 / 100: the index is 94, the 95th smallest.
         QVector<float> values(count);
         int within = 0;
         for (int i = 0; i < count; ++i)
@@ -790,8 +791,8 @@ private slots:
         QVERIFY(same(record->value(InTolerance, 0, standardReport), share));
         QVERIFY(same(record->value(InTolerance, 1, standardReport), share));
         if (count > 0 && applicable) {
-            // The 96th smallest (the largest within), not the 95th (1.470) nor the 97th (3.0).
-            QCOMPARE(record->value(Maximum, 0, standardReport), double(1.0f + 0.005f * 95.0f));
+            // The 95th smallest (1.470), not the 96th (1.475) nor the 94th (1.465).
+            QCOMPARE(record->value(Maximum, 0, standardReport), double(1.0f + 0.005f * 94.0f));
             QCOMPARE(record->value(Maximum, 1, standardReport), double(3.0f + 0.1f * 3.0f));
             QVERIFY(!record->hasNoData(0, standardReport));
         }
