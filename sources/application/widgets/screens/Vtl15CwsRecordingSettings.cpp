@@ -313,9 +313,13 @@ void Vtl15CwsRecordingSettings::showEvent(QShowEvent* event)
 
 void Vtl15CwsRecordingSettings::slotLocalSelected(int iPoint, int iEntry)
 {
-    if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount)
+    if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount) {
         document(kLocal).setCurrentMeasurementPointNumber(
             Vtl15CmgMeasurementPointNumber::fromNumber(iPoint));
+        // The point is a plain value of the document: the estimate is told of it here.
+        if (m_statusLine)
+            m_statusLine->updateEstimatedTime();
+    }
     showEntry(iPoint, iEntry, kLocal);
 }
 

@@ -26,13 +26,18 @@
 #include "Vtl15CdaAbout.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CdqSettings.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsMemory.h"
 #include "Vtl15CwgStatusBar.h"
+#include "Vtl15CwgTwix.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsRecordingSettings.h"
@@ -470,6 +475,35 @@ private slots:
         Vtl15CwsRecordingSettings::setFileChooser({});
         Vtl15CwsRecordingSettings::setQuestionRunner({});
         QVERIFY(QFile::remove(path));
+    }
+
+    // The estimate in the status line follows the point the user picks in the settings tree.
+    void estimateFollowsThePickedPoint()
+    {
+        Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
+            Vtl15CagPresenterSettings::SettingsSource_Local);
+        const Vtl15IpsAnalyzerCapabilities* r35 =
+            Vtl15CmgModelCatalogue::instance().analyzerByName(QStringLiteral("OQT-R35"));
+        QVERIFY(r35);
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+            local.measurementPoint(number).general().setAnalyzer(r35);
+        Vtl15CagPresenterConfiguration::instance()
+            ->configuration()
+            ->display()
+            .setShowAnalyzerSettingsModesWindow(false);
+        action("actionSettings")->trigger();
+        QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
+        auto* twix = ui().existingScreen(ScreenType_RecordingSettings)->findChild<Vtl15CwgTwix*>();
+        QVERIFY(twix);
+        auto* point =
+            window().statusLine()->estimatedTime()->findChild<QLabel*>(QStringLiteral("point"));
+        QVERIFY(point);
+        emit twix->signalLocalSelected(1, -1);
+        QTRY_COMPARE(point->text(), QStringLiteral("P1"));
+        emit twix->signalLocalSelected(2, -1);
+        QTRY_COMPARE(point->text(), QStringLiteral("P2"));
+        ui().closeRecordingSettingsScreen();
+        QVERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
     }
 
     void documentCommandsWithoutTheirScreenOnlyWarn()
