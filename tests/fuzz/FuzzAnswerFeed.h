@@ -22,9 +22,6 @@ public:
             m_chunks.removeLast();
     }
 
-    bool hasBytes() const { return !m_current.isEmpty(); }
-    qint64 available() const { return m_current.size(); }
-
     bool wait()
     {
         if (m_current.isEmpty() && !m_chunks.isEmpty())

@@ -4,9 +4,10 @@
 // the other (see FuzzParts.h and FuzzAnswerFeed.h), each cut to what the loop asks for. The loop
 // runs for a state request (a fixed frame) and a directory listing (a frame that announces its
 // length), with and without repeats. The seeds are frames laid out as the analyzer sends them,
-// whole, split and damaged. Whatever the bytes: the loop ends, asks for no more bytes than a frame
-// can hold, reads past a complete fixed frame no more often than its waits allow, and an answer it
-// accepts is a status answer or a frame that encodes back as the telegram's own.
+// whole, split and damaged. Whatever the bytes: the loop ends, asks for no more bytes than the
+// telegram's largest frame holds, reads past a complete fixed frame no more often than its
+// waits allow, and an answer it accepts is a status answer or a frame that encodes back as the
+// telegram's own.
 
 #include "FakeCapabilities.h"
 #include "FuzzAnswerFeed.h"
@@ -55,6 +56,13 @@ private:
     FuzzAnswerFeed* m_feed;
 };
 
+// The frame of a listing of as many entries as its count can announce.
+int largestListing()
+{
+    const Vtl15CttR26DirectoryList listing;
+    return listing.answerSize() + listing.variableAnswerSize(QByteArray(2, char(0xFF)));
+}
+
 // A status answer holds no payload; any other accepted answer is the telegram's frame.
 template <typename Telegram>
 void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEveryByte)
@@ -73,8 +81,8 @@ void run(const QList<QByteArray>& chunks, bool retry)
 {
     const int waitsPerSend = retry ? Vtl15IctR26kxSerial::kAttemptsWithRepeats : 1;
     {
-        FuzzAnswerFeed feed(chunks, Vtl15IctR26kxSerial::kUnknownAnswerBytes);
         Vtl15CtcR26StateGet state;
+        FuzzAnswerFeed feed(chunks, state.answerSize());
         feed.setFrameBytes(state.answerSize());
         Transport transport(&feed);
         const Status result = transport.processTelegram(&state, retry);
@@ -84,8 +92,9 @@ void run(const QList<QByteArray>& chunks, bool retry)
             checkAccepted(state, feed.received(), true);
     }
     {
-        FuzzAnswerFeed feed(chunks, Vtl15IctR26kxSerial::kUnknownAnswerBytes);
         Vtl15CttR26DirectoryList listing;
+        FuzzAnswerFeed feed(chunks,
+                            qMax(Vtl15IctR26kxSerial::kUnknownAnswerBytes, largestListing()));
         Transport transport(&feed);
         if (transport.processTelegram(&listing, retry) == Status_Ok)
             checkAccepted(listing, feed.received(), false);

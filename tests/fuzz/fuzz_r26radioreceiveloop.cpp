@@ -6,8 +6,8 @@
 // what the loop asks for. The loop runs for a state request (a fixed frame) and a directory
 // listing (a frame that announces its length), with and without repeats. The seeds are frames
 // laid out as the analyzer sends them, whole, split and damaged. Whatever the bytes: the loop
-// ends, asks for no more bytes than a frame can hold, and an answer it accepts is a status answer
-// or a frame that encodes back as the telegram's own.
+// ends, asks for no more bytes than the telegram's largest frame holds, and an answer it accepts
+// is a status answer or a frame that encodes back as the telegram's own.
 
 #include "FakeCapabilities.h"
 #include "FuzzAnswerFeed.h"
@@ -31,7 +31,8 @@ using namespace Vtl15;
 constexpr int kMostChunks = 32;
 
 // The receiver's serial port: in the configuration state (DTR high) it answers the version
-// request; in the transfer state it passes the analyzer's bytes, which come from the feed.
+// request and no other command; in the transfer state it passes the analyzer's bytes, which
+// come from the feed.
 class Port final : public Xr9Port
 {
 public:
@@ -43,10 +44,9 @@ public:
     bool open() override { return m_open = true; }
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
-    qint64 bytesAvailable() const override
-    {
-        return m_configuration ? m_reply.size() : m_feed->available();
-    }
+    // The analyzer's bytes show only to a wait; what waits when a request goes out is dropped by
+    // the write itself.
+    qint64 bytesAvailable() const override { return m_configuration ? m_reply.size() : 0; }
     qint64 read(char* data, qint64 maxSize) override
     {
         QByteArray part;
@@ -61,9 +61,11 @@ public:
     }
     qint64 write(const QByteArray& bytes) override
     {
-        if (m_configuration)
-            m_reply = Vtl15CtcXr9VersionGet().answer();
-        else
+        if (m_configuration) {
+            Vtl15CtcXr9VersionGet version;
+            if (bytes == version.request())
+                m_reply = version.answer();
+        } else
             m_feed->sent();
         return bytes.size();
     }
@@ -112,6 +114,13 @@ private:
     VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Radio};
 };
 
+// The frame of a listing of as many entries as its count can announce.
+int largestListing()
+{
+    const Vtl15CttR26DirectoryList listing;
+    return listing.answerSize() + listing.variableAnswerSize(QByteArray(2, char(0xFF)));
+}
+
 // A status answer holds no payload; any other accepted answer is the telegram's frame.
 template <typename Telegram>
 void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEveryByte)
@@ -129,15 +138,16 @@ void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEve
 void run(const QList<QByteArray>& chunks, bool retry)
 {
     {
-        FuzzAnswerFeed feed(chunks, Vtl15IctXr9SerialWireless::kUnknownAnswerBytes);
         Vtl15CtcR26StateGet state;
+        FuzzAnswerFeed feed(chunks, state.answerSize());
         Transport transport(&feed);
         if (transport.receive(state, retry) == Status_Ok)
             checkAccepted(state, feed.received(), true);
     }
     {
-        FuzzAnswerFeed feed(chunks, Vtl15IctXr9SerialWireless::kUnknownAnswerBytes);
         Vtl15CttR26DirectoryList listing;
+        FuzzAnswerFeed feed(chunks,
+                            qMax(Vtl15IctXr9SerialWireless::kUnknownAnswerBytes, largestListing()));
         Transport transport(&feed);
         if (transport.receive(listing, retry) == Status_Ok)
             checkAccepted(listing, feed.received(), false);
