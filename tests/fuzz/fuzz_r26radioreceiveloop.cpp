@@ -138,8 +138,10 @@ void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEve
 void run(const QList<QByteArray>& chunks, bool retry)
 {
     {
+        // Bytes past a frame are read on with the size of an unknown answer, until the waits
+        // end them.
         Vtl15CtcR26StateGet state;
-        FuzzAnswerFeed feed(chunks, state.answerSize());
+        FuzzAnswerFeed feed(chunks, Vtl15IctXr9SerialWireless::kUnknownAnswerBytes);
         Transport transport(&feed);
         if (transport.receive(state, retry) == Status_Ok)
             checkAccepted(state, feed.received(), true);
