@@ -1,6 +1,7 @@
 #include "AnswerChunks.h"
 
 #include "TransportsLogging.h"
+#include "Vtl15ItgR26.h"
 
 #include <QtCore/QDebug>
 
@@ -19,6 +20,12 @@ Status appendAnswerChunk(Status read, const QByteArray& chunk, QByteArray& answe
     }
     answer.append(chunk);
     return Status_Ok;
+}
+
+bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer)
+{
+    const int frame = telegram.answerSize() + telegram.variableAnswerSize(answer);
+    return frame > 0 && answer.size() > frame;
 }
 
 } // namespace Vtl15

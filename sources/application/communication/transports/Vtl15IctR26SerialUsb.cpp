@@ -214,7 +214,7 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
         QByteArray answer;
         int waits = 0;
         while (waits < waitsPerSend) {
-            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_answerTimeoutMs)) {
+            if (!waitForAnswerBytes(m_answerTimeoutMs)) {
                 ++waits;
                 continue;
             }
@@ -226,6 +226,12 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
             switch (parsed) {
             case Status_Ok: return Status_Ok;
             case Status_SizeInvalid:
+                // Bytes past the frame (another telegram's answer ahead of this one) are read
+                // on until the waits end the send; each such read counts as a wait, so that a
+                // peer that never stops sending cannot hold the link and grow the buffer.
+                if (r26AnswerOutgrown(telegram, answer))
+                    ++waits;
+                break;
             case Status_Analyzer_InvalidCrc_Fake: break;
             case Status_CrcInvalid:
             case Status_Analyzer_InvalidCrc_Request: return parsed;
@@ -278,6 +284,13 @@ Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
     if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
         m_port->waitForBytesWritten(kWriteTimeoutMs);
     return Status_Ok;
+}
+
+bool Vtl15IctR26SerialUsb::waitForAnswerBytes(int milliseconds)
+{
+    if (checkPort() != Status_Ok)
+        return false;
+    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
 Status Vtl15IctR26SerialUsb::readData(QByteArray& bytes)

@@ -483,8 +483,6 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
             qWarning() << "Failure to send data. Status:" << statusToString(written);
             return written;
         }
-        if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
-            m_port->waitForBytesWritten(kWriteTimeoutMs);
 
         const int expected =
             telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
@@ -493,7 +491,7 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
         QByteArray answer;
         int waits = 0;
         while (waits < attempts) {
-            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(timeout)) {
+            if (!waitForAnswerBytes(timeout)) {
                 ++waits;
                 continue;
             }
@@ -508,6 +506,11 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
             case Status_Ok:
             case Status_CrcInvalid: return parsed;
             case Status_SizeInvalid:
+                // Bytes past the frame are read on until the waits end the send; each such
+                // read counts as a wait, so that a line that never stops cannot hold the link.
+                if (r26AnswerOutgrown(telegram, answer))
+                    ++waits;
+                break;
             case Status_Analyzer_InvalidCrc_Fake: break;
             default:
                 qWarning().noquote()
@@ -517,6 +520,13 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
         }
     }
     return Status_TimedOut;
+}
+
+bool Vtl15IctR26kxSerial::waitForAnswerBytes(int milliseconds)
+{
+    if (checkPort() != Status_Ok)
+        return false;
+    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
 Status Vtl15IctR26kxSerial::writeData(const QByteArray& bytes)
@@ -550,6 +560,8 @@ Status Vtl15IctR26kxSerial::writeData(const QByteArray& bytes)
         qWarning() << "Maximun number of zero-length writes exceeded. Giving up...";
         return Status_WriteError;
     }
+    if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
+        m_port->waitForBytesWritten(kWriteTimeoutMs);
     return Status_Ok;
 }
 

@@ -92,11 +92,14 @@ protected:
     Status applyPortSettings(const Vtl15CmtsSettings& settings);
 
     // No port: Status_NoResources; a port not open: Status_NotReady.
-    Status checkPort() const;
-    // Drops waiting input, then writes every byte; Status_WriteError when the port refuses or
-    // stops taking bytes before all of them left.
-    Status writeData(const QByteArray& bytes);
-    Status readData(QByteArray& bytes);
+    virtual Status checkPort() const;
+    // Drops waiting input, then writes every byte and waits for them to leave; Status_WriteError
+    // when the port refuses or stops taking bytes before all of them left.
+    virtual Status writeData(const QByteArray& bytes);
+    // Replaces bytes with at most as many as its present size read from the port.
+    virtual Status readData(QByteArray& bytes);
+    // True when answer bytes wait in the port, at once or after a wait of at most milliseconds.
+    virtual bool waitForAnswerBytes(int milliseconds);
     // One write to the open port: the bytes it took, 0 when it took none, negative on failure.
     virtual qint64 writeToPort(const QByteArray& bytes);
 

@@ -58,9 +58,12 @@ Vtl15CeimR57ArchImportStrategy::Vtl15CeimR57ArchImportStrategy(const QString& mo
     context().setTotalBytesEstimate([this] { return progressEstimate(); });
 }
 
-Vtl15CeimR57ArchImportStrategy::~Vtl15CeimR57ArchImportStrategy()
+Vtl15CeimR57ArchImportStrategy::~Vtl15CeimR57ArchImportStrategy() = default;
+
+Status Vtl15CeimR57ArchImportStrategy::finishImport(Status result)
 {
     context().progress(kCompleteProgress);
+    return Vtl15IeimArchImportStrategy::finishImport(result);
 }
 
 quint64 Vtl15CeimR57ArchImportStrategy::progressEstimate()

@@ -35,8 +35,13 @@ public:
 
     Vtl15CeimR57ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
                                    const Vtl15CmtDateTimeRange& range, int point);
-    // Completes the progress before the base closes the archive.
     ~Vtl15CeimR57ArchImportStrategy() override;
+
+    // Completes the progress (done reported as the total), then lets the base close the archive.
+    // Here and not at destruction: the total may still have to be worked out from the sizes of
+    // the source's files, a walk over a card that may be slow, which would otherwise run while
+    // the importer thread holds the lock that a stop request takes.
+    Status finishImport(Status result) override;
 
     Status importAnalyzer() override;
     // The recording's log and periods ("log", "rpd").

@@ -25,6 +25,26 @@ qint64 groupStart(qint64 t, qint64 span)
     return (t % span < 0 ? q - 1 : q) * span;
 }
 
+// Whether a group starting at start has ended by at; exact for every start, span and time, as
+// a stored file may hold starts near the ends of the range.
+bool endsBy(qint64 start, qint64 span, qint64 at)
+{
+    return start <= at && quint64(at) - quint64(start) >= quint64(span);
+}
+
+// Whether the group at next follows the one at start without a gap (next > start).
+bool follows(qint64 start, qint64 span, qint64 next)
+{
+    return quint64(next) - quint64(start) == quint64(span);
+}
+
+// The end of a group, held at the largest time where it would lie beyond it.
+qint64 endOf(qint64 start, qint64 span)
+{
+    return start > std::numeric_limits<qint64>::max() - span ? std::numeric_limits<qint64>::max()
+                                                             : start + span;
+}
+
 // Appends fixed-size little-endian numbers to a byte array.
 class Writer
 {
@@ -258,9 +278,10 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
     // The first group that ends after from, and the first that starts after to; one more on
     // each side, so that a line can be drawn across the ends.
     const qint64 span = level.span;
-    int first = int(std::lower_bound(starts, starts + groups, from,
-                                     [span](qint64 start, qint64 at) { return start + span <= at; })
-                    - starts);
+    int first =
+        int(std::lower_bound(starts, starts + groups, from,
+                             [span](qint64 start, qint64 at) { return endsBy(start, span, at); })
+            - starts);
     int end = int(std::upper_bound(starts, starts + groups, to) - starts);
     if (first > 0)
         --first;
@@ -273,11 +294,11 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
     // first, and the clearing pass more than the writing one).
     int breaks = 0;
     for (int g = first + 1; g < end; ++g)
-        breaks += starts[g] != starts[g - 1] + span ? 1 : 0;
+        breaks += follows(starts[g - 1], span, starts[g]) ? 0 : 1;
     return writtenVector<Vtl15SmgrBoundedDot>(end - first + breaks, [&](Vtl15SmgrBoundedDot* out) {
         for (int g = first; g < end; ++g) {
-            if (g > first && starts[g] != starts[g - 1] + span) {
-                const qint64 at = starts[g - 1] + span;
+            if (g > first && !follows(starts[g - 1], span, starts[g])) {
+                const qint64 at = endOf(starts[g - 1], span);
                 new (out++) Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at};
             }
             const qint64 at = starts[g];

@@ -1,12 +1,15 @@
 // ctest-labels: integration
 // ctest-links: vtl_testfakes vtl_simulator
+#include "ChunkedPeer.h"
 #include "FakeModule.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CesSerialEnumerator.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15IctR26kxSerial.h"
 #include "VtlTest.h"
 
@@ -50,6 +53,36 @@ protected:
         takenBytes -= now;
         return now == 0 ? 0 : Vtl15IctR26kxSerial::writeToPort(bytes.left(now));
     }
+};
+
+// The link with its port steps replaced by a peer that delivers chunks.
+class FedTransport final : public Vtl15IctR26kxSerial
+{
+public:
+    explicit FedTransport(VtlTest::ChunkedPeer* peer)
+        : Vtl15IctR26kxSerial(kModule)
+        , m_peer(peer)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+protected:
+    Status checkPort() const override { return Status_Ok; }
+    Status writeData(const QByteArray&) override
+    {
+        m_peer->sent();
+        return Status_Ok;
+    }
+    Status readData(QByteArray& bytes) override
+    {
+        bytes = m_peer->read(bytes.size());
+        return Status_Ok;
+    }
+    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
+
+private:
+    VtlTest::ChunkedPeer* m_peer;
 };
 
 int code(const char* letters)
@@ -327,6 +360,52 @@ private slots:
         Vtl15CtcR26VersionGet version;
         QCOMPARE(int(transport.processTelegram(&version, true)), status);
         QCOMPARE(transport.closePrivate(true), Status_Ok);
+    }
+
+    // A line that never stops sending: once the bytes are longer than the frame they begin, each
+    // further read counts as a wait, so one send without repeats ends after the read that made
+    // them too long. A state answer is 24 bytes; a listing that announces 2 entries is
+    // 2 + 2 x 19 + 2 = 42 bytes. A whole answer in two pieces is taken.
+    void endlessLine_data()
+    {
+        QTest::addColumn<bool>("listing");
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("reads");
+
+        QList<QByteArray> endless;
+        for (int i = 0; i < 100; ++i)
+            endless << QByteArray(24, 'U');
+        QTest::newRow("fixed frame") << false << (QList<QByteArray>{QByteArray(20, 'U')} + endless)
+                                     << int(Status_TimedOut) << 2;
+        const QByteArray announced = QByteArray("\x02\x00", 2) + QByteArray(38, 'A');
+        QTest::newRow("announced length")
+            << true << (QList<QByteArray>{announced} + endless) << int(Status_TimedOut) << 2;
+        // A state answer as the analyzer sends it: 22 bytes of state and the CRC.
+        const QByteArray whole =
+            QByteArray::fromHex("02036c03d20400000000704000020000ac41d4c3b2a1800d");
+        QTest::newRow("whole answer in two")
+            << false << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Status_Ok) << 2;
+    }
+
+    void endlessLine()
+    {
+        QFETCH(bool, listing);
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(int, result);
+        QFETCH(int, reads);
+
+        VtlTest::ChunkedPeer peer(chunks);
+        FedTransport transport(&peer);
+        Vtl15CtcR26StateGet state;
+        Vtl15CttR26DirectoryList directory;
+        Vtl15Itg* telegram = listing ? static_cast<Vtl15Itg*>(&directory) : &state;
+        if (result == Status_TimedOut)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "Maximum retries on time-out exceeded. Giving up...");
+        QCOMPARE(int(transport.processTelegram(telegram, false)), result);
+        QCOMPARE(peer.sends(), 1);
+        QCOMPARE(peer.reads(), reads);
     }
 
     void withoutPort()

@@ -37,11 +37,14 @@
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimImportStrategyFactory.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImimImportContex.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSemaphore>
+#include <QtCore/QSharedPointer>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -172,6 +175,8 @@ private slots:
     void cardsGoToTheirModel();
     void aggregatePasses_data();
     void aggregatePasses();
+    void progressCompletesWhenTheImportFinishes_data();
+    void progressCompletesWhenTheImportFinishes();
     void recordingAggregatesReadBack_data();
     void recordingAggregatesReadBack();
     void normRecordRowsImported_data();
@@ -355,6 +360,49 @@ void TstModelImportStrategies::aggregatePasses()
     // aggregate files, so each pass imports nothing and succeeds.
     QCOMPARE(strategy->importConfiguration(), Status_Ok);
     QCOMPARE(strategy->importAggregate(), Status_Ok);
+}
+
+void TstModelImportStrategies::progressCompletesWhenTheImportFinishes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OQT-R57 finished") << "OQT-R57" << int(Status_Ok);
+    QTest::newRow("HQZ-R57 failed") << "HQZ-R57" << int(Status_IOError);
+}
+
+// Whatever becomes of the import, its progress ends when it finishes, done equal to the total
+// (here the card has none of the files the total counts); nothing is left for the strategy's
+// destruction.
+void TstModelImportStrategies::progressCompletesWhenTheImportFinishes()
+{
+    QFETCH(QString, model);
+    QFETCH(int, result);
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, model, QStringLiteral("1.20")));
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(model);
+    QVERIFY(module && module->importStrategyFactory());
+    std::unique_ptr<Vtl15IeimImportStrategy> strategy =
+        module->importStrategyFactory()->createStrategy(
+            card, dir.filePath(QStringLiteral("out.trvar20")), Vtl15CmtDateTimeRange(), 0);
+    QVERIFY(strategy && strategy->importContext());
+    int notices = 0;
+    quint64 lastTotal = 1;
+    quint64 lastDone = 1;
+    QObject::connect(strategy->importContext(), &Vtl15ImimImportContex::signalProgressInfo,
+                     [&](QSharedPointer<QSemaphore> permit, quint64 total, quint64 done) {
+                         ++notices;
+                         lastTotal = total;
+                         lastDone = done;
+                         permit->release();
+                     });
+    strategy->finishImport(Status(result));
+    QCOMPARE(notices, 1);
+    QCOMPARE(lastTotal, quint64(0));
+    QCOMPARE(lastDone, quint64(0));
+    strategy.reset();
+    QCOMPARE(notices, 1);
 }
 
 void TstModelImportStrategies::recordingAggregatesReadBack_data()

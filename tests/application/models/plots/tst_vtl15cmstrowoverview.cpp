@@ -16,8 +16,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace Vtl15;
@@ -68,6 +70,8 @@ private slots:
     void groupsOfEveryLevel();
     void boundsAndSamples();
     void storedFormAndDamage();
+    void groupsAtTheEndOfTime_data();
+    void groupsAtTheEndOfTime();
     void fileBesideTheArchive();
     void keyOfWhatAPlotReads_data();
     void keyOfWhatAPlotReads();
@@ -195,6 +199,42 @@ void TestRowOverview::storedFormAndDamage()
     QByteArray version = head;
     version[0] = char(2);
     QVERIFY(Vtl15CmstRowOverview::decodeHead(version).isEmpty());
+}
+
+// A stored file may hold group starts up to the largest time: a group's end then lies beyond
+// it, and the samples are still those of the groups (the last group has not ended at the
+// largest time, the one before it has), with a break where a group is missing.
+void TestRowOverview::groupsAtTheEndOfTime_data()
+{
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<QVector<qint64>>("positions");
+    QTest::newRow("groups in a row") << kLast - kSpan << QVector<qint64>{kLast - kSpan, kLast};
+    QTest::newRow("a group missing")
+        << kLast - 3 * kSpan << QVector<qint64>{kLast - 3 * kSpan, kLast - 2 * kSpan, kLast};
+}
+
+void TestRowOverview::groupsAtTheEndOfTime()
+{
+    QFETCH(qint64, first);
+    QFETCH(QVector<qint64>, positions);
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+    // Two groups of the finest level, their starts moved in the stored form.
+    const Rows rows(0, 24);
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    QByteArray level = overview.encodeLevel(0);
+    QCOMPARE(level.size(), 8 * 2 + 12 * 2 * 2);
+    qToLittleEndian(first, level.data());
+    qToLittleEndian(kLast, level.data() + 8);
+    Vtl15CmstRowOverview read = Vtl15CmstRowOverview::decodeHead(overview.encodeHead());
+    QVERIFY(read.decodeLevel(0, level));
+
+    const QVector<Vtl15SmgrBoundedDot> dots = read.samples(0, 0, kLast, kLast);
+    QVector<qint64> got;
+    for (const Vtl15SmgrBoundedDot& dot : dots)
+        got.append(dot.position);
+    QCOMPARE(got, positions);
 }
 
 void TestRowOverview::fileBesideTheArchive()

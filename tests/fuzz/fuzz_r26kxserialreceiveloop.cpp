@@ -1,0 +1,112 @@
+// fuzz-links: vtl_communication_transports
+// Arbitrary bytes as what an R26kx analyzer sends back over its RS-232 line while the
+// transport's receive loop gathers an answer: the input is the chunks the line delivers, one after
+// the other (see FuzzParts.h and FuzzAnswerFeed.h), each cut to what the loop asks for. The loop
+// runs for a state request (a fixed frame) and a directory listing (a frame that announces its
+// length), with and without repeats. The seeds are frames laid out as the analyzer sends them,
+// whole, split and damaged. Whatever the bytes: the loop ends, asks for no more bytes than the
+// telegram's largest frame holds, reads past a complete fixed frame no more often than its
+// waits allow, and an answer it accepts is a status answer or a frame that encodes back as the
+// telegram's own.
+
+#include "FakeCapabilities.h"
+#include "FuzzAnswerFeed.h"
+#include "FuzzParts.h"
+#include "FuzzScratch.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15IctR26kxSerial.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace Vtl15;
+
+constexpr int kMostChunks = 32;
+
+class Transport final : public Vtl15IctR26kxSerial
+{
+public:
+    explicit Transport(FuzzAnswerFeed* feed)
+        : Vtl15IctR26kxSerial(QStringLiteral("OQT-R26Kx"))
+        , m_feed(feed)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+protected:
+    Status checkPort() const override { return Status_Ok; }
+    Status writeData(const QByteArray&) override
+    {
+        m_feed->sent();
+        return Status_Ok;
+    }
+    Status readData(QByteArray& bytes) override
+    {
+        bytes = m_feed->read(bytes.size());
+        return Status_Ok;
+    }
+    bool waitForAnswerBytes(int) override { return m_feed->wait(); }
+
+private:
+    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Serial};
+    FuzzAnswerFeed* m_feed;
+};
+
+// The frame of a listing of as many entries as its count can announce.
+int largestListing()
+{
+    const Vtl15CttR26DirectoryList listing;
+    return listing.answerSize() + listing.variableAnswerSize(QByteArray(2, char(0xFF)));
+}
+
+// A status answer holds no payload; any other accepted answer is the telegram's frame.
+template <typename Telegram>
+void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEveryByte)
+{
+    if (received.size() == Vtl15ItgR26::kStatusAnswerBytes)
+        return;
+    const QByteArray again = telegram.answer();
+    if (keepsEveryByte && again != received)
+        std::abort();
+    Telegram second;
+    if (second.setAnswer(again) != Status_Ok || second.answer() != again)
+        std::abort();
+}
+
+void run(const QList<QByteArray>& chunks, bool retry)
+{
+    const int waitsPerSend = retry ? Vtl15IctR26kxSerial::kAttemptsWithRepeats : 1;
+    {
+        Vtl15CtcR26StateGet state;
+        FuzzAnswerFeed feed(chunks, state.answerSize());
+        feed.setFrameBytes(state.answerSize());
+        Transport transport(&feed);
+        const Status result = transport.processTelegram(&state, retry);
+        if (feed.readsPastFrame() > waitsPerSend)
+            std::abort();
+        if (result == Status_Ok)
+            checkAccepted(state, feed.received(), true);
+    }
+    {
+        Vtl15CttR26DirectoryList listing;
+        FuzzAnswerFeed feed(chunks,
+                            qMax(Vtl15IctR26kxSerial::kUnknownAnswerBytes, largestListing()));
+        Transport transport(&feed);
+        if (transport.processTelegram(&listing, retry) == Status_Ok)
+            checkAccepted(listing, feed.received(), false);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<QByteArray> chunks = fuzzParts(fuzzBytes(data, size), kMostChunks);
+    for (const bool retry : {false, true})
+        run(chunks, retry);
+    return 0;
+}
