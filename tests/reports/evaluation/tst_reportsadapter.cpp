@@ -333,6 +333,7 @@ private slots:
         QVERIFY(run.set.norm()->isModified());
         QCOMPARE(run.set.user().title(), QStringLiteral("Point 1"));
         QCOMPARE(run.set.user().analyzerName(), QStringLiteral("OQT-R35"));
+        QCOMPARE(run.set.user().firmwareVersion(), QStringLiteral("1.2"));
         QCOMPARE(run.set.user().serialNumber(), QStringLiteral("WA0000"));
         QCOMPARE(run.set.quChartImage(), QStringLiteral("qu1"));
         QCOMPARE(run.set.cosPhiChartImage(), QStringLiteral("cos1"));
@@ -868,6 +869,77 @@ private slots:
         // The classes whose rows the settings do not use are not evaluated.
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, powerOverZero)));
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
+    }
+
+    void microinstallationCurrentHarmonicsByPowerClass_data()
+    {
+        QTest::addColumn<int>("powerClass");
+        QTest::addColumn<double>("atRequired");
+        QTest::addColumn<double>("atFull");
+        QTest::addColumn<double>("shareAtRequired");
+        QTest::addColumn<double>("shareAtFull");
+        QTest::addColumn<double>("thdAtRequired");
+        QTest::addColumn<double>("thdAtFull");
+        // Required percentage 50 of three values: sorted index 1 (q = 0.5 is not above 2/3);
+        // 100 gives index 2. The share is taken of the fundamental of the first interval
+        // holding the value, in time order.
+        // Consumption rows: third harmonic 9, 4, 6 over the fundamentals 300, 200, 100: 6 lies in
+        // the third interval (6 x 100 / 100), 9 in the first (9 x 100 / 300).
+        // THD I 1, 3, 2: 2 and 3, in place of the shares as well.
+        QTest::newRow("consumption")
+            << int(powerOverZero) << 6.0 << 9.0 << 6.0 << 3.0 << 2.0 << 3.0;
+        // Generation rows: 2, 7, 5 over 40, 70, 0: 5 lies where the fundamental is 0; THD I 8,
+        // 4, 6.
+        QTest::newRow("generation, fundamental 0")
+            << int(powerUnderZero) << 5.0 << 7.0 << 0.0 << 10.0 << 6.0 << 8.0;
+    }
+    void microinstallationCurrentHarmonicsByPowerClass()
+    {
+        QFETCH(int, powerClass);
+        QFETCH(double, atRequired);
+        QFETCH(double, atFull);
+        QFETCH(double, shareAtRequired);
+        QFETCH(double, shareAtFull);
+        QFETCH(double, thdAtRequired);
+        QFETCH(double, thdAtFull);
+        constexpr int kThird = 2;
+        auto source = rows(6);
+        source->setValues(column(5, 7, 130), {500, 600, 700, -300, -400, -500});
+        source->setValues(column(5, 14, 130), {500, 600, 700, -300, -400, -500});
+        source->setValues(column(16, 7, 130, kTenMinutes, 1, 1), {300, 200, 100, 40, 70, 0});
+        source->setValues(column(16, 7, 130, kTenMinutes, 3, 1), {9, 4, 6, 2, 7, 5});
+        source->setValues(column(23, 7, 130), {1, 3, 2, 8, 4, 6});
+        ReportsAdapter::Options options = defaultOptions();
+        // L1 in all three power rows.
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[0] = channels[4] = channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Norms::NormData norm = withKind(NormParameters::Microinstallations);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentHarmonicsPartial, 50);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentTHDPartial, 50);
+        Run run(std::move(source), norm, generatorData(1), options, nullptr, nullptr, 100.0);
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* record = run.set.currentHarmonicsTotal();
+        QVERIFY(record != nullptr);
+        QCOMPARE(record->harmonicValue(Maximum, kThird, Vtl15::Wire_L1, 0, powerClass, 0),
+                 atRequired);
+        QCOMPARE(record->harmonicValue(Maximum, kThird, Vtl15::Wire_L1, 1, powerClass, 0), atFull);
+        QCOMPARE(record->harmonicValue(InTolerance, kThird, Vtl15::Wire_L1, 0, powerClass, 0),
+                 shareAtRequired);
+        QCOMPARE(record->harmonicValue(InTolerance, kThird, Vtl15::Wire_L1, 1, powerClass, 0),
+                 shareAtFull);
+        QCOMPARE(record->harmonicValue(Time, kThird, Vtl15::Wire_None, 0, powerClass, 0), 50.0);
+        QCOMPARE(record->harmonicValue(Time, kThird, Vtl15::Wire_None, 1, powerClass, 0), 100.0);
+        QVERIFY(record->isPhaseEvaluated(Vtl15::Wire_L1, powerClass));
+        for (int valueType : {Maximum, InTolerance}) {
+            QCOMPARE(record->harmonicValue(valueType, 0, Vtl15::Wire_L1, 0, powerClass, 0),
+                     thdAtRequired);
+            QCOMPARE(record->harmonicValue(valueType, 0, Vtl15::Wire_L1, 1, powerClass, 0),
+                     thdAtFull);
+        }
+        // The balanced row is used by the settings but not evaluated for the currents.
+        QVERIFY(std::isnan(
+            record->harmonicValue(Maximum, kThird, Vtl15::Wire_L1, 0, powerEqualsZero, 0)));
     }
 
     void microinstallationPstWithFlagWords_data()

@@ -92,6 +92,9 @@ private slots:
         QVERIFY(Vtl::SimCard::parseFile(
             QStringLiteral("%1:%2").arg(kRecording).arg(kRecordingBytes), &recording));
         options.recordings << recording;
+        // Point 2 records 5000 bytes below its folder: two blocks of the card.
+        QVERIFY(Vtl::SimCard::parseFile(QStringLiteral("POINT2/D0001/DATA.PQR:5000"), &recording));
+        options.recordings << recording;
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
         m_link = std::make_unique<VtlTest::R26TestLink>(m_simulator->endpoint());
@@ -267,10 +270,11 @@ private slots:
         QCOMPARE(files.process(size), Status_Ok);
         QCOMPARE(size.blockSize(), quint32(4096));
         QCOMPARE(size.blockCount(), quint32(262144));
+        // Each point holds 65536 of the 262144 blocks; only point 2 uses any (two blocks).
         for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
             QCOMPARE(size.pointUsage(point).quota(), 0.25f);
-            QCOMPARE(size.pointUsage(point).size(), qint64(65536) * 4096);
-            QCOMPARE(size.pointUsage(point).used(), qint64(0));
+            QCOMPARE(size.pointUsage(point).size(), qint64(268435456));
+            QCOMPARE(size.pointUsage(point).used(), point.index() == 1 ? qint64(8192) : qint64(0));
         }
 
         Vtl15CmotLogUpdate update({Vtl15CmgMeasurementPointNumber(0)});

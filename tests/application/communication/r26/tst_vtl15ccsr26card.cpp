@@ -156,6 +156,12 @@ private slots:
         QCOMPARE(analyzer.memoryAllocation().shares().value(0), 40.0f);
         QCOMPARE(analyzer.diskGeometry().blockSize(), kBlockBytes);
         QCOMPARE(analyzer.diskGeometry().diskSize(), kBlockCount);
+        // Point 1: 40 % of 1073741824 bytes is 429496729 bytes, 104857 whole blocks; its two
+        // used blocks. The points without usage hold no blocks.
+        const Vtl15CmgMeasurementPointNumber first(0);
+        QCOMPARE(analyzer.diskGeometry().allocation(first), qint32(104857));
+        QCOMPARE(analyzer.diskGeometry().usage(first), qint32(2));
+        QCOMPARE(analyzer.diskGeometry().allocation(Vtl15CmgMeasurementPointNumber(1)), qint32(0));
 
         const QStringList expected{"a.xml", "en50160_lv_pl.xml", "kept.xml", "kept.xml"};
         for (int number = 1; number <= 4; ++number) {
