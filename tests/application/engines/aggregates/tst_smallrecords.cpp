@@ -1,6 +1,7 @@
 // Small stored records: the averaging choice, the time-zone record of "tz", the
-// clock-resynchronisation record of "ths" with the range its shift affects, the recording periods
-// of "rpd" and the recording-time data read from the three entries.
+// clock-resynchronisation record of "ths" with the range its shift affects (both also from bytes
+// laid out by hand), the recording periods of "rpd" and the recording-time data read from the
+// three entries.
 
 #include "ClockResyncRecord.h"
 #include "FakeArchive.h"
@@ -10,6 +11,8 @@
 #include "Vtl15SmstAveragingChoice.h"
 
 #include "VtlTest.h"
+
+#include <QtCore/QtEndian>
 
 using namespace Vtl15;
 
@@ -23,6 +26,8 @@ private slots:
     void resyncRanges_data();
     void resyncRanges();
     void resyncEntries();
+    void storedBytesLaidByHand_data();
+    void storedBytesLaidByHand();
     void recordingPeriodStream();
     void recordingTimeData();
 };
@@ -98,6 +103,51 @@ void TstSmallRecords::resyncEntries()
     const ClockResyncRecord early = ClockResyncRecord::fromShift(Vtl15CmtDateTime(100000), 5);
     QCOMPARE(early.resyncRange().begin().nanoseconds(), quint64(0));
     QCOMPARE(early.resyncRange().end().nanoseconds(), quint64(100000));
+}
+
+void TstSmallRecords::storedBytesLaidByHand_data()
+{
+    QTest::addColumn<QByteArray>("ths");
+    QTest::addColumn<qint64>("fromNs");
+    QTest::addColumn<qint64>("toNs");
+    // The date-time 0x0102030405060708 ns, little-endian, then the shift d + 2^31 in 32 bits:
+    // d = +50 ticks of 100 us is 0x80000032, d = -50 is 0x7fffffce, d = 0 is 0x80000000.
+    QTest::newRow("d = +50: 5 ms before t up to t")
+        << QByteArray::fromHex("080706050403020132000080") << qint64(-5000000) << qint64(0);
+    QTest::newRow("d = -50: t up to 5 ms after it")
+        << QByteArray::fromHex("0807060504030201ceffff7f") << qint64(0) << qint64(5000000);
+    QTest::newRow("d = 0: the empty range at t")
+        << QByteArray::fromHex("080706050403020100000080") << qint64(0) << qint64(0);
+}
+
+void TstSmallRecords::storedBytesLaidByHand()
+{
+    QFETCH(QByteArray, ths);
+    QFETCH(qint64, fromNs);
+    QFETCH(qint64, toNs);
+    const quint64 t = 0x0102030405060708ull;
+
+    const QVector<Vtl15CmtDateTimeRange> ranges = ClockResyncRecord::rangesOf(ths);
+    QCOMPARE(ranges.size(), 1);
+    QCOMPARE(ranges.at(0).begin().nanoseconds(), quint64(qint64(t) + fromNs));
+    QCOMPARE(ranges.at(0).end().nanoseconds(), quint64(qint64(t) + toNs));
+    QCOMPARE(ClockResyncRecord(Vtl15CmtDateTime(t), qFromLittleEndian<quint32>(ths.constData() + 8))
+                 .toStored(),
+             ths);
+    // 30 bytes are no whole records: no ranges.
+    QVERIFY(ClockResyncRecord::rangesOf(ths + ths + ths.left(6)).isEmpty());
+
+    // "tz": the same date-time, then UTC+60 min with daylight saving time as 2 x 60 + 1 = 0x0079.
+    const QByteArray tz = QByteArray::fromHex("08070605040302017900");
+    const TimeZoneRecord zone = TimeZoneRecord::firstOf(tz);
+    QCOMPARE(zone.dateTime().nanoseconds(), t);
+    QCOMPARE(zone.value(), quint16(121));
+    QCOMPARE(zone.offsetMinutes(), 60);
+    QVERIFY(zone.isDaylightSaving());
+    QCOMPARE(TimeZoneRecord(Vtl15CmtDateTime(t), 60, true).toStored(), tz);
+    // UTC-300 min without daylight saving time: -600 as unsigned 16 bits, 0xfda8.
+    QCOMPARE(TimeZoneRecord(Vtl15CmtDateTime(t), -300, false).toStored(),
+             QByteArray::fromHex("0807060504030201a8fd"));
 }
 
 void TstSmallRecords::recordingPeriodStream()

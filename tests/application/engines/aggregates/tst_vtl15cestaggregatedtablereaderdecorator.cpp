@@ -2,7 +2,8 @@
 // recording period with the first row starting at the period's begin, mean values of the inner
 // rows of each row, a period shorter than one row, a periods entry of an odd number of time
 // stamps, a quantity without a base measure type read as it is, a set that also stores shorter
-// rows of other columns, and a missing inner reader that is never used.
+// rows of other columns, a missing inner reader that is never used, and the power factor and
+// reactive power merged from the mean active and apparent power of their rows.
 
 #include "A1TestArchive.h"
 #include "Vtl15CestAggregatedTableReaderDecorator.h"
@@ -84,6 +85,8 @@ private slots:
     void shorterRowsOfOtherColumns();
     void oddPeriodsEntry();
     void missingInnerReader();
+    void powersMergedFromTheirComponents_data();
+    void powersMergedFromTheirComponents();
 };
 
 void TestAggregatedTableReaderDecorator::hourlyRows()
@@ -202,6 +205,66 @@ void TestAggregatedTableReaderDecorator::missingInnerReader()
     QVERIFY(qIsNaN(table.value(0)));
     QVERIFY(!table.column(0));
     QCOMPARE(table.rowDuration().nanoseconds(), 0ull);
+}
+
+void TestAggregatedTableReaderDecorator::powersMergedFromTheirComponents_data()
+{
+    QTest::addColumn<int>("mainsType");
+    QTest::addColumn<double>("reactive");
+    // Six 10-minute rows: active power 2, 4, 2, 4, 2, 4 (mean 3), apparent power 5 (mean 5),
+    // stored reactive power 1 and stored power factor 9 in every row. The power factor is the
+    // mean active over the mean apparent power, 3 / 5; on the mains systems whose reactive power
+    // is recomputed it is sqrt(5 * 5 - 3 * 3) = 4, on the others the mean of the stored values,
+    // and on an unknown mains system there is none.
+    QTest::newRow("mains 4: recomputed") << 4 << 4.0;
+    QTest::newRow("mains 12: recomputed") << 12 << 4.0;
+    QTest::newRow("mains 1: averaged") << 1 << 1.0;
+    QTest::newRow("mains 0: no merged value") << 0 << qQNaN();
+}
+
+void TestAggregatedTableReaderDecorator::powersMergedFromTheirComponents()
+{
+    QFETCH(int, mainsType);
+    QFETCH(double, reactive);
+    const Vtl15CmgValueType active(5, 1, 130);
+    const Vtl15CmgValueType apparent(7, 1, 130);
+    const Vtl15CmgValueType reactivePower(6, 1, 130);
+    const Vtl15CmgValueType powerFactor(10, 1, 130);
+    A1TestArchive archive;
+    QVector<quint64> ends;
+    QVector<QByteArray> records;
+    for (int i = 0; i < 6; ++i) {
+        ends.append(tickAt(11, 30) + quint64(i) * 10 * kMinuteTicks);
+        records.append(A1TestArchive::le32(6000000) + A1TestArchive::le16(i % 2 == 0 ? 2 : 4)
+                       + A1TestArchive::le16(5) + A1TestArchive::le16(1) + A1TestArchive::le16(9));
+    }
+    QCOMPARE(archive.add(kSet, Averaging_10min, ends, records), Status_Ok);
+    QCOMPARE(archive.addPeriods(kSet, {at(11, 20).nanoseconds(), at(12, 20).nanoseconds()}),
+             Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator::Source stored;
+    stored.columns.append({Vtl15SmstColumnDescription(Vtl15CmgValueType(230, 254, 254),
+                                                      Averaging_10min, kSet, DataType_Int32_Span),
+                           Averaging_10min});
+    for (const Vtl15CmgValueType& type : {active, apparent, reactivePower, powerFactor}) {
+        stored.columns.append(
+            {Vtl15SmstColumnDescription(type, Averaging_10min, kSet, DataType_Int16),
+             Averaging_10min});
+        stored.available.append({type, quint8(Averaging_10min)});
+    }
+    stored.mainsType = quint8(mainsType);
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(powerFactor, Averaging_10min, 0),
+         Vtl15CmgValueTypeWithUnit(reactivePower, Averaging_10min, 0)},
+        kSet, Averaging_60min, stored, archive.archive(), kAll,
+        QSharedPointer<RamSortingCache>::create(), Settings());
+    QCOMPARE(table.attach(), Status_Ok);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.seekToIndex(0), at(12, 20));
+    QCOMPARE(table.value(0), 0.6);
+    if (qIsNaN(reactive))
+        QVERIFY(qIsNaN(table.value(1)));
+    else
+        QCOMPARE(table.value(1), reactive);
 }
 
 VTL_TEST_MAIN_CORE(TestAggregatedTableReaderDecorator)

@@ -1,3 +1,4 @@
+#include "ArchiveEntryTypes.h"
 #include "Vtl15CeaArchiverDirReader.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeaDefaultArchiveStorage.h"
@@ -102,6 +103,10 @@ private slots:
         QVERIFY(m_archive->readEntry("empty").isEmpty());
 
         QCOMPARE(m_archive->close(), Status_Ok);
+        // Both entries are written aligned (type 1).
+        const QMap<QString, int> types = VtlTest::archiveEntryTypes(m_dir.filePath("out.trvar20"));
+        QCOMPARE(types.value("tz", -1), 1);
+        QCOMPARE(types.value("empty", -1), 1);
         QCOMPARE(storage.writeEntry("late", "closed"), Status_WriteError);
         Vtl15CeaDefaultArchiveStorage withoutArchive(m_recording.get(), nullptr);
         QCOMPARE(withoutArchive.writeEntry("x", "none"), Status_WriteError);

@@ -155,11 +155,15 @@ void TstArchiveEntryNames::eventTypeGrainNames_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("voltage L1N") << 0 << 0 << 1 << 0;
-    QTest::newRow("voltage L2N level 7") << 0 << 1 << 3 << 7;
-    QTest::newRow("frequency") << 4 << 14 << 0 << 2;
-    QTest::newRow("rvc") << 37 << 3 << 2 << 15;
+    // Measure type, channel, value (kept for voltage and RVC, 0xfe for every other measure
+    // type) and 0xfe, as eight lower-case hexadecimal digits.
+    QTest::newRow("voltage L1N") << 0 << 0 << 1 << 0 << "E/B1/000001fe_0";
+    QTest::newRow("voltage L2N level 7") << 0 << 1 << 3 << 7 << "E/B1/000103fe_7";
+    QTest::newRow("frequency: value not kept") << 4 << 14 << 0 << 2 << "E/B1/040efefe_2";
+    QTest::newRow("rvc") << 37 << 3 << 2 << 15 << "E/B1/250302fe_15";
+    QTest::newRow("power Q1, level 12") << 128 << 10 << 7 << 12 << "E/B1/800afefe_12";
 }
 
 void TstArchiveEntryNames::eventTypeGrainNames()
@@ -168,17 +172,10 @@ void TstArchiveEntryNames::eventTypeGrainNames()
     QFETCH(int, channel);
     QFETCH(int, value);
     QFETCH(int, level);
+    QFETCH(QString, expected);
 
     const Vtl15::Vtl15CmgValueMacroType macroType(quint8(measureType), quint8(channel), value);
-    const QString name = Vtl15::eventTypeGrainEntryName(macroType, level);
-
-    // Exactly eight lower-case hexadecimal digits of the key, leading zeros kept.
-    QVERIFY2(QRegularExpression(QStringLiteral("^E/B1/[0-9a-f]{8}_[0-9]+$")).match(name).hasMatch(),
-             qPrintable(name));
-    bool ok = false;
-    QCOMPARE(name.mid(5, 8).toUInt(&ok, 16), macroType.hashKey());
-    QVERIFY(ok);
-    QCOMPARE(name.mid(14).toInt(), level);
+    QCOMPARE(Vtl15::eventTypeGrainEntryName(macroType, level), expected);
 }
 
 VTL_TEST_MAIN_CORE(TstArchiveEntryNames)

@@ -170,7 +170,11 @@ void TstVtl15CmstAggregateQTableModel::backgrounds()
     };
     const QColor paleRed = background(0, 0);
     QCOMPARE(paleRed, modifier.pale(QColor(255, 0, 0)));
+    // Red's hue and value, a tenth of its saturation, opaque.
     QCOMPARE(paleRed.hsvHue(), 0);
+    QVERIFY(qAbs(paleRed.hsvSaturationF() - 0.1) < 0.005);
+    QCOMPARE(paleRed.value(), 255);
+    QCOMPARE(paleRed.alpha(), 255);
     QVERIFY(paleRed != QColor(255, 0, 0));
     QCOMPARE(background(1, 0), modifier.pale(QColor(206, 210, 219)));
     QCOMPARE(background(2, 0), modifier.pale(QColor(187, 192, 202)));

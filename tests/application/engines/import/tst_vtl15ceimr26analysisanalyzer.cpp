@@ -1,0 +1,139 @@
+// ctest-links: vtl_simulator Qt5::Sql
+// The identity step of an analysis file of the earlier generation: the record of the first
+// "measurementpoint" row is stored unchanged as "analyzer", whatever the later rows hold; a NULL
+// or missing record, an empty table and a file without the table store nothing and end the step
+// with Status_Analysis_DataError.
+
+#include "ArchiveEntryNames.h"
+#include "SimCard.h"
+#include "TestFiles.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimR26AnalysisAnalyzer.h"
+#include "Vtl15CmimSqlImportContex.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+
+using namespace Vtl15;
+
+namespace {
+
+using VtlTest::testKey;
+
+// The coded identification file of an analyzer of the model at the firmware version.
+QByteArray identityRecord(const QString& model, const QString& firmware)
+{
+    QTemporaryDir dir;
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    if (!Vtl::SimCard::generate(dir.path(), identity, 1, {}, testKey()))
+        return QByteArray();
+    QFile file(dir.filePath(QStringLiteral("ID.OQT")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An analysis file whose "measurementpoint" table holds one row per record (a null array is a
+// NULL value); without the table when withTable is false.
+bool writeAnalysisFile(const QString& path, const QList<QByteArray>& records, bool withTable)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("test.identity.writer"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral(
+                "CREATE TABLE selections (id TEXT, ullFrom INTEGER, ullTo INTEGER)"));
+            if (withTable) {
+                ok = ok
+                    && query.exec(QStringLiteral(
+                        "CREATE TABLE measurementpoint (aucMeterId BLOB, aucData BLOB)"));
+            }
+            for (const QByteArray& record : records) {
+                ok = ok
+                    && query.prepare(
+                        QStringLiteral("INSERT INTO measurementpoint VALUES (?, x'00')"));
+                query.addBindValue(record.isNull() ? QVariant(QVariant::ByteArray) : record);
+                ok = ok && query.exec();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.identity.writer"));
+    return ok;
+}
+
+} // namespace
+
+class TstVtl15CeimR26AnalysisAnalyzer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void identity_data();
+    void identity();
+};
+
+void TstVtl15CeimR26AnalysisAnalyzer::initTestCase()
+{
+    QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+}
+
+void TstVtl15CeimR26AnalysisAnalyzer::cleanupTestCase()
+{
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+}
+
+void TstVtl15CeimR26AnalysisAnalyzer::identity_data()
+{
+    QTest::addColumn<QList<QByteArray>>("records");
+    QTest::addColumn<bool>("withTable");
+    QTest::addColumn<Status>("status");
+
+    const QByteArray first = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    const QByteArray second = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.40"));
+    QVERIFY(!first.isEmpty() && first != second);
+    QTest::newRow("one row") << QList<QByteArray>{first} << true << Status_Ok;
+    QTest::newRow("several rows: the first one's record")
+        << QList<QByteArray>{first, second} << true << Status_Ok;
+    QTest::newRow("NULL record") << QList<QByteArray>{QByteArray()} << true
+                                 << Status_Analysis_DataError;
+    QTest::newRow("NULL record before a valid one")
+        << QList<QByteArray>{QByteArray(), second} << true << Status_Analysis_DataError;
+    QTest::newRow("no row") << QList<QByteArray>{} << true << Status_Analysis_DataError;
+    QTest::newRow("no table") << QList<QByteArray>{} << false << Status_Analysis_DataError;
+}
+
+void TstVtl15CeimR26AnalysisAnalyzer::identity()
+{
+    QFETCH(QList<QByteArray>, records);
+    QFETCH(bool, withTable);
+    QFETCH(Status, status);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    QVERIFY(writeAnalysisFile(file, records, withTable));
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(dir.filePath(QStringLiteral("out.trvar20")), 1), Status_Ok);
+    {
+        Vtl15CmimSqlImportContex context(file, &archive);
+        Vtl15CeimR26AnalysisAnalyzer analyzer(&context, {QStringLiteral("OQT-R26")},
+                                              QStringLiteral("1.00"));
+        QCOMPARE(statusToString(analyzer.importIdentity()), statusToString(status));
+    }
+    QCOMPARE(archive.entryNames().contains(analyzerEntryName()), status == Status_Ok);
+    if (status == Status_Ok)
+        QCOMPARE(archive.readEntry(analyzerEntryName()), records.first());
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15CeimR26AnalysisAnalyzer)
+#include "tst_vtl15ceimr26analysisanalyzer.moc"
