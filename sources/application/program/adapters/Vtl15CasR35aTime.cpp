@@ -37,13 +37,18 @@ void Vtl15CasR35aTime::read(const Vtl15CmsR35RealTimeClock& clock) const
     Vtl15CpsTimeDateTime* group = timeDateTime();
     if (!group)
         return;
+    // An analyzer that keeps no zone marks it with an offset of -1 and summer time: its clock
+    // is taken as it stands, as the R18's is, and no zone is shown for it.
+    const bool zoned = !clock.ignoreZoneDst();
+    const int offset = zoned ? clock.timeZoneOffset() : 0;
+    const bool daylightSaving = zoned && clock.daylightSavingTime();
     // The stamp's fields are UTC; shifting in UTC keeps the machine's own zone out of it. A clock
     // without a time stays without one.
-    const QDateTime local = clock.dateTime().toQDateTime().addSecs(
-        localShiftSeconds(clock.timeZoneOffset(), clock.daylightSavingTime()));
+    const QDateTime local =
+        clock.dateTime().toQDateTime().addSecs(localShiftSeconds(offset, daylightSaving));
     group->setAnalyzerDateTime(local);
-    group->setTimeZone(clock.timeZoneOffset());
-    group->setDst(clock.daylightSavingTime());
+    group->setTimeZone(offset);
+    group->setDst(daylightSaving);
 }
 
 void Vtl15CasR35aTime::write(Vtl15CmsR35RealTimeClock& clock) const

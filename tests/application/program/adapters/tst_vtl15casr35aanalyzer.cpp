@@ -129,6 +129,24 @@ private slots:
         QCOMPARE(m_documents.clock.isDst(), dst);
     }
 
+    // An analyzer that keeps no zone (its clock telegram gives FF FF FF, read as offset -1 with
+    // summer time) shows its clock as it stands: neither the marker's hour nor its minute is
+    // added, and no zone is shown.
+    void readsAClockWithoutZone()
+    {
+        Vtl15CmsR35RealTimeClock clock;
+        clock.setDateTime(stamp(1, 10));
+        clock.setTimeZoneOffset(-1);
+        clock.setDaylightSavingTime(true);
+        clock.setIgnoreZoneDst(true);
+        section(kRemoteDocument).readTime(clock);
+        const QDateTime shown = m_documents.clock.analyzerDateTime().value();
+        QCOMPARE(shown.date(), QDate(2024, 7, 1));
+        QCOMPARE(shown.time(), QTime(10, 0));
+        QCOMPARE(m_documents.clock.timeZone(), 0);
+        QCOMPARE(m_documents.clock.isDst(), false);
+    }
+
     void writesClock_data()
     {
         QTest::addColumn<QDateTime>("toSet");
