@@ -43,27 +43,6 @@ const NameTable& analyzerStateNames()
     return names;
 }
 
-const NameTable& powerSourceNames()
-{
-    static const NameTable names = NameTable()
-        << qMakePair(int(PowerSource_Mains), QStringLiteral("Vtl15::PowerSource_Mains"))
-        << qMakePair(int(PowerSource_Accumulator),
-                     QStringLiteral("Vtl15::PowerSource_Accumulator"));
-    return names;
-}
-
-const NameTable& chargingStateNames()
-{
-    static const NameTable names = NameTable()
-        << qMakePair(int(ChargingState_Done), QStringLiteral("Vtl15::ChargingState_Done"))
-        << qMakePair(int(ChargingState_Paused), QStringLiteral("Vtl15::ChargingState_Paused"))
-        << qMakePair(int(ChargingState_InProgress),
-                     QStringLiteral("Vtl15::ChargingState_InProgress"))
-        << qMakePair(int(ChargingState_Precharging),
-                     QStringLiteral("Vtl15::ChargingState_Precharging"));
-    return names;
-}
-
 QString unknownName(int value)
 {
     return QStringLiteral("??? [%1]").arg(value);
@@ -78,20 +57,12 @@ QString AnalyzerStateSpace::analyzerStateToString(int state)
 
 QString powerSourceToString(int source)
 {
-    const auto found = powerSourceNames().constFind(source);
-    if (found != powerSourceNames().constEnd())
-        return found.value();
-    qWarning() << "Unknown power source identifier: " << source;
-    return unknownName(source);
+    return powerSourceName(source);
 }
 
 QString chargingStateToString(int state)
 {
-    const auto found = chargingStateNames().constFind(state);
-    if (found != chargingStateNames().constEnd())
-        return found.value();
-    qWarning() << "Unknown charging state identifier: " << state;
-    return unknownName(state);
+    return chargingStateName(state);
 }
 
 } // namespace Vtl15

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Vtl15ChargingState.h"
+#include "Vtl15PowerSource.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 
@@ -29,21 +32,9 @@ QString analyzerStateToString(int state);
 
 } // namespace AnalyzerStateSpace
 
-enum PowerSource : int {
-    PowerSource_Mains = 0,
-    PowerSource_Accumulator = 1
-};
-
-enum ChargingState : int {
-    ChargingState_Done = 0,
-    ChargingState_Paused = 1,
-    ChargingState_InProgress = 2,
-    ChargingState_Precharging = 3
-};
-
-// "Vtl15::PowerSource_Mains" and so on; another value is logged and gives "??? [n]".
+// The names of the power source and charging codes (powerSourceName, chargingStateName): another
+// value is logged and gives "??? [n]".
 QString powerSourceToString(int source);
-// "Vtl15::ChargingState_Done" and so on; another value is logged and gives "??? [n]".
 QString chargingStateToString(int state);
 
 } // namespace Vtl15

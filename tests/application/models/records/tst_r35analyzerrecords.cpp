@@ -182,9 +182,9 @@ private slots:
         QCOMPARE(chargingStateToString(3), QStringLiteral("Vtl15::ChargingState_Precharging"));
         QCOMPARE(Vtl15CmsR35AnalyzerStatus::gsmModemStateToString(19),
                  QStringLiteral("GsmModemState_SIMCardError"));
-        QTest::ignoreMessage(QtWarningMsg, "Unknown power source identifier:  2");
+        QTest::ignoreMessage(QtWarningMsg, "Unknown power source identifier: 2");
         QCOMPARE(powerSourceToString(2), QStringLiteral("??? [2]"));
-        QTest::ignoreMessage(QtWarningMsg, "Unknown charging state identifier:  4");
+        QTest::ignoreMessage(QtWarningMsg, "Unknown charging state identifier: 4");
         QCOMPARE(chargingStateToString(4), QStringLiteral("??? [4]"));
         QTest::ignoreMessage(QtWarningMsg, "Unknown GSM modem state identifier:  7");
         QCOMPARE(Vtl15CmsR35AnalyzerStatus::gsmModemStateToString(7), QStringLiteral("??? [7]"));
