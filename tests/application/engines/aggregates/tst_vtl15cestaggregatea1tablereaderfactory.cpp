@@ -3,7 +3,8 @@
 // offsets of interleaved records, Copy fields, the copy model of a second equal request and the
 // refusal of a third, the choice of the master row, the merged rows of averaging 20, a storage
 // averaging without a time index, and the refusals of an empty archive or column list and of
-// entries cut short of the records their columns describe.
+// entries cut short of the records their columns describe; the reference current a TDD column
+// gets at the main and the additional averaging.
 
 #include "ArchiveEntryNames.h"
 #include "BirchKeys.h"
@@ -186,6 +187,8 @@ private slots:
     void refusals();
     void entriesShorterThanTheirRecords_data();
     void entriesShorterThanTheirRecords();
+    void tddReferenceValue_data();
+    void tddReferenceValue();
 };
 
 void TestAggregateA1TableReaderFactory::rowsPerRecord_data()
@@ -428,6 +431,35 @@ void TestAggregateA1TableReaderFactory::entriesShorterThanTheirRecords()
         QtWarningMsg, QRegularExpression(QStringLiteral("^A1 records shorter than their columns")));
     QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
     QVERIFY(!create(archive, Averaging(averaging), columns, {requested}));
+}
+
+void TestAggregateA1TableReaderFactory::tddReferenceValue_data()
+{
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<double>("reference");
+    // Main averaging 10 min (reference 1), additional 1 s (reference 2); the additional one
+    // only for a value type of the additional averaging (byte 8 set).
+    QTest::newRow("main averaging") << int(Averaging_10min) << false << 1.0;
+    QTest::newRow("main averaging, additional value type") << int(Averaging_10min) << true << 1.0;
+    QTest::newRow("additional averaging") << int(Averaging_1s) << true << 2.0;
+    QTest::newRow("additional averaging, main value type") << int(Averaging_1s) << false << qQNaN();
+    QTest::newRow("another averaging") << int(Averaging_3s) << true << qQNaN();
+}
+
+void TestAggregateA1TableReaderFactory::tddReferenceValue()
+{
+    QFETCH(int, averaging);
+    QFETCH(bool, alternate);
+    QFETCH(double, reference);
+    const Vtl15CmgValueTypeWithUnit tdd(Vtl15CmgValueType(51, 7, 128, -1, false, alternate),
+                                        Averaging(averaging), 0);
+    const double got = Vtl15CestAggregateA1TableReaderFactory::tddReferenceValue(
+        halfPeriodColumns(DataType_Int16xCoef0_Array20), tdd, 1.0, 2.0, Settings());
+    if (qIsNaN(reference))
+        QVERIFY(qIsNaN(got));
+    else
+        QCOMPARE(got, reference);
 }
 
 VTL_TEST_MAIN_CORE(TestAggregateA1TableReaderFactory)
