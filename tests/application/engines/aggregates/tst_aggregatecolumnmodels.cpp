@@ -1,7 +1,7 @@
 // Column models built from the column descriptions of a row file: offsets and coefficients,
 // Copy columns, array aggregates, relative units over reference columns, current pairs and
 // current THD, repeated requests, refused types, and columns whose reading would pass the end of
-// the row or of the pairs.
+// the row or of the pairs; the reference quantity of each relative unit.
 
 #include "AggregateColumnModels.h"
 #include "Vtl15CestAggregateA1TableReaderFactoryColumnsV3.h"
@@ -104,6 +104,8 @@ private slots:
     void arrayAggregateFollowsItsArray_data();
     void arrayAggregateFollowsItsArray();
     void calculatedColumnFactory();
+    void referenceOfRelativeUnits_data();
+    void referenceOfRelativeUnits();
 };
 
 void TstAggregateColumnModels::modelsOfARow()
@@ -289,6 +291,52 @@ void TstAggregateColumnModels::calculatedColumnFactory()
     std::unique_ptr<Vtl15ImstAggregateColumnModel> average(
         factory.createAverageCurrentColumn(&row.current, &row.current, request(vt(51)), 63, 9));
     QCOMPARE(average->valueOrNaN(), 1000 * double(0.01f));
+}
+
+void TstAggregateColumnModels::referenceOfRelativeUnits_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("unit");
+    // 100 x 20 / the reference field: voltage 200, current 400, voltage order 1 (measure 15)
+    // 50, current order 1 (measure 16) 80.
+    QTest::addColumn<double>("value");
+    QTest::newRow("unit 1: order 1 of the same quantity") << 16 << 1 << 25.0;
+    QTest::newRow("unit 2 of measure 15: the voltage") << 15 << 2 << 10.0;
+    QTest::newRow("unit 2 of another: the current") << 16 << 2 << 5.0;
+    QTest::newRow("unit 3 of measure 29: voltage order 1") << 29 << 3 << 40.0;
+    QTest::newRow("unit 3 of another: current order 1") << 30 << 3 << 25.0;
+    QTest::newRow("unit 4 of measure 29: the voltage") << 29 << 4 << 10.0;
+    QTest::newRow("unit 4 of another: the current") << 30 << 4 << 5.0;
+}
+
+void TstAggregateColumnModels::referenceOfRelativeUnits()
+{
+    QFETCH(int, measure);
+    QFETCH(int, unit);
+    QFETCH(double, value);
+    const Vtl15CmstAggregateColumnDescriptionRecord fields({
+        column(vt(0, 1, 130, 0), DataType_Int16),  // 0: 200
+        column(vt(1, 1, 130, 0), DataType_Int16),  // 2: 400
+        column(vt(15, 1, 130, 1), DataType_Int16), // 4: 50
+        column(vt(16, 1, 130, 1), DataType_Int16), // 6: 80
+        column(vt(15, 1, 130, 3), DataType_Int16), // 8: 20
+        column(vt(16, 1, 130, 3), DataType_Int16), // 10: 20
+        column(vt(29, 1, 130, 3), DataType_Int16), // 12: 20
+        column(vt(30, 1, 130, 3), DataType_Int16), // 14: 20
+    });
+    std::vector<uchar> bytes(16, 0);
+    const qint16 stored[] = {200, 400, 50, 80, 20, 20, 20, 20};
+    for (int i = 0; i < 8; ++i)
+        qToLittleEndian(stored[i], bytes.data() + 2 * i);
+    const uchar* current = bytes.data();
+    AggregateColumnModels::Setup setup;
+    setup.row = &current;
+    AggregateColumnModels::Models models;
+    QCOMPARE(AggregateColumnModels::create(fields, {request(vt(quint8(measure), 1, 130, 3), unit)},
+                                           setup, models),
+             Status_Ok);
+    QVERIFY(models[0]);
+    QCOMPARE(models[0]->valueOrNaN(), value);
 }
 
 VTL_TEST_MAIN_CORE(TstAggregateColumnModels)

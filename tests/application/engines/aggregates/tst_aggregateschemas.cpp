@@ -2,6 +2,7 @@
 // without extremes, EN 50160 rows, the separate variants 0 to 4) against hand-checked golden
 // lists in data/, the stored-data-type rule, the availability rules and the value-type lists.
 
+#include "A1SchemaChoice.h"
 #include "SchemaSeparateFastStream.h"
 #include "SchemaSeparateFastStreamAll.h"
 #include "Vtl15CestA1Schema.h"
@@ -207,6 +208,8 @@ private slots:
     void availability();
     void secondStatusColumnOfSeparateFamilies();
     void fixedListSizes();
+    void schemaOfAVariant_data();
+    void schemaOfAVariant();
 };
 
 void TstAggregateSchemas::goldenLists_data()
@@ -435,6 +438,51 @@ void TstAggregateSchemas::fixedListSizes()
         if (schema != &standard)
             QCOMPARE(a, b);
     }
+}
+
+void TstAggregateSchemas::schemaOfAVariant_data()
+{
+    QTest::addColumn<bool>("supported");
+    QTest::addColumn<int>("variant");
+    // 0 none, 1 plain, 2 user, 3 standard, 4 fast stream, 5 fast stream with standard, 6 all.
+    QTest::addColumn<int>("schema");
+    QTest::newRow("variant 0") << true << 0 << 2;
+    QTest::newRow("variant 1") << true << 1 << 3;
+    QTest::newRow("variant 2") << true << 2 << 4;
+    QTest::newRow("variant 3") << true << 3 << 5;
+    QTest::newRow("variant 4") << true << 4 << 6;
+    QTest::newRow("variant 5") << true << 5 << 0;
+    QTest::newRow("variant -1") << true << -1 << 0;
+    QTest::newRow("firmware not supported, variant 1") << false << 1 << 1;
+    QTest::newRow("firmware not supported, variant 5") << false << 5 << 1;
+}
+
+void TstAggregateSchemas::schemaOfAVariant()
+{
+    QFETCH(bool, supported);
+    QFETCH(int, variant);
+    QFETCH(int, schema);
+    FixtureSettings settings = separatePoint();
+    settings.firmwareSupported = supported;
+    const std::unique_ptr<Vtl15IestASchema> made = createA1Schema(settings, variant);
+    const Vtl15IestASchema* p = made.get();
+    int kind = 0;
+    if (dynamic_cast<const Vtl15CestA1SchemaSeparateUser*>(p))
+        kind = 2;
+    else if (dynamic_cast<const Vtl15CestA1SchemaSeparateStandard*>(p))
+        kind = 3;
+    else if (dynamic_cast<const SchemaSeparateFastStream*>(p))
+        kind = 4;
+    else if (dynamic_cast<const SchemaSeparateFastStreamAll*>(p))
+        kind = 5;
+    else if (dynamic_cast<const Vtl15CestA1SchemaSeparateAll*>(p))
+        kind = 6;
+    else if (dynamic_cast<const Vtl15CestA1Schema*>(p))
+        kind = 1;
+    QCOMPARE(kind, schema);
+    // Only the separate families carry the second status column.
+    if (p)
+        QCOMPARE(p->isAvailable(254), schema >= 2);
 }
 
 VTL_TEST_MAIN_CORE(TstAggregateSchemas)

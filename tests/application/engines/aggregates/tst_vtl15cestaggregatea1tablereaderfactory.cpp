@@ -3,7 +3,8 @@
 // offsets of interleaved records, Copy fields, the copy model of a second equal request and the
 // refusal of a third, the choice of the master row, the merged rows of averaging 20, a storage
 // averaging without a time index, and the refusals of an empty archive or column list and of
-// entries cut short of the records their columns describe.
+// entries cut short of the records their columns describe; the reference current a TDD column
+// gets at the main and the additional averaging; the flag of the fast-stream rows.
 
 #include "ArchiveEntryNames.h"
 #include "BirchKeys.h"
@@ -186,6 +187,10 @@ private slots:
     void refusals();
     void entriesShorterThanTheirRecords_data();
     void entriesShorterThanTheirRecords();
+    void tddReferenceValue_data();
+    void tddReferenceValue();
+    void rowFlags_data();
+    void rowFlags();
 };
 
 void TestAggregateA1TableReaderFactory::rowsPerRecord_data()
@@ -428,6 +433,70 @@ void TestAggregateA1TableReaderFactory::entriesShorterThanTheirRecords()
         QtWarningMsg, QRegularExpression(QStringLiteral("^A1 records shorter than their columns")));
     QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
     QVERIFY(!create(archive, Averaging(averaging), columns, {requested}));
+}
+
+void TestAggregateA1TableReaderFactory::tddReferenceValue_data()
+{
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<double>("reference");
+    // Main averaging 10 min (reference 1), additional 1 s (reference 2); the additional one
+    // only for a value type of the additional averaging (byte 8 set).
+    QTest::newRow("main averaging") << int(Averaging_10min) << false << 1.0;
+    QTest::newRow("main averaging, additional value type") << int(Averaging_10min) << true << 1.0;
+    QTest::newRow("additional averaging") << int(Averaging_1s) << true << 2.0;
+    QTest::newRow("additional averaging, main value type") << int(Averaging_1s) << false << qQNaN();
+    QTest::newRow("another averaging") << int(Averaging_3s) << true << qQNaN();
+}
+
+void TestAggregateA1TableReaderFactory::tddReferenceValue()
+{
+    QFETCH(int, averaging);
+    QFETCH(bool, alternate);
+    QFETCH(double, reference);
+    const Vtl15CmgValueTypeWithUnit tdd(Vtl15CmgValueType(51, 7, 128, -1, false, alternate),
+                                        Averaging(averaging), 0);
+    const double got = Vtl15CestAggregateA1TableReaderFactory::tddReferenceValue(
+        halfPeriodColumns(DataType_Int16xCoef0_Array20), tdd, 1.0, 2.0, Settings());
+    if (qIsNaN(reference))
+        QVERIFY(qIsNaN(got));
+    else
+        QCOMPARE(got, reference);
+}
+
+void TestAggregateA1TableReaderFactory::rowFlags_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<int>("flag");
+    // Rows of their own records of 1, 3, 5, 10 or 30 s in the sets 2 and 3 are flagged.
+    QTest::newRow("set 2, 1 s") << 2 << int(Averaging_1s) << int(Averaging_1s) << 1;
+    QTest::newRow("set 2, 3 s") << 2 << int(Averaging_3s) << int(Averaging_3s) << 1;
+    QTest::newRow("set 3, 5 s") << 3 << int(Averaging_5s) << int(Averaging_5s) << 1;
+    QTest::newRow("set 3, 10 s") << 3 << int(Averaging_10s) << int(Averaging_10s) << 1;
+    QTest::newRow("set 2, 30 s") << 2 << int(Averaging_30s) << int(Averaging_30s) << 1;
+    QTest::newRow("set 2, 15 s") << 2 << int(Averaging_15s) << int(Averaging_15s) << 0;
+    QTest::newRow("set 3, 10 min") << 3 << int(Averaging_10min) << int(Averaging_10min) << 0;
+    QTest::newRow("set 1, 1 s") << 1 << int(Averaging_1s) << int(Averaging_1s) << 0;
+    QTest::newRow("set 0, 3 s") << 0 << int(Averaging_3s) << int(Averaging_3s) << 0;
+    QTest::newRow("set 2, 10 s in 10 min records")
+        << 2 << int(Averaging_10s) << int(Averaging_10min) << 0;
+}
+
+void TestAggregateA1TableReaderFactory::rowFlags()
+{
+    QFETCH(int, set);
+    QFETCH(int, averaging);
+    QFETCH(int, storage);
+    QFETCH(int, flag);
+    Archive archive;
+    Vtl15CestAggregateA1TableReaderFactoryRows rows(archive.archive(), 0);
+    const Vtl15SmstColumnDescription column(quantity(2), Averaging(averaging), set, DataType_Int16);
+    Vtl15IestRowReader* row = rows.rowReaderFor(column, Averaging(storage));
+    QVERIFY(row);
+    QCOMPARE(int(row->rowFlag()), flag);
+    qDeleteAll(rows.rowReaders());
 }
 
 VTL_TEST_MAIN_CORE(TestAggregateA1TableReaderFactory)

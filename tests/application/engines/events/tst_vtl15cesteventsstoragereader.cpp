@@ -13,6 +13,8 @@
 
 #include <QtCore/QtEndian>
 
+#include <cstring>
+
 using namespace Vtl15;
 using VtlTest::EventArchiveFixture;
 
@@ -31,6 +33,24 @@ void writeEntries(Vtl15CeaArchiverTRVAR20& archive, const QVector<quint64>& ends
         data.append(reinterpret_cast<const char*>(&record), kEventRecordBytes);
     QCOMPARE(archive.addEntryData(QStringLiteral("E/M1"), table, true), Status_Ok);
     QCOMPARE(archive.addEntryData(QStringLiteral("E/D1"), data, true), Status_Ok);
+}
+
+// One 20-byte "E/D1" record laid by hand: tag, measure type, kind | no-begin << 2 | no-end << 3
+// | channel << 4, fourth byte, the words of bytes 4-7 and 8-11, extreme and average value.
+QByteArray eventBytes(quint8 tag, quint8 measure, quint8 kind, quint8 channel, quint8 fourth,
+                      quint32 word4, quint32 word8, float extreme, float average,
+                      bool noEnd = false)
+{
+    QByteArray bytes(kEventRecordBytes, '\0');
+    bytes[0] = char(tag);
+    bytes[1] = char(measure);
+    bytes[2] = char(kind | (noEnd ? 0x08 : 0) | (channel << 4));
+    bytes[3] = char(fourth);
+    qToLittleEndian<quint32>(word4, bytes.data() + 4);
+    qToLittleEndian<quint32>(word8, bytes.data() + 8);
+    std::memcpy(bytes.data() + 12, &extreme, 4);
+    std::memcpy(bytes.data() + 16, &average, 4);
+    return bytes;
 }
 
 QSet<Vtl15CmgValueMacroType> dipsOnly()
@@ -104,6 +124,7 @@ private slots:
     void damagedDayTable_data();
     void damagedDayTable();
     void linkOutsideTheNextDay();
+    void handLaidEntries();
 };
 
 void TestEventsStorageReader::queriesOverWrittenDays()
@@ -252,6 +273,103 @@ void TestEventsStorageReader::linkOutsideTheNextDay()
     QCOMPARE(damaged.attach(), Status_Ok);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event chain without its end day"));
     QCOMPARE(damaged.convert(0, damaged.recordsOfDay(0)[0], event), Status_ReadError);
+}
+
+void TestEventsStorageReader::handLaidEntries()
+{
+    // Keys in counter order: dip L2N (0, 1, 1), dip L3N (0, 2, 2), current L1 (1, 7, 3).
+    const QVector<Vtl15CmgValueMacroType> keys{Vtl15CmgValueMacroType(0, 1, 1),
+                                               Vtl15CmgValueMacroType(0, 2, 2),
+                                               Vtl15CmgValueMacroType(1, 7, 3)};
+    const QSet<Vtl15CmgValueMacroType> all(keys.cbegin(), keys.cend());
+    // Day 0: a whole event 01:00:00 to 01:00:01.2345 and the begin (23:00) of an event whose
+    // next-day record is the first of day 1. Day 1: that event's continuation (end day 2,
+    // 00:30) and a begin at 12:00 without a stored end. Day 2: the end record (end day 2, begin
+    // day 0, 00:30). Day 3: nothing.
+    const quint32 none = 0xFFFFFFFFu;
+    const QByteArray records =
+        eventBytes(0x11, 0, EventStatus_WholeEvent, 1, 1, 36000000, 36012345, 187.5f, 210.25f)
+        + eventBytes(0x22, 0, EventStatus_Begin, 2, 2, 828000000, 0, 1.0f, 2.0f)
+        + eventBytes(0x23, 0, EventStatus_Continuation, 2, 2, 2, 18000000, 150.0f, 200.0f)
+        + eventBytes(0x33, 1, EventStatus_Begin, 7, 3, 432000000, none, 12.5f, 10.0f)
+        + eventBytes(0x23, 0, EventStatus_End, 2, 2, 2, 18000000, 150.0f, 200.0f);
+    // Rows of the 64-bit end offset and one 32-bit counter per key.
+    const QVector<QVector<quint32>> counters{{1, 1, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, 0}};
+    const QVector<quint64> ends{40, 80, 100, 100};
+    QByteArray table;
+    for (int d = 0; d < ends.size(); ++d) {
+        QByteArray row(8 + 4 * keys.size(), '\0');
+        qToLittleEndian<quint64>(ends[d], row.data());
+        for (int k = 0; k < keys.size(); ++k)
+            qToLittleEndian<quint32>(counters[d][k], row.data() + 8 + 4 * k);
+        table += row;
+    }
+    EventArchiveFixture fixture;
+    QCOMPARE(fixture.archive->addEntryData(QStringLiteral("E/M1"), table, true), Status_Ok);
+    QCOMPARE(fixture.archive->addEntryData(QStringLiteral("E/D1"), records, true), Status_Ok);
+    const Vtl15CmtDateTimeRange recording(
+        EventArchiveFixture::day(0),
+        Vtl15CmtDateTime(EventArchiveFixture::day(4).nanoseconds() - 1));
+    Vtl15CestEventsStorageReader reader(*fixture.archive, keys, recording);
+    QCOMPARE(reader.attach(), Status_Ok);
+    QCOMPARE(reader.beginCount(0, 0), 1u);
+    QCOMPARE(reader.beginCount(0, 1), 1u);
+    QCOMPARE(reader.beginCount(1, 2), 1u);
+    QCOMPARE(reader.beginCount(1, 1), 0u);
+
+    const quint64 second = 1000000000ull;
+    const auto at = [](int d, quint64 ns) {
+        return Vtl15CmtDateTime(EventArchiveFixture::day(d).nanoseconds() + ns);
+    };
+    const Vtl15IestEventsReader::Events events = reader.events(recording, all);
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events[0].begin(), at(0, 3600 * second));
+    QCOMPARE(events[0].end(), at(0, 3601 * second + 234500000));
+    QCOMPARE(events[0].eventId().tag(), quint8(0x11));
+    QCOMPARE(int(events[0].eventId().measureType()), 0);
+    QCOMPARE(events[0].eventId().channel(), quint8(1));
+    QCOMPARE(events[0].eventId().selector(), quint8(1));
+    QCOMPARE(events[0].extremeValue(), 187.5f);
+    QCOMPARE(events[0].averageValue(), 210.25f);
+    // The chain: begin from the first record, end day, end time, tag and values from the next.
+    QCOMPARE(events[1].begin(), at(0, 23 * 3600 * second));
+    QCOMPARE(events[1].end(), at(2, 1800 * second));
+    QCOMPARE(events[1].eventId().tag(), quint8(0x23));
+    QCOMPARE(events[1].eventId().channel(), quint8(2));
+    QCOMPARE(events[1].extremeValue(), 150.0f);
+    QCOMPARE(events[1].averageValue(), 200.0f);
+    QVERIFY(!events[1].eventId().isEndOpen());
+    // No next record: shown ending at the midnight after its begin, flagged without an end.
+    QCOMPARE(events[2].begin(), at(1, 12 * 3600 * second));
+    QCOMPARE(events[2].end(), at(2, 0));
+    QVERIFY(events[2].eventId().isEndOpen());
+    QCOMPARE(int(events[2].eventId().measureType()), 1);
+    QCOMPARE(events[2].eventId().channel(), quint8(7));
+    QCOMPARE(events[2].eventId().selector(), quint8(3));
+    QCOMPARE(events[2].extremeValue(), 12.5f);
+
+    // Day 1 alone: the continuation (an end at day 2, 00:30, without begin) and the 12:00 begin.
+    const Vtl15CmtDateTimeRange day1(at(1, 0), at(1, 86400 * second - 1));
+    const Vtl15IestEventsReader::Events inDay1 = reader.events(day1, all);
+    QCOMPARE(inDay1.size(), 2);
+    QVERIFY(!inDay1[0].begin().isValid());
+    QCOMPARE(inDay1[0].end(), at(2, 1800 * second));
+    QCOMPARE(inDay1[1].begin(), at(1, 12 * 3600 * second));
+    QCOMPARE(reader.count(day1, all), qint64(2));
+    // Days 0 to 2: the two begins of day 0 and the counter of day 1; day 2 begins nothing.
+    QCOMPARE(reader.count(Vtl15CmtDateTimeRange(at(0, 0), at(2, 86400 * second - 1)), all),
+             qint64(3));
+    QCOMPARE(reader.count(Vtl15CmtDateTimeRange(at(0, 0), at(2, 86400 * second - 1)),
+                          {Vtl15CmgValueMacroType(1, 7, 3)}),
+             qint64(1));
+
+    // At 00:10 of day 2 the chain's end record is in progress; its begin is on its begin day.
+    const Vtl15IestEventsReader::Events running = reader.eventsAt(at(2, 600 * second));
+    QCOMPARE(running.size(), 1);
+    QCOMPARE(running[0].end(), at(2, 1800 * second));
+    const Vtl15CmstSingleEvent complete = reader.completeEvent(running[0]);
+    QCOMPARE(complete.begin(), at(0, 23 * 3600 * second));
+    QCOMPARE(complete.end(), at(2, 1800 * second));
 }
 
 VTL_TEST_MAIN_CORE(TestEventsStorageReader)

@@ -108,6 +108,20 @@ void TstDotLinesFactories::generalLinesWithoutNormRecording()
     QCOMPARE(lines->dots(4, day).size(), kEvents / 2); // without waveform
     QCOMPARE(lines->dots(5, day).size(), kEvents / 2); // with waveform
     QCOMPARE(lines->dots(6, day).size(), kEvents / 2); // ends
+    // Which stream each event line reads: dip 0 begins at midnight with a waveform and ends a
+    // second later, dip 1 begins at 00:25 without one.
+    const Vtl15CmtDateTime first = at(kFirstBeginNs);
+    const Vtl15CmtDateTime firstEnd = at(kFirstBeginNs + 1000000000ull);
+    const Vtl15CmtDateTime second = at(kFirstBeginNs + 1500000000000ull);
+    const QVector<Vtl15CmtDateTime> sumOfBegins = lines->dots(2, day);
+    QVERIFY(sumOfBegins.contains(first) && sumOfBegins.contains(second));
+    QVERIFY(!sumOfBegins.contains(firstEnd));
+    const QVector<Vtl15CmtDateTime> withWaveform = lines->dots(3, day);
+    QVERIFY(withWaveform.contains(first) && withWaveform.contains(firstEnd));
+    QVERIFY(!withWaveform.contains(second));
+    QCOMPARE(lines->dots(4, day).first(), second);
+    QCOMPARE(lines->dots(5, day).first(), first);
+    QCOMPARE(lines->dots(6, day).first(), firstEnd);
     for (int line = 0; line < lines->lineCount(); ++line)
         QCOMPARE(lines->lineValueTypes(line), QVector<Vtl15CmgValueMacroType>(1));
 }

@@ -107,7 +107,15 @@ void TestWaveformReaders::readersByIndex()
     QCOMPARE(oscillograms->open(), Status_Ok);
     QVERIFY(is<Vtl15CestRMSReader>(createStoredRmsReader(*all.archive)));
     QVERIFY(is<Vtl15CestSignalsReader>(createSignalsReader(*all.archive)));
-    QVERIFY(is<Vtl15CestTransientReader>(createTransientsReader(*all.archive)));
+    const std::unique_ptr<Vtl15IestWaveformReader> transients =
+        createTransientsReader(*all.archive);
+    QVERIFY(is<Vtl15CestTransientReader>(transients));
+    // Transients of the voltages against PE: L1PE, L2PE, L3PE and NPE (codes 11, 12, 13, 3),
+    // value 253, in this order.
+    const QVector<Vtl15CmgValueType> earthed{
+        Vtl15CmgValueType(0, 11, 253, 0), Vtl15CmgValueType(0, 12, 253, 0),
+        Vtl15CmgValueType(0, 13, 253, 0), Vtl15CmgValueType(0, 3, 253, 0)};
+    QCOMPARE(transients->valueTypes(), earthed);
 }
 
 void TestWaveformReaders::rmsFallback()

@@ -4,8 +4,11 @@
 // period), the periods gathered around an instant for recorded waveforms and for the quantities
 // shown around an event (across records, refused across a gap), the samples with their times and
 // scales, availability by channel, period mask, record flag and inrush start, the periods the
-// inrush reader gathers, and the RMS values computed from the samples.
+// inrush reader gathers, and the RMS values computed from the samples; records laid byte by byte
+// (index, 16-byte descriptors, data blocks) read with the layouts of 205/204 and 171/170 samples
+// a period and of 256, the channel slots and the midnight before a record's last sample.
 
+#include "CebBirchWriter.h"
 #include "Vtl15CestInrushEventsOscillogramsReader.h"
 #include "Vtl15CestOscillogramsReaderW2.h"
 #include "Vtl15CestOscillogramsStorageWriter.h"
@@ -90,6 +93,43 @@ QVector<Position> periods(quint64 record, int first, int last)
     return list;
 }
 
+// An archive of one oscillogram record laid by hand: its end key in "O/B1", its 16-byte
+// descriptor in "O/M1" and its block behind 16 foreign bytes in "O/D1". The channel mask 0x13
+// names slots 0 (voltage L1N), 1 (voltage L2N) and 4 (current L1): scales 0.5, 0.25 and 2.0
+// in that order, then n samples of each, n the samples of the stored periods. The slot-0 run
+// holds 1, the slot-1 run -1, the slot-4 run (j mod 100) - 50 at its j-th sample.
+void layRecord(WaveformRecords& w, quint64 endNs, quint32 timeShift, quint16 periodMask, int n)
+{
+    const quint64 key = endNs / 100000;
+    IedDataStoragePtr storage;
+    const QString index = QStringLiteral("O/B1");
+    QCOMPARE(w.archive->addEntry(index, qint64(CebBirchWriter::entrySize(1, 1)), false), Status_Ok);
+    QCOMPARE(w.archive->entry(index, storage), Status_Ok);
+    CebBirchWriter writer(storage, 1, 1);
+    QCOMPARE(writer.begin(), Status_Ok);
+    QCOMPARE(writer.add(key), Status_Ok);
+    QCOMPARE(writer.end(), Status_Ok);
+
+    QByteArray m1(16, '\0');
+    m1[0] = char(0x7E);
+    m1[1] = char(0x13);
+    WaveformRecords::putU16(m1, 2, periodMask);
+    WaveformRecords::putU32(m1, 4, timeShift);
+    qToLittleEndian<quint64>(16, m1.data() + 8);
+    QCOMPARE(w.archive->addEntryData(QStringLiteral("O/M1"), m1, false), Status_Ok);
+
+    QByteArray d1(16 + 12 + 3 * n, char(0x55));
+    WaveformRecords::putFloat(d1, 16, 0.5f);
+    WaveformRecords::putFloat(d1, 20, 0.25f);
+    WaveformRecords::putFloat(d1, 24, 2.0f);
+    for (int j = 0; j < n; ++j) {
+        d1[28 + j] = char(1);
+        d1[28 + n + j] = char(-1);
+        d1[28 + 2 * n + j] = char(j % 100 - 50);
+    }
+    QCOMPARE(w.archive->addEntryData(QStringLiteral("O/D1"), d1, false), Status_Ok);
+}
+
 } // namespace
 
 class TestOscillogramsReaderW2 : public QObject
@@ -109,6 +149,8 @@ private slots:
     void inrushPositions();
     void unreadable();
     void rmsFromOscillograms();
+    void handLaidRecords_data();
+    void handLaidRecords();
 };
 
 void TestOscillogramsReaderW2::locating_data()
@@ -380,6 +422,105 @@ void TestOscillogramsReaderW2::rmsFromOscillograms()
     QCOMPARE(inrushRms.open(), Status_Ok);
     QVERIFY(inrushRms.isAvailable(kVoltage, t));
     QVERIFY(inrushRms.read(kVoltage, t, false).isEmpty());
+}
+
+void TestOscillogramsReaderW2::handLaidRecords_data()
+{
+    QTest::addColumn<quint8>("analyzer");
+    QTest::addColumn<quint8>("frequency");
+    QTest::addColumn<quint16>("periodMask");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<Vtl15CmgValueType>("valueType");
+    // Ticks of 100 us of the record's last sample after 2024-01-01 00:00 UTC, and its time shift.
+    QTest::addColumn<quint64>("endTicks");
+    QTest::addColumn<quint32>("timeShift");
+    // Points read at the record's end, then (index, value, ns after the record's first sample).
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QVector<double>>("checks");
+
+    const Vtl15CmgValueType currentL1(1, 7, 252);
+    // First sample 10:00:00.000, last 10:00:00.200: 200 ms between them.
+    const quint64 tenPast = 360002000;
+    const quint32 ten = 0x80000000u + 360000000u;
+    // 205, 205, 204, 205, 205, 205, 205, 204, 205, 205 samples; period 1 not stored (bit 12), so
+    // n = 2048 - 205. The last three periods (7 to 9) are read: period 7 begins at sample
+    // 1434 of the record and at sample 1434 - 205 = 1229 of the stored run (2 x (29 - 50));
+    // its time is ceil(1435 x 200 ms / 2048) ns up (140136718.75), period 8's ceil(1639 x
+    // 200 ms / 2048) (160058593.75).
+    QTest::newRow("205/204 samples, a period not stored")
+        << quint8(0) << quint8(0) << quint16(0x2FF1) << 1843 << currentL1 << tenPast << ten << 614
+        << QVector<double>{0,
+                           -42,
+                           140136719,
+                           204,
+                           2 * (1433 % 100 - 50),
+                           160058594,
+                           613,
+                           2 * (1842 % 100 - 50),
+                           200000000};
+    // The same record's voltage L2N: the second run at the second scale.
+    QTest::newRow("second channel slot")
+        << quint8(0) << quint8(0) << quint16(0x2FF1) << 1843 << Vtl15CmgValueType(0, 1, 252)
+        << tenPast << ten << 614 << QVector<double>{0, -0.25, 140136719, 613, -0.25, 200000000};
+    // 171, 170, 171, 171, 170, 171, 171, 170, 171, 171, 170, 171: periods 9 (from sample 1536,
+    // 171), 10 (from 1707, 170) and 11 (from 1877, 171); 1537 x 200 ms / 2048 = 150097656.25,
+    // 1708 x 200 ms / 2048 = 166796875, 1878 x 200 ms / 2048 = 183398437.5.
+    QTest::newRow("171/170 samples at 60 Hz")
+        << quint8(0) << quint8(1) << quint16(0x3FFD) << 2048 << currentL1 << tenPast << ten << 512
+        << QVector<double>{0,   -28,           150097657, 171, -86, 166796875,
+                           341, 2 * (77 - 50), 183398438, 511, -6,  200000000};
+    // 256 samples a period: periods 0 to 2 (offsets -9 to -7 at 50 Hz, -11 to -9 at 60 Hz);
+    // 200 ms / 2560 = 78125 ns, 200 ms / 3072 = 65104.17 ns a sample.
+    QTest::newRow("256 samples at 50 Hz")
+        << quint8(2) << quint8(0) << quint16(0x3FF1) << 2560 << currentL1 << tenPast << ten << 768
+        << QVector<double>{0, -100, 78125, 767, 34, 60000000};
+    QTest::newRow("256 samples at 60 Hz")
+        << quint8(2) << quint8(1) << quint16(0x3FFD) << 3072 << currentL1 << tenPast << ten << 768
+        << QVector<double>{0, -100, 65105, 767, 34, 50000000};
+    // Last sample 2024-01-02 00:00:00.100, first 2024-01-01 23:59:59.900: the shift counts back
+    // from the midnight of the last sample, 2^31 - 1000 ticks.
+    QTest::newRow("record over midnight")
+        << quint8(2) << quint8(0) << quint16(0x3FF1) << 2560 << currentL1
+        << quint64(WaveformRecords::kTicksPerDay + 1000) << quint32(0x80000000u - 1000u) << 768
+        << QVector<double>{0, -100, 78125, 767, 34, 60000000};
+    // Current L2 (slot 5) is not in the record; voltage L1 (code 7) has no slot at all.
+    QTest::newRow("channel not recorded")
+        << quint8(0) << quint8(0) << quint16(0x3FF1) << 2048 << Vtl15CmgValueType(1, 8, 252)
+        << tenPast << ten << 0 << QVector<double>();
+    QTest::newRow("channel without a slot")
+        << quint8(0) << quint8(0) << quint16(0x3FF1) << 2048 << Vtl15CmgValueType(0, 7, 252)
+        << tenPast << ten << 0 << QVector<double>();
+    // Without the record-valid flag no recorded waveform is read.
+    QTest::newRow("record not valid") << quint8(2) << quint8(0) << quint16(0x3FF0) << 2560
+                                      << currentL1 << tenPast << ten << 0 << QVector<double>();
+}
+
+void TestOscillogramsReaderW2::handLaidRecords()
+{
+    QFETCH(quint8, analyzer);
+    QFETCH(quint8, frequency);
+    QFETCH(quint16, periodMask);
+    QFETCH(int, stored);
+    QFETCH(Vtl15CmgValueType, valueType);
+    QFETCH(quint64, endTicks);
+    QFETCH(quint32, timeShift);
+    QFETCH(int, points);
+    QFETCH(QVector<double>, checks);
+    WaveformRecords w;
+    const quint64 endNs = WaveformRecords::at(endTicks).nanoseconds();
+    layRecord(w, endNs, timeShift, periodMask, stored);
+    WaveformLayout made;
+    QCOMPARE(oscillogramLayout(analyzer, frequency, 2, 6, made), Status_Ok);
+    Vtl15CestOscillogramsReaderW2 reader(*w.archive, made, {valueType}, {kVoltage});
+    QCOMPARE(reader.open(), Status_Ok);
+    const Vtl15SmgrDots dots = reader.read(valueType, Vtl15CmtDateTime(endNs), false);
+    QCOMPARE(dots.size(), points);
+    const qint64 beginNs = qint64(endNs) - 200000000;
+    for (int c = 0; c + 2 < checks.size(); c += 3) {
+        const Vtl15SmgrDot& dot = dots.at(int(checks.at(c)));
+        QCOMPARE(dot.y, checks.at(c + 1));
+        QCOMPARE(dot.x - beginNs, qint64(checks.at(c + 2)));
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestOscillogramsReaderW2)

@@ -1,7 +1,8 @@
 // The period arithmetic every waveform descriptor reader shares, over RMS descriptors ("R/M1",
 // period mask at byte 14): the samples of the periods a record holds, counted from entry 13 of
 // the count table down to a lowest entry, skipping the periods the record did not store; the
-// offset of a period's samples within its record is that sum.
+// offset of a period's samples within its record is that sum. The channel slot of every measure
+// type and channel code.
 
 #include "Vtl15CestRMSMetaDataReader.h"
 
@@ -40,6 +41,8 @@ private slots:
     void activeSamples_data();
     void activeSamples();
     void unknownRecordHoldsNoSamples();
+    void channelSlots_data();
+    void channelSlots();
 };
 
 void TestWaveformMetaDataReader::activeSamples_data()
@@ -87,6 +90,40 @@ void TestWaveformMetaDataReader::unknownRecordHoldsNoSamples()
     QCOMPARE(reader.periodOffset(1, table, 11), quint64(0));
     QCOMPARE(reader.activeSamplesFrom(nullptr, table, 2), quint64(0));
     QCOMPARE(reader.periodOffset(0, table, 11), quint64(900));
+}
+
+void TestWaveformMetaDataReader::channelSlots_data()
+{
+    QTest::addColumn<int>("measureType");
+    QTest::addColumn<QVector<int>>("channelSlots");
+    const int no = Vtl15CestWaveformMetaDataReader::kNoChannel;
+    // Channels 0 to 14: L1N, L2N, L3N, NPE, L1L2, L2L3, L3L1, L1, L2, L3, N, L1PE, L2PE, L3PE,
+    // Total.
+    const QVector<int> voltages{0, 1, 2, 3, 0, 1, 2, no, 0, no, no, 0, 1, 2, no};
+    QTest::newRow("voltage") << 0 << voltages;
+    QTest::newRow("control signal") << 35 << voltages;
+    QTest::newRow("measure type 49") << 49 << voltages;
+    QTest::newRow("measure type 50") << 50 << voltages;
+    QTest::newRow("current") << 1
+                             << QVector<int>{4, 5, 6, 7, no, no, no, 4, 5, 6, 7, no, no, no, 7};
+    QTest::newRow("measure type 37")
+        << 37 << QVector<int>{0, 1, 2, 0, no, no, no, no, no, no, no, no, no, no, no};
+    QTest::newRow("frequency") << 5 << QVector<int>(15, no);
+}
+
+void TestWaveformMetaDataReader::channelSlots()
+{
+    QFETCH(int, measureType);
+    QFETCH(QVector<int>, channelSlots);
+    for (int channel = 0; channel < channelSlots.size(); ++channel) {
+        const Vtl15CmgValueType valueType(quint8(measureType), quint8(channel), 0);
+        QCOMPARE(int(Vtl15CestWaveformMetaDataReader::channelBit(valueType)),
+                 channelSlots.at(channel));
+    }
+    // A channel code beyond the table has no slot.
+    QCOMPARE(int(Vtl15CestWaveformMetaDataReader::channelBit(
+                 Vtl15CmgValueType(quint8(measureType), 15, 0))),
+             int(Vtl15CestWaveformMetaDataReader::kNoChannel));
 }
 
 VTL_TEST_MAIN_CORE(TestWaveformMetaDataReader)

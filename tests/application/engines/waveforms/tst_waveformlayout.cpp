@@ -18,6 +18,8 @@ private slots:
     void layouts();
     void oscillogramLayouts_data();
     void oscillogramLayouts();
+    void oscillogramSampleCounts_data();
+    void oscillogramSampleCounts();
 };
 
 void TestWaveformLayout::layouts_data()
@@ -153,6 +155,38 @@ void TestWaveformLayout::oscillogramLayouts()
     QCOMPARE(int(layout.firstOffset), firstOffset);
     QCOMPARE(int(layout.secondOffset), lastOffset);
     QCOMPARE(layout.scale, fraction);
+}
+
+void TestWaveformLayout::oscillogramSampleCounts_data()
+{
+    QTest::addColumn<quint8>("analyzer");
+    QTest::addColumn<quint8>("frequency");
+    // The sample counts of periods 0, 1, 2, ... (0 for a period the layout has not).
+    QTest::addColumn<QVector<int>>("counts");
+    const QVector<int> at50Hz{205, 205, 204, 205, 205, 205, 205, 204, 205, 205, 0, 0};
+    const QVector<int> at60Hz{171, 170, 171, 171, 170, 171, 171, 170, 171, 171, 170, 171};
+    QTest::newRow("R18 at 50 Hz") << quint8(0) << quint8(0) << at50Hz;
+    QTest::newRow("R18 at 60 Hz") << quint8(0) << quint8(1) << at60Hz;
+    QTest::newRow("R69 at DC") << quint8(11) << quint8(2) << at50Hz;
+    QTest::newRow("JMV-R91 at 60 Hz") << quint8(17) << quint8(1) << at60Hz;
+    QTest::newRow("R26 at 50 Hz") << quint8(
+        2) << quint8(0) << QVector<int>{256, 256, 256, 256, 256, 256, 256, 256, 256, 256, 0, 0};
+    QTest::newRow("R26 at 60 Hz") << quint8(2) << quint8(1) << QVector<int>(12, 256);
+}
+
+void TestWaveformLayout::oscillogramSampleCounts()
+{
+    QFETCH(quint8, analyzer);
+    QFETCH(quint8, frequency);
+    QFETCH(QVector<int>, counts);
+    WaveformLayout layout;
+    QCOMPARE(oscillogramLayout(analyzer, frequency, 2, 6, layout), Status_Ok);
+    // Period i is entry 13 - i; entries 0, 1, 14 and 15 stay 0.
+    QVector<int> entries(16, 0);
+    for (int i = 0; i < 12; ++i)
+        entries[13 - i] = counts.at(i);
+    for (int k = 0; k < 16; ++k)
+        QCOMPARE(int(layout.periodTable[std::size_t(k)]), entries.at(k));
 }
 
 VTL_TEST_MAIN_CORE(TestWaveformLayout)
