@@ -144,6 +144,60 @@ private slots:
         QVERIFY(view.graph()->plotModels().front() == before.front());
     }
 
+    // The plot's context menu of the harmonics view and the tables' one, with their texts,
+    // shortcuts and check states; a Linux meter starts with the first harmonic hidden.
+    void contextMenus_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("firstHidden");
+        QTest::newRow("R35") << "OQT-R35" << false;
+        QTest::newRow("R57") << "OQT-R57" << true;
+    }
+    void contextMenus()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, firstHidden);
+        installProgramModels(false);
+        const Vtl15CmgAnalyzerUnit before = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        const Vtl15Imd medium(module, QStringLiteral("PA0001"), QStringLiteral("HWa"),
+                              QStringLiteral("1.50"), module, QString(), Vtl15Imd::Medium_Usb);
+        QVERIFY(medium.isValid());
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(medium, QVariant(QStringLiteral("000"))));
+        Vtl15CwvHarmonics view;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+
+        // Text, shortcut, checkable, checked.
+        auto row = [](const QAction* action) {
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(action->text(), action->shortcut().toString(),
+                     QString::number(action->isCheckable()), QString::number(action->isChecked()));
+        };
+        const QList<QAction*> plotActions = view.plot()->actions();
+        QCOMPARE(view.plot()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(plotActions.size(), 3);
+        QCOMPARE(plotActions.at(0)->text(), QStringLiteral("Voltage"));
+        QCOMPARE(plotActions.at(1)->text(), QStringLiteral("Current"));
+        QCOMPARE(row(plotActions.at(2)),
+                 QStringLiteral("Hide first harmonic|Alt+Shift+1|1|%1").arg(int(firstHidden)));
+        QStringList voltage;
+        for (const QAction* action : plotActions.at(0)->menu()->actions())
+            voltage << row(action);
+        QCOMPARE(voltage,
+                 (QStringList{QStringLiteral("Set scale according to nominal|Alt+N|1|0"),
+                              QStringLiteral("Set scale automatically|Alt+A|1|1"),
+                              QStringLiteral("Voltage limits|Alt+L|1|0")}));
+        QStringList current;
+        for (const QAction* action : plotActions.at(1)->menu()->actions())
+            current << row(action);
+        QCOMPARE(current,
+                 (QStringList{QStringLiteral("Set scale according to probes range|Alt+Shift+N|1|0"),
+                              QStringLiteral("Set scale automatically|Alt+Shift+A|1|1")}));
+        QCOMPARE(view.tables()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(view.tables()->actions().size(), 1);
+        QCOMPARE(row(view.tables()->actions().at(0)), QStringLiteral("Hold first harmonic||1|1"));
+    }
+
     // The nominal scales of both views at a point of 230 V: 1.1 x the nominal voltage (phase to
     // phase without a neutral) and the probes' nominal current, each range from 0; the automatic
     // scale afterwards keeps the stored range.
