@@ -2,11 +2,15 @@
 // The live-mode screen's form: the six tab pages in index order, each filled by one layout of its
 // own name, kind and spacing without margins, holding the page's tab widget of its own name with
 // its caption and help page; and which tabs are usable without an analyzer.
+#include "ModelModules.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwsLiveMode.h"
+#include "Vtl15Imd.h"
 #include "Vtl15Iww.h"
 #include "VtlTest.h"
 
@@ -159,6 +163,51 @@ private slots:
         QCOMPARE(waveformWires.count(), 1);
         for (int tab = 0; tab < 6; ++tab)
             QCOMPARE(m_screen->tabWidget()->isTabEnabled(tab), enabled.at(tab));
+    }
+
+    // "Live mode", ": ", "Configuration No.", the point's number between blanks (not on a Linux
+    // meter, which holds one configuration), " - " and the point's name.
+    void windowTitle_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("R35 at point 2")
+            << "OQT-R35" << 2 << "Live mode: Configuration No. 2 - Feeder";
+        QTest::newRow("R57") << "OQT-R57" << 1 << "Live mode: Configuration No. - Feeder";
+        QTest::newRow("JMV-R91") << "JMV-R91" << 1 << "Live mode: Configuration No. - Feeder";
+        QTest::newRow("no analyzer, point 4")
+            << QString() << 4 << "Live mode: Configuration No. 4 - Feeder";
+    }
+    void windowTitle()
+    {
+        QFETCH(QString, module);
+        QFETCH(int, point);
+        installProgramModels(false);
+        Vtl15Cpl& live = *Vtl15CagPresenterLiveMode::instance()->liveMode();
+        const Vtl15CmgMeasurementPointNumber previousPoint = live.statusData().currentPoint();
+        const Vtl15CmgAnalyzerUnit previousUnit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        if (!module.isEmpty()) {
+            const Vtl15Imd medium(module, QStringLiteral("PA0001"), QStringLiteral("HWa"),
+                                  QStringLiteral("1.50"), module, QString(), Vtl15Imd::Medium_Usb);
+            QVERIFY(medium.isValid());
+            Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+                Vtl15CmgAnalyzerUnit(medium, QVariant(QStringLiteral("000"))));
+        }
+        live.statusData().setCurrentPoint(Vtl15CmgMeasurementPointNumber::fromNumber(point));
+        Vtl15CpsAdditional& additional =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+                .measurementPoint(live.statusData().currentPoint())
+                .additional();
+        const QString previousName = additional.pointName();
+        additional.setPointName(QStringLiteral("Feeder"));
+        m_screen->retranslate();
+        const QString title = m_screen->windowTitle();
+        additional.setPointName(previousName);
+        live.statusData().setCurrentPoint(previousPoint);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(previousUnit);
+        QTEST(title, "title");
     }
 };
 
