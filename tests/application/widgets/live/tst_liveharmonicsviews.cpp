@@ -1,8 +1,8 @@
 // ctest-labels: gui
 // The live harmonics and interharmonics views and their tabs, offscreen over the live-mode
 // presentation: which series the graph gets for the current wire and its settings, when it gets
-// them again, the voltage-limits series, the nominal scale, the extra strip entries, and the tab's
-// choices of measurement, reference and unit.
+// them again, the voltage-limits series, the context menus, the nominal scales, the extra strip
+// entries and their names, and the tab's choices of measurement (by firmware), reference and unit.
 #include "FakeRecordingAnalyzer.h"
 #include "LiveGraphModel.h"
 #include "ModelModules.h"
@@ -54,6 +54,27 @@ Vtl15CpsGeneral& pointGeneral()
         Vtl15CagPresenterSettings::SettingsSource_Remote);
     return settings.measurementPoint(live().statusData().currentPoint()).general();
 }
+
+// A fake analyzer on the current point for the life of the object; the point gets its former
+// analyzer back however the test ends.
+struct PointAnalyzer
+{
+    FakeRecordingAnalyzer analyzer;
+    const Vtl15IpsAnalyzerCapabilities* previous = nullptr;
+
+    PointAnalyzer()
+        : previous(pointGeneral().analyzer())
+    {
+        pointGeneral().setAnalyzer(&analyzer);
+    }
+    ~PointAnalyzer()
+    {
+        pointGeneral().setNCurrentCalculationEnabled(false);
+        pointGeneral().setAnalyzer(previous);
+    }
+    PointAnalyzer(const PointAnalyzer&) = delete;
+    PointAnalyzer& operator=(const PointAnalyzer&) = delete;
+};
 
 // Measure type, channel, value and unit of each key, as "15 0 130 0".
 QStringList rows(const QList<Vtl15CmgValueTypeWithUnit>& series)
@@ -223,11 +244,9 @@ private slots:
         QFETCH(int, clamps);
         QFETCH(int, measureType);
         QFETCH(double, maximum);
-        FakeRecordingAnalyzer analyzer;
-        analyzer.clamps = {0, 1, 2, 5};
+        PointAnalyzer fake;
+        fake.analyzer.clamps = {0, 1, 2, 5};
         Vtl15CpsGeneral& general = pointGeneral();
-        const Vtl15IpsAnalyzerCapabilities* previous = general.analyzer();
-        general.setAnalyzer(&analyzer);
         general.setMainsType(quint8(mains));
         general.setNominalVoltage(230);
         general.setClampsType(quint8(clamps));
@@ -284,8 +303,6 @@ private slots:
             QVERIFY(range->isAutoScale());
             QCOMPARE(range->range().to(), maximum);
         }
-        view.reset();
-        general.setAnalyzer(previous);
     }
 
     // The names of the extra strip entries; on a calculated N current they carry the marker.
@@ -314,10 +331,8 @@ private slots:
         QFETCH(int, measureType);
         QFETCH(int, wire);
         QFETCH(bool, calculatedN);
-        FakeRecordingAnalyzer analyzer;
+        const PointAnalyzer fake;
         Vtl15CpsGeneral& general = pointGeneral();
-        const Vtl15IpsAnalyzerCapabilities* previous = general.analyzer();
-        general.setAnalyzer(&analyzer);
         general.setMainsType(3);
         general.setClampsType(1);
         general.setNCurrentEnabled(true);
@@ -325,8 +340,6 @@ private slots:
         QCOMPARE(general.isNCurrentCalculationEnabled(), calculatedN);
         live().harmonics().setCurrentWire(Wire(wire));
         QTEST(Vtl15CwvHarmonics::additionalButtonName(measureType), "name");
-        general.setNCurrentCalculationEnabled(false);
-        general.setAnalyzer(previous);
     }
 
     void extraEntriesWithoutAngleFirmware()
