@@ -1,8 +1,9 @@
 // ctest-labels: gui
 // The live harmonics and interharmonics views and their tabs, offscreen over the live-mode
 // presentation: which series the graph gets for the current wire and its settings, when it gets
-// them again, the voltage-limits series, the nominal scale, the extra strip entries, and the tab's
-// choices of measurement, reference and unit.
+// them again, the voltage-limits series, the context menus, the nominal scales, the extra strip
+// entries and their names, and the tab's choices of measurement (by firmware), reference and unit.
+#include "FakeRecordingAnalyzer.h"
 #include "LiveGraphModel.h"
 #include "ModelModules.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -28,8 +29,10 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <cmath>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -51,6 +54,27 @@ Vtl15CpsGeneral& pointGeneral()
         Vtl15CagPresenterSettings::SettingsSource_Remote);
     return settings.measurementPoint(live().statusData().currentPoint()).general();
 }
+
+// A fake analyzer on the current point for the life of the object; the point gets its former
+// analyzer back however the test ends.
+struct PointAnalyzer
+{
+    FakeRecordingAnalyzer analyzer;
+    const Vtl15IpsAnalyzerCapabilities* previous = nullptr;
+
+    PointAnalyzer()
+        : previous(pointGeneral().analyzer())
+    {
+        pointGeneral().setAnalyzer(&analyzer);
+    }
+    ~PointAnalyzer()
+    {
+        pointGeneral().setNCurrentCalculationEnabled(false);
+        pointGeneral().setAnalyzer(previous);
+    }
+    PointAnalyzer(const PointAnalyzer&) = delete;
+    PointAnalyzer& operator=(const PointAnalyzer&) = delete;
+};
 
 // Measure type, channel, value and unit of each key, as "15 0 130 0".
 QStringList rows(const QList<Vtl15CmgValueTypeWithUnit>& series)
@@ -141,30 +165,181 @@ private slots:
         QVERIFY(view.graph()->plotModels().front() == before.front());
     }
 
-    void nominalScaleStartsAtZero()
+    // The plot's context menu of the harmonics view and the tables' one, with their texts,
+    // shortcuts and check states; a Linux meter starts with the first harmonic hidden.
+    void contextMenus_data()
     {
-        pointGeneral().setMainsType(3);
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("firstHidden");
+        QTest::newRow("R35") << "OQT-R35" << false;
+        QTest::newRow("R57") << "OQT-R57" << true;
+    }
+    void contextMenus()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, firstHidden);
+        installProgramModels(false);
+        const Vtl15CmgAnalyzerUnit before = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        const Vtl15Imd medium(module, QStringLiteral("PA0001"), QStringLiteral("HWa"),
+                              QStringLiteral("1.50"), module, QString(), Vtl15Imd::Medium_Usb);
+        QVERIFY(medium.isValid());
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(medium, QVariant(QStringLiteral("000"))));
         Vtl15CwvHarmonics view;
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.updateAll();
-        const double nominal = pointGeneral().effectiveNominalVoltage(true) * 1.1;
-        view.slotScaleVoltageToNominal();
-        bool seen = false;
-        for (Vtl15CmgrVerticalRange* range : view.graph()->verticalRangeCommander()->ranges()) {
-            if (!range->waveform() || int(range->valueType().measureType()) != 15)
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+
+        // Text, shortcut, checkable, checked.
+        auto row = [](const QAction* action) {
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(action->text(), action->shortcut().toString(),
+                     QString::number(action->isCheckable()), QString::number(action->isChecked()));
+        };
+        const QList<QAction*> plotActions = view.plot()->actions();
+        QCOMPARE(view.plot()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(plotActions.size(), 3);
+        QCOMPARE(plotActions.at(0)->text(), QStringLiteral("Voltage"));
+        QCOMPARE(plotActions.at(1)->text(), QStringLiteral("Current"));
+        QCOMPARE(row(plotActions.at(2)),
+                 QStringLiteral("Hide first harmonic|Alt+Shift+1|1|%1").arg(int(firstHidden)));
+        QStringList voltage;
+        for (const QAction* action : plotActions.at(0)->menu()->actions())
+            voltage << row(action);
+        QCOMPARE(voltage,
+                 (QStringList{QStringLiteral("Set scale according to nominal|Alt+N|1|0"),
+                              QStringLiteral("Set scale automatically|Alt+A|1|1"),
+                              QStringLiteral("Voltage limits|Alt+L|1|0")}));
+        QStringList current;
+        for (const QAction* action : plotActions.at(1)->menu()->actions())
+            current << row(action);
+        QCOMPARE(current,
+                 (QStringList{QStringLiteral("Set scale according to probes range|Alt+Shift+N|1|0"),
+                              QStringLiteral("Set scale automatically|Alt+Shift+A|1|1")}));
+        QCOMPARE(view.tables()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(view.tables()->actions().size(), 1);
+        QCOMPARE(row(view.tables()->actions().at(0)), QStringLiteral("Hold first harmonic||1|1"));
+    }
+
+    // The nominal scales of both views at a point of 230 V: 1.1 x the nominal voltage (phase to
+    // phase without a neutral) and the probes' nominal current, each range from 0; the automatic
+    // scale afterwards keeps the stored range.
+    void nominalScales_data()
+    {
+        QTest::addColumn<bool>("interharmonics");
+        QTest::addColumn<bool>("voltage");
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("clamps");
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("harmonics U, wye 230 V") << false << true << 3 << 1 << 15 << 253.0;
+        QTest::newRow("harmonics U, delta 400 V") << false << true << 4 << 1 << 15 << 440.0;
+        QTest::newRow("harmonics I, K-45 100 A") << false << false << 3 << 5 << 16 << 100.0;
+        QTest::newRow("interharmonics U, wye 230 V") << true << true << 3 << 1 << 29 << 253.0;
+        QTest::newRow("interharmonics I, K-12 1000 A") << true << false << 3 << 2 << 30 << 1000.0;
+    }
+    void nominalScales()
+    {
+        QFETCH(bool, interharmonics);
+        QFETCH(bool, voltage);
+        QFETCH(int, mains);
+        QFETCH(int, clamps);
+        QFETCH(int, measureType);
+        QFETCH(double, maximum);
+        PointAnalyzer fake;
+        fake.analyzer.clamps = {0, 1, 2, 5};
+        Vtl15CpsGeneral& general = pointGeneral();
+        general.setMainsType(quint8(mains));
+        general.setNominalVoltage(230);
+        general.setClampsType(quint8(clamps));
+
+        std::unique_ptr<Vtl15IwvLivemode> view;
+        Vtl15CwgpCompositePlot* plot = nullptr;
+        if (interharmonics) {
+            auto* inter = new Vtl15CwvInterharmonics;
+            plot = inter->plot();
+            view.reset(inter);
+        } else {
+            auto* harmonics = new Vtl15CwvHarmonics;
+            plot = harmonics->plot();
+            view.reset(harmonics);
+        }
+        view->resize(600, 500);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->updateAll();
+        // The scale menu of the quantity: nominal first, automatic second.
+        QMenu* menu = nullptr;
+        for (QAction* action : plot->actions()) {
+            if (action->text() == (voltage ? QStringLiteral("Voltage") : QStringLiteral("Current")))
+                menu = action->menu();
+        }
+        QVERIFY(menu);
+        QAction* nominal = menu->actions().at(0);
+        QAction* automatic = menu->actions().at(1);
+        QCOMPARE(nominal->text(),
+                 voltage ? QStringLiteral("Set scale according to nominal")
+                         : QStringLiteral("Set scale according to probes range"));
+        QVERIFY(automatic->isChecked());
+
+        nominal->trigger();
+        QVERIFY(nominal->isChecked());
+        QVERIFY(!automatic->isChecked());
+        int seen = 0;
+        for (Vtl15CmgrVerticalRange* range : plot->graph()->verticalRangeCommander()->ranges()) {
+            if (!range->waveform() || int(range->valueType().measureType()) != measureType)
                 continue;
-            seen = true;
+            ++seen;
             QVERIFY(!range->isAutoScale());
             QCOMPARE(range->range().from(), 0.0);
-            QCOMPARE(range->range().to(), nominal);
+            QCOMPARE(range->range().to(), maximum);
         }
-        QVERIFY(seen);
-        view.slotScaleVoltageAuto();
-        for (Vtl15CmgrVerticalRange* range : view.graph()->verticalRangeCommander()->ranges()) {
-            if (range->waveform() && int(range->valueType().measureType()) == 15)
-                QVERIFY(range->isAutoScale());
+        QCOMPARE(seen, 1);
+
+        automatic->trigger();
+        QVERIFY(automatic->isChecked());
+        QVERIFY(!nominal->isChecked());
+        for (Vtl15CmgrVerticalRange* range : plot->graph()->verticalRangeCommander()->ranges()) {
+            if (!range->waveform() || int(range->valueType().measureType()) != measureType)
+                continue;
+            QVERIFY(range->isAutoScale());
+            QCOMPARE(range->range().to(), maximum);
         }
+    }
+
+    // The names of the extra strip entries; on a calculated N current they carry the marker.
+    void additionalButtonNames_data()
+    {
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<bool>("calculatedN");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cos phi") << 9 << int(Wire_L1) << false
+                                 << QStringLiteral("cos(\u03c6)<sub>U, I</sub>");
+        QTest::newRow("phi U I") << 17 << int(Wire_L2) << false
+                                 << QStringLiteral("\u03c6<sub>U, I</sub>");
+        QTest::newRow("phi U") << 224 << int(Wire_L3) << false
+                               << QStringLiteral("\u03c6<sub>U</sub>");
+        QTest::newRow("phi I on calculated N")
+            << 225 << int(Wire_N) << true << QStringLiteral("\u03c6<sub>I</sub>*");
+        QTest::newRow("coefficients on measured N")
+            << 24 << int(Wire_N) << false << QStringLiteral("Coefficients");
+        QTest::newRow("calculated N current, wire L1")
+            << 24 << int(Wire_L1) << true << QStringLiteral("Coefficients");
+        QTest::newRow("no entry") << 16 << int(Wire_N) << true << QString();
+    }
+    void additionalButtonNames()
+    {
+        QFETCH(int, measureType);
+        QFETCH(int, wire);
+        QFETCH(bool, calculatedN);
+        const PointAnalyzer fake;
+        Vtl15CpsGeneral& general = pointGeneral();
+        general.setMainsType(3);
+        general.setClampsType(1);
+        general.setNCurrentEnabled(true);
+        general.setNCurrentCalculationEnabled(calculatedN);
+        QCOMPARE(general.isNCurrentCalculationEnabled(), calculatedN);
+        live().harmonics().setCurrentWire(Wire(wire));
+        QTEST(Vtl15CwvHarmonics::additionalButtonName(measureType), "name");
     }
 
     void extraEntriesWithoutAngleFirmware()
@@ -249,6 +424,64 @@ private slots:
         tab.retranslate();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(tab.unitCombo()->itemText(1), QStringLiteral("[V], [A]"));
+    }
+
+    // "Harmonics power" is offered from the model's minimum firmware on; alone, "Voltage, current"
+    // leaves nothing to choose.
+    void measurementChoicesFollowTheFirmware_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QStringList>("items");
+        const QStringList both{QStringLiteral("Voltage, current"),
+                               QStringLiteral("Harmonics power")};
+        const QStringList voltageCurrent{QStringLiteral("Voltage, current")};
+        QTest::newRow("R35 any firmware") << "OQT-R35"
+                                          << "1.00" << both;
+        QTest::newRow("R57 below 1.17") << "OQT-R57"
+                                        << "1.16" << voltageCurrent;
+        QTest::newRow("R57 at 1.17") << "OQT-R57"
+                                     << "1.17" << both;
+        QTest::newRow("R18 never") << "OQT-R18"
+                                   << "1.30" << voltageCurrent;
+        QTest::newRow("R26 always") << "OQT-R26"
+                                    << "FW1.20" << both;
+    }
+    void measurementChoicesFollowTheFirmware()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, firmware);
+        QFETCH(QStringList, items);
+        installProgramModels(false);
+        live().harmonics().setHarmonicsWires(Wire_L1 | Wire_L2 | Wire_L3, true);
+        live().harmonics().setPowerWires(Wire_L1 | Wire_L2 | Wire_L3, true);
+        const Vtl15CmgAnalyzerUnit before = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        const Vtl15Imd medium(module, QStringLiteral("PA0001"), QStringLiteral("HWa"), firmware,
+                              module, QString(), Vtl15Imd::Medium_Usb);
+        QVERIFY(medium.isValid());
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(medium, QVariant(QStringLiteral("000"))));
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+            harmonicsUser(wire).setTableMode(1);
+        Vtl15CwwHarmonics tab;
+        tab.resize(900, 600);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(before);
+        QStringList shown;
+        for (int i = 0; i < tab.measurementCombo()->count(); ++i)
+            shown << tab.measurementCombo()->itemText(i);
+        QCOMPARE(shown, items);
+        QCOMPARE(tab.measurementCombo()->isEnabled(), items.size() > 1);
+        // Every update of the wires selects "Voltage, current" for all four wires.
+        QCOMPARE(tab.measurementCombo()->currentIndex(), 0);
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+            QCOMPARE(harmonicsUser(wire).tableMode(), 0);
+        if (items.size() > 1) {
+            tab.measurementCombo()->setCurrentIndex(1);
+            for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+                QCOMPARE(harmonicsUser(wire).tableMode(), 1);
+        }
     }
 
     void interharmonicsViewAndTab()
