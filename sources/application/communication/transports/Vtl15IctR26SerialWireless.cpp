@@ -112,9 +112,12 @@ bool Vtl15IctR26SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descript
         return false;
     }
     const Vtl15CmsR26Version& version = m_version.version();
-    descriptor = Vtl15CmdR26SerialWireless(
-        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
-        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), location);
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
+    descriptor = Vtl15CmdR26SerialWireless(validator->modelName(version.meterName().trimmed()),
+                                           validator->serialNumberText(version.serialNumber()),
+                                           version.hardwareVersion().trimmed(),
+                                           version.firmwareVersion().trimmed(), name(), location);
     return validator->isSerialNumberValid(descriptor.serial());
 }
 

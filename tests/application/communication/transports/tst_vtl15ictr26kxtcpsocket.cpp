@@ -68,6 +68,8 @@ class TstVtl15IctR26kxTcpSocket : public QObject
 private slots:
     void initTestCase()
     {
+        // As the model's own validator: "OQT-R26" of the identity answer names an OQT-R26Kx.
+        m_module.setModelSuffix(QStringLiteral("Kx"));
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Tcp;
@@ -110,8 +112,10 @@ private slots:
         QCOMPARE(found.front()->serial(), kSerial);
         QCOMPARE(found.front()->medium(), Vtl15Imd::Medium_GSM);
         QCOMPARE(found.front()->path(), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        QCOMPARE(found.front()->name(), QStringLiteral("OQT-R26Kx"));
 
         QCOMPARE(transport.open(*found.front(), QVariant(int(kPin))), Status_Ok);
+        QCOMPARE(transport.current().name(), QStringLiteral("OQT-R26Kx"));
         QVERIFY(transport.closeIfLost());
         QCOMPARE(transport.close(false), Status_Ok);
         QCOMPARE(m_simulator->counter()->count(code("ZA")), logins + 1);

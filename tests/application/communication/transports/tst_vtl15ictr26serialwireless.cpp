@@ -168,6 +168,19 @@ private slots:
         QVERIFY(!bench.receiver.isOpen());
     }
 
+    // The scan names the analyzer by its model; once opened it is named as the model's validator
+    // names the seven letters "OQT-R26" of its identity answer, the variant's letter appended.
+    void theOpenedAnalyzerKeepsItsVariantName()
+    {
+        m_module.setModelSuffix(QStringLiteral("K"));
+        Bench bench;
+        const Status opened = bench.open(QVariant(int(kPin)));
+        m_module.setModelSuffix(QString());
+        QCOMPARE(opened, Status_Ok);
+        QCOMPARE(bench.transport.current().name(), QStringLiteral("OQT-R26K"));
+        QCOMPARE(bench.transport.close(false), Status_Ok);
+    }
+
     void badCodesAreRefused_data()
     {
         QTest::addColumn<QVariant>("pin");
