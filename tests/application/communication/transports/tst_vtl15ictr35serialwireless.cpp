@@ -153,6 +153,8 @@ private slots:
         QCOMPARE(found.front()->medium(), Vtl15Imd::Medium_Radio);
         QCOMPARE(found.front()->path(), kPort);
         QCOMPARE(found.front()->firmware(), QStringLiteral("?"));
+        QCOMPARE(found.front()->board(), QStringLiteral("?"));
+        QCOMPARE(found.front()->name(), m_module.moduleDescription()->name());
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toFloat(), 1.0f);
         QVERIFY(!bench.receiver.isOpen());
