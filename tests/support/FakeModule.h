@@ -39,6 +39,9 @@ public:
     // default).
     void setSimulator(bool simulator) { m_specs.simulator = simulator; }
     void setLinuxMeter(bool linuxMeter) { m_specs.linuxMeter = linuxMeter; }
+    // What its validator appends to a family's base name to name this variant ("K" turns
+    // "OQT-R26" into "OQT-R26K"); none by default.
+    void setModelSuffix(const QString& suffix) { m_validator.modelSuffix = suffix; }
     // The descriptor of one of its analyzers on the medium.
     Vtl15::Vtl15Imd analyzer(const QString& serialSuffix, Vtl15::Vtl15Imd::Medium medium) const;
 
@@ -74,7 +77,12 @@ private:
         {
             return serial.startsWith(prefix);
         }
+        QString modelName(const QString& base) const override
+        {
+            return base.endsWith(modelSuffix) ? base : base + modelSuffix;
+        }
         QString prefix;
+        QString modelSuffix;
     };
     struct Communicator final : Vtl15::Vtl15IcgCommunicator
     {

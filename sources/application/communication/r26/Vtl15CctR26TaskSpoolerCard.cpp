@@ -2,6 +2,8 @@
 
 #include "Vtl15IcsR26SessionLinks.h"
 
+#include <QtCore/QDebug>
+
 namespace Vtl15 {
 
 Vtl15CctR26TaskSpoolerCard::Vtl15CctR26TaskSpoolerCard(const QString& moduleName,
@@ -39,7 +41,13 @@ Status Vtl15CctR26TaskSpoolerCard::process(Vtl15Imo& operation)
     // The card link, and with it this spooler, is built when the model modules are installed,
     // before the application core installs the session links.
     linkDocuments();
-    return processByFirstHandler(handlers(), operation);
+    const QList<Vtl15IcgBase*> all = handlers();
+    if (supportedByHandlers(all).contains(operation.type()))
+        return processByFirstHandler(all, operation);
+    // A card serves no live mode: the refusal names the kind, not its number.
+    qWarning().noquote() << "operation not supported:" << Vtl15Imo::operationName(operation.type());
+    operation.setStatus(Status_OperationInvalid);
+    return Status_OperationInvalid;
 }
 
 Vtl15IcsUsage* Vtl15CctR26TaskSpoolerCard::settingsController() const

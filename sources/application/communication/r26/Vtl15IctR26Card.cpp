@@ -97,9 +97,12 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         return false;
     }
     const Vtl15CmsR26Version version = record.version();
-    const Vtl15CmdR26Card found(
-        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
-        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), rootPath);
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
+    const Vtl15CmdR26Card found(validator->modelName(version.meterName().trimmed()),
+                                validator->serialNumberText(version.serialNumber()),
+                                version.hardwareVersion().trimmed(),
+                                version.firmwareVersion().trimmed(), name(), rootPath);
     descriptor = found;
     if (!validator->isSerialNumberValid(descriptor.serial())) {
         refusal.reason = ScanRefusal::Reason_SerialRefused;

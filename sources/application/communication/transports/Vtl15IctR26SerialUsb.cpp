@@ -129,9 +129,12 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
         return false;
     }
     const Vtl15CmsR26Version& version = m_version.version();
-    const Vtl15CmdR26SerialUsb found(
-        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
-        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), port);
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
+    const Vtl15CmdR26SerialUsb found(validator->modelName(version.meterName().trimmed()),
+                                     validator->serialNumberText(version.serialNumber()),
+                                     version.hardwareVersion().trimmed(),
+                                     version.firmwareVersion().trimmed(), name(), port);
     descriptor = found;
     if (validator->isSerialNumberValid(found.serial()))
         return true;

@@ -4,6 +4,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmdR26SerialWireless.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15ItgR26.h"
 
@@ -76,15 +77,18 @@ Status Vtl15IctR26SerialWireless::openPrivatePost(const QVariant& access)
 
     emit signalEstablishmentProgress(int(Stage_Session), 0.0f);
     bool loggedIn = false;
+    // 0.4 once "ZA" is accepted, 0.8 once "OS" has answered (whatever state it gives), 1.0 for
+    // a state that allows work.
     const Status opened = r26OpenSession(
-        [this](Vtl15ItgR26& telegram) { return repeatProcedure(telegram, true, false); }, access,
+        [this](Vtl15ItgR26& telegram) {
+            const Status sent = repeatProcedure(telegram, true, false);
+            if (sent == Status_Ok && dynamic_cast<Vtl15CtcR26StateGet*>(&telegram) != nullptr)
+                emit signalEstablishmentProgress(int(Stage_Session), 0.8f);
+            return sent;
+        },
+        access,
         [this](float done) {
-            if (done < 1.0f) {
-                emit signalEstablishmentProgress(int(Stage_Session), 0.4f);
-                return;
-            }
-            emit signalEstablishmentProgress(int(Stage_Session), 0.8f);
-            emit signalEstablishmentProgress(int(Stage_Session), 1.0f);
+            emit signalEstablishmentProgress(int(Stage_Session), done < 1.0f ? 0.4f : 1.0f);
         },
         &loggedIn);
     if (opened == Status_Ok)
@@ -112,9 +116,12 @@ bool Vtl15IctR26SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descript
         return false;
     }
     const Vtl15CmsR26Version& version = m_version.version();
-    descriptor = Vtl15CmdR26SerialWireless(
-        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
-        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), location);
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
+    descriptor = Vtl15CmdR26SerialWireless(validator->modelName(version.meterName().trimmed()),
+                                           validator->serialNumberText(version.serialNumber()),
+                                           version.hardwareVersion().trimmed(),
+                                           version.firmwareVersion().trimmed(), name(), location);
     return validator->isSerialNumberValid(descriptor.serial());
 }
 

@@ -405,9 +405,12 @@ bool Vtl15IctR26kxSerial::fetchDescriptor(Vtl15CmdR26kxSerial& descriptor,
         return false;
     }
     const Vtl15CmsR26Version& version = m_version.version();
-    descriptor = Vtl15CmdR26kxSerial(
-        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
-        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), settings);
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
+    descriptor = Vtl15CmdR26kxSerial(validator->modelName(version.meterName().trimmed()),
+                                     validator->serialNumberText(version.serialNumber()),
+                                     version.hardwareVersion().trimmed(),
+                                     version.firmwareVersion().trimmed(), name(), settings);
     return validator->isSerialNumberValid(descriptor.serial());
 }
 

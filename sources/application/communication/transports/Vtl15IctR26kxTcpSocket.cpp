@@ -179,8 +179,10 @@ bool Vtl15IctR26kxTcpSocket::fetchDescriptor(Vtl15ImdSocket& descriptor,
         return false;
     }
     const Vtl15CmsR26Version& version = m_version.version();
+    // The identity answer's seven letters name the family ("OQT-R26"); the model's validator
+    // names the variant, as the scan and the registered analyzers do.
     const QString serial = validator->serialNumberText(version.serialNumber());
-    descriptor = Vtl15CmdR26kxTcpSocket(version.meterName().trimmed(), serial,
+    descriptor = Vtl15CmdR26kxTcpSocket(validator->modelName(version.meterName().trimmed()), serial,
                                         version.hardwareVersion().trimmed(),
                                         version.firmwareVersion().trimmed(), name(), address);
     if (!isRegisteredAt(serial, address, Vtl15Imd::Medium_GSM)) {

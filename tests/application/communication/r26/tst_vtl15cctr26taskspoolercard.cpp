@@ -110,7 +110,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation not supported:"));
         WriteSettingsTelegram write;
         QCOMPARE(spooler.process(write), Status_OperationInvalid);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation not supported:"));
+        // The card spooler names the refused kind by its enumerator.
+        QTest::ignoreMessage(QtWarningMsg, "operation not supported: Operation_DiskFormat");
         Vtl15CmotDiskFormat format(false);
         QCOMPARE(spooler.process(format), Status_OperationInvalid);
     }

@@ -124,6 +124,8 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         qputenv("VTL_VIRTUAL_PORTS", m_folder.filePath(QStringLiteral("ports")).toUtf8());
+        // As the model's own validator: "OQT-R26" of the identity answer names an OQT-R26Kx.
+        m_module.setModelSuffix(QStringLiteral("Kx"));
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
     }
 
@@ -172,6 +174,7 @@ private slots:
         const auto* analyzer = dynamic_cast<const Vtl15CmdR26kxSerial*>(analyzers.front().get());
         QVERIFY(analyzer);
         QCOMPARE(analyzer->serial(), QStringLiteral("260123"));
+        QCOMPARE(analyzer->name(), QStringLiteral("OQT-R26Kx"));
         QCOMPARE(analyzer->medium(), Vtl15Imd::Medium_Serial);
         QCOMPARE(analyzer->settings().baudRate(), QSerialPort::Baud115200);
         QCOMPARE(analyzer->settings().parity(), QSerialPort::NoParity);

@@ -68,6 +68,8 @@ class TstVtl15IctR26kxTcpSocket : public QObject
 private slots:
     void initTestCase()
     {
+        // As the model's own validator: "OQT-R26" of the identity answer names an OQT-R26Kx.
+        m_module.setModelSuffix(QStringLiteral("Kx"));
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Tcp;
@@ -110,8 +112,19 @@ private slots:
         QCOMPARE(found.front()->serial(), kSerial);
         QCOMPARE(found.front()->medium(), Vtl15Imd::Medium_GSM);
         QCOMPARE(found.front()->path(), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        QCOMPARE(found.front()->name(), QStringLiteral("OQT-R26Kx"));
 
+        QSignalSpy progress(
+            &transport,
+            QOverload<const Vtl15Ict*, float>::of(&Vtl15Ict::signalEstablishmentProgress));
         QCOMPARE(transport.open(*found.front(), QVariant(int(kPin))), Status_Ok);
+        QCOMPARE(transport.current().name(), QStringLiteral("OQT-R26Kx"));
+        // Stages weighted 0.4, 0.4 and 0.2: the connection (0, 1), the session (0, 0.5 after
+        // "ZA", 1), the identity (0, 0.5, 1).
+        const QList<float> totals{0.0f, 0.4f, 0.4f, 0.6f, 0.8f, 0.8f, 0.9f, 1.0f};
+        QCOMPARE(progress.size(), totals.size());
+        for (int i = 0; i < totals.size(); ++i)
+            QCOMPARE(progress.at(i).at(1).toFloat(), totals.at(i));
         QVERIFY(transport.closeIfLost());
         QCOMPARE(transport.close(false), Status_Ok);
         QCOMPARE(m_simulator->counter()->count(code("ZA")), logins + 1);

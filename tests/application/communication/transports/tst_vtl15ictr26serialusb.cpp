@@ -115,17 +115,31 @@ private slots:
         m_simulator.reset();
     }
 
-    // The scan probes the R26 port without logging in and names the analyzer as its identity
-    // answer says.
+    // The scan probes the R26 port without logging in and names the analyzer as the model's
+    // validator names the seven letters of its identity answer: the variants of the family
+    // append their letters to "OQT-R26".
+    void scanFindsTheAnalyzerByItsUsbIdentity_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("R26") << QString() << QStringLiteral("OQT-R26");
+        QTest::newRow("R26K") << QStringLiteral("K") << QStringLiteral("OQT-R26K");
+        QTest::newRow("R26Kx") << QStringLiteral("Kx") << QStringLiteral("OQT-R26Kx");
+    }
+
     void scanFindsTheAnalyzerByItsUsbIdentity()
     {
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        m_module.setModelSuffix(suffix);
         QVERIFY(startSimulator());
         Transport transport;
         const auto analyzers = transport.analyzers();
+        m_module.setModelSuffix(QString());
         QCOMPARE(int(analyzers.size()), 1);
         const Vtl15Imd& analyzer = *analyzers.front();
         QCOMPARE(analyzer.serial(), QStringLiteral("260123"));
-        QCOMPARE(analyzer.name(), kModule);
+        QCOMPARE(analyzer.name(), name);
         QCOMPARE(analyzer.module(), kModule);
         QCOMPARE(analyzer.medium(), Vtl15Imd::Medium_Usb);
         QCOMPARE(analyzer.path(), m_simulator->endpoint());

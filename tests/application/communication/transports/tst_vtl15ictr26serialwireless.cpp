@@ -168,6 +168,55 @@ private slots:
         QVERIFY(!bench.receiver.isOpen());
     }
 
+    // The scan names the analyzer by its model; once opened it is named as the model's validator
+    // names the seven letters "OQT-R26" of its identity answer, the variant's letter appended.
+    void theOpenedAnalyzerKeepsItsVariantName()
+    {
+        m_module.setModelSuffix(QStringLiteral("K"));
+        Bench bench;
+        const Status opened = bench.open(QVariant(int(kPin)));
+        m_module.setModelSuffix(QString());
+        QCOMPARE(opened, Status_Ok);
+        QCOMPARE(bench.transport.current().name(), QStringLiteral("OQT-R26K"));
+        QCOMPARE(bench.transport.close(false), Status_Ok);
+    }
+
+    // The session stage reports 0, then 0.4 once "ZA" is accepted and 0.8 once "OS" has
+    // answered, whatever state it gives; only a state that allows work reaches 1.0. A missing
+    // card gives -47, a firmware update -49.
+    void sessionStepsAndTheAnalyzerState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<float>>("steps");
+        QTest::newRow("stopped") << 1 << 0 << QList<float>{0.0f, 0.4f, 0.8f, 1.0f};
+        QTest::newRow("no card") << 4 << -47 << QList<float>{0.0f, 0.4f, 0.8f};
+        QTest::newRow("update") << 7 << -49 << QList<float>{0.0f, 0.4f, 0.8f};
+    }
+
+    void sessionStepsAndTheAnalyzerState()
+    {
+        QFETCH(int, state);
+        QFETCH(int, status);
+        QFETCH(QList<float>, steps);
+        Bench bench;
+        bench.peer.setAnalyzerState(state);
+        QSignalSpy progress(
+            &bench.transport,
+            QOverload<int, float>::of(&Vtl15IctSerialWireless::signalEstablishmentProgress));
+        QCOMPARE(int(bench.open(QVariant(int(kPin)))), status);
+        QList<float> session;
+        for (const QList<QVariant>& step : qAsConst(progress)) {
+            if (step.at(0).toInt() == 1)
+                session.append(step.at(1).toFloat());
+        }
+        QCOMPARE(session, steps);
+        QCOMPARE(bench.counter.count(code("OS")), 1);
+        if (status == 0)
+            QCOMPARE(bench.transport.close(false), Status_Ok);
+        QVERIFY(!bench.receiver.isOpen());
+    }
+
     void badCodesAreRefused_data()
     {
         QTest::addColumn<QVariant>("pin");

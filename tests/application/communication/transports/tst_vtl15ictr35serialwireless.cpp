@@ -153,6 +153,8 @@ private slots:
         QCOMPARE(found.front()->medium(), Vtl15Imd::Medium_Radio);
         QCOMPARE(found.front()->path(), kPort);
         QCOMPARE(found.front()->firmware(), QStringLiteral("?"));
+        QCOMPARE(found.front()->board(), QStringLiteral("?"));
+        QCOMPARE(found.front()->name(), m_module.moduleDescription()->name());
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toFloat(), 1.0f);
         QVERIFY(!bench.receiver.isOpen());
@@ -190,6 +192,30 @@ private slots:
         QVERIFY(bench.record.writes.contains(QByteArray("u")));
         QVERIFY(!bench.receiver.isOpen());
         QVERIFY(!bench.transport.current().isValid());
+    }
+
+    // Each stage reports its own steps: the receiver from 0 through 0.1 + 0.9 x its progress to
+    // 1, the session at 0, 0.4, 0.8 and 1, the identity at 0, 0.5 and 1.
+    void openReportsTheStepsOfEachStage()
+    {
+        Bench bench;
+        QSignalSpy steps(
+            &bench.transport,
+            QOverload<int, float>::of(&Vtl15IctSerialWireless::signalEstablishmentProgress));
+        QCOMPARE(bench.open(QVariant(int(kPin))), Status_Ok);
+        QMap<int, QList<float>> byStage;
+        for (const QList<QVariant>& step : qAsConst(steps))
+            byStage[step.at(0).toInt()].append(step.at(1).toFloat());
+        QCOMPARE(byStage.value(1), (QList<float>{0.0f, 0.4f, 0.8f, 1.0f}));
+        QCOMPARE(byStage.value(2), (QList<float>{0.0f, 0.5f, 1.0f}));
+        const QList<float> receiver = byStage.value(0);
+        QVERIFY(receiver.size() >= 2);
+        QCOMPARE(receiver.first(), 0.0f);
+        QCOMPARE(receiver.last(), 1.0f);
+        for (int i = 1; i + 1 < receiver.size(); ++i)
+            QVERIFY2(receiver.at(i) >= 0.1f - 1e-6f && receiver.at(i) <= 1.0f + 1e-6f,
+                     qPrintable(QString::number(receiver.at(i))));
+        QCOMPARE(bench.transport.close(false), Status_Ok);
     }
 
     void badCodesAreRefused_data()

@@ -70,6 +70,7 @@ std::unique_ptr<Vtl::SimThread> startSimulator(const QString& serial, quint16 po
     identity.pin = kPin;
     // The firmware the checks below were written against.
     identity.firmwareVersion = QStringLiteral("1.30");
+    identity.hardwareVersion = QStringLiteral("g");
     options.analyzers = {identity};
     auto simulator = std::make_unique<Vtl::SimThread>(options);
     if (!simulator->start())
@@ -124,6 +125,9 @@ private slots:
         QCOMPARE(found.front()->medium(), Vtl15Imd::Medium_GSM);
         QCOMPARE(found.front()->firmware(), QStringLiteral("1.30"));
         QCOMPARE(found.front()->path(), QStringLiteral("127.0.0.1:%1").arg(m_port));
+        // The meter name as it came, the board "HW" and the hardware version.
+        QCOMPARE(found.front()->name(), QStringLiteral("OQT-R35"));
+        QCOMPARE(found.front()->board(), QStringLiteral("HWg"));
         QCOMPARE(m_simulator->counter()->count(kInfo), asked + 1);
 
         QCOMPARE(int(transport.analyzers().size()), 1);

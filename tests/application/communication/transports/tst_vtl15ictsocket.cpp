@@ -114,6 +114,25 @@ private slots:
                  QStringLiteral("192.168.1.20"));
     }
 
+    // After each address the scan reports the share of addresses asked: two addresses give a
+    // half, then the whole.
+    void scanReportsEachAddressAsked()
+    {
+        FakeNetworkUnits units;
+        Vtl15CmgAnalyzerUnit other = wifiUnit(QStringLiteral("PA0002"), QStringLiteral("FALSE"));
+        other.additionalInfo().setItem(QStringLiteral("wifi.ip"), QStringLiteral("192.168.1.21"),
+                                       false);
+        units.setUnits({wifiUnit(QStringLiteral("PA0001"), QStringLiteral("FALSE")), other});
+        Transport transport(Vtl15Imd::Medium_WiFi);
+        QSignalSpy progress(&transport, &Vtl15Ict::signalScanningProgress);
+        QVERIFY(transport.analyzers().empty());
+        QCOMPARE(transport.asked.size(), 2);
+        QList<float> shares;
+        for (const QList<QVariant>& step : qAsConst(progress))
+            shares.append(step.at(0).toFloat());
+        QCOMPARE(shares, (QList<float>{0.5f, 1.0f}));
+    }
+
     void scanOfAnotherMediumFindsNothing()
     {
         FakeNetworkUnits units;

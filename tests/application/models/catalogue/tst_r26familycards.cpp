@@ -116,6 +116,8 @@ private slots:
         for (const auto& descriptor : found) {
             QVERIFY(dynamic_cast<const Vtl15CmdR26Card*>(descriptor.get()));
             QCOMPARE(descriptor->module(), module);
+            // The card's "OQT-R26" named by the model's validator: "OQT-R26K", "OQT-R26Kx".
+            QCOMPARE(descriptor->name(), module);
             QCOMPARE(descriptor->medium(), Vtl15Imd::Medium_SDCard);
             QVERIFY(card->accepts(*descriptor));
             paths << descriptor->path();
