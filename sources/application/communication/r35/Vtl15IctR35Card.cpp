@@ -62,9 +62,10 @@ bool Vtl15IctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         return false;
     }
     const Vtl15CmsR35AnalyzerInfo& info = record.analyzerInfo();
-    const Vtl15CmdR35Card found(info.meterName(), validator->serialNumberText(info.serialNumber()),
-                                info.hardwareVersion(), info.firmwareVersionNumber(), name(),
-                                rootPath);
+    // The model's validator names the analyzer, as the other links and the scan do.
+    const Vtl15CmdR35Card found(
+        validator->modelName(info.meterName()), validator->serialNumberText(info.serialNumber()),
+        info.hardwareVersion(), info.firmwareVersionNumber(), name(), rootPath);
     descriptor = found;
     refusal.location = rootPath;
     refusal.model = descriptor.name();

@@ -219,7 +219,8 @@ private slots:
         const QVariant pin(int(row->linuxLayout ? 0 : kPin));
         QCOMPARE(card->open(*found.front(), pin), Status_Ok);
         QCOMPARE(card->current()->serial(), QString::fromLatin1(row->serial));
-        QCOMPARE(card->current()->name(), QString::fromLatin1(row->meterName));
+        // The link names the model as its validator does: an R35b's card is an OQT-R35B's.
+        QCOMPARE(card->current()->name(), QString::fromLatin1(row->module));
         QCOMPARE(card->close(false), Status_Ok);
     }
 
