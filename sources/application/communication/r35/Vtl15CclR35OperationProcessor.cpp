@@ -633,13 +633,15 @@ Status Vtl15CclR35OperationProcessor::collectAnalyzerStatus(Vtl15Imo&,
                              << Consts::errorCodeName(info->errorCode());
         return Status_ArgumentInvalid;
     }
-    const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    if (!Vtl15CcgMainModuleUtilities::analyzerValidator(module)) {
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(presentModule());
+    if (!validator) {
         qWarning() << "unable to obtain validator";
         return Status_NotFound;
     }
+    // A variant answers its family's name; the validator names the variant, as on connecting.
     Vtl15CmsR35AnalyzerInfo identity = info->record();
-    identity.setMeterName(identity.meterName().trimmed());
+    identity.setMeterName(validator->modelName(identity.meterName().trimmed()));
     data.setAnalyzerInfo(identity);
     ++index;
     return Status_Ok;

@@ -4,6 +4,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR18OperationProcessor.h"
 #include "Vtl15CclR35OperationProcessor.h"
+#include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPhasor.h"
@@ -11,6 +12,8 @@
 #include "Vtl15CtmR35Parameters.h"
 #include "Vtl15CtmR35Phasor.h"
 #include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
+#include "Vtl15CtsR35AnalyzerStatus.h"
 #include "VtlTest.h"
 
 #include <memory>
@@ -187,6 +190,50 @@ private slots:
         QVERIFY(parameters);
         QCOMPARE(parameters->record().quadrantValues() != nullptr, sent);
         QVERIFY(parameters->record().aggregateValues() != nullptr);
+    }
+
+    void analyzerStatusMeterName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<QString>("stored");
+        // The variants answer their family's name; their validator names the variant.
+        QTest::newRow("R35") << "OQT-R35"
+                             << "OQT-R35 "
+                             << "OQT-R35";
+        QTest::newRow("R35B") << "OQT-R35B"
+                              << "OQT-R35 "
+                              << "OQT-R35B";
+        QTest::newRow("R35M") << "OQT-R35M"
+                              << "OQT-R35"
+                              << "OQT-R35M";
+    }
+
+    // The information answer is stored with the meter name the model's validator gives.
+    void analyzerStatusMeterName()
+    {
+        using namespace Vtl15;
+        QFETCH(QString, model);
+        QFETCH(QString, answered);
+        QFETCH(QString, stored);
+        const auto processor = processorFor(model, QStringLiteral("1.30"));
+        Vtl15CtsR35AnalyzerStatus status;
+        status.setErrorCode(Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok);
+        Vtl15CtsR35AnalyzerInfo info;
+        info.record().setMeterName(answered);
+        info.setErrorCode(Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok);
+        Vtl15CtoR35Transport container;
+        container.telegramList().append(status);
+        container.telegramList().append(info);
+        container.setErrorCode(Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok);
+        Vtl15CmoR35TelegramList answers;
+        answers.append(container);
+        Vtl15CmotAnalyzerStatus operation;
+        Vtl15CmlR35 data;
+        int index = 0;
+        QCOMPARE(processor->collectAnswers(operation, answers, index, data), Status_Ok);
+        QCOMPARE(index, 1);
+        QCOMPARE(data.analyzerInfo().meterName(), stored);
     }
 
     void wireOrder()
