@@ -33,6 +33,16 @@ private:
     struct Specs final : Vtl15::Vtl15ImgAnalyzerFeatures
     {
         bool hasGsmModem() const override { return false; }
+        // The R35's live thresholds: the installation check from 1.20 on, the harmonics' angles
+        // from 1.31 on; no other firmware-dependent feature.
+        QString minimumFirmware(Firmware firmware) const override
+        {
+            if (firmware == Firmware_InstallationCheck)
+                return QStringLiteral("1.20");
+            if (firmware == Firmware_ExtendedLiveHarmonics)
+                return QStringLiteral("1.31");
+            return Vtl15::Vtl15ImgAnalyzerFeatures::minimumFirmware(firmware);
+        }
     };
     struct Description final : Vtl15::Vtl15ImgModuleDescription
     {

@@ -1,6 +1,7 @@
 #include "Vtl15CclR35OperationProcessor.h"
 
 #include "AnalyzerInstallationCorrectnessTelegram.h"
+#include "LiveFeatureSets.h"
 #include "R35AnswerWalk.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -22,6 +23,7 @@
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
@@ -87,6 +89,15 @@ QString presentFirmware()
     return Vtl15CagUnitsTransfer::instance()->presentUnit().medium().firmware();
 }
 
+QString presentModule()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
+}
+
+// The R35's thresholds, for a model the catalogue does not know.
+const QString kR35HarmonicsFirmware = QStringLiteral("1.31");
+const QString kR35InstallationCheckFirmware = QStringLiteral("1.20");
+
 bool presentUnitAuthorised()
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
@@ -102,6 +113,12 @@ Vtl15CclR35OperationProcessor::Vtl15CclR35OperationProcessor(Vtl15IetR35Processo
 {
 }
 
+bool Vtl15CclR35OperationProcessor::firmwareReaches(const QString& version) const
+{
+    return version != Vtl15ImgAnalyzerFeatures::neverFirmware()
+        && firmwareAtLeast(m_firmware ? m_firmware() : QString(), version);
+}
+
 bool Vtl15CclR35OperationProcessor::firmwareAtLeast(const QString& firmware, const QString& version)
 {
     const int present = firmwareNumber(firmware);
@@ -111,7 +128,9 @@ bool Vtl15CclR35OperationProcessor::firmwareAtLeast(const QString& firmware, con
 
 QString Vtl15CclR35OperationProcessor::installationCheckFirmware() const
 {
-    return QStringLiteral("1.20");
+    const Vtl15ImgAnalyzerFeatures* specs =
+        Vtl15CcgMainModuleUtilities::analyzerSpecs(presentModule());
+    return specs ? specs->minFirmwareInstallationCheck() : kR35InstallationCheckFirmware;
 }
 
 Status Vtl15CclR35OperationProcessor::waveforms(Vtl15Imo& operation, Vtl15CmlR35& data)
@@ -167,7 +186,7 @@ Status Vtl15CclR35OperationProcessor::phasor(Vtl15Imo& operation, Vtl15CmlR35& d
 
 bool Vtl15CclR35OperationProcessor::checksInstallation() const
 {
-    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), installationCheckFirmware());
+    return firmwareReaches(installationCheckFirmware());
 }
 
 Status Vtl15CclR35OperationProcessor::composePhasor(const Vtl15Imo& operation,
@@ -224,21 +243,20 @@ Status Vtl15CclR35OperationProcessor::collectPhasor(Vtl15Imo&,
 
 QString Vtl15CclR35OperationProcessor::harmonicsFirmware() const
 {
-    return QStringLiteral("1.31");
+    const Vtl15ImgAnalyzerFeatures* specs =
+        Vtl15CcgMainModuleUtilities::analyzerSpecs(presentModule());
+    return specs ? specs->minFirmwareExtendedLiveHarmonics() : kR35HarmonicsFirmware;
 }
 
 int Vtl15CclR35OperationProcessor::voltageCurrentHarmonicsQuantities() const
 {
-    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), harmonicsFirmware())
-        ? kHarmonicsWithAngles
-        : kHarmonicsWithoutAngles;
+    return firmwareReaches(harmonicsFirmware()) ? kHarmonicsWithAngles : kHarmonicsWithoutAngles;
 }
 
 int Vtl15CclR35OperationProcessor::powerHarmonicsQuantities() const
 {
-    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), harmonicsFirmware())
-        ? kPowerHarmonicsWithAngles
-        : kPowerHarmonicsWithoutAngles;
+    return firmwareReaches(harmonicsFirmware()) ? kPowerHarmonicsWithAngles
+                                                : kPowerHarmonicsWithoutAngles;
 }
 
 int Vtl15CclR35OperationProcessor::interharmonicsQuantities() const
@@ -537,7 +555,11 @@ Status Vtl15CclR35OperationProcessor::composeMeasurements(const Vtl15Imo& operat
     request.setAggregateValues(Vtl15CmmR35AggregateValues());
     if (poll->temperature())
         request.setTemperature(0.0f);
-    if (poll->quadrants())
+    // The R57 line has quadrant values only in its reduced set, from the firmware that sends it.
+    const QString model = presentModule();
+    if (poll->quadrants()
+        && (!LiveFeatureSets::isR57Line(model)
+            || LiveFeatureSets::reducedQuadrantSet(model, m_firmware ? m_firmware() : QString())))
         request.setQuadrantValues(Vtl15CmmR35QuadrantValues());
     Vtl15CtmR35Parameters telegram;
     telegram.setRecord(request);
@@ -611,13 +633,15 @@ Status Vtl15CclR35OperationProcessor::collectAnalyzerStatus(Vtl15Imo&,
                              << Consts::errorCodeName(info->errorCode());
         return Status_ArgumentInvalid;
     }
-    const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    if (!Vtl15CcgMainModuleUtilities::analyzerValidator(module)) {
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(presentModule());
+    if (!validator) {
         qWarning() << "unable to obtain validator";
         return Status_NotFound;
     }
+    // A variant answers its family's name; the validator names the variant, as on connecting.
     Vtl15CmsR35AnalyzerInfo identity = info->record();
-    identity.setMeterName(identity.meterName().trimmed());
+    identity.setMeterName(validator->modelName(identity.meterName().trimmed()));
     data.setAnalyzerInfo(identity);
     ++index;
     return Status_Ok;

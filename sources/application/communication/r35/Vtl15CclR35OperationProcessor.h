@@ -79,9 +79,12 @@ public:
     virtual int voltageCurrentHarmonicsQuantities() const;
     virtual int powerHarmonicsQuantities() const;
     virtual int interharmonicsQuantities() const;
-    // The firmware from which the model gives the angles of each harmonic ("1.31" for the R35).
+    // The firmware from which the present unit's model gives the angles of each harmonic, from
+    // the model's features ("1.31" for the R35, "9.99" never for the R18); the R35's without a
+    // model the catalogue knows.
     virtual QString harmonicsFirmware() const;
-    // The firmware from which the model checks its installation ("1.20" for the R35).
+    // The firmware from which the present unit's model checks its installation, from the model's
+    // features ("1.20" for the R35, "0.00" always for the R18); the R35's without a known model.
     virtual QString installationCheckFirmware() const;
     // The present unit's firmware text; a test gives its own.
     void setFirmwareSource(std::function<QString()> source) { m_firmware = std::move(source); }
@@ -147,6 +150,9 @@ private:
     void applyPendingReset(Vtl15CmlR35& data);
 
     Vtl15IetR35Processor* m_processor = nullptr;
+    // The firmware reaches version, a version the model never reaches ("9.99") excluded.
+    bool firmwareReaches(const QString& version) const;
+
     ConnectionCheck m_connected;
     std::function<QString()> m_firmware;
     QMutex m_mutex;

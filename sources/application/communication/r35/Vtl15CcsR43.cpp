@@ -1,6 +1,8 @@
 #include "Vtl15CcsR43.h"
 
+#include "R35ModelPointTelegrams.h"
 #include "Vtl15CasR43.h"
+#include "Vtl15CmgR43ModuleId.h"
 
 namespace Vtl15 {
 
@@ -11,6 +13,11 @@ Vtl15CcsR43::Vtl15CcsR43(const QString& moduleName, Vtl15IetR35Processor* proces
 }
 
 Vtl15CcsR43::~Vtl15CcsR43() = default;
+
+QStringList Vtl15CcsR43::settingsFormatVersions() const
+{
+    return R35ModelPointTelegrams::settingsFormatVersions(Vtl15CmgR43ModuleId::name());
+}
 
 std::unique_ptr<Vtl15IasR35Base>
 Vtl15CcsR43::createSettingsConverter(Vtl15IasSettingsDocuments* documents,

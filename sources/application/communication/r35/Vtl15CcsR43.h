@@ -16,6 +16,9 @@ public:
                          QObject* parent = nullptr);
     ~Vtl15CcsR43() override;
 
+    // The R43's thresholds (those of the R35 family's other models), whatever the module name.
+    QStringList settingsFormatVersions() const override;
+
 protected:
     std::unique_ptr<Vtl15IasR35Base>
     createSettingsConverter(Vtl15IasSettingsDocuments* documents,

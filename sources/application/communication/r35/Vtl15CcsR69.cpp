@@ -1,5 +1,8 @@
 #include "Vtl15CcsR69.h"
 
+#include "R35ModelPointTelegrams.h"
+#include "Vtl15CmgR69ModuleId.h"
+
 namespace Vtl15 {
 
 Vtl15CcsR69::Vtl15CcsR69(const QString& moduleName, Vtl15IetR35Processor* processor,
@@ -9,5 +12,10 @@ Vtl15CcsR69::Vtl15CcsR69(const QString& moduleName, Vtl15IetR35Processor* proces
 }
 
 Vtl15CcsR69::~Vtl15CcsR69() = default;
+
+QStringList Vtl15CcsR69::settingsFormatVersions() const
+{
+    return R35ModelPointTelegrams::settingsFormatVersions(Vtl15CmgR69ModuleId::name());
+}
 
 } // namespace Vtl15

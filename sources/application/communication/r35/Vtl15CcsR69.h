@@ -15,6 +15,9 @@ public:
     explicit Vtl15CcsR69(const QString& moduleName, Vtl15IetR35Processor* processor = nullptr,
                          QObject* parent = nullptr);
     ~Vtl15CcsR69() override;
+
+    // The R69's thresholds, whatever the module name (the simulated R69P has them too).
+    QStringList settingsFormatVersions() const override;
 };
 
 } // namespace Vtl15

@@ -1,5 +1,8 @@
 #include "Vtl15CcsR82.h"
 
+#include "R35ModelPointTelegrams.h"
+#include "Vtl15CmgR82ModuleId.h"
+
 namespace Vtl15 {
 
 Vtl15CcsR82::Vtl15CcsR82(const QString& moduleName, Vtl15IetR35Processor* processor,
@@ -9,5 +12,10 @@ Vtl15CcsR82::Vtl15CcsR82(const QString& moduleName, Vtl15IetR35Processor* proces
 }
 
 Vtl15CcsR82::~Vtl15CcsR82() = default;
+
+QStringList Vtl15CcsR82::settingsFormatVersions() const
+{
+    return R35ModelPointTelegrams::settingsFormatVersions(Vtl15CmgR82ModuleId::name());
+}
 
 } // namespace Vtl15

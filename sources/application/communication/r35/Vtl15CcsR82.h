@@ -15,6 +15,9 @@ public:
     explicit Vtl15CcsR82(const QString& moduleName, Vtl15IetR35Processor* processor = nullptr,
                          QObject* parent = nullptr);
     ~Vtl15CcsR82() override;
+
+    // The R82's thresholds, whatever the module name.
+    QStringList settingsFormatVersions() const override;
 };
 
 } // namespace Vtl15

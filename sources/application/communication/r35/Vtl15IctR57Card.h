@@ -16,6 +16,10 @@ public:
     explicit Vtl15IctR57Card(const QString& moduleId, QObject* parent = nullptr);
     ~Vtl15IctR57Card() override;
 
+    // True for every PIN: the OQT-R57's identification file holds none, and its cards open with any.
+    bool isPinValid(const QVariant& pin,
+                    const Vtl15CmsR35IdentificationFile& record) const override;
+
     // The OQT-R57 reader.
     const Vtl15CefR35IdentificationFile& identificationFile() const override
     {

@@ -38,19 +38,22 @@ std::unique_ptr<Vtl15ItsR35MeasurementPoint> expectedTelegram(const QString& lay
 }
 
 // The session the model's spooler makes, with the module name of its link.
-std::unique_ptr<Vtl15CcsR35> sessionOf(const QString& module)
+// The session of the model's class (by the model's module name), constructed with the given
+// module name (the model's own when empty).
+std::unique_ptr<Vtl15CcsR35> sessionOf(const QString& model, const QString& name = QString())
 {
-    if (module == QLatin1String("OQT-R43"))
+    const QString module = name.isEmpty() ? model : name;
+    if (model == QLatin1String("OQT-R43"))
         return std::make_unique<Vtl15CcsR43>(module);
-    if (module == QLatin1String("OQT-R64"))
+    if (model == QLatin1String("OQT-R64"))
         return std::make_unique<Vtl15CcsR64>(module);
-    if (module == QLatin1String("OQT-R69"))
+    if (model == QLatin1String("OQT-R69"))
         return std::make_unique<Vtl15CcsR69>(module);
-    if (module == QLatin1String("OQT-R82"))
+    if (model == QLatin1String("OQT-R82"))
         return std::make_unique<Vtl15CcsR82>(module);
-    if (module == QLatin1String("OQT-R57"))
+    if (model == QLatin1String("OQT-R57"))
         return std::make_unique<Vtl15CcsR57>(module);
-    if (module == QLatin1String("HQZ-R57"))
+    if (model == QLatin1String("HQZ-R57"))
         return std::make_unique<Vtl15CcsHQZR57>(module);
     return std::make_unique<Vtl15CcsR35>(module);
 }
@@ -178,31 +181,41 @@ private slots:
     void thresholds_data()
     {
         QTest::addColumn<QString>("session");
-        QTest::addColumn<bool>("plainR35");
+        // The session class by its model's module name; empty: the one the model's spooler makes.
+        QTest::addColumn<QString>("sessionClass");
         QTest::addColumn<QStringList>("versions");
         const QStringList sixLayouts = {"0.00", "1.01", "1.17", "1.25", "1.34"};
         const QStringList wiFi = {"0.00", "0.18", "1.17", "1.25", "1.34"};
         const QStringList singlePoint = {"0.00", "0.00", "1.34"};
-        QTest::newRow("R35") << "OQT-R35" << true
-                             << QStringList{"1.01", "1.10", "1.17", "1.25", "1.34"};
-        QTest::newRow("R43") << "OQT-R43" << false << sixLayouts;
-        QTest::newRow("R64") << "OQT-R64" << false << wiFi;
-        QTest::newRow("R69") << "OQT-R69" << false << wiFi;
-        QTest::newRow("R82") << "OQT-R82" << false
-                             << QStringList{"0.00", "0.00", "0.00", "0.00", "0.12"};
-        QTest::newRow("R57") << "OQT-R57" << false << singlePoint;
-        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << singlePoint;
+        const QStringList r82 = {"0.00", "0.00", "0.00", "0.00", "0.12"};
+        QTest::newRow("R35") << "OQT-R35"
+                             << "OQT-R35" << QStringList{"1.01", "1.10", "1.17", "1.25", "1.34"};
+        QTest::newRow("R43") << "OQT-R43" << QString() << sixLayouts;
+        QTest::newRow("R64") << "OQT-R64" << QString() << wiFi;
+        QTest::newRow("R69") << "OQT-R69" << QString() << wiFi;
+        QTest::newRow("R82") << "OQT-R82" << QString() << r82;
+        QTest::newRow("R57") << "OQT-R57" << QString() << singlePoint;
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << QString() << singlePoint;
         // The R64's list is its own session's, not the R35 session's for the R64's name.
-        QTest::newRow("R35 session named OQT-R64") << "OQT-R64" << true << sixLayouts;
+        QTest::newRow("R35 session named OQT-R64") << "OQT-R64"
+                                                   << "OQT-R35" << sixLayouts;
+        // The R43, R69 and R82 sessions answer their class's list whatever their module name (the
+        // R69 session also serves the simulated R69P).
+        QTest::newRow("R43 session named OQT-R35") << "OQT-R35"
+                                                   << "OQT-R43" << sixLayouts;
+        QTest::newRow("R69 session named OQT-R69P") << "OQT-R69P"
+                                                    << "OQT-R69" << wiFi;
+        QTest::newRow("R82 session named OQT-R35") << "OQT-R35"
+                                                   << "OQT-R82" << r82;
     }
 
     void thresholds()
     {
         QFETCH(QString, session);
-        QFETCH(bool, plainR35);
+        QFETCH(QString, sessionClass);
         QFETCH(QStringList, versions);
         const std::unique_ptr<Vtl15CcsR35> made =
-            plainR35 ? std::make_unique<Vtl15CcsR35>(session) : sessionOf(session);
+            sessionOf(sessionClass.isEmpty() ? session : sessionClass, session);
         // The session answers through its telegram-factory part.
         const Vtl15CcsTelegramFactory& factory = *made;
         QCOMPARE(factory.settingsFormatVersions(), versions);

@@ -4,8 +4,9 @@
 // folder that holds its own model's identification file (the Linux-based meters' in their
 // recordings folder, told apart by the meter name, although the R57 also accepts the HQZ-R57's
 // serial numbers and the DVX-R91 those of the JMV-R91 and the DVX-R91-PS) and opens it with the
-// card's PIN; the R91 meters' cards hold no PIN and open with any. A settings read over the
-// card link goes to the model's own card session, which reads the points in its model's layout.
+// card's PIN; the cards of the R57 line and the R91 meters hold no PIN and open with any. A
+// settings read over the card link goes to the model's own card session, which reads the points
+// in its model's layout.
 #include "FakeSessionDocuments.h"
 #include "ModelModules.h"
 #include "PQCFrameInterpreter.h"
@@ -57,7 +58,8 @@ struct CardRow
     // the model's identification-file reader, then those it builds on.
     const char* linkBases;
     bool linuxLayout;
-    // The R91 meters' links take any PIN and keep their recordings in a folder of their own.
+    // The R57 line's links (the R91 meters' among them) take any PIN; the R91 meters' keep their
+    // recordings in a folder of their own.
     bool anyPin;
     const char* recordingsFolder;
 };
@@ -66,10 +68,10 @@ struct CardRow
 const CardRow kCards[] = {
     {"OQT-R43", "OQT-R43", "TA0123", "Vtl15::Vtl15CctR43Card", "Vtl15::Vtl15IctR43Card", false,
      false, ""},
-    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", "Vtl15::Vtl15IctR57Card", true,
-     false, ""},
+    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", "Vtl15::Vtl15IctR57Card", true, true,
+     ""},
     {"HQZ-R57", "HQZ-R57", "Q70123", "Vtl15::Vtl15CctHQZR57Card", "Vtl15::Vtl15IctHQZR57Card", true,
-     false, ""},
+     true, ""},
     {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", "Vtl15::Vtl15IctR64Card", false,
      false, ""},
     {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card",
