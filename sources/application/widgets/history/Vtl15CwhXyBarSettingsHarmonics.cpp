@@ -161,6 +161,20 @@ void Vtl15CwhXyBarSettingsHarmonics::paint()
         paintAxisTitle(&painter, axis);
 }
 
+namespace {
+
+// A value's share of the scale's maximum, within 0 and 1; -1 for a value without one (a norm
+// that sets no limit for the order gives NaN), which draws nothing.
+double barShare(float value, float maximum)
+{
+    const double share = double(value) / double(maximum);
+    if (!std::isfinite(share))
+        return -1.0;
+    return qBound(0.0, share, 1.0);
+}
+
+} // namespace
+
 void Vtl15CwhXyBarSettingsHarmonics::drawBars(QPainter* painter, int index)
 {
     const Series record = seriesRecord(index);
@@ -179,7 +193,10 @@ void Vtl15CwhXyBarSettingsHarmonics::drawBars(QPainter* painter, int index)
         painter->save();
         painter->setPen(QPen(enabled ? QColor(0, 0, 255) : QColor(127, 127, 127), kLimitPenWidthPx,
                              Qt::DashLine));
-        const int y = int(baseline - record.values.first() / record.maximum * span);
+        const double share = barShare(record.values.first(), record.maximum);
+        if (share < 0.0)
+            return;
+        const int y = int(baseline - share * span);
         painter->drawLine(leftMargin(), y, width - rightMargin(), y);
         painter->drawText(QRect(width - rightMargin() + kLimitLabelGapPx,
                                 y - kLimitLabelHeightPx / 2, kLimitLabelWidthPx,
@@ -200,7 +217,7 @@ void Vtl15CwhXyBarSettingsHarmonics::drawBars(QPainter* painter, int index)
     painter->setClipRect(plot, Qt::ReplaceClip);
     painter->setPen(Qt::NoPen);
     auto barRect = [&](int k) {
-        const int h = int(bars.values.at(k) / bars.maximum * span);
+        const int h = int(qMax(0.0, barShare(bars.values.at(k), bars.maximum)) * span);
         return QRectF(leftMargin() + kBarsInsetPx + kColumnUnits * unit * k, baseline - h, barWidth,
                       h);
     };

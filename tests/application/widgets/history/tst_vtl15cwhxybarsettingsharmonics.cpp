@@ -195,6 +195,22 @@ private slots:
         QVERIFY(blue);
     }
 
+    // An order without a limit (NaN, as a norm that sets none gives it) draws no bar and no
+    // limit line; the other columns stand as before.
+    void valuesWithoutANumberDrawNothing()
+    {
+        Canvas c;
+        c.chart.setBackgroundColor(Qt::white);
+        c.chart.setSeriesValues(QVector<float>{1.0F, float(qQNaN()), 3.0F, 4.0F}, 0);
+        c.chart.setSeriesValues(QVector<float>{float(qQNaN())}, 1);
+        c.chart.setSeriesRange(0.0F, 10.0F, 1);
+        c.chart.setSeriesVisible(true, 1);
+        const QImage image = c.canvas.grab().toImage();
+        // Column 1 starts at 25 + 68.75 and column 0 at 25; near the baseline 190.
+        QCOMPARE(image.pixelColor(120, 185), QColor(Qt::white));
+        QVERIFY(image.pixelColor(50, 185) != QColor(Qt::white));
+    }
+
     void barsAndLimitTurnGreyOnADisabledCanvas_data()
     {
         QTest::addColumn<bool>("enabled");
