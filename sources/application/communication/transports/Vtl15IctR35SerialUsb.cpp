@@ -250,7 +250,7 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
         QByteArray answer;
         int waits = 0;
         while (waits < passes) {
-            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_answerTimeoutMs)) {
+            if (!waitForAnswerBytes(m_answerTimeoutMs)) {
                 ++waits;
                 continue;
             }
@@ -324,6 +324,13 @@ Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
         return Status_WriteError;
     }
     return Status_Ok;
+}
+
+bool Vtl15IctR35SerialUsb::waitForAnswerBytes(int milliseconds)
+{
+    if (checkPort() != Status_Ok)
+        return false;
+    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
 Status Vtl15IctR35SerialUsb::readData(QByteArray& bytes)
