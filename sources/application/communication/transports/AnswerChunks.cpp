@@ -1,5 +1,6 @@
 #include "AnswerChunks.h"
 
+#include "R26CommandSizes.h"
 #include "TransportsLogging.h"
 #include "Vtl15ItgR26.h"
 
@@ -24,7 +25,11 @@ Status appendAnswerChunk(Status read, const QByteArray& chunk, QByteArray& answe
 
 bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer)
 {
-    const int frame = telegram.answerSize() + telegram.variableAnswerSize(answer);
+    int frame = telegram.answerSize() + telegram.variableAnswerSize(answer);
+    // A command that has no full answer is answered by a status answer alone; without this its
+    // frame would stay unknown and a peer that never stops sending would be read on for ever.
+    if (frame == 0 && r26CommandSize(telegram.commandCode()).form == R26AnswerForm::StatusOnly)
+        frame = Vtl15ItgR26::kStatusAnswerBytes;
     return frame > 0 && answer.size() > frame;
 }
 

@@ -16,7 +16,8 @@ Status appendAnswerChunk(Status read, const QByteArray& chunk, QByteArray& answe
 
 // Whether the gathered bytes of an R26 answer are already longer than the frame they begin, so
 // that no further byte can make them the telegram's answer. The length of an answer that carries
-// its own is not known until its length bytes came: false until then.
+// its own is not known until its length bytes came: false until then. The answer of a command
+// that answers with a status only is the 3-byte status answer.
 bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer);
 
 } // namespace Vtl15

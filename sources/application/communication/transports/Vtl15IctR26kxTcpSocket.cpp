@@ -275,7 +275,8 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
         const int expected =
             telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
         QByteArray answer;
-        while (waitForData()) {
+        int waits = 0;
+        while (waits < kWaitsPerSend && waitForData()) {
             QByteArray chunk(expected, '\0');
             const Status received = appendAnswerChunk(read(chunk), chunk, answer);
             if (received != Status_Ok)
@@ -285,6 +286,11 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
             case Status_Ok:
             case Status_CrcInvalid: return parsed;
             case Status_SizeInvalid:
+                // Bytes past the frame (a peer that never stops sending) end the send's wait, so
+                // that the link is not held and the buffer does not grow without end.
+                if (r26AnswerOutgrown(telegram, answer))
+                    ++waits;
+                break;
             case Status_Analyzer_InvalidCrc_Fake: break;
             default:
                 qWarning().noquote()

@@ -34,6 +34,9 @@ public:
     static constexpr int kWaitStepMs = 500;
     static constexpr int kUnknownAnswerBytes = 65535;
     static constexpr int kEmptyWritesAllowed = 2;
+    // A send waits once for its answer; a read after the answer outgrew its frame counts as
+    // that wait.
+    static constexpr int kWaitsPerSend = 1;
 
     explicit Vtl15IctR26kxTcpSocket(const QString& moduleName, QObject* parent = nullptr);
     ~Vtl15IctR26kxTcpSocket() override;
@@ -53,8 +56,13 @@ protected:
     Status setSocketAddressPrivate(const Vtl15CmsSocketAddress& address) override;
 
     Status checkSocket() const;
-    Status write(const QByteArray& bytes);
-    Status read(QByteArray& bytes);
+    // Drops waiting input, then writes every byte and waits for them to leave.
+    virtual Status write(const QByteArray& bytes);
+    // Replaces bytes with at most as many as its present size read from the socket.
+    virtual Status read(QByteArray& bytes);
+    // True when answer bytes wait on the socket, at once or within the wait; false without an
+    // open socket, on a lost connection and once the terminate flag is set.
+    virtual bool waitForData();
 
 private slots:
     void slotError(QAbstractSocket::SocketError error);
@@ -65,7 +73,6 @@ private slots:
 private:
     Status exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat);
     Status exchange(Vtl15ItgR26& telegram, bool repeat);
-    bool waitForData();
     Status waitConnected();
     Status waitDisconnected();
     int steps() const;

@@ -13,6 +13,7 @@
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15ItgR35.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
@@ -26,6 +27,17 @@ namespace Vtl15 {
 namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
+
+// The length of the frame an answer's bytes begin. The telegram's size is that of the last
+// header it parsed, an earlier answer's after a repeat, so until this answer's header came no
+// more than an empty frame is read; bytes behind a shorter answer then stay in the port.
+int answerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer)
+{
+    if (answer.size() < Vtl15ItgR35::kHeaderBytes)
+        return Vtl15ItgR35::kEmptyFrameBytes;
+    return telegram.answerSize() == 0 ? Vtl15IctR35SerialUsb::kUnknownAnswerBytes
+                                      : telegram.answerSize();
+}
 
 } // namespace
 
@@ -246,11 +258,11 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
             return written;
         }
 
-        int expected = telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
         QByteArray answer;
+        int expected = answerFrameBytes(telegram, answer);
         int waits = 0;
         while (waits < passes) {
-            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_answerTimeoutMs)) {
+            if (!waitForAnswerBytes(m_answerTimeoutMs)) {
                 ++waits;
                 continue;
             }
@@ -262,7 +274,7 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
             switch (parsed) {
             case Status_Ok: return Status_Ok;
             case Status_SizeInvalid:
-                expected = telegram.answerSize() - answer.size();
+                expected = answerFrameBytes(telegram, answer) - answer.size();
                 // More bytes than the frame holds: no answer of this telegram.
                 if (expected <= 0)
                     return Status_SizeInvalid;
@@ -324,6 +336,13 @@ Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
         return Status_WriteError;
     }
     return Status_Ok;
+}
+
+bool Vtl15IctR35SerialUsb::waitForAnswerBytes(int milliseconds)
+{
+    if (checkPort() != Status_Ok)
+        return false;
+    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
 Status Vtl15IctR35SerialUsb::readData(QByteArray& bytes)

@@ -78,6 +78,9 @@ protected:
     virtual Status writeData(const QByteArray& bytes);
     // Replaces bytes with at most as many as its present size read from the port.
     virtual Status readData(QByteArray& bytes);
+    // True when answer bytes wait in the port, at once or after a wait of at most milliseconds;
+    // false without an open port.
+    virtual bool waitForAnswerBytes(int milliseconds);
 
     // The exchange with its repeats, without the transport mutex.
     Status exchangeWithRepeats(Vtl15ItgR35& telegram, bool repeat);

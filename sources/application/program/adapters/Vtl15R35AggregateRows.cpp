@@ -8,11 +8,19 @@ namespace R35AggregateRows {
 
 void readFlags(Vtl15IpsAggregate& section, quint8 measure, const Vtl15CmsR35ParameterConfig& config)
 {
+    // One group feeds both measures of a power pair (6 and 128, 8 and 129), of which the power
+    // method offers one: setChecked reports the choice where the measure is offered now, and the
+    // stored choice keeps the analyzer's flags for both, so that a switch of the method before
+    // the next send finds them.
     const MeasureType type = MeasureType(measure);
-    section.setChecked(type, kSourceMinimum, config.registerMinimum());
-    section.setChecked(type, kSourceMaximum, config.registerMaximum());
-    section.setChecked(type, kSourceAverage, config.registerAverage());
-    section.setChecked(type, kSourceInstantaneous, config.registerInstantaneous());
+    const auto store = [&section, type](int source, bool checked) {
+        section.setChecked(type, source, checked);
+        section.setStoredChecked(type, source, checked);
+    };
+    store(kSourceMinimum, config.registerMinimum());
+    store(kSourceMaximum, config.registerMaximum());
+    store(kSourceAverage, config.registerAverage());
+    store(kSourceInstantaneous, config.registerInstantaneous());
 }
 
 void writeFlags(Vtl15CmsR35ParameterConfig& config, const Vtl15IpsAggregate& section,

@@ -33,7 +33,8 @@ constexpr GroupMeasure kReadRowsBeforeDc[] = {
     {13, 13}, {13, 241}, {14, 14}, {15, 15}, {16, 16}, {17, 17}, {18, 18}, {19, 19},
 };
 
-// The measure's four statistics from the configuration's register flags, through setChecked.
+// The measure's four statistics from the configuration's register flags, through setChecked and
+// as the stored choices, which a measure the present power method does not offer keeps too.
 void readFlags(Vtl15IpsAggregate& section, quint8 measure,
                const Vtl15CmsR35ParameterConfig& config);
 // The configuration's four register flags from the measure's stored statistics.

@@ -8,11 +8,18 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CmtcR26kxCapabilitiesTcpSocket.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15IctR26kxTcpSocket.h"
 #include "VtlTest.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 
+#include <atomic>
 #include <memory>
 
 using namespace Vtl15;
@@ -41,6 +48,110 @@ public:
 
 private:
     Vtl15CmtcR26kxCapabilitiesTcpSocket m_capabilities;
+};
+
+// The link counting its reads: those made once the bytes read since the last request were more
+// than frameBytes.
+class CountingTransport final : public Vtl15IctR26kxTcpSocket
+{
+public:
+    explicit CountingTransport(int frameBytes)
+        : Vtl15IctR26kxTcpSocket(kModule)
+        , m_frameBytes(frameBytes)
+    {
+        setWaitMs(kTestWaitMs);
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+    using Vtl15IctR26kxTcpSocket::closePrivate;
+    using Vtl15IctR26kxTcpSocket::openPrivate;
+
+    int readsPastFrame() const { return m_readsPastFrame; }
+    int sends() const { return m_sends; }
+
+protected:
+    Status write(const QByteArray& bytes) override
+    {
+        ++m_sends;
+        m_received = 0;
+        return Vtl15IctR26kxTcpSocket::write(bytes);
+    }
+    Status read(QByteArray& bytes) override
+    {
+        if (m_received > m_frameBytes)
+            ++m_readsPastFrame;
+        const Status result = Vtl15IctR26kxTcpSocket::read(bytes);
+        m_received += bytes.size();
+        return result;
+    }
+
+private:
+    Vtl15CmtcR26kxCapabilitiesTcpSocket m_capabilities;
+    int m_frameBytes;
+    qint64 m_received = 0;
+    int m_readsPastFrame = 0;
+    int m_sends = 0;
+};
+
+// A peer on loopback that answers the first request with the given start and then bytes without
+// end, until it has sent mostBytes or is stopped: an analyzer's line gone mad. The bound only
+// lets a link that reads on for ever come back, so that the test fails instead of hanging.
+class EndlessPeer final : public QThread
+{
+public:
+    EndlessPeer(QByteArray start, qint64 mostBytes)
+        : m_start(std::move(start))
+        , m_mostBytes(mostBytes)
+    {
+    }
+    ~EndlessPeer() override
+    {
+        m_stop = true;
+        wait();
+    }
+
+    // Listens and gives the port, 0 when listening failed.
+    quint16 begin()
+    {
+        start();
+        m_ready.acquire();
+        return m_port;
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, 0))
+            m_port = server.serverPort();
+        m_ready.release();
+        if (m_port == 0 || !server.waitForNewConnection(VtlTest::kWaitTimeoutMs))
+            return;
+        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        while (!m_stop && socket->bytesAvailable() == 0 && socket->waitForReadyRead(20)) { }
+        socket->readAll();
+        socket->write(m_start);
+        const QByteArray filler(16384, 'U');
+        qint64 sent = m_start.size();
+        while (!m_stop && sent < m_mostBytes
+               && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < 4 * filler.size()) {
+                socket->write(filler);
+                sent += filler.size();
+            }
+            socket->waitForBytesWritten(20);
+            socket->readAll();
+        }
+        while (!m_stop && socket->state() == QAbstractSocket::ConnectedState)
+            socket->waitForReadyRead(20);
+    }
+
+private:
+    QByteArray m_start;
+    qint64 m_mostBytes;
+    std::atomic<bool> m_stop{false};
+    QSemaphore m_ready;
+    quint16 m_port = 0;
 };
 
 int code(const char* letters)
@@ -174,6 +285,42 @@ private slots:
         QCOMPARE(m_simulator->counter()->count(code("OV")) - before, sends);
         if (status == 0)
             QCOMPARE(version.version().serialNumber(), 260123u);
+        QCOMPARE(transport.closePrivate(true), Status_Ok);
+    }
+
+    // A peer that never stops sending: the read that makes the bytes longer than their frame
+    // ends the send, as a silent wait would, so no read follows it. A listing that announces 2
+    // entries is 2 + 2 x 19 + 2 = 42 bytes; a log update is answered by the 3-byte status answer
+    // alone.
+    void endlessPeer_data()
+    {
+        QTest::addColumn<bool>("listing");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("frameBytes");
+        QTest::newRow("announced length")
+            << true << (QByteArray("\x02\x00", 2) + QByteArray(38, 'A')) << 42;
+        QTest::newRow("status answer only") << false << QByteArray(20, 'U') << 3;
+    }
+
+    void endlessPeer()
+    {
+        QFETCH(bool, listing);
+        QFETCH(QByteArray, start);
+        QFETCH(int, frameBytes);
+        EndlessPeer peer(start, 64 * 1024 * 1024);
+        const quint16 port = peer.begin();
+        QVERIFY(port != 0);
+        CountingTransport transport(frameBytes);
+        QCOMPARE(transport.openPrivate(Vtl15CmsSocketAddress(QHostAddress::LocalHost, port)),
+                 Status_Ok);
+        Vtl15CttR26DirectoryList directory;
+        Vtl15CttR26FileLogUpdate logUpdate;
+        Vtl15Itg* telegram = listing ? static_cast<Vtl15Itg*>(&directory) : &logUpdate;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Failure to process telegram. Status:"));
+        QCOMPARE(int(transport.processTelegram(telegram, false)), int(Status_TimedOut));
+        QCOMPARE(transport.sends(), 1);
+        QCOMPARE(transport.readsPastFrame(), 0);
         QCOMPARE(transport.closePrivate(true), Status_Ok);
     }
 

@@ -9,6 +9,7 @@
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15IctR26SerialUsb.h"
 #include "VtlTest.h"
 
@@ -316,10 +317,11 @@ private slots:
     // A peer that never stops sending: once the bytes are longer than the frame they begin, each
     // further read counts as a wait, so one send without repeats ends after the read that made
     // them too long. A state answer is 24 bytes; a listing that announces 2 entries is
-    // 2 + 2 x 19 + 2 = 42 bytes. A whole answer in two pieces is taken.
+    // 2 + 2 x 19 + 2 = 42 bytes; a log update is answered by the 3-byte status answer alone. A
+    // whole answer in two pieces is taken.
     void endlessPeer_data()
     {
-        QTest::addColumn<bool>("listing");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("reads");
@@ -327,21 +329,24 @@ private slots:
         QList<QByteArray> endless;
         for (int i = 0; i < 100; ++i)
             endless << QByteArray(24, 'U');
-        QTest::newRow("fixed frame") << false << (QList<QByteArray>{QByteArray(20, 'U')} + endless)
+        QTest::newRow("fixed frame") << "OS" << (QList<QByteArray>{QByteArray(20, 'U')} + endless)
                                      << int(Status_TimedOut) << 2;
         const QByteArray announced = QByteArray("\x02\x00", 2) + QByteArray(38, 'A');
         QTest::newRow("announced length")
-            << true << (QList<QByteArray>{announced} + endless) << int(Status_TimedOut) << 2;
+            << "FD" << (QList<QByteArray>{announced} + endless) << int(Status_TimedOut) << 2;
+        QTest::newRow("status answer only")
+            << "FP" << (QList<QByteArray>{QByteArray(20, 'U')} + endless) << int(Status_TimedOut)
+            << 1;
         // A state answer as the analyzer sends it: 22 bytes of state and the CRC.
         const QByteArray whole =
             QByteArray::fromHex("02036c03d20400000000704000020000ac41d4c3b2a1800d");
         QTest::newRow("whole answer in two")
-            << false << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Status_Ok) << 2;
+            << "OS" << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Status_Ok) << 2;
     }
 
     void endlessPeer()
     {
-        QFETCH(bool, listing);
+        QFETCH(QString, command);
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(int, result);
         QFETCH(int, reads);
@@ -350,7 +355,10 @@ private slots:
         FedTransport transport(&peer);
         Vtl15CtcR26StateGet state;
         Vtl15CttR26DirectoryList directory;
-        Vtl15Itg* telegram = listing ? static_cast<Vtl15Itg*>(&directory) : &state;
+        Vtl15CttR26FileLogUpdate logUpdate;
+        const QMap<QString, Vtl15Itg*> telegrams{
+            {"OS", &state}, {"FD", &directory}, {"FP", &logUpdate}};
+        Vtl15Itg* telegram = telegrams.value(command);
         QCOMPARE(int(transport.processTelegram(telegram, false)), result);
         QCOMPARE(peer.sends(), 1);
         QCOMPARE(peer.reads(), reads);

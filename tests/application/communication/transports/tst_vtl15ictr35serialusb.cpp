@@ -1,10 +1,12 @@
 // ctest-labels: integration
 // ctest-links: vtl_testfakes vtl_simulator
+#include "ChunkedPeer.h"
 #include "FakeModule.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "VtlTest.h"
@@ -82,6 +84,40 @@ public:
     using Vtl15IctR35SerialUsb::openPrivate;
     using Vtl15IctR35SerialUsb::openPrivatePost;
     using Vtl15IctR35SerialUsb::writeData;
+};
+
+// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
+// CRC is 0x2298.
+constexpr char kFileReadAnswer[] =
+    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
+
+// The link with its port steps replaced by a peer that delivers chunks.
+class FedTransport final : public Vtl15IctR35SerialUsb
+{
+public:
+    explicit FedTransport(VtlTest::ChunkedPeer* peer)
+        : Vtl15IctR35SerialUsb(kModule)
+        , m_peer(peer)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+protected:
+    Status writeData(const QByteArray&) override
+    {
+        m_peer->sent();
+        return Status_Ok;
+    }
+    Status readData(QByteArray& bytes) override
+    {
+        bytes = m_peer->read(bytes.size());
+        return Status_Ok;
+    }
+    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
+
+private:
+    VtlTest::ChunkedPeer* m_peer;
 };
 
 // A request far larger than the port's buffers.
@@ -383,6 +419,39 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to process telegram"));
         QCOMPARE(transport.processTelegram(&request, false), Status_WriteError);
         transport.closePrivate(true);
+    }
+
+    // Each pass learns the length of its answer from that answer's header, reading no more than
+    // an empty frame (6 bytes) before the header's 4 bytes came: a second pass after one whose
+    // header announced the largest frame still takes a whole answer with bytes behind it.
+    void eachPassReadsItsOwnHeader_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("sends");
+        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
+        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
+        QTest::newRow("after a silent pass")
+            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
+                                 whole + "garbage"}
+            << true << 2;
+        QTest::newRow("header in two after a silent pass")
+            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
+                                 whole.left(2), whole.mid(2) + "garbage"}
+            << true << 2;
+    }
+
+    void eachPassReadsItsOwnHeader()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, repeat);
+        QFETCH(int, sends);
+        VtlTest::ChunkedPeer peer(chunks);
+        FedTransport transport(&peer);
+        Vtl15CtfR35FileRead telegram;
+        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
+        QCOMPARE(peer.sends(), sends);
+        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
     }
 
     void portChecks()

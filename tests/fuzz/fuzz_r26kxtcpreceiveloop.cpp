@@ -1,0 +1,123 @@
+// fuzz-links: vtl_communication_transports
+// Arbitrary bytes as what an R26kx analyzer sends back over its TCP link (the GSM modem) while the
+// transport's receive loop gathers an answer: the input is the chunks the socket delivers, one
+// after the other (see FuzzParts.h and FuzzAnswerFeed.h), each cut to what the loop asks for. The
+// loop runs for a state request (a fixed frame), a directory listing (a frame that announces its
+// length) and a log update (answered by a status answer alone), with and without repeats. The
+// seeds are frames laid out as the analyzer sends them, whole, split and damaged. Whatever the
+// bytes: the loop ends, asks for no more bytes than the telegram's largest frame holds, makes no
+// read once the bytes of a send outgrew a frame whose length is known, and an answer it accepts
+// is a status answer or a frame that encodes back as the telegram's own.
+
+#include "FakeCapabilities.h"
+#include "FuzzAnswerFeed.h"
+#include "FuzzParts.h"
+#include "FuzzScratch.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileLogUpdate.h"
+#include "Vtl15IctR26kxTcpSocket.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+using namespace Vtl15;
+
+constexpr int kMostChunks = 32;
+
+class Transport final : public Vtl15IctR26kxTcpSocket
+{
+public:
+    explicit Transport(FuzzAnswerFeed* feed)
+        : Vtl15IctR26kxTcpSocket(QStringLiteral("OQT-R26Kx"))
+        , m_feed(feed)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+protected:
+    Status write(const QByteArray&) override
+    {
+        m_feed->sent();
+        return Status_Ok;
+    }
+    Status read(QByteArray& bytes) override
+    {
+        bytes = m_feed->read(bytes.size());
+        return Status_Ok;
+    }
+    bool waitForData() override { return m_feed->wait(); }
+
+private:
+    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_GSM};
+    FuzzAnswerFeed* m_feed;
+};
+
+// The frame of a listing of as many entries as its count can announce.
+int largestListing()
+{
+    const Vtl15CttR26DirectoryList listing;
+    return listing.answerSize() + listing.variableAnswerSize(QByteArray(2, char(0xFF)));
+}
+
+// A status answer holds no payload; any other accepted answer is the telegram's frame.
+template <typename Telegram>
+void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEveryByte)
+{
+    if (received.size() == Vtl15ItgR26::kStatusAnswerBytes)
+        return;
+    const QByteArray again = telegram.answer();
+    if (keepsEveryByte && again != received)
+        std::abort();
+    Telegram second;
+    if (second.setAnswer(again) != Status_Ok || second.answer() != again)
+        std::abort();
+}
+
+void run(const QList<QByteArray>& chunks, bool retry)
+{
+    {
+        Vtl15CtcR26StateGet state;
+        FuzzAnswerFeed feed(chunks, state.answerSize());
+        feed.setFrameBytes(state.answerSize());
+        Transport transport(&feed);
+        const Status result = transport.processTelegram(&state, retry);
+        if (feed.readsPastFrame() > 0)
+            std::abort();
+        if (result == Status_Ok)
+            checkAccepted(state, feed.received(), true);
+    }
+    {
+        Vtl15CttR26DirectoryList listing;
+        FuzzAnswerFeed feed(chunks,
+                            qMax(Vtl15IctR26kxTcpSocket::kUnknownAnswerBytes, largestListing()));
+        Transport transport(&feed);
+        if (transport.processTelegram(&listing, retry) == Status_Ok)
+            checkAccepted(listing, feed.received(), false);
+    }
+    {
+        // Its size table gives no frame: the loop asks for an unknown answer's size.
+        Vtl15CttR26FileLogUpdate logUpdate;
+        FuzzAnswerFeed feed(chunks, Vtl15IctR26kxTcpSocket::kUnknownAnswerBytes);
+        feed.setFrameBytes(Vtl15ItgR26::kStatusAnswerBytes);
+        Transport transport(&feed);
+        const Status result = transport.processTelegram(&logUpdate, retry);
+        if (feed.readsPastFrame() > 0)
+            std::abort();
+        if (result == Status_Ok && feed.received().size() != Vtl15ItgR26::kStatusAnswerBytes)
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<QByteArray> chunks = fuzzParts(fuzzBytes(data, size), kMostChunks);
+    for (const bool retry : {false, true})
+        run(chunks, retry);
+    return 0;
+}
