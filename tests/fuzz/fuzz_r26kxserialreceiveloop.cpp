@@ -12,6 +12,7 @@
 #include "FakeCapabilities.h"
 #include "FuzzAnswerFeed.h"
 #include "FuzzParts.h"
+#include "FuzzR26Answers.h"
 #include "FuzzScratch.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CttR26DirectoryList.h"
@@ -56,27 +57,6 @@ private:
     FuzzAnswerFeed* m_feed;
 };
 
-// The frame of a listing of as many entries as its count can announce.
-int largestListing()
-{
-    const Vtl15CttR26DirectoryList listing;
-    return listing.answerSize() + listing.variableAnswerSize(QByteArray(2, char(0xFF)));
-}
-
-// A status answer holds no payload; any other accepted answer is the telegram's frame.
-template <typename Telegram>
-void checkAccepted(Telegram& telegram, const QByteArray& received, bool keepsEveryByte)
-{
-    if (received.size() == Vtl15ItgR26::kStatusAnswerBytes)
-        return;
-    const QByteArray again = telegram.answer();
-    if (keepsEveryByte && again != received)
-        std::abort();
-    Telegram second;
-    if (second.setAnswer(again) != Status_Ok || second.answer() != again)
-        std::abort();
-}
-
 void run(const QList<QByteArray>& chunks, bool retry)
 {
     const int waitsPerSend = retry ? Vtl15IctR26kxSerial::kAttemptsWithRepeats : 1;
@@ -89,15 +69,15 @@ void run(const QList<QByteArray>& chunks, bool retry)
         if (feed.readsPastFrame() > waitsPerSend)
             std::abort();
         if (result == Status_Ok)
-            checkAccepted(state, feed.received(), true);
+            checkR26Accepted(state, feed.received(), true);
     }
     {
         Vtl15CttR26DirectoryList listing;
         FuzzAnswerFeed feed(chunks,
-                            qMax(Vtl15IctR26kxSerial::kUnknownAnswerBytes, largestListing()));
+                            qMax(Vtl15IctR26kxSerial::kUnknownAnswerBytes, largestR26Listing()));
         Transport transport(&feed);
         if (transport.processTelegram(&listing, retry) == Status_Ok)
-            checkAccepted(listing, feed.received(), false);
+            checkR26Accepted(listing, feed.received(), false);
     }
 }
 
