@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FuzzAnswerFeed.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15ItgR26.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 
 #include <cstdlib>
 
@@ -29,4 +32,32 @@ void checkR26Accepted(Telegram& telegram, const QByteArray& received, bool keeps
     Telegram second;
     if (second.setAnswer(again) != Vtl15::Status_Ok || second.answer() != again)
         std::abort();
+}
+
+// A state request (a fixed frame) and a directory listing (a frame that announces its length)
+// through a link of type Transport fed by the chunks: the state's answer is read past its frame
+// no more often than mostReadsPastFrame, and the listing asks for no more than an unknown answer's
+// unknownAnswerBytes or the largest listing.
+template <typename Transport>
+void runR26StateAndListing(const QList<QByteArray>& chunks, bool retry, int mostReadsPastFrame,
+                           int unknownAnswerBytes)
+{
+    {
+        Vtl15::Vtl15CtcR26StateGet state;
+        FuzzAnswerFeed feed(chunks, state.answerSize());
+        feed.setFrameBytes(state.answerSize());
+        Transport transport(&feed);
+        const Vtl15::Status result = transport.processTelegram(&state, retry);
+        if (feed.readsPastFrame() > mostReadsPastFrame)
+            std::abort();
+        if (result == Vtl15::Status_Ok)
+            checkR26Accepted(state, feed.received(), true);
+    }
+    {
+        Vtl15::Vtl15CttR26DirectoryList listing;
+        FuzzAnswerFeed feed(chunks, qMax(unknownAnswerBytes, largestR26Listing()));
+        Transport transport(&feed);
+        if (transport.processTelegram(&listing, retry) == Vtl15::Status_Ok)
+            checkR26Accepted(listing, feed.received(), false);
+    }
 }

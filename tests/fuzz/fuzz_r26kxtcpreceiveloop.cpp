@@ -59,25 +59,7 @@ private:
 
 void run(const QList<QByteArray>& chunks, bool retry)
 {
-    {
-        Vtl15CtcR26StateGet state;
-        FuzzAnswerFeed feed(chunks, state.answerSize());
-        feed.setFrameBytes(state.answerSize());
-        Transport transport(&feed);
-        const Status result = transport.processTelegram(&state, retry);
-        if (feed.readsPastFrame() > 0)
-            std::abort();
-        if (result == Status_Ok)
-            checkR26Accepted(state, feed.received(), true);
-    }
-    {
-        Vtl15CttR26DirectoryList listing;
-        FuzzAnswerFeed feed(chunks,
-                            qMax(Vtl15IctR26kxTcpSocket::kUnknownAnswerBytes, largestR26Listing()));
-        Transport transport(&feed);
-        if (transport.processTelegram(&listing, retry) == Status_Ok)
-            checkR26Accepted(listing, feed.received(), false);
-    }
+    runR26StateAndListing<Transport>(chunks, retry, 0, Vtl15IctR26kxTcpSocket::kUnknownAnswerBytes);
     {
         // Its size table gives no frame: the loop asks for an unknown answer's size.
         Vtl15CttR26FileLogUpdate logUpdate;

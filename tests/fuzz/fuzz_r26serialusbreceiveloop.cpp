@@ -58,26 +58,9 @@ private:
 
 void run(const QList<QByteArray>& chunks, bool retry)
 {
-    const int waitsPerSend = retry ? Vtl15IctR26SerialUsb::kWaitsWithRepeats : 1;
-    {
-        Vtl15CtcR26StateGet state;
-        FuzzAnswerFeed feed(chunks, state.answerSize());
-        feed.setFrameBytes(state.answerSize());
-        Transport transport(&feed);
-        const Status result = transport.processTelegram(&state, retry);
-        if (feed.readsPastFrame() > waitsPerSend)
-            std::abort();
-        if (result == Status_Ok)
-            checkR26Accepted(state, feed.received(), true);
-    }
-    {
-        Vtl15CttR26DirectoryList listing;
-        FuzzAnswerFeed feed(chunks,
-                            qMax(Vtl15IctR26SerialUsb::kUnknownAnswerBytes, largestR26Listing()));
-        Transport transport(&feed);
-        if (transport.processTelegram(&listing, retry) == Status_Ok)
-            checkR26Accepted(listing, feed.received(), false);
-    }
+    runR26StateAndListing<Transport>(chunks, retry,
+                                     retry ? Vtl15IctR26SerialUsb::kWaitsWithRepeats : 1,
+                                     Vtl15IctR26SerialUsb::kUnknownAnswerBytes);
 }
 
 } // namespace
