@@ -318,6 +318,14 @@ public:
         return norms ? std::move(*norms) : std::vector<LoadedNorm>();
     }
 
+    // A preparation still reading when the program ends (a start that hands its files to a
+    // running instance ends early) is waited for before the statics it reads go.
+    void abandon()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ahead.abandon();
+    }
+
 private:
     Preparation() = default;
 
@@ -337,6 +345,10 @@ void NormTracker::prepareInitialise(const QString& storageFolder)
 {
     Norms::registerNormResources();
     Preparation::instance().start(storageFolder);
+    static std::once_flag waitedAtTheEnd;
+    if (QCoreApplication::instance())
+        std::call_once(waitedAtTheEnd,
+                       [] { qAddPostRoutine([] { Preparation::instance().abandon(); }); });
 }
 
 void NormTracker::loadNorms()

@@ -3,11 +3,13 @@
 #include "Vtl15CsxpcTariffs.h"
 #include "WorkAhead.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 // The built-in tariffs are a resource of this static library; it is registered before first use.
@@ -66,6 +68,12 @@ void Vtl15CagTariffsTracker::prepare()
     QThread* target = QThread::currentThread();
     if (!preparedTariffs().start([target] { return decodeTariffs(target); }))
         qWarning() << "couldn't start decoding the tariffs ahead";
+    // A decoding still under way when the program ends is waited for before the statics it
+    // reads go.
+    static std::once_flag waitedAtTheEnd;
+    if (QCoreApplication::instance())
+        std::call_once(waitedAtTheEnd,
+                       [] { qAddPostRoutine([] { preparedTariffs().abandon(); }); });
 }
 
 Vtl15CagTariffsTracker::Vtl15CagTariffsTracker()

@@ -70,6 +70,18 @@ public:
         m_value.reset();
     }
 
+    // Drops the value and waits for a making still under way to end: before the program's
+    // statics go, a making must not be left reading them.
+    void abandon()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_wanted = false;
+            m_value.reset();
+        }
+        join();
+    }
+
 private:
     void run(const std::function<T()>& make)
     {

@@ -259,7 +259,8 @@ private slots:
         prepare(second);
         second.start(program(), {settings});
         QVERIFY(second.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit,
+                 second.readAllStandardError().right(4000).constData());
         QCOMPARE(second.exitCode(), Vtl15::Vtl15CamApplication::kHandedOverExitStatus);
         QCOMPARE(QFileInfo(registered).lastModified(), written);
         QCOMPARE(contentOf(log).count("Vantrel started"), 1);

@@ -1,5 +1,6 @@
 // A value made ahead on a thread of its own: taken once; one that comes too late is dropped and
-// a new making waits until it has ended; a making that throws leaves no value.
+// a new making waits until it has ended; an abandoned one is waited for; a making that throws
+// leaves no value.
 #include "VtlTest.h"
 #include "WorkAhead.h"
 
@@ -44,6 +45,28 @@ private slots:
         late = false;
         QCOMPARE(ahead.take(5000, &late).value_or(0), 3);
         QVERIFY(!late);
+    }
+
+    // Abandoned, the value goes and the making still under way has ended when it returns.
+    void abandonWaitsForTheMaking()
+    {
+        WorkAhead<int> ahead;
+        std::atomic<bool> started{false};
+        std::atomic<bool> ended{false};
+        QVERIFY(ahead.start([&started, &ended] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ended = true;
+            return 4;
+        }));
+        QTRY_VERIFY(started.load());
+        ahead.abandon();
+        QVERIFY(ended.load());
+        QVERIFY(!ahead.take(0));
+        // Nothing under way: it returns at once, and a new making may start.
+        ahead.abandon();
+        QVERIFY(ahead.start([] { return 5; }));
+        QCOMPARE(ahead.take(5000).value_or(0), 5);
     }
 
     void throwingMakingLeavesNothing()
