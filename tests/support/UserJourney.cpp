@@ -547,7 +547,10 @@ void screenshot(const QString& name)
     const QString folder = qEnvironmentVariable("VTL_SCREENSHOTS");
     if (folder.isEmpty())
         return;
-    QWidget* window = QApplication::activeWindow();
+    // A dialog the user answers stands in front: it is what the user sees.
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
     if (!window)
         window = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
     QDir().mkpath(folder);
