@@ -15,6 +15,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgNetworkUnits.h"
 #include "Vtl15ImtcCapabilities.h"
+#include "Vtl15ItgR35.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
@@ -28,6 +29,17 @@ namespace Vtl15 {
 namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
+
+// The length of the frame an answer's bytes begin. The telegram's size is that of the last
+// header it parsed, an earlier answer's after a repeat, so until this answer's header came no
+// more than an empty frame is read; bytes behind a shorter answer then stay in the socket.
+int answerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer)
+{
+    if (answer.size() < Vtl15ItgR35::kHeaderBytes)
+        return Vtl15ItgR35::kEmptyFrameBytes;
+    return telegram.answerSize() == 0 ? Vtl15IctR35TcpSocket::kUnknownAnswerBytes
+                                      : telegram.answerSize();
+}
 
 } // namespace
 
@@ -379,8 +391,8 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
             return written;
         }
 
-        int wanted = telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
         QByteArray answer;
+        int wanted = answerFrameBytes(telegram, answer);
         int misses = 0;
         while (misses < attempts) {
             if (terminationRequested())
@@ -397,7 +409,7 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
             switch (parsed) {
             case Status_Ok: return Status_Ok;
             case Status_SizeInvalid:
-                wanted = telegram.answerSize() - answer.size();
+                wanted = answerFrameBytes(telegram, answer) - answer.size();
                 // More bytes than the frame holds: no answer of this telegram.
                 if (wanted <= 0)
                     return Status_SizeInvalid;

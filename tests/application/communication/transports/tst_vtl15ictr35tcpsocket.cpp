@@ -1,5 +1,6 @@
 // ctest-labels: integration
 // ctest-links: vtl_testfakes vtl_simulator
+#include "ChunkedPeer.h"
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
@@ -9,6 +10,7 @@
 #include "Vtl15CctAddressStorage.h"
 #include "Vtl15CctTcpSocketSettingsTracker.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35TcpSocket.h"
 #include "VtlTest.h"
@@ -53,6 +55,40 @@ public:
 
 private:
     VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_GSM};
+};
+
+// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
+// CRC is 0x2298.
+constexpr char kFileReadAnswer[] =
+    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
+
+// The link with its socket steps replaced by a peer that delivers chunks.
+class FedTransport final : public Vtl15IctR35TcpSocket
+{
+public:
+    explicit FedTransport(VtlTest::ChunkedPeer* peer)
+        : Vtl15IctR35TcpSocket(kModule)
+        , m_peer(peer)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+    bool waitForReadyRead(int) override { return m_peer->wait(); }
+
+protected:
+    Status write(const QByteArray&) override
+    {
+        m_peer->sent();
+        return Status_Ok;
+    }
+    Status read(QByteArray& bytes) override
+    {
+        bytes = m_peer->read(bytes.size());
+        return Status_Ok;
+    }
+
+private:
+    VtlTest::ChunkedPeer* m_peer;
 };
 
 quint16 portOf(const QString& endpoint)
@@ -317,6 +353,39 @@ private slots:
         m_simulator->faults()->add(fault);
         Vtl15CtsR35AnalyzerStatus status;
         QCOMPARE(int(transport.processTelegram(&status, false)), int(Status_Ok));
+    }
+
+    // Each pass learns the length of its answer from that answer's header, reading no more than
+    // an empty frame (6 bytes) before the header's 4 bytes came: the second sending after a run
+    // whose header announced the largest frame still takes a whole answer with bytes behind it.
+    void eachPassReadsItsOwnHeader_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<int>("sends");
+        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
+        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
+        QTest::newRow("after a silent pass")
+            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
+                                 whole + "garbage"}
+            << true << 2;
+        QTest::newRow("header in two after a silent pass")
+            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
+                                 whole.left(2), whole.mid(2) + "garbage"}
+            << true << 2;
+    }
+
+    void eachPassReadsItsOwnHeader()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, retry);
+        QFETCH(int, sends);
+        VtlTest::ChunkedPeer peer(chunks);
+        FedTransport transport(&peer);
+        Vtl15CtfR35FileRead telegram;
+        QCOMPARE(transport.processTelegram(&telegram, retry), Status_Ok);
+        QCOMPARE(peer.sends(), sends);
+        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
     }
 
     // A second caller during an exchange gets Status_Busy at once.
