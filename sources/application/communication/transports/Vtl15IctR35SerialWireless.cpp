@@ -8,6 +8,7 @@
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15ItgR35.h"
 
 #include <QtCore/QDebug>
 
@@ -64,6 +65,20 @@ Vtl15ImdSerialWireless Vtl15IctR35SerialWireless::makeDescriptor(const QString& 
                                                                  const QString& location) const
 {
     return Vtl15CmdR35SerialWireless(name, serial, board, firmware, this->name(), location);
+}
+
+int Vtl15IctR35SerialWireless::firstAnswerBytes(const Vtl15Itg&) const
+{
+    return Vtl15ItgR35::kEmptyFrameBytes;
+}
+
+int Vtl15IctR35SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram,
+                                                    const QByteArray& buffered) const
+{
+    // Bytes behind a shorter answer then stay with the receiver.
+    if (buffered.size() < Vtl15ItgR35::kHeaderBytes)
+        return Vtl15ItgR35::kEmptyFrameBytes - buffered.size();
+    return Vtl15IctXr9SerialWireless::remainingAnswerBytes(telegram, buffered);
 }
 
 Status Vtl15IctR35SerialWireless::openPrivatePost(const QVariant& access)

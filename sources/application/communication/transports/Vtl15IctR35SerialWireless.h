@@ -33,6 +33,11 @@ protected:
     Vtl15ImdSerialWireless makeDescriptor(const QString& name, const QString& serial,
                                           const QString& board, const QString& firmware,
                                           const QString& location) const override;
+    // An answer's length comes from its own header: the telegram's size is that of the last
+    // header it parsed, an earlier answer's after a repeat, so until this answer's 4 header
+    // bytes came no more than an empty frame is read.
+    int firstAnswerBytes(const Vtl15Itg& telegram) const override;
+    int remainingAnswerBytes(const Vtl15Itg& telegram, const QByteArray& buffered) const override;
 
 private:
     Vtl15CtsR35AnalyzerInfo m_info;

@@ -257,6 +257,11 @@ Status Vtl15IctXr9SerialWireless::readData(QByteArray& bytes)
     return m_receiver.read(bytes);
 }
 
+bool Vtl15IctXr9SerialWireless::waitForAnswerBytes(int milliseconds)
+{
+    return m_receiver.waitForReadyRead(milliseconds);
+}
+
 Status Vtl15IctXr9SerialWireless::reconnect()
 {
     const QString location = m_receiver.portName();
@@ -365,11 +370,11 @@ Status Vtl15IctXr9SerialWireless::exchange(Vtl15Itg& telegram, bool repeat)
         return written;
     }
 
-    int expected = telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
+    int expected = firstAnswerBytes(telegram);
     QByteArray answer;
     int waited = 0;
     while (!isTerminated() && waited < waits) {
-        if (!m_receiver.waitForReadyRead(kDataWaitMs)) {
+        if (!waitForAnswerBytes(kDataWaitMs)) {
             ++waited;
             continue;
         }
@@ -416,6 +421,11 @@ void Vtl15IctXr9SerialWireless::dropReceiver()
         m_receiver.disconnect();
         m_receiver.close();
     }
+}
+
+int Vtl15IctXr9SerialWireless::firstAnswerBytes(const Vtl15Itg& telegram) const
+{
+    return telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
 }
 
 int Vtl15IctXr9SerialWireless::remainingAnswerBytes(const Vtl15Itg& telegram,

@@ -67,6 +67,8 @@ protected:
 
     virtual Status writeData(const QByteArray& bytes);
     virtual Status readData(QByteArray& bytes);
+    // True when answer bytes are waiting, after a wait of at most milliseconds for them.
+    virtual bool waitForAnswerBytes(int milliseconds);
     // Closes and opens the radio link again to the analyzer of the last connection.
     virtual Status reconnect();
 
@@ -81,6 +83,9 @@ protected:
     virtual Vtl15ImdSerialWireless makeDescriptor(const QString& name, const QString& serial,
                                                   const QString& board, const QString& firmware,
                                                   const QString& location) const = 0;
+    // The most bytes the first read of an exchange asks for. The default: the telegram's answer
+    // size, kUnknownAnswerBytes when it has none.
+    virtual int firstAnswerBytes(const Vtl15Itg& telegram) const;
     // The bytes still to come after a partial answer (Status_SizeInvalid with the answer's
     // buffered bytes); not positive ends the exchange with Status_SizeInvalid. The default: the
     // telegram's answer size less the buffered bytes.

@@ -6,6 +6,7 @@
 // times, a dropped radio link is rebuilt at most twice, and a termination outside a guarded
 // operation changes nothing.
 
+#include "ChunkedPeer.h"
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
@@ -19,6 +20,7 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmdR35SerialWireless.h"
+#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35SerialWireless.h"
@@ -110,6 +112,40 @@ struct Bench
         return transport.open(opened, code);
     }
     Vtl15Imd opened;
+};
+
+// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
+// CRC is 0x2298.
+constexpr char kFileReadAnswer[] =
+    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
+
+// The link with its receiver steps replaced by a peer that delivers chunks.
+class FedTransport final : public Vtl15IctR35SerialWireless
+{
+public:
+    explicit FedTransport(VtlTest::ChunkedPeer* peer)
+        : Vtl15IctR35SerialWireless(kModule)
+        , m_peer(peer)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+protected:
+    Status writeData(const QByteArray&) override
+    {
+        m_peer->sent();
+        return Status_Ok;
+    }
+    Status readData(QByteArray& bytes) override
+    {
+        bytes = m_peer->read(bytes.size());
+        return Status_Ok;
+    }
+    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
+
+private:
+    VtlTest::ChunkedPeer* m_peer;
 };
 
 QByteArray statusRequest()
@@ -271,6 +307,43 @@ private slots:
 
         bench.faults.clear();
         QCOMPARE(bench.transport.processTelegram(&status, repeat), Status_Ok);
+    }
+
+    // Each exchange learns the length of its answer from that answer's header, reading no more
+    // than an empty frame (6 bytes) before the header's 4 bytes came: a repeat after an exchange
+    // whose header announced the largest frame still takes a whole answer with bytes behind it.
+    void eachPassReadsItsOwnHeader_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("sends");
+        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
+        // The waits of an exchange with repeats, all silent.
+        QList<QByteArray> silence;
+        while (silence.size() < Vtl15IctXr9SerialWireless::kWaitsWithRepeats)
+            silence.append(QByteArray());
+        const QByteArray announcesLargest = QByteArray::fromHex("ffffb5061a00");
+        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
+        QTest::newRow("after a silent pass") << (QList<QByteArray>{announcesLargest} + silence
+                                                 + QList<QByteArray>{whole + "garbage"})
+                                             << true << 2;
+        QTest::newRow("header in two after a silent pass")
+            << (QList<QByteArray>{announcesLargest} + silence
+                + QList<QByteArray>{whole.left(2), whole.mid(2) + "garbage"})
+            << true << 2;
+    }
+
+    void eachPassReadsItsOwnHeader()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, repeat);
+        QFETCH(int, sends);
+        VtlTest::ChunkedPeer peer(chunks);
+        FedTransport transport(&peer);
+        Vtl15CtfR35FileRead telegram;
+        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
+        QCOMPARE(peer.sends(), sends);
+        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
     }
 
     void droppedLinkIsRebuiltAtMostTwice_data()
