@@ -3,6 +3,7 @@
 #include "R26CommandSizes.h"
 #include "TransportsLogging.h"
 #include "Vtl15ItgR26.h"
+#include "Vtl15ItgR35.h"
 
 #include <QtCore/QDebug>
 
@@ -31,6 +32,14 @@ bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer)
     if (frame == 0 && r26CommandSize(telegram.commandCode()).form == R26AnswerForm::StatusOnly)
         frame = Vtl15ItgR26::kStatusAnswerBytes;
     return frame > 0 && answer.size() > frame;
+}
+
+int r35AnswerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer,
+                        int unknownAnswerBytes)
+{
+    if (answer.size() < Vtl15ItgR35::kHeaderBytes)
+        return Vtl15ItgR35::kEmptyFrameBytes;
+    return telegram.answerSize() == 0 ? unknownAnswerBytes : telegram.answerSize();
 }
 
 } // namespace Vtl15

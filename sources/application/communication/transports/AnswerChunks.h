@@ -7,6 +7,7 @@
 namespace Vtl15 {
 
 class Vtl15ItgR26;
+class Vtl15ItgR35;
 
 // Adds one received chunk of an answer to the bytes gathered so far. read is the status of the
 // read that gave the chunk: a failed read is warned and returned, an empty chunk ends the
@@ -19,5 +20,12 @@ Status appendAnswerChunk(Status read, const QByteArray& chunk, QByteArray& answe
 // its own is not known until its length bytes came: false until then. The answer of a command
 // that answers with a status only is the 3-byte status answer.
 bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer);
+
+// The length of the R35 frame an answer's bytes begin. The telegram's size is that of the last
+// header it parsed, an earlier answer's after a repeat, so until this answer's header came no more
+// than an empty frame is read (bytes behind a shorter answer stay with the medium); a size of 0
+// gives unknownAnswerBytes.
+int r35AnswerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer,
+                        int unknownAnswerBytes);
 
 } // namespace Vtl15

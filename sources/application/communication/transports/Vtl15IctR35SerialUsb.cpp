@@ -28,17 +28,6 @@ namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
 
-// The length of the frame an answer's bytes begin. The telegram's size is that of the last
-// header it parsed, an earlier answer's after a repeat, so until this answer's header came no
-// more than an empty frame is read; bytes behind a shorter answer then stay in the port.
-int answerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer)
-{
-    if (answer.size() < Vtl15ItgR35::kHeaderBytes)
-        return Vtl15ItgR35::kEmptyFrameBytes;
-    return telegram.answerSize() == 0 ? Vtl15IctR35SerialUsb::kUnknownAnswerBytes
-                                      : telegram.answerSize();
-}
-
 } // namespace
 
 Vtl15IctR35SerialUsb::Vtl15IctR35SerialUsb(const QString& moduleName, const QString& family,
@@ -259,7 +248,7 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
         }
 
         QByteArray answer;
-        int expected = answerFrameBytes(telegram, answer);
+        int expected = r35AnswerFrameBytes(telegram, answer, kUnknownAnswerBytes);
         int waits = 0;
         while (waits < passes) {
             if (!waitForAnswerBytes(m_answerTimeoutMs)) {
@@ -274,7 +263,8 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
             switch (parsed) {
             case Status_Ok: return Status_Ok;
             case Status_SizeInvalid:
-                expected = answerFrameBytes(telegram, answer) - answer.size();
+                expected =
+                    r35AnswerFrameBytes(telegram, answer, kUnknownAnswerBytes) - answer.size();
                 // More bytes than the frame holds: no answer of this telegram.
                 if (expected <= 0)
                     return Status_SizeInvalid;

@@ -30,17 +30,6 @@ namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
 
-// The length of the frame an answer's bytes begin. The telegram's size is that of the last
-// header it parsed, an earlier answer's after a repeat, so until this answer's header came no
-// more than an empty frame is read; bytes behind a shorter answer then stay in the socket.
-int answerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer)
-{
-    if (answer.size() < Vtl15ItgR35::kHeaderBytes)
-        return Vtl15ItgR35::kEmptyFrameBytes;
-    return telegram.answerSize() == 0 ? Vtl15IctR35TcpSocket::kUnknownAnswerBytes
-                                      : telegram.answerSize();
-}
-
 } // namespace
 
 Vtl15IctR35TcpSocket::Vtl15IctR35TcpSocket(const QString& moduleName, QObject* parent)
@@ -392,7 +381,7 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
         }
 
         QByteArray answer;
-        int wanted = answerFrameBytes(telegram, answer);
+        int wanted = r35AnswerFrameBytes(telegram, answer, kUnknownAnswerBytes);
         int misses = 0;
         while (misses < attempts) {
             if (terminationRequested())
@@ -409,7 +398,7 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
             switch (parsed) {
             case Status_Ok: return Status_Ok;
             case Status_SizeInvalid:
-                wanted = answerFrameBytes(telegram, answer) - answer.size();
+                wanted = r35AnswerFrameBytes(telegram, answer, kUnknownAnswerBytes) - answer.size();
                 // More bytes than the frame holds: no answer of this telegram.
                 if (wanted <= 0)
                     return Status_SizeInvalid;
