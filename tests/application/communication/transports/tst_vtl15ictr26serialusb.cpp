@@ -2,6 +2,7 @@
 // ctest-links: vtl_testfakes vtl_simulator
 #include "ChunkedPeer.h"
 #include "FakeModule.h"
+#include "ReceiveLoopRows.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
@@ -319,30 +320,7 @@ private slots:
     // them too long. A state answer is 24 bytes; a listing that announces 2 entries is
     // 2 + 2 x 19 + 2 = 42 bytes; a log update is answered by the 3-byte status answer alone. A
     // whole answer in two pieces is taken.
-    void endlessPeer_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QList<QByteArray>>("chunks");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<int>("reads");
-
-        QList<QByteArray> endless;
-        for (int i = 0; i < 100; ++i)
-            endless << QByteArray(24, 'U');
-        QTest::newRow("fixed frame") << "OS" << (QList<QByteArray>{QByteArray(20, 'U')} + endless)
-                                     << int(Status_TimedOut) << 2;
-        const QByteArray announced = QByteArray("\x02\x00", 2) + QByteArray(38, 'A');
-        QTest::newRow("announced length")
-            << "FD" << (QList<QByteArray>{announced} + endless) << int(Status_TimedOut) << 2;
-        QTest::newRow("status answer only")
-            << "FP" << (QList<QByteArray>{QByteArray(20, 'U')} + endless) << int(Status_TimedOut)
-            << 1;
-        // A state answer as the analyzer sends it: 22 bytes of state and the CRC.
-        const QByteArray whole =
-            QByteArray::fromHex("02036c03d20400000000704000020000ac41d4c3b2a1800d");
-        QTest::newRow("whole answer in two")
-            << "OS" << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Status_Ok) << 2;
-    }
+    void endlessPeer_data() { VtlTest::addEndlessR26PeerRows(); }
 
     void endlessPeer()
     {

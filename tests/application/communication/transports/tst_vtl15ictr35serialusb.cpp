@@ -2,6 +2,7 @@
 // ctest-links: vtl_testfakes vtl_simulator
 #include "ChunkedPeer.h"
 #include "FakeModule.h"
+#include "ReceiveLoopRows.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
@@ -426,19 +427,7 @@ private slots:
     // header announced the largest frame still takes a whole answer with bytes behind it.
     void eachPassReadsItsOwnHeader_data()
     {
-        QTest::addColumn<QList<QByteArray>>("chunks");
-        QTest::addColumn<bool>("repeat");
-        QTest::addColumn<int>("sends");
-        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
-        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
-        QTest::newRow("after a silent pass")
-            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
-                                 whole + "garbage"}
-            << true << 2;
-        QTest::newRow("header in two after a silent pass")
-            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
-                                 whole.left(2), whole.mid(2) + "garbage"}
-            << true << 2;
+        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer), 2);
     }
 
     void eachPassReadsItsOwnHeader()

@@ -10,6 +10,7 @@
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
+#include "ReceiveLoopRows.h"
 #include "SimFaults.h"
 #include "SimR35Analyzer.h"
 #include "SimR35Peer.h"
@@ -314,23 +315,8 @@ private slots:
     // whose header announced the largest frame still takes a whole answer with bytes behind it.
     void eachPassReadsItsOwnHeader_data()
     {
-        QTest::addColumn<QList<QByteArray>>("chunks");
-        QTest::addColumn<bool>("repeat");
-        QTest::addColumn<int>("sends");
-        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
-        // The waits of an exchange with repeats, all silent.
-        QList<QByteArray> silence;
-        while (silence.size() < Vtl15IctXr9SerialWireless::kWaitsWithRepeats)
-            silence.append(QByteArray());
-        const QByteArray announcesLargest = QByteArray::fromHex("ffffb5061a00");
-        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
-        QTest::newRow("after a silent pass") << (QList<QByteArray>{announcesLargest} + silence
-                                                 + QList<QByteArray>{whole + "garbage"})
-                                             << true << 2;
-        QTest::newRow("header in two after a silent pass")
-            << (QList<QByteArray>{announcesLargest} + silence
-                + QList<QByteArray>{whole.left(2), whole.mid(2) + "garbage"})
-            << true << 2;
+        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer),
+                                  Vtl15IctXr9SerialWireless::kWaitsWithRepeats);
     }
 
     void eachPassReadsItsOwnHeader()

@@ -4,6 +4,7 @@
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
+#include "ReceiveLoopRows.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
@@ -360,30 +361,18 @@ private slots:
     // whose header announced the largest frame still takes a whole answer with bytes behind it.
     void eachPassReadsItsOwnHeader_data()
     {
-        QTest::addColumn<QList<QByteArray>>("chunks");
-        QTest::addColumn<bool>("retry");
-        QTest::addColumn<int>("sends");
-        const QByteArray whole = QByteArray::fromHex(kFileReadAnswer);
-        QTest::newRow("first pass") << QList<QByteArray>{whole + "garbage"} << false << 1;
-        QTest::newRow("after a silent pass")
-            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
-                                 whole + "garbage"}
-            << true << 2;
-        QTest::newRow("header in two after a silent pass")
-            << QList<QByteArray>{QByteArray::fromHex("ffffb5061a00"), QByteArray(), QByteArray(),
-                                 whole.left(2), whole.mid(2) + "garbage"}
-            << true << 2;
+        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer), 2);
     }
 
     void eachPassReadsItsOwnHeader()
     {
         QFETCH(QList<QByteArray>, chunks);
-        QFETCH(bool, retry);
+        QFETCH(bool, repeat);
         QFETCH(int, sends);
         VtlTest::ChunkedPeer peer(chunks);
         FedTransport transport(&peer);
         Vtl15CtfR35FileRead telegram;
-        QCOMPARE(transport.processTelegram(&telegram, retry), Status_Ok);
+        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
         QCOMPARE(peer.sends(), sends);
         QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
     }
