@@ -1,8 +1,12 @@
 // bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_engines_events vtl_reports_evaluation vtl_norms
 // bench-test-env: VTL_BENCH_DAYS=31
 // The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
-// imported as a user's import runs: the whole evaluation through the report data loader over the
-// opened archive, against a plain read of the bytes it reads in the same run: every byte of the
+// imported as a user's import runs, as the user meets it: the evaluation begins when the report's
+// choice is shown (NormReportEvaluation, started as the choice's NormReportAhead starts it) and
+// the user accepts the choice after reading it for kReadingSeconds; the goal counter is the wait
+// from that accept to the evaluated data set. Also the evaluation's own time from its start to
+// its end, through the report data loader over the opened archive. Both against a plain read of
+// the bytes the evaluation reads in the same run: every byte of the
 // time index and the rows of each stored file of the columns the evaluation read, and of the
 // events' data and index, read once in 1 MiB pieces. A column the evaluation asked for in a
 // reader the archive could not make (one the recording does not hold) was not read and is no
@@ -18,13 +22,13 @@
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
 #include "NormData.h"
+#include "NormReportEvaluation.h"
 #include "NormResources.h"
 #include "NormSerializer.h"
 #include "RecordedPointSource.h"
 #include "ReportsDataLoader.h"
 #include "ReportsDataSet.h"
 #include "ReportsGeneratorData.h"
-#include "ReportsGeneratorWithProgressBar.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -44,6 +48,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QtEndian>
 
 #include <benchmark/benchmark.h>
@@ -87,10 +92,17 @@ const Recording& recording()
     return year;
 }
 
+// How long the user reads the report's choice (the norm, a dozen options and the preview of the
+// norm's limits) before accepting it.
+constexpr double kReadingSeconds = 1.0;
+
 struct ReportRun
 {
     Status status = Status_NotSet;
+    // From the start of the evaluation to its end.
     double seconds = 0;
+    // From the accept after the reading to the evaluation's end.
+    double waitSeconds = 0;
     // Of them, the time spent making table readers.
     double openSeconds = 0;
     int readers = 0;
@@ -148,7 +160,8 @@ Norms::NormData builtInNorm(const QString& fileName)
     return norm;
 }
 
-// One norm report as the report window runs it, on this thread.
+// One norm report as the report's choice and window run it: the evaluation starts on its worker
+// when the choice is shown, the user accepts after kReadingSeconds and waits for what is left.
 ReportRun normReport(const Recording& data, const Norms::NormData& norm)
 {
     ReportRun run;
@@ -159,24 +172,40 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm)
     const Reports::ArchiveTableReaderSource archiveSource(
         data.archive, Vtl15CmgModelCatalogue::instance(),
         QSharedPointer<RamSortingCache>::create());
-    auto source = std::make_unique<NotingSource>(archiveSource, run);
-    const ReportsDataLoader loader(
-        data.range, std::move(source), qQNaN(), qQNaN(),
+    Reports::NormReportEvaluation::Inputs inputs;
+    inputs.loader = std::make_unique<ReportsDataLoader>(
+        data.range, std::make_unique<NotingSource>(archiveSource, run), qQNaN(), qQNaN(),
         Vtl15CestEventsE1TableReaderFactory(*data.archive, {}, general.passivePowerMethod())
             .create(data.range));
-    Reports::ReportsGeneratorData generatorData;
-    generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true, 0.0,
-                      0.0, 50.0, {}, 0, 0.0, 0.0, false, true);
-    Reports::ReportsAdapter::Options options;
-    options.timeRange = data.range;
-    options.rapidVoltageChanges = true;
-    options.events = true;
-    options.additionalAveraging = general.additionalAveragingTime();
-    Reports::ReportsDataSet set;
-    Reports::ReportsGeneratorWithProgressBar generator(set, loader, generatorData, nullptr, norm,
-                                                       options, nullptr);
-    run.status = generator.evaluate();
-    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    inputs.generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true,
+                             0.0, 0.0, 50.0, {}, 0, 0.0, 0.0, false, true);
+    inputs.norm = norm;
+    inputs.options.timeRange = data.range;
+    inputs.options.rapidVoltageChanges = true;
+    inputs.options.events = true;
+    inputs.options.additionalAveraging = general.additionalAveragingTime();
+    Reports::NormReportEvaluation evaluation(std::move(inputs));
+    evaluation.start();
+    // The user reads the choice; the evaluation's end is noted as it comes.
+    const qint64 readingNs = qint64(kReadingSeconds * 1e9);
+    qint64 endedNs = -1;
+    while (timer.nsecsElapsed() < readingNs) {
+        if (endedNs < 0 && evaluation.isFinished())
+            endedNs = timer.nsecsElapsed();
+        const qint64 left = readingNs - timer.nsecsElapsed();
+        if (endedNs < 0)
+            (void)evaluation.wait(std::max<qint64>(1, std::min<qint64>(left / 1000000, 5)));
+        else if (left > 0)
+            QThread::usleep(std::min<qint64>(left / 1000, 5000));
+    }
+    QElapsedTimer wait;
+    wait.start();
+    while (!evaluation.wait(1000)) { }
+    run.waitSeconds = double(wait.nsecsElapsed()) / 1e9;
+    if (endedNs < 0)
+        endedNs = timer.nsecsElapsed();
+    run.seconds = double(endedNs) / 1e9;
+    run.status = evaluation.result();
     return run;
 }
 
@@ -250,6 +279,7 @@ void BM_YearNormReport(benchmark::State& state)
     }
     const Norms::NormData norm = builtInNorm(QStringLiteral("en50160_lv_default.xml"));
     double reportSeconds = 0;
+    double waitSeconds = 0;
     double readSeconds = 0;
     quint64 readBytes = 0;
     ReportRun last;
@@ -258,6 +288,7 @@ void BM_YearNormReport(benchmark::State& state)
         if (last.status != Status_Ok)
             state.SkipWithError("norm report failed");
         reportSeconds += last.seconds;
+        waitSeconds += last.waitSeconds;
         state.PauseTiming();
         const double read = oneSequentialRead(data, entriesRead(data, last.columns), readBytes);
         if (read < 0)
@@ -274,6 +305,9 @@ void BM_YearNormReport(benchmark::State& state)
     state.counters["report_s"] = reportSeconds / iterations;
     state.counters["one_read_s"] = readSeconds / iterations;
     state.counters["report_over_one_read"] = readSeconds > 0 ? reportSeconds / readSeconds : 0;
+    state.counters["reading_s"] = kReadingSeconds;
+    state.counters["wait_s"] = waitSeconds / iterations;
+    state.counters["wait_over_one_read"] = readSeconds > 0 ? waitSeconds / readSeconds : 0;
     state.counters["table_readers"] = double(last.readers);
     state.counters["reader_open_s"] = last.openSeconds;
     state.counters["columns"] = double(columns);

@@ -23,6 +23,17 @@ public:
     ReportsMicroinstallationSettings() = default;
     ReportsMicroinstallationSettings(const ReportsMicroinstallationSettings& other);
     ReportsMicroinstallationSettings& operator=(const ReportsMicroinstallationSettings& other);
+    // Every value and flag the same; a value not given (NaN) is the same as another not given.
+    bool operator==(const ReportsMicroinstallationSettings& other) const
+    {
+        const auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+        return same(m_inverterPower, other.m_inverterPower)
+            && m_inverterPhaseMode == other.m_inverterPhaseMode
+            && same(m_insensitivityThreshold, other.m_insensitivityThreshold)
+            && same(m_reactivePowerLimit, other.m_reactivePowerLimit)
+            && m_isSinglePhase == other.m_isSinglePhase && m_channelFlags == other.m_channelFlags
+            && m_rowUsed == other.m_rowUsed;
+    }
 
     void set(bool isSinglePhase, int phaseMode, double inverterPower, double insensitivityThreshold,
              double reactivePowerLimit, const QList<bool>& channels);

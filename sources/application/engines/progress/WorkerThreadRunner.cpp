@@ -22,6 +22,11 @@ void WorkerThreadRunner::setProceedFlag(const std::atomic_bool* proceed)
 bool WorkerThreadRunner::run(QThread& worker)
 {
     worker.start(QThread::InheritPriority);
+    return watch(worker);
+}
+
+bool WorkerThreadRunner::watch(QThread& worker)
+{
     bool cancelled = false;
     do {
         if (!cancelled && m_proceed && !m_proceed->load()) {

@@ -26,6 +26,8 @@ public:
     // Starts the worker at the caller's priority and returns once it has ended: true unless the
     // proceed flag was found cleared while it ran. Called on the GUI thread.
     bool run(QThread& worker);
+    // The same for a worker started already, or ended already (which is not started again).
+    bool watch(QThread& worker);
 
 private:
     const unsigned long m_pollMs;

@@ -306,6 +306,11 @@ QString Vtl15CdrStandardChoice::listedNormFile() const
     return index >= 0 && index < m_normFiles.size() ? m_normFiles.at(index) : QString();
 }
 
+bool Vtl15CdrStandardChoice::hasNormChoice() const
+{
+    return m_ui.radioButton_analyzer->isChecked() || m_ui.radioButton_user->isChecked();
+}
+
 QPair<QString, Norm> Vtl15CdrStandardChoice::selectedNorm() const
 {
     if (m_ui.radioButton_analyzer->isChecked())

@@ -69,6 +69,8 @@ public:
     void retranslate() override;
     virtual void applyIcons();
 
+    // Whether one of the two norm choices (the recorded norm, a listed norm) is ticked.
+    bool hasNormChoice() const;
     // ---- the choice ----
     QPair<QString, Norm> selectedNorm() const;
     int excludeData() const;

@@ -1,6 +1,8 @@
 #include "Vtl15CwvMeasurementsPreviewReport50160.h"
 
 #include "Norm.h"
+#include "NormReportAhead.h"
+#include "NormReportEvaluation.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -44,33 +46,60 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         return nullptr;
     Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
                                   basicText, additionalText);
+    const Vtl15CpaSelection& selection = *context->selection();
+    const auto choiceOf = [&dialog, &context, &selection, &sortingCache, loadCurrentBasic,
+                           loadCurrentAdditional] {
+        NormReportChoice choice;
+        choice.timeRange = selection.range();
+        choice.timeShift = selection.timeShift();
+        choice.archive = context->archiver();
+        const QPair<QString, Norm> chosen = dialog.selectedNorm();
+        choice.normFileName = chosen.first;
+        choice.norm = chosen.second;
+        choice.excludeData = dialog.excludeData();
+        choice.harmonicsCount = dialog.harmonicsCount();
+        choice.lineVoltages = dialog.includeLineVoltages();
+        choice.rapidVoltageChanges = dialog.includeRvc();
+        choice.tangentPhi = dialog.showTanPhi();
+        choice.shortCircuitCurrent = dialog.shortCircuitCurrent();
+        choice.loadCurrentBasic =
+            dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
+        choice.loadCurrentAdditional = dialog.isLoadCurrentAutoAdditional()
+            ? loadCurrentAdditional
+            : dialog.loadCurrentAdditional();
+        choice.synchronousConnection = dialog.synchronousConnection();
+        choice.onlyPercentile95 = dialog.onlyPercentile95();
+        choice.minMax = dialog.showMinMax();
+        choice.events = dialog.showEvents();
+        choice.circuitBreakerRating = dialog.circuitBreakerRating();
+        choice.deviceNominalCurrent = dialog.deviceNominalCurrent();
+        dialog.fillMicroinstallationSettings(choice.microinstallation);
+        choice.sortingCache = sortingCache;
+        choice.hvdc = dialog.isHvdc();
+        return choice;
+    };
+    // The shown choice is evaluated while the user reads it.
+    NormReportAhead ahead(
+        [&dialog, &choiceOf]() -> std::optional<NormReportChoice> {
+            if (!dialog.hasNormChoice())
+                return std::nullopt;
+            return choiceOf();
+        },
+        &dialog);
+    ahead.setObjectName(QStringLiteral("normReportAhead"));
+    ahead.start();
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     accepted = true;
 
-    const QPair<QString, Norm> chosen = dialog.selectedNorm();
+    const NormReportChoice choice = choiceOf();
     Reports::ReportAdditionalData headerCopy = header;
-    if (chosen.second.takesLimitsFromMediumVoltage())
+    if (choice.norm.takesLimitsFromMediumVoltage())
         headerCopy.appendNote(mediumVoltageLimitsNote());
 
     auto* window = new Vtl15CwiReport50160(parent);
     m_statuses.watchReport(window);
-
-    const double basic =
-        dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
-    const double additional = dialog.isLoadCurrentAutoAdditional() ? loadCurrentAdditional
-                                                                   : dialog.loadCurrentAdditional();
-    Reports::ReportsMicroinstallationSettings microinstallation;
-    dialog.fillMicroinstallationSettings(microinstallation);
-
-    const Vtl15CpaSelection& selection = *context->selection();
-    status = window->generate(
-        selection.range(), selection.timeShift(), context->archiver(), chosen.first, chosen.second,
-        dialog.excludeData(), dialog.harmonicsCount(), dialog.includeLineVoltages(),
-        dialog.includeRvc(), dialog.showTanPhi(), dialog.shortCircuitCurrent(), basic, additional,
-        dialog.synchronousConnection(), dialog.onlyPercentile95(), dialog.showMinMax(),
-        dialog.showEvents(), dialog.circuitBreakerRating(), dialog.deviceNominalCurrent(),
-        headerCopy, microinstallation, sortingCache, dialog.isHvdc());
+    status = window->generate(choice, headerCopy, ahead.take(choice));
     if (status == Status_Ok)
         return window;
     // The caller discards a window whose generation failed or was cancelled.

@@ -7,6 +7,7 @@
 #include "MicroinstallationsQuuGraphWidget.h"
 #include "ModuleLists.h"
 #include "Norm.h"
+#include "NormReportEvaluation.h"
 #include "NormReportPlotData.h"
 #include "NormTracker.h"
 #include "OqtRecordingConfigurationData.h"
@@ -17,6 +18,7 @@
 #include "ReportsDataLoader.h"
 #include "ReportsDataSet.h"
 #include "ReportsGeneratorWithProgressBar.h"
+#include "ReportsMeasureAvailability.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
 #include "ReportsNormThread.h"
@@ -384,37 +386,61 @@ Vtl15CwiReport50160::measureAvailability(const Vtl15CpsMeasurementPoint& point,
     return fields;
 }
 
-Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
+std::unique_ptr<Reports::NormReportEvaluation>
+Vtl15CwiReport50160::startEvaluation(GenerationInputs inputs)
 {
     if (inputs.source == nullptr || inputs.norm == nullptr
         || inputs.timeRange.begin().nanoseconds() == 0 || inputs.timeRange.end().nanoseconds() == 0)
-        return Status_IOError;
+        return nullptr;
 
-    m_normFileName = inputs.normFileName;
-    m_normModified = NormTracker::instance()->isModified(inputs.normFileName, *inputs.norm);
-
-    auto dataSet = std::make_unique<Reports::ReportsDataSet>();
-    const ReportsDataLoader loader(inputs.timeRange, std::move(inputs.source),
-                                   inputs.loadCurrentBasic, inputs.loadCurrentAdditional,
-                                   std::move(inputs.events));
-    Reports::ReportsAdapter::Options options = inputs.options;
+    Reports::NormReportEvaluation::Inputs evaluation;
+    evaluation.loader = std::make_unique<ReportsDataLoader>(
+        inputs.timeRange, std::move(inputs.source), inputs.loadCurrentBasic,
+        inputs.loadCurrentAdditional, std::move(inputs.events));
+    evaluation.generatorData = inputs.generatorData;
+    if (inputs.availability)
+        evaluation.availability =
+            std::make_unique<Reports::ReportsMeasureAvailability>(*inputs.availability);
+    evaluation.norm = inputs.norm->data();
+    Reports::ReportsAdapter::Options& options = evaluation.options;
+    options = inputs.options;
     // The pictures are drawn here, in the GUI thread, before the evaluation starts.
     const ReportImages images =
-        reportImages(*inputs.norm, loader, inputs.generatorData, options.nec22087CircuitRating,
-                     options.microinstallationSettings);
+        reportImages(*inputs.norm, *evaluation.loader, inputs.generatorData,
+                     options.nec22087CircuitRating, options.microinstallationSettings);
     options.nec22087TimeChartImage = images.timePlot;
     options.quChartText = QString::fromLatin1(images.quPhases.toBase64());
     options.cosPhiChartText = QString::fromLatin1(images.cosPhiPhases.toBase64());
     options.quChartTextSecond = QString::fromLatin1(images.quTotal.toBase64());
     options.cosPhiChartTextSecond = QString::fromLatin1(images.cosPhiTotal.toBase64());
-    options.normFileName = m_normFileName;
-    options.normModified = m_normModified;
+    options.normFileName = inputs.normFileName;
+    options.normModified = NormTracker::instance()->isModified(inputs.normFileName, *inputs.norm);
     options.timeRange = inputs.timeRange;
-    Reports::ReportsGeneratorWithProgressBar generator(*dataSet, loader, inputs.generatorData,
-                                                       inputs.availability, inputs.norm->data(),
-                                                       options, &m_running);
-    return runEvaluation(std::move(dataSet), generator, inputs.headerData,
-                         inputs.norm->isUnbalanceExtended());
+    auto started = std::make_unique<Reports::NormReportEvaluation>(std::move(evaluation));
+    started->start();
+    return started;
+}
+
+Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
+{
+    const bool unbalanceExtended = inputs.norm && inputs.norm->isUnbalanceExtended();
+    const Reports::ReportAdditionalData headerData = inputs.headerData;
+    std::unique_ptr<Reports::NormReportEvaluation> evaluation = startEvaluation(std::move(inputs));
+    if (!evaluation)
+        return Status_IOError;
+    return runEvaluation(std::move(evaluation), headerData, unbalanceExtended);
+}
+
+Status Vtl15CwiReport50160::generate(const NormReportChoice& choice,
+                                     const Reports::ReportAdditionalData& headerData,
+                                     std::unique_ptr<Reports::NormReportEvaluation> ahead)
+{
+    m_evaluatedAhead = ahead != nullptr;
+    std::unique_ptr<Reports::NormReportEvaluation> evaluation =
+        ahead ? std::move(ahead) : startEvaluation(choice);
+    if (!evaluation)
+        return Status_IOError;
+    return runEvaluation(std::move(evaluation), headerData, choice.norm.isUnbalanceExtended());
 }
 
 namespace {
@@ -574,19 +600,13 @@ Reports::ReportsAdapter::Options Vtl15CwiReport50160::choiceOptions(
     return options;
 }
 
-Status Vtl15CwiReport50160::generate(
-    const Vtl15CmtDateTimeRange& timeRange, qint64 timeShift,
-    const QSharedPointer<Vtl15IeaArchiver>& archive, const QString& normFileName, const Norm& norm,
-    int excludeData, int harmonicsCount, bool lineVoltages, bool rapidVoltageChanges,
-    bool tangentPhi, double shortCircuitCurrent, double loadCurrentBasic,
-    double loadCurrentAdditional, bool synchronousConnection, bool onlyPercentile95, bool minMax,
-    bool events, double circuitBreakerRating, double deviceNominalCurrent,
-    const Reports::ReportAdditionalData& headerData,
-    const Reports::ReportsMicroinstallationSettings& microinstallation,
-    const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc)
+std::unique_ptr<Reports::NormReportEvaluation>
+Vtl15CwiReport50160::startEvaluation(const NormReportChoice& choice)
 {
+    const QSharedPointer<Vtl15IeaArchiver>& archive = choice.archive;
+    const Vtl15CmtDateTimeRange& timeRange = choice.timeRange;
     if (!archive || timeRange.begin().nanoseconds() == 0 || timeRange.end().nanoseconds() == 0)
-        return Status_IOError;
+        return nullptr;
 
     const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
         Vtl15CagPresenterSettings::SettingsSource_Recording);
@@ -606,30 +626,29 @@ Status Vtl15CwiReport50160::generate(
     GenerationInputs inputs;
     inputs.timeRange = timeRange;
     inputs.source = std::make_unique<Reports::ArchiveTableReaderSource>(
-        archive, Vtl15CmgModelCatalogue::instance(), sortingCache);
+        archive, Vtl15CmgModelCatalogue::instance(), choice.sortingCache);
     inputs.events = Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
                         .create(timeRange);
-    inputs.loadCurrentBasic = loadCurrentBasic;
-    inputs.loadCurrentAdditional = loadCurrentAdditional;
-    inputs.normFileName = normFileName;
-    inputs.norm = &norm;
+    inputs.loadCurrentBasic = choice.loadCurrentBasic;
+    inputs.loadCurrentAdditional = choice.loadCurrentAdditional;
+    inputs.normFileName = choice.normFileName;
+    inputs.norm = &choice.norm;
     inputs.generatorData = generatorData(
         point, averaging, modelFlag, general.firmwareVersion(),
         minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportData));
-    inputs.headerData = headerData;
-    // Outlives the evaluation: the run below waits for its end.
+    // Copied into the evaluation.
     const Reports::ReportsMeasureAvailability availability(measureAvailability(
         point, modelSpecs ? modelSpecs->measureTypes() : QSet<quint8>(),
         minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_15MinPower)));
     inputs.availability = &availability;
 
-    inputs.options =
-        choiceOptions(excludeData, harmonicsCount, lineVoltages, rapidVoltageChanges, tangentPhi,
-                      shortCircuitCurrent, synchronousConnection, onlyPercentile95, minMax, events,
-                      circuitBreakerRating, deviceNominalCurrent,
-                      ReportsDataLoader::canEvaluateRecording(general),
-                      Vtl15CpsGeneral::mainsTypeHasNeutral(general.mainsType()),
-                      isAnalyzerFirmwareSufficient(*archive), hvdc);
+    inputs.options = choiceOptions(
+        choice.excludeData, choice.harmonicsCount, choice.lineVoltages, choice.rapidVoltageChanges,
+        choice.tangentPhi, choice.shortCircuitCurrent, choice.synchronousConnection,
+        choice.onlyPercentile95, choice.minMax, choice.events, choice.circuitBreakerRating,
+        choice.deviceNominalCurrent, ReportsDataLoader::canEvaluateRecording(general),
+        Vtl15CpsGeneral::mainsTypeHasNeutral(general.mainsType()),
+        isAnalyzerFirmwareSufficient(*archive), choice.hvdc);
     Reports::ReportsAdapter::Options& options = inputs.options;
     options.userAnalyzerName = identity.analyzerName();
     options.userFirmwareVersion = identity.firmwareVersion();
@@ -638,17 +657,17 @@ Status Vtl15CwiReport50160::generate(
         firmwareFlags(moduleName, identity.version(), general.firmwareVersion());
     options.polyphaseEvents = firmware.polyphaseEvents;
     options.activePowerRows = firmware.activePowerRows;
-    options.timeShiftNs = timeShift;
+    options.timeShiftNs = choice.timeShift;
     options.additionalAveraging = general.additionalAveragingTime();
-    options.microinstallationSettings = microinstallation;
-    return generate(std::move(inputs));
+    options.microinstallationSettings = choice.microinstallation;
+    return startEvaluation(std::move(inputs));
 }
 
 Vtl15CwiReport50160::ReportImages
 Vtl15CwiReport50160::reportImages(const Norm& norm, const ReportsDataLoader& loader,
                                   const Reports::ReportsGeneratorData& generatorData,
                                   double circuitBreakerRating,
-                                  const Reports::ReportsMicroinstallationSettings& settings) const
+                                  const Reports::ReportsMicroinstallationSettings& settings)
 {
     ReportImages images;
     if (norm.isNec22087())
@@ -681,18 +700,18 @@ Vtl15CwiReport50160::reportImages(const Norm& norm, const ReportsDataLoader& loa
 }
 
 QByteArray Vtl15CwiReport50160::timePlotImage(const ReportsDataLoader& loader,
-                                              double circuitBreakerRating) const
+                                              double circuitBreakerRating)
 {
     return timePlotImage(*recordingConfigurationFromSettings(), loader, circuitBreakerRating);
 }
 
 QByteArray Vtl15CwiReport50160::timePlotImage(
     const OqtCommunication::IOqtRecordingConfigurationData& configuration,
-    const ReportsDataLoader& loader, double circuitBreakerRating) const
+    const ReportsDataLoader& loader, double circuitBreakerRating)
 {
     const PlotSeries series = nec22087Series(configuration, loader, circuitBreakerRating);
     QWidget container;
-    QPalette white = palette();
+    QPalette white = container.palette();
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         white.setBrush(QPalette::ColorGroup(group), QPalette::Window, QBrush(Qt::white));
     container.setAutoFillBackground(true);
@@ -799,11 +818,12 @@ QByteArray Vtl15CwiReport50160::cosPhiChartImage(const ChartData& data, bool tot
               : MicroinstallationsGraphWidget::kVariantPhases);
 }
 
-Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,
-                                          Reports::ReportsGeneratorWithProgressBar& generator,
+Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::NormReportEvaluation> evaluation,
                                           const Reports::ReportAdditionalData& headerData,
                                           bool gostComponentsVisible)
 {
+    m_normFileName = evaluation->options().normFileName;
+    m_normModified = evaluation->options().normModified;
     // Busy until the report is ready or the run failed.
     const BusyGuard busy(this);
     Status result = Status_NotSet;
@@ -812,25 +832,27 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
                                   kProgressMaximum);
         Vtl15CegProgressManager::instance()->showCancelButton();
         m_running = true;
+        m_evaluation = evaluation.get();
         connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
                 &Vtl15CwiReport50160::progressStop, Qt::DirectConnection);
 
-        Reports::ReportsNormThread thread(&generator);
         // A cancel stops the evaluation before its next operation; the window stays responsive
-        // while the current operation ends.
+        // while the current operation ends. An evaluation started ahead may have ended already.
         WorkerThreadRunner runner(kPollIntervalMs);
-        runner.setProceedFlag(&m_running);
-        runner.setProgress([&progress, &generator] {
-            progress.slotSetValue(uint(std::max(0.0, generator.progress())));
+        runner.setProceedFlag(evaluation->runningFlag());
+        Reports::NormReportEvaluation& running = *evaluation;
+        runner.setProgress([&progress, &running] {
+            progress.slotSetValue(uint(std::max(0.0, running.progress())));
         });
-        const bool completed = runner.run(thread);
+        const bool completed = runner.watch(evaluation->thread());
+        m_evaluation = nullptr;
         m_running = false;
-        result = completed ? thread.result() : Status_Terminated;
+        result = completed ? evaluation->result() : Status_Terminated;
     }
     if (result != Status_Ok)
         return result;
 
-    Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(std::move(dataSet));
+    Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(evaluation->takeDataSet());
     setReady();
     m_description->setData(headerData);
     m_description->setGostComponentsVisible(gostComponentsVisible);
@@ -844,6 +866,8 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
 void Vtl15CwiReport50160::progressStop()
 {
     m_running = false;
+    if (m_evaluation)
+        m_evaluation->stop();
 }
 
 bool Vtl15CwiReport50160::isValueDumpRequested(const CommandLineOptions& options)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "MicroinstallationsGraphWidget.h"
+#include "NormReportChoice.h"
+#include "NormReportEvaluation.h"
 #include "ReportAdditionalData.h"
 #include "ReportsAdapter.h"
 #include "ReportsGeneratorData.h"
@@ -144,6 +146,8 @@ public:
     void setNormModified(bool modified) { m_normModified = modified; }
     // Set once, after a successful generation.
     bool isReady() const { return m_ready; }
+    // Whether the generation took an evaluation begun while the choice was made.
+    bool wasEvaluatedAhead() const { return m_evaluatedAhead; }
     void setReady() { m_ready = true; }
     // The cancel flag of a generation run: set while it runs, cleared by progressStop(); the
     // evaluation on the worker thread reads it before each step.
@@ -157,22 +161,22 @@ public:
     // when it failed (the presenter keeps its previous data set); Status_Ok when the report is
     // ready. GUI thread; called once, before the window is shown.
     Status generate(GenerationInputs inputs);
-    // The run over an opened recording: gathers the inputs of generate(GenerationInputs) from
-    // the archive (its tables through the sorting cache, its events), the first measurement
-    // point of the opened recording's settings, the recording's analyzer model and the
-    // report options of the standard choice, then runs it. The time shift is that of the
-    // analysis selection. Status_IOError, with nothing done and no busy signal, without an
-    // archive or with a time range whose start or end is unset; otherwise as generate.
-    Status generate(const Vtl15CmtDateTimeRange& timeRange, qint64 timeShift,
-                    const QSharedPointer<Vtl15IeaArchiver>& archive, const QString& normFileName,
-                    const Norm& norm, int excludeData, int harmonicsCount, bool lineVoltages,
-                    bool rapidVoltageChanges, bool tangentPhi, double shortCircuitCurrent,
-                    double loadCurrentBasic, double loadCurrentAdditional,
-                    bool synchronousConnection, bool onlyPercentile95, bool minMax, bool events,
-                    double circuitBreakerRating, double deviceNominalCurrent,
-                    const Reports::ReportAdditionalData& headerData,
-                    const Reports::ReportsMicroinstallationSettings& microinstallation,
-                    const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc);
+    // The run of a choice over an opened recording (startEvaluation), then as above. ahead: the
+    // evaluation of this very choice started earlier (NormReportAhead::take), which the run
+    // waits for instead of evaluating again; null to evaluate here.
+    Status generate(const NormReportChoice& choice, const Reports::ReportAdditionalData& headerData,
+                    std::unique_ptr<Reports::NormReportEvaluation> ahead = nullptr);
+    // The evaluation of a choice over an opened recording, started on its worker: gathers the
+    // inputs from the archive (its tables through the sorting cache, its events), the first
+    // measurement point of the opened recording's settings, the recording's analyzer model and
+    // the report options of the standard choice. The time shift is that of the analysis
+    // selection. Null without an archive or with a time range whose start or end is unset. GUI
+    // thread (the pictures a norm asks for are drawn here, before the start).
+    static std::unique_ptr<Reports::NormReportEvaluation>
+    startEvaluation(const NormReportChoice& choice);
+    // The same over gathered inputs (their norm and availability are copied); null without a
+    // source, a norm or a complete time range.
+    static std::unique_ptr<Reports::NormReportEvaluation> startEvaluation(GenerationInputs inputs);
     // The evaluation options of the standard choice's controls, each passed on in the
     // evaluation's order: the data exclusion (flagging mode), the harmonic orders, the line
     // voltages, the rapid voltage changes, tan phi and Isc; then the synchronous connection
@@ -240,25 +244,25 @@ public:
     // settings name, the program's default model only when they name no installed one. Null
     // without installed models.
     static const Vtl15ImgModuleDescription* recordingModel(const Vtl15CpsGeneral& general);
-    // The run of an evaluation already built over the data set and over runningFlag(): progress,
-    // cancelling, the worker thread and, on success, the hand-over and the report.
-    Status runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,
-                         Reports::ReportsGeneratorWithProgressBar& generator,
+    // The run of a started evaluation: progress, cancelling, the wait for its worker and, on
+    // success, the hand-over and the report.
+    Status runEvaluation(std::unique_ptr<Reports::NormReportEvaluation> evaluation,
                          const Reports::ReportAdditionalData& headerData,
                          bool gostComponentsVisible);
 
     // The pictures the norm asks for: the NEC 220.87 time plot over the recording's current
     // channels, and for a micro-installation report the Q(U) and cos(φ)(P) charts of the phases
     // and of the total that its settings enable (cos(φ)(P) only on a three-phase installation).
-    ReportImages reportImages(const Norm& norm, const ReportsDataLoader& loader,
-                              const Reports::ReportsGeneratorData& generatorData,
-                              double circuitBreakerRating,
-                              const Reports::ReportsMicroinstallationSettings& settings) const;
+    static ReportImages reportImages(const Norm& norm, const ReportsDataLoader& loader,
+                                     const Reports::ReportsGeneratorData& generatorData,
+                                     double circuitBreakerRating,
+                                     const Reports::ReportsMicroinstallationSettings& settings);
     // The NEC 220.87 time plot of the recording (its settings' configuration), 750 × 720, on
     // white.
-    QByteArray timePlotImage(const ReportsDataLoader& loader, double circuitBreakerRating) const;
-    QByteArray timePlotImage(const OqtCommunication::IOqtRecordingConfigurationData& configuration,
-                             const ReportsDataLoader& loader, double circuitBreakerRating) const;
+    static QByteArray timePlotImage(const ReportsDataLoader& loader, double circuitBreakerRating);
+    static QByteArray
+    timePlotImage(const OqtCommunication::IOqtRecordingConfigurationData& configuration,
+                  const ReportsDataLoader& loader, double circuitBreakerRating);
     // The measure channels of a chart: L1, L2, L3 as the settings enable them, or the total.
     static QVector<quint8> chartPhases(const Reports::ReportsMicroinstallationSettings& settings,
                                        bool total);
@@ -325,7 +329,10 @@ private:
 
     QString m_html;
     bool m_ready = false;
+    bool m_evaluatedAhead = false;
     std::atomic_bool m_running{false};
+    // The evaluation a run waits for, while it runs.
+    Reports::NormReportEvaluation* m_evaluation = nullptr;
     QString m_normFileName;
     bool m_normModified = false;
 

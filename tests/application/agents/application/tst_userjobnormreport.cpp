@@ -13,6 +13,8 @@
 #include "Norm.h"
 #include "NormItemDefinition.h"
 #include "NormParameters.h"
+#include "NormReportAhead.h"
+#include "NormReportEvaluation.h"
 #include "NormTracker.h"
 #include "ScriptedRunWidgets.h"
 #include "SimNormFile.h"
@@ -580,8 +582,25 @@ private slots:
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
         QString chosenNorm;
-        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        // The user reads the choice for as long as its evaluation takes, which began when the
+        // choice was shown: the report takes what that evaluation found.
+        bool evaluatedAhead = false;
+        Vtl15CwiReport50160* report =
+            makeNormReport(messages, chosenNorm, [&evaluatedAhead](Vtl15CdrStandardChoice* dialog) {
+                const auto* ahead =
+                    dialog->findChild<NormReportAhead*>(QStringLiteral("normReportAhead"));
+                evaluatedAhead =
+                    ahead
+                    && QTest::qWaitFor(
+                        [ahead] {
+                            return ahead->evaluation() && ahead->evaluation()->isFinished();
+                        },
+                        kJobTimeoutMs)
+                    && ahead->startedCount() == 1;
+            });
+        QVERIFY(evaluatedAhead);
         QVERIFY(report);
+        QVERIFY(report->wasEvaluatedAhead());
         QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
         const QString html = saveReport(report, QStringLiteral("week-norm-report"));
         QVERIFY(!html.isEmpty());

@@ -11,6 +11,8 @@
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "Norm.h"
+#include "NormReportAhead.h"
+#include "NormReportEvaluation.h"
 #include "NormTracker.h"
 #include "RamSortingCache.h"
 #include "RecordedAggregates.h"
@@ -31,9 +33,11 @@
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
+
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <functional>
 
 using namespace Vtl15;
 using VtlTest::RecordedAggregates;
@@ -67,6 +71,8 @@ QByteArray voltageConfiguration()
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(Vtl15::NormReportChoice&)>)
+
 class TstNormReportRunOverArchive : public QObject
 {
     Q_OBJECT
@@ -76,14 +82,26 @@ class TstNormReportRunOverArchive : public QObject
     QSharedPointer<Vtl15CeaArchiverTRVAR20> m_archive;
     QSharedPointer<RamSortingCache> m_cache = QSharedPointer<RamSortingCache>::create();
 
+    NormReportChoice choice(const QSharedPointer<Vtl15IeaArchiver>& archive,
+                            const Vtl15CmtDateTimeRange& range, const Norm& norm) const
+    {
+        NormReportChoice made;
+        made.timeRange = range;
+        made.archive = archive;
+        made.normFileName = kNormFile;
+        made.norm = norm;
+        made.harmonicsCount = 40;
+        made.synchronousConnection = true;
+        made.sortingCache = m_cache;
+        return made;
+    }
+
     Status run(Vtl15CwiReport50160& window, const QSharedPointer<Vtl15IeaArchiver>& archive,
                const Vtl15CmtDateTimeRange& range, const Norm& norm)
     {
         Reports::ReportAdditionalData header;
         header.setReportNumber(QStringLiteral("R-17"));
-        return window.generate(range, 0, archive, kNormFile, norm, 0, 40, false, false, false, 0.0,
-                               qQNaN(), qQNaN(), true, false, false, false, 0.0, 0.0, header,
-                               Reports::ReportsMicroinstallationSettings(), m_cache, false);
+        return window.generate(choice(archive, range, norm), header);
     }
 
 private slots:
@@ -278,6 +296,148 @@ private slots:
         QCOMPARE(
             Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(model, true, false, identityVersion),
             extendedReport);
+    }
+
+    // A choice differs from another in any one of its members; numbers without a value are the
+    // same (an automatic load current), the norm is compared by its content.
+    void choicesDifferInEachMember_data()
+    {
+        using Change = std::function<void(NormReportChoice&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("nothing") << Change([](NormReportChoice&) {}) << true;
+        QTest::newRow("a copy of the norm")
+            << Change([](NormReportChoice& c) { c.norm = Norm(c.norm); }) << true;
+        QTest::newRow("period") << Change([](NormReportChoice& c) {
+            c.timeRange = Vtl15CmtDateTimeRange(
+                c.timeRange.begin(), Vtl15CmtDateTime(c.timeRange.end().nanoseconds() - 1));
+        }) << false;
+        QTest::newRow("time shift")
+            << Change([](NormReportChoice& c) { c.timeShift = 3600; }) << false;
+        QTest::newRow("archive") << Change([](NormReportChoice& c) { c.archive.reset(); }) << false;
+        QTest::newRow("norm file")
+            << Change([](NormReportChoice& c) { c.normFileName += "x"; }) << false;
+        QTest::newRow("norm") << Change([](NormReportChoice& c) {
+            c.norm = NormTracker::builtInNorm(QStringLiteral("en50160_mv_default.xml"));
+        }) << false;
+        QTest::newRow("flagged data")
+            << Change([](NormReportChoice& c) { c.excludeData = 1; }) << false;
+        QTest::newRow("harmonics")
+            << Change([](NormReportChoice& c) { c.harmonicsCount = 25; }) << false;
+        QTest::newRow("line voltages")
+            << Change([](NormReportChoice& c) { c.lineVoltages = true; }) << false;
+        QTest::newRow("RVC") << Change([](NormReportChoice& c) { c.rapidVoltageChanges = true; })
+                             << false;
+        QTest::newRow("tan phi") << Change([](NormReportChoice& c) { c.tangentPhi = true; })
+                                 << false;
+        QTest::newRow("Isc") << Change([](NormReportChoice& c) { c.shortCircuitCurrent = 20000; })
+                             << false;
+        QTest::newRow("IL basic") << Change([](NormReportChoice& c) { c.loadCurrentBasic = 100; })
+                                  << false;
+        QTest::newRow("IL additional")
+            << Change([](NormReportChoice& c) { c.loadCurrentAdditional = 100; }) << false;
+        QTest::newRow("synchronous")
+            << Change([](NormReportChoice& c) { c.synchronousConnection = false; }) << false;
+        QTest::newRow("only 95 %")
+            << Change([](NormReportChoice& c) { c.onlyPercentile95 = true; }) << false;
+        QTest::newRow("min/max") << Change([](NormReportChoice& c) { c.minMax = true; }) << false;
+        QTest::newRow("events") << Change([](NormReportChoice& c) { c.events = true; }) << false;
+        QTest::newRow("breaker") << Change([](NormReportChoice& c) { c.circuitBreakerRating = 63; })
+                                 << false;
+        QTest::newRow("device current")
+            << Change([](NormReportChoice& c) { c.deviceNominalCurrent = 16; }) << false;
+        QTest::newRow("micro-installation values not given") << Change([](NormReportChoice& c) {
+            c.microinstallation.setInverterPower(qQNaN());
+            c.microinstallation.setReactivePowerLimit(qQNaN());
+        }) << true;
+        QTest::newRow("micro-installation")
+            << Change([](NormReportChoice& c) { c.microinstallation.setInverterPower(3.6); })
+            << false;
+        QTest::newRow("sorting cache") << Change([](NormReportChoice& c) {
+            c.sortingCache = QSharedPointer<RamSortingCache>::create();
+        }) << false;
+        QTest::newRow("HVDC") << Change([](NormReportChoice& c) { c.hvdc = true; }) << false;
+    }
+    void choicesDifferInEachMember()
+    {
+        QFETCH(std::function<void(NormReportChoice&)>, change);
+        QFETCH(bool, same);
+        NormReportChoice first = choice(m_archive, kRange, NormTracker::builtInNorm(kNormFile));
+        first.microinstallation.setInverterPower(qQNaN());
+        first.microinstallation.setReactivePowerLimit(qQNaN());
+        NormReportChoice second = first;
+        change(second);
+        QCOMPARE(first == second, same);
+        QCOMPARE(first != second, !same);
+    }
+
+    // The choice shown is evaluated at the first poll and handed to the report of that very
+    // choice; a report of another choice evaluates its own.
+    void aheadHandsOverOnlyItsOwnChoice()
+    {
+        const NormReportChoice shown =
+            choice(m_archive, kRange, NormTracker::builtInNorm(kNormFile));
+        int polls = 0;
+        NormReportAhead ahead([&]() -> std::optional<NormReportChoice> {
+            ++polls;
+            return shown;
+        });
+        ahead.start();
+        QTRY_COMPARE(ahead.startedCount(), 1);
+        QVERIFY(ahead.evaluatedChoice() && *ahead.evaluatedChoice() == shown);
+        QTRY_VERIFY(ahead.evaluation()->isFinished());
+        // The same choice polled again starts nothing.
+        const int seen = polls;
+        QTRY_VERIFY(polls >= seen + 2);
+        QCOMPARE(ahead.startedCount(), 1);
+
+        NormReportChoice other = shown;
+        other.rapidVoltageChanges = true;
+        QVERIFY(!ahead.take(other));
+        // Taking ends the polls; the evaluation is still there for its own choice.
+        std::unique_ptr<Reports::NormReportEvaluation> taken = ahead.take(shown);
+        QVERIFY(taken);
+        QVERIFY(!ahead.take(shown));
+        // The evaluation the report waits for is the one it would have run itself.
+        Vtl15CwiReport50160 window;
+        QCOMPARE(statusToString(
+                     window.generate(shown, Reports::ReportAdditionalData(), std::move(taken))),
+                 statusToString(Status_Analysis_DataError));
+        QCOMPARE(window.normFileName(), kNormFile);
+        QVERIFY(window.wasEvaluatedAhead());
+        QVERIFY(!window.isRunning());
+    }
+
+    // A changed choice is evaluated once it has stayed the same over a poll; one that changes at
+    // every poll (the user typing) starts nothing new, and nothing is started while the choice
+    // cannot be evaluated.
+    void aheadFollowsASettledChoice()
+    {
+        NormReportChoice shown = choice(m_archive, kRange, NormTracker::builtInNorm(kNormFile));
+        bool typing = false;
+        bool none = true;
+        int polls = 0;
+        NormReportAhead ahead([&]() -> std::optional<NormReportChoice> {
+            ++polls;
+            if (none)
+                return std::nullopt;
+            if (typing)
+                shown.shortCircuitCurrent += 1;
+            return shown;
+        });
+        ahead.start();
+        QTRY_VERIFY(polls >= 2);
+        QCOMPARE(ahead.startedCount(), 0);
+        none = false;
+        QTRY_COMPARE(ahead.startedCount(), 1);
+        typing = true;
+        const int seen = polls;
+        QTRY_VERIFY(polls >= seen + 3);
+        QCOMPARE(ahead.startedCount(), 1);
+        typing = false;
+        QTRY_COMPARE(ahead.startedCount(), 2);
+        QVERIFY(ahead.evaluatedChoice() && *ahead.evaluatedChoice() == shown);
+        QVERIFY(ahead.take(shown));
     }
 
     void archiveWithoutSettingsLacksTheFirmware()
