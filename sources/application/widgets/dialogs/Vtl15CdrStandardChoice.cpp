@@ -306,9 +306,12 @@ QString Vtl15CdrStandardChoice::listedNormFile() const
     return index >= 0 && index < m_normFiles.size() ? m_normFiles.at(index) : QString();
 }
 
-bool Vtl15CdrStandardChoice::hasNormChoice() const
+bool Vtl15CdrStandardChoice::isChoiceComplete() const
 {
-    return m_ui.radioButton_analyzer->isChecked() || m_ui.radioButton_user->isChecked();
+    const bool norm = m_ui.radioButton_analyzer->isChecked() || m_ui.radioButton_user->isChecked();
+    const bool exclusion = !m_flaggingSupported || checked("radioButton_exclude_0")
+        || checked("radioButton_exclude_1") || checked("radioButton_exclude_2");
+    return norm && exclusion;
 }
 
 QPair<QString, Norm> Vtl15CdrStandardChoice::selectedNorm() const

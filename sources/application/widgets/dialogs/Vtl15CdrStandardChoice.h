@@ -69,8 +69,9 @@ public:
     void retranslate() override;
     virtual void applyIcons();
 
-    // Whether one of the two norm choices (the recorded norm, a listed norm) is ticked.
-    bool hasNormChoice() const;
+    // Whether the choice can be read whole: one of the two norm choices (the recorded norm, a
+    // listed norm) is ticked, and where flagged data can be excluded, one of its choices.
+    bool isChoiceComplete() const;
     // ---- the choice ----
     QPair<QString, Norm> selectedNorm() const;
     int excludeData() const;

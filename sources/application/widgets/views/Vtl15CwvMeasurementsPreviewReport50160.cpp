@@ -81,7 +81,7 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     // The shown choice is evaluated while the user reads it.
     NormReportAhead ahead(
         [&dialog, &choiceOf]() -> std::optional<NormReportChoice> {
-            if (!dialog.hasNormChoice())
+            if (!dialog.isChoiceComplete())
                 return std::nullopt;
             return choiceOf();
         },

@@ -26,6 +26,8 @@ const QString kFirmwarePath = QStringLiteral("/FIRMWARE.PQF");
 constexpr quint16 kPin = 123;
 // Longer than the whole wait for the analyzer's return.
 constexpr int kNeverBackMs = 60000;
+constexpr int kAnsweredTimeoutMs = 1000;
+constexpr int kSilentTimeoutMs = 20;
 
 } // namespace
 
@@ -64,7 +66,9 @@ private slots:
         QVERIFY(m_simulator->start());
         simulated()->setCardFolder(m_card->path());
         m_link = std::make_unique<Vtl15CctR35SerialUsb>(kModule);
-        m_link->setAnswerTimeoutMs(20);
+        // The simulator answers every telegram of these cases: the wait only bounds a lost one,
+        // and a loaded machine may take its time.
+        m_link->setAnswerTimeoutMs(kAnsweredTimeoutMs);
         upload().setWaitStepMs(0);
         const auto analyzers = m_link->analyzers();
         QCOMPARE(int(analyzers.size()), 1);
@@ -155,6 +159,8 @@ private slots:
     void analyzerNeverBack()
     {
         simulated()->setFirmwareQuietMs(kNeverBackMs);
+        // Every check after the update waits its whole time for an answer that never comes.
+        m_link->setAnswerTimeoutMs(kSilentTimeoutMs);
         QCOMPARE(upload().upload(m_analyzer, write(imageOf(100))), Status_NotReady);
         int checks = 0;
         bool triggered = false;
