@@ -66,7 +66,7 @@ void HtmlReportDoubleCurrentHarmonicsBlock::fillValues()
     values.insert(QStringLiteral("##TITLE_AVERANGE_ADDLIM##"), standardTitle);
     values.insert(QStringLiteral("##TITLE_HEIGHT_ADDLIM##"), Layout::titleHeight(standardTitle));
     const int kind = reportKind();
-    Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
+    Layout::addDataPartTitles(values, kind, title, dataAveraging(),
                               kind == NormKind_Ieee519 ? reportsNorm()->evaluatedDayCount() : 0);
     mutableValues() = values;
 }

@@ -1,5 +1,6 @@
 #include "HtmlReportDoubleHarmonicsLayout.h"
 
+#include "AveragingFormater.h"
 #include "HtmlBlockEditing.h"
 #include "NormReportKind.h"
 #include "OrdinalText.h"
@@ -113,9 +114,12 @@ HtmlReportDoubleHarmonicsLayout::standardValues(const QString& standardTitle,
 }
 
 void HtmlReportDoubleHarmonicsLayout::addDataPartTitles(QMap<QString, QString>& values,
-                                                        int reportKind, const QString& dataTitle,
-                                                        int days)
+                                                        int reportKind, const QString& title,
+                                                        quint8 dataAveraging, int days)
 {
+    if (reportKind != NormKind_Ieee519 && reportKind != NormKind_Microinstallations)
+        return;
+    const QString dataTitle = title + AveragingFormater::toText(dataAveraging);
     if (reportKind == NormKind_Ieee519) {
         for (int day = 0; day < days; ++day) {
             values.insert(QStringLiteral("##TITLE_AVERANGE_ADD_DAY%1##").arg(day),

@@ -35,9 +35,11 @@ public:
     // The values of the standard part and the column labels.
     static QMap<QString, QString> standardValues(const QString& standardTitle,
                                                  const QStringList& phaseLabels);
-    // The titles of the day parts (IEEE 519) or of the data-averaging part (micro-installations).
+    // The titles of the day parts (IEEE 519) or of the data-averaging part (micro-installations):
+    // the title and the data averaging's text; other kinds have no such part (nor a data
+    // averaging to name).
     static void addDataPartTitles(QMap<QString, QString>& values, int reportKind,
-                                  const QString& dataTitle, int days);
+                                  const QString& title, quint8 dataAveraging, int days);
     // The parts after the standard one, each a copy of the main template with the values applied
     // by the block.
     static QString dataParts(const QString& mainTemplate, int reportKind, int days,

@@ -69,7 +69,7 @@ void HtmlReportDoubleVoltageHarmonicsBlock::fillValues()
         Layout::standardValues(title + AveragingFormater::toText(standardAveraging()),
                                {norm.phaseLabel1(), norm.phaseLabel2(), norm.phaseLabel3()});
     const int kind = reportKind();
-    Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
+    Layout::addDataPartTitles(values, kind, title, dataAveraging(),
                               kind == NormKind_Ieee519 ? norm.evaluatedDayCount() : 0);
     mutableValues() = values;
 }

@@ -605,8 +605,12 @@ private slots:
         const QString html = saveReport(report, QStringLiteral("week-norm-report"));
         QVERIFY(!html.isEmpty());
         VtlTest::screenshot(QStringLiteral("norm-report-week"));
-        for (const QString& warning : warnings)
+        // Neither an unrecognised norm nor a code a block cannot name (a harmonics block has no
+        // data averaging to name under EN 50160).
+        for (const QString& warning : warnings) {
             QVERIFY2(!warning.contains(QStringLiteral("Not recognised norm")), qPrintable(warning));
+            QVERIFY2(!warning.contains(QStringLiteral("not handled")), qPrintable(warning));
+        }
 
         // The blocks of the EN 50160 list, in its order, the week's events among them.
         const QStringList titles = {
