@@ -1439,7 +1439,7 @@ void Vtl15CwvMeasurementsPreview::slotOpenReport()
     m_autoTddLeft = autoTddCurrent(false);
     m_autoTddRight = autoTddCurrent(true);
     m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(), m_autoTddLeft,
-                       m_autoTddRight, mainText, additionalText, m_sortingCache);
+                       m_autoTddRight, mainText, additionalText);
 }
 
 bool Vtl15CwvMeasurementsPreview::runStandardReport()
@@ -1456,7 +1456,7 @@ bool Vtl15CwvMeasurementsPreview::runStandardReport()
     m_autoTddLeft = autoTddCurrent(false);
     m_autoTddRight = autoTddCurrent(true);
     return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight, mainText,
-                                  additionalText, m_sortingCache);
+                                  additionalText);
 }
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()

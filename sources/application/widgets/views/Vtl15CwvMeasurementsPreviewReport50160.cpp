@@ -38,7 +38,7 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
     const Reports::ReportAdditionalData& header, double loadCurrentBasic,
     double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-    const QSharedPointer<RamSortingCache>& sortingCache, bool& accepted, int& status)
+    bool& accepted, int& status)
 {
     status = Status_NotSet;
     accepted = false;
@@ -47,8 +47,7 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
                                   basicText, additionalText);
     const Vtl15CpaSelection& selection = *context->selection();
-    const auto choiceOf = [&dialog, &context, &selection, &sortingCache, loadCurrentBasic,
-                           loadCurrentAdditional] {
+    const auto choiceOf = [&dialog, &context, &selection, loadCurrentBasic, loadCurrentAdditional] {
         NormReportChoice choice;
         choice.timeRange = selection.range();
         choice.timeShift = selection.timeShift();
@@ -74,7 +73,6 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         choice.circuitBreakerRating = dialog.circuitBreakerRating();
         choice.deviceNominalCurrent = dialog.deviceNominalCurrent();
         dialog.fillMicroinstallationSettings(choice.microinstallation);
-        choice.sortingCache = sortingCache;
         choice.hvdc = dialog.isHvdc();
         return choice;
     };
@@ -110,14 +108,13 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
 void Vtl15CwvMeasurementsPreviewReport50160::open(
     QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
     const Reports::ReportAdditionalData& header, bool newWindow, double loadCurrentBasic,
-    double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-    const QSharedPointer<RamSortingCache>& sortingCache)
+    double loadCurrentAdditional, const QString& basicText, const QString& additionalText)
 {
     bool accepted = false;
     int status = Status_NotSet;
     Vtl15CwiReport50160* window =
         run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-            additionalText, sortingCache, accepted, status);
+            additionalText, accepted, status);
     if (!window) {
         if (accepted)
             Vtl15IdgMessages::exec(status == Status_Terminated ? Message_ReportGenerationAborted
@@ -133,13 +130,12 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
 bool Vtl15CwvMeasurementsPreviewReport50160::generate(
     QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
     const Reports::ReportAdditionalData& header, double loadCurrentBasic,
-    double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-    const QSharedPointer<RamSortingCache>& sortingCache)
+    double loadCurrentAdditional, const QString& basicText, const QString& additionalText)
 {
     bool accepted = false;
     int status = Status_NotSet;
     return run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-               additionalText, sortingCache, accepted, status)
+               additionalText, accepted, status)
         != nullptr;
 }
 

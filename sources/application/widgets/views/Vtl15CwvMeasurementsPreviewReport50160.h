@@ -12,7 +12,6 @@ class QWidget;
 
 namespace Vtl15 {
 
-class RamSortingCache;
 class Vtl15CdrStandardChoice;
 class Vtl15CmaAnalysisContex;
 class Vtl15CwiReport50160;
@@ -37,15 +36,14 @@ public:
     // its message and discards the window.
     void open(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
               const Reports::ReportAdditionalData& header, bool newWindow, double loadCurrentBasic,
-              double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-              const QSharedPointer<RamSortingCache>& sortingCache);
+              double loadCurrentAdditional, const QString& basicText,
+              const QString& additionalText);
     // The same without a screen or messages (scripted runs): true when the report was
     // generated; the window is kept and watched but not shown.
     bool generate(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
                   const Reports::ReportAdditionalData& header, double loadCurrentBasic,
                   double loadCurrentAdditional, const QString& basicText,
-                  const QString& additionalText,
-                  const QSharedPointer<RamSortingCache>& sortingCache);
+                  const QString& additionalText);
     // No watched window is generating.
     bool isIdle() const;
 
@@ -60,9 +58,7 @@ private:
     Vtl15CwiReport50160* run(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
                              const Reports::ReportAdditionalData& header, double loadCurrentBasic,
                              double loadCurrentAdditional, const QString& basicText,
-                             const QString& additionalText,
-                             const QSharedPointer<RamSortingCache>& sortingCache, bool& accepted,
-                             int& status);
+                             const QString& additionalText, bool& accepted, int& status);
 
     Vtl15CwgReportStatusList m_statuses;
 };

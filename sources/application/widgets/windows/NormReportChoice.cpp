@@ -27,8 +27,7 @@ bool NormReportChoice::operator==(const NormReportChoice& other) const
         && onlyPercentile95 == other.onlyPercentile95 && minMax == other.minMax
         && events == other.events && sameNumber(circuitBreakerRating, other.circuitBreakerRating)
         && sameNumber(deviceNominalCurrent, other.deviceNominalCurrent)
-        && microinstallation == other.microinstallation && sortingCache == other.sortingCache
-        && hvdc == other.hvdc;
+        && microinstallation == other.microinstallation && hvdc == other.hvdc;
 }
 
 } // namespace Vtl15

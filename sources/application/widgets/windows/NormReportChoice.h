@@ -10,7 +10,6 @@
 
 namespace Vtl15 {
 
-class RamSortingCache;
 class Vtl15IeaArchiver;
 
 // What the choice of a norm report gives its evaluation: the analysis selection's period and
@@ -39,11 +38,10 @@ struct NormReportChoice
     double circuitBreakerRating = 0.0;
     double deviceNominalCurrent = 0.0;
     Reports::ReportsMicroinstallationSettings microinstallation;
-    QSharedPointer<RamSortingCache> sortingCache;
     bool hvdc = false;
 
-    // Every member the same (numbers without a value count as the same), the archive and the
-    // sorting cache the same objects.
+    // Every member the same (numbers without a value count as the same), the archive the same
+    // object.
     bool operator==(const NormReportChoice& other) const;
     bool operator!=(const NormReportChoice& other) const { return !(*this == other); }
 };

@@ -626,7 +626,7 @@ Vtl15CwiReport50160::startEvaluation(const NormReportChoice& choice)
     GenerationInputs inputs;
     inputs.timeRange = timeRange;
     inputs.source = std::make_unique<Reports::ArchiveTableReaderSource>(
-        archive, Vtl15CmgModelCatalogue::instance(), choice.sortingCache);
+        archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
     inputs.events = Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
                         .create(timeRange);
     inputs.loadCurrentBasic = choice.loadCurrentBasic;

@@ -167,7 +167,8 @@ public:
     Status generate(const NormReportChoice& choice, const Reports::ReportAdditionalData& headerData,
                     std::unique_ptr<Reports::NormReportEvaluation> ahead = nullptr);
     // The evaluation of a choice over an opened recording, started on its worker: gathers the
-    // inputs from the archive (its tables through the sorting cache, its events), the first
+    // inputs from the archive (its tables through a sorting cache of its own, as evaluations of
+    // several choices may run side by side and a cache serves one thread; its events), the first
     // measurement point of the opened recording's settings, the recording's analyzer model and
     // the report options of the standard choice. The time shift is that of the analysis
     // selection. Null without an archive or with a time range whose start or end is unset. GUI

@@ -145,7 +145,7 @@ private slots:
         Vtl15CwvMeasurementsPreviewReport50160 reports(&preview);
         endNextDialog(false);
         reports.open(&preview, m_context, Reports::ReportAdditionalData(), false, 10.0, 20.0,
-                     QStringLiteral("10 min"), QStringLiteral("15 min"), nullptr);
+                     QStringLiteral("10 min"), QStringLiteral("15 min"));
         QCOMPARE(windowsUnder<Vtl15CwiReport50160>(preview), 0);
         QVERIFY(m_screens.placements.isEmpty());
         QVERIFY(m_messages.ids.isEmpty());
@@ -159,7 +159,7 @@ private slots:
         // The archive holds no voltages: the evaluation finds nothing to evaluate.
         endNextDialog(true);
         reports.open(&preview, m_context, Reports::ReportAdditionalData(), true, 10.0, 20.0,
-                     QStringLiteral("10 min"), QStringLiteral("15 min"), nullptr);
+                     QStringLiteral("10 min"), QStringLiteral("15 min"));
         QCOMPARE(m_messages.ids, QList<int>{Message_ReportNotEnoughData});
         QCOMPARE(windowsUnder<Vtl15CwiReport50160>(preview), 0);
         QVERIFY(m_screens.placements.isEmpty());
@@ -167,7 +167,7 @@ private slots:
 
         endNextDialog(true);
         QVERIFY(!reports.generate(&preview, m_context, Reports::ReportAdditionalData(), 10.0, 20.0,
-                                  QStringLiteral("10 min"), QStringLiteral("15 min"), nullptr));
+                                  QStringLiteral("10 min"), QStringLiteral("15 min")));
         QCOMPARE(m_messages.ids.size(), 1);
         QCOMPARE(windowsUnder<Vtl15CwiReport50160>(preview), 0);
     }

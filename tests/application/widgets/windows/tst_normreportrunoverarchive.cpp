@@ -14,7 +14,6 @@
 #include "NormReportAhead.h"
 #include "NormReportEvaluation.h"
 #include "NormTracker.h"
-#include "RamSortingCache.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
 #include "ReportsMicroinstallationSettings.h"
@@ -80,7 +79,6 @@ class TstNormReportRunOverArchive : public QObject
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_dir;
     QSharedPointer<Vtl15CeaArchiverTRVAR20> m_archive;
-    QSharedPointer<RamSortingCache> m_cache = QSharedPointer<RamSortingCache>::create();
 
     NormReportChoice choice(const QSharedPointer<Vtl15IeaArchiver>& archive,
                             const Vtl15CmtDateTimeRange& range, const Norm& norm) const
@@ -92,7 +90,6 @@ class TstNormReportRunOverArchive : public QObject
         made.norm = norm;
         made.harmonicsCount = 40;
         made.synchronousConnection = true;
-        made.sortingCache = m_cache;
         return made;
     }
 
@@ -353,9 +350,6 @@ private slots:
         QTest::newRow("micro-installation")
             << Change([](NormReportChoice& c) { c.microinstallation.setInverterPower(3.6); })
             << false;
-        QTest::newRow("sorting cache") << Change([](NormReportChoice& c) {
-            c.sortingCache = QSharedPointer<RamSortingCache>::create();
-        }) << false;
         QTest::newRow("HVDC") << Change([](NormReportChoice& c) { c.hvdc = true; }) << false;
     }
     void choicesDifferInEachMember()
