@@ -45,6 +45,10 @@ Vtl15CeimR26AnalysisImportStrategy::Vtl15CeimR26AnalysisImportStrategy(const QSt
 
 quint64 Vtl15CeimR26AnalysisImportStrategy::progressEstimate()
 {
+    // A source that is no analysis file (a card's folder, asked whether it is one) has nothing
+    // to count.
+    if (!m_context.database().isOpen())
+        return 0;
     return Vtl15CeimR26AnalysisOscillograms::rowCount(&m_context)
         * Vtl15CeimR26AnalysisOscillograms::kRowTotalBytes
         + Vtl15CeimR26SqlVOVRawDataFeederFactory(&m_context)

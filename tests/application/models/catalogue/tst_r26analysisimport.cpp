@@ -354,6 +354,7 @@ private slots:
     void normWithoutPointRow();
     void refusedFiles_data();
     void refusedFiles();
+    void madeOverACardFolderSaysNothing();
 
 private:
     VtlTest::TemporaryUserFolders m_folders;
@@ -1525,6 +1526,39 @@ void TstR26AnalysisImport::refusedFiles()
     QVERIFY(!QFile::exists(archive));
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"recording.db"});
+}
+
+namespace {
+
+QStringList* g_warnings = nullptr;
+
+void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg && g_warnings)
+        g_warnings->append(message);
+}
+
+} // namespace
+
+// Every import of a memory card asks each model whether the source is its own, the R26 analysis
+// file among them: over a folder, which is no analysis file, its strategy runs no query and
+// warns of nothing.
+void TstR26AnalysisImport::madeOverACardFolderSaysNothing()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(card));
+    QStringList warnings;
+    g_warnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    {
+        const Vtl15CeimR26AnalysisImportStrategy strategy(
+            card, dir.filePath(QStringLiteral("out.trvar20")), Vtl15CmtDateTimeRange(), 0);
+    }
+    qInstallMessageHandler(previous);
+    g_warnings = nullptr;
+    QCOMPARE(warnings, QStringList());
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 }
 
 VTL_TEST_MAIN_CORE(TstR26AnalysisImport)
