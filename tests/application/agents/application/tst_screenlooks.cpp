@@ -13,6 +13,7 @@
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15CwgBackground.h"
 #include "Vtl15CwiReport50160.h"
@@ -29,12 +30,14 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -345,6 +348,37 @@ private slots:
 
     // With no screen open the work area is the grey with the picture and the logo in its
     // bottom-right corner, not the MDI area's own colour.
+    // The micro-installation panel of the norm report's choice under the style sheet, on a screen
+    // narrower than the panel would like: each combo box keeps the width its longest item needs
+    // ("kW (3-p)" whole).
+    void microinstallationChoicesShowWhole()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* panel = new Vtl15CdrGenerateRaportMicroinstallation(&window);
+        layout->addWidget(panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList cut;
+        for (QComboBox* box : panel->findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(&window))
+                continue;
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i)
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            if (field.width() < widest)
+                cut << QStringLiteral("%1: %2 of %3")
+                           .arg(box->objectName())
+                           .arg(field.width())
+                           .arg(widest);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void workAreaShowsItsBackground()
     {
         QVERIFY(ui().mdiArea()->subWindowList().isEmpty());
