@@ -88,11 +88,12 @@ std::unique_ptr<Vtl15IestWaveformReader> createOscillogramsReader(const Vtl15Iea
 
 std::unique_ptr<Vtl15IestWaveformReader> createStoredRmsReader(const Vtl15IeaArchiver& archive)
 {
+    // A recording without RMS values (the R26 family records none) asks for no layout of them.
+    if (!hasIndex(archive, QStringLiteral("R/B1")))
+        return nullptr;
     const std::unique_ptr<Vtl15CpsMeasurementPoint> point = recordingPoint(archive);
     WaveformLayout layout;
     rmsLayout(*point, layout);
-    if (!hasIndex(archive, QStringLiteral("R/B1")))
-        return nullptr;
     const bool inrush = point->additional().startMode() == kInrushStartMode;
     const Vtl15CestO1Schema schema(point->oscillogram(), point->general());
     return std::make_unique<Vtl15CestRMSReader>(archive, layout, schema.rmsValueTypes(), inrush);

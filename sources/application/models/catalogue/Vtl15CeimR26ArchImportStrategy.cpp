@@ -1,6 +1,7 @@
 #include "Vtl15CeimR26ArchImportStrategy.h"
 
 #include "IedDataStorage.h"
+#include "ImportLogging.h"
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
 #include "PqaRecordedPoint.h"
@@ -149,8 +150,8 @@ Status Vtl15CeimR26ArchImportStrategy::importLogFile()
 
 Status Vtl15CeimR26ArchImportStrategy::importRMS()
 {
-    qWarning() << "importRMS"
-               << "not implemented !!!!!!!!!!!!!!!!!";
+    qCDebug(lcImport) << "importRMS"
+                      << "not implemented";
     return Status_Ok;
 }
 

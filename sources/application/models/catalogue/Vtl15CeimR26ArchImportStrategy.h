@@ -24,8 +24,8 @@ public:
     Status importOscillograms() override;
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
-    // The family records no RMS values: warns "importRMS not implemented !!!!!!!!!!!!!!!!!" and
-    // answers Status_Ok.
+    // The family records no RMS values: answers Status_Ok, noting "importRMS not implemented" in
+    // the import's trace (a step without work, not a fault to warn of at every import).
     Status importRMS() override;
     Status importGpsPositions() override;
     // One pass over the point's whole day files with the block headers of layout 0, cut by the

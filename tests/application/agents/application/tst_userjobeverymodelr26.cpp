@@ -71,6 +71,7 @@
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
@@ -494,7 +495,16 @@ private slots:
         const QString saved = m_program.home() + QLatin1Char('/') + QString(model).remove('-')
             + QString::number(medium)
             + (isR26(model) ? QStringLiteral(".oqtR26") : QStringLiteral(".oqtR18"));
-        QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
+        QStringList warnings;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
+        }
+        // The read and the import say nothing of what the family does not record (RMS values).
+        for (const QString& warning : qAsConst(warnings)) {
+            QVERIFY2(!warning.contains(QStringLiteral("not implemented")), qPrintable(warning));
+            QVERIFY2(!warning.contains(QStringLiteral("Invalid code")), qPrintable(warning));
+        }
         Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
         QVERIFY(preview);
         const QString differs =

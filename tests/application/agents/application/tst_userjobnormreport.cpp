@@ -38,6 +38,7 @@
 #include "Vtl15CwvStandardPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QMutex>
@@ -100,46 +101,6 @@ QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Collects the warnings of the program while it lives, and passes every message on.
-class WarningCollector
-{
-public:
-    explicit WarningCollector(QStringList* warnings)
-    {
-        s_warnings = warnings;
-        s_previous = qInstallMessageHandler(&WarningCollector::handle);
-    }
-    ~WarningCollector()
-    {
-        qInstallMessageHandler(s_previous);
-        const QMutexLocker lock(&s_mutex);
-        s_warnings = nullptr;
-    }
-    WarningCollector(const WarningCollector&) = delete;
-    WarningCollector& operator=(const WarningCollector&) = delete;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg) {
-            // The norm-report thread warns too.
-            const QMutexLocker lock(&s_mutex);
-            if (s_warnings)
-                s_warnings->append(message);
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-    static QMutex s_mutex;
-    static QStringList* s_warnings;
-    static QtMessageHandler s_previous;
-};
-
-QMutex WarningCollector::s_mutex;
-
-QStringList* WarningCollector::s_warnings = nullptr;
-QtMessageHandler WarningCollector::s_previous = nullptr;
 
 } // namespace
 
@@ -578,7 +539,7 @@ private slots:
     {
         VtlTest::MessageAnswers messages;
         QStringList warnings;
-        const WarningCollector collector(&warnings);
+        const VtlTest::WarningCollector collector(&warnings);
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
         QString chosenNorm;

@@ -262,9 +262,6 @@ void TstModelImportStrategies::cardsGoToTheirModel()
         QTest::ignoreMessage(QtWarningMsg, "Unable to find module with import strategy");
     }
 
-    const bool r26 = model.startsWith(QLatin1String("OQT-R26"));
-    if (r26 && status == Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
     const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
     QCOMPARE(statusToString(runImport(card, archive)), statusToString(status));
     QCOMPARE(QFile::exists(archive), status == Status_Ok);

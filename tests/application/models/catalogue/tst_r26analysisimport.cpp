@@ -52,6 +52,7 @@
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 #include "WaveformReaders.h"
 
 #include <QtCore/QDir>
@@ -1528,18 +1529,6 @@ void TstR26AnalysisImport::refusedFiles()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"recording.db"});
 }
 
-namespace {
-
-QStringList* g_warnings = nullptr;
-
-void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg && g_warnings)
-        g_warnings->append(message);
-}
-
-} // namespace
-
 // Every import of a memory card asks each model whether the source is its own, the R26 analysis
 // file among them: over a folder, which is no analysis file, its strategy runs no query and
 // warns of nothing.
@@ -1549,14 +1538,11 @@ void TstR26AnalysisImport::madeOverACardFolderSaysNothing()
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(QDir().mkpath(card));
     QStringList warnings;
-    g_warnings = &warnings;
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
     {
+        const VtlTest::WarningCollector collector(&warnings);
         const Vtl15CeimR26AnalysisImportStrategy strategy(
             card, dir.filePath(QStringLiteral("out.trvar20")), Vtl15CmtDateTimeRange(), 0);
     }
-    qInstallMessageHandler(previous);
-    g_warnings = nullptr;
     QCOMPARE(warnings, QStringList());
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 }

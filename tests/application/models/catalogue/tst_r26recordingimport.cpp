@@ -234,7 +234,6 @@ private slots:
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
         QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
         QCOMPARE(reports, QStringList());
 
@@ -286,7 +285,6 @@ private slots:
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
         QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
         QCOMPARE(reports, QStringList());
         Vtl15CeaArchiverTRVAR20 stored;
@@ -341,7 +339,6 @@ private slots:
             QVERIFY(QFile::remove(normPath));
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
         QStringList lines;
         QCOMPARE(statusToString(runImport(card, archive, nullptr, &lines)),
                  statusToString(Status_Ok));
@@ -381,7 +378,6 @@ private slots:
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
         // Both passes read the files; the first one tells of what it skipped.
         QTest::ignoreMessage(QtWarningMsg, "Invalid version 1");
         QTest::ignoreMessage(QtWarningMsg, "invalid rms record order");
@@ -425,7 +421,6 @@ private slots:
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
-        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
         QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
         const int events = signal.disturbances().size();
         // A refused record is reported with twice its 26 bytes.
