@@ -12,10 +12,15 @@ namespace Vtl15 {
 
 const Vtl15ImgAnalyzerFeatures* Vtl15IwvSettings::analyzerSpecs() const
 {
-    const Vtl15CmgModelDescription* description = Vtl15CmgModelCatalogue::instance().descriptionOf(
-        document().currentMeasurementPoint().general().analyzer());
+    const Vtl15IpsAnalyzerCapabilities* analyzer =
+        document().currentMeasurementPoint().general().analyzer();
+    const Vtl15CmgModelDescription* description =
+        Vtl15CmgModelCatalogue::instance().descriptionOf(analyzer);
     if (description == nullptr) {
-        qWarning() << "unable to obtain module";
+        // A document that names no model yet (the local settings before any analyzer) is no
+        // fault; a model the catalogue does not know is.
+        if (analyzer)
+            qWarning() << "unable to obtain module";
         return nullptr;
     }
     return description->analyzerSpecs();

@@ -98,9 +98,11 @@ const Vtl15CpsMeasurementPoint& Vtl15IwiRecordingSettingsWindow::currentPoint() 
 
 const Vtl15CmgModelDescription* Vtl15IwiRecordingSettingsWindow::documentModel() const
 {
+    const Vtl15IpsAnalyzerCapabilities* analyzer = currentPoint().general().analyzer();
     const Vtl15CmgModelDescription* description =
-        Vtl15CmgModelCatalogue::instance().descriptionOf(currentPoint().general().analyzer());
-    if (!description)
+        Vtl15CmgModelCatalogue::instance().descriptionOf(analyzer);
+    // A document that names no model yet is no fault; a model the catalogue does not know is.
+    if (!description && analyzer)
         qWarning() << "unable to obtain module";
     return description;
 }

@@ -32,6 +32,7 @@
 #include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -379,6 +380,9 @@ private slots:
     void recordingSettingsReceivedAndSentBack()
     {
         VtlTest::MessageAnswers messages;
+        // The pages of a document that names no model yet (the local settings) warn of none.
+        QStringList warnings;
+        const VtlTest::WarningCollector collector(&warnings);
         // No recording is started after the send.
         messages.answer(kConfigurationSentQuestion, 0);
         QVERIFY(connectTo(kUsbR35));
@@ -485,6 +489,7 @@ private slots:
                                  VtlTest::kWaitTimeoutMs);
         QCOMPARE(questions, 1);
         QVERIFY(VtlTest::disconnectFromMainWindow());
+        QVERIFY(!warnings.contains(QStringLiteral("unable to obtain module")));
     }
 
     // The user copies Configuration No. 1 from its context menu and pastes it onto
