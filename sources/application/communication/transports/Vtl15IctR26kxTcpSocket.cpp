@@ -1,6 +1,7 @@
 #include "Vtl15IctR26kxTcpSocket.h"
 
 #include "AnswerChunks.h"
+#include "ConnectionFailures.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -118,10 +119,13 @@ Status Vtl15IctR26kxTcpSocket::openPrivate(const Vtl15CmsSocketAddress& address)
     m_socket->connectToHost(address.address(), address.port(), QIODevice::ReadWrite);
     establishmentProgress(Stage_Medium, 1.0f);
     const Status connected = waitConnected();
-    if (connected == Status_Ok)
+    if (connected == Status_Ok) {
+        ConnectionFailures::reached(address.toString());
         return Status_Ok;
-    qWarning() << "Failure to connect to host:" << address.toString()
-               << "status:" << statusToString(connected) << "error:" << m_socket->errorString();
+    }
+    if (ConnectionFailures::tellFailure(address.toString()))
+        qWarning() << "Failure to connect to host:" << address.toString()
+                   << "status:" << statusToString(connected) << "error:" << m_socket->errorString();
     m_socket->abort();
     closePrivate(true);
     return connected;

@@ -1,6 +1,7 @@
 #include "Vtl15IctR35TcpSocket.h"
 
 #include "AnswerChunks.h"
+#include "ConnectionFailures.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CctAddressStorage.h"
@@ -130,11 +131,14 @@ Status Vtl15IctR35TcpSocket::connectSocket(const Vtl15CmsSocketAddress& address,
     m_socket->connectToHost(address.address(), address.port(), QIODevice::ReadWrite);
     const Status waited = waitConnected(milliseconds);
     if (waited != Status_Ok) {
-        qWarning() << "Failure to connect to host:" << address.toString()
-                   << "status:" << statusToString(waited) << "error:" << m_socket->errorString();
+        if (ConnectionFailures::tellFailure(address.toString()))
+            qWarning() << "Failure to connect to host:" << address.toString()
+                       << "status:" << statusToString(waited)
+                       << "error:" << m_socket->errorString();
         closePrivate(true);
         return Status_OpenError;
     }
+    ConnectionFailures::reached(address.toString());
     return Status_Ok;
 }
 

@@ -12,6 +12,7 @@
 #include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15IctR26kxTcpSocket.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSemaphore>
@@ -322,6 +323,38 @@ private slots:
         QCOMPARE(transport.sends(), 1);
         QCOMPARE(transport.readsPastFrame(), 0);
         QCOMPARE(transport.closePrivate(true), Status_Ok);
+    }
+
+    // A host that keeps refusing is told once, not at every attempt, and told again once it was
+    // reached in between.
+    void refusedHostToldOnceUntilReached()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const Vtl15CmsSocketAddress address(QHostAddress::LocalHost, server.serverPort());
+        server.close();
+        QStringList warnings;
+        const auto refusals = [&warnings] {
+            return int(std::count_if(warnings.cbegin(), warnings.cend(), [](const QString& text) {
+                return text.startsWith(QStringLiteral("Failure to connect to host:"));
+            }));
+        };
+        const VtlTest::WarningCollector collector(&warnings);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Transport transport;
+            QVERIFY(transport.openPrivate(address) != Status_Ok);
+        }
+        QCOMPARE(refusals(), 1);
+        QVERIFY(server.listen(QHostAddress::LocalHost, address.port()));
+        {
+            Transport transport;
+            QCOMPARE(transport.openPrivate(address), Status_Ok);
+            QCOMPARE(transport.closePrivate(true), Status_Ok);
+        }
+        server.close();
+        Transport transport;
+        QVERIFY(transport.openPrivate(address) != Status_Ok);
+        QCOMPARE(refusals(), 2);
     }
 
     void refusedConnection()

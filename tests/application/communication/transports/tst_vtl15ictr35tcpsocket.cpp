@@ -17,7 +17,6 @@
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QRegularExpression>
 #include <QtNetwork/QTcpServer>
 
 #include <atomic>
@@ -242,7 +241,6 @@ private slots:
         if (listed)
             QVERIFY(list->addAddress(address));
         Transport transport;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to connect to host:"));
         const auto found = transport.analyzers();
         list->reload();
         QCOMPARE(int(found.size()), expected);
