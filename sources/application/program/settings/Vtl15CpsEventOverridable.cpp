@@ -348,7 +348,9 @@ double Vtl15CpsEventOverridable::eventThreshold(int measure, int type, int chann
         return kNoValue;
     }
     const int readChannel = (measure == 0 && channel == 8) ? 0 : channel;
-    if (isThresholdFromNorm(measure, readChannel))
+    // The norm governs only the thresholds it keeps (an RVC's limit and hysteresis); the others
+    // stay the user's.
+    if (isThresholdFromNorm(measure, readChannel) && normKeepsThreshold(measure, type))
         return normThreshold(measure, type);
     return event->thresholdValue(type, readChannel, 0);
 }
@@ -420,15 +422,21 @@ const Norms::NormEventsData* Vtl15CpsEventOverridable::currentNormEvents() const
     return norm ? &norm->events().data() : nullptr;
 }
 
+bool Vtl15CpsEventOverridable::normKeepsThreshold(int measure, int type)
+{
+    if (measure == 0)
+        return type == Type::EventThresholdType_MinMin || type == Type::EventThresholdType_Min
+            || type == Type::EventThresholdType_Max;
+    if (measure == 37)
+        return type == Type::EventThresholdType_Max || type == Type::EventThresholdType_Hysteresis;
+    return false;
+}
+
 double Vtl15CpsEventOverridable::normThreshold(int measure, int type) const
 {
     if (measure != 0 && measure != 37)
         return kNoValue;
-    const bool known = measure == 0
-        ? (type == Type::EventThresholdType_MinMin || type == Type::EventThresholdType_Min
-           || type == Type::EventThresholdType_Max)
-        : (type == Type::EventThresholdType_Max || type == Type::EventThresholdType_Hysteresis);
-    if (!known) {
+    if (!normKeepsThreshold(measure, type)) {
         qWarning() << "invalid event type";
         return kNoValue;
     }

@@ -81,6 +81,9 @@ public:
 
     bool isThresholdFromNorm(int measure, int channel) const;
     double normThreshold(int measure, int type) const;
+    // Whether a norm keeps the threshold: the voltage's second lower, lower and upper limits
+    // (measure 0) and the RVC's limit and hysteresis (measure 37).
+    static bool normKeepsThreshold(int measure, int type);
     // Event data of the norm loaded with the settings; when empty the norm the general section
     // names is asked on every call.
     std::shared_ptr<const Norms::NormEventsData> normEvents() const { return m_normEvents; }

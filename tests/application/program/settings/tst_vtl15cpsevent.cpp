@@ -1,4 +1,5 @@
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
@@ -140,6 +141,39 @@ private slots:
         QCOMPARE(events.eventThreshold(1, kMax, kBoth), 0.0); // MinMin phase slot
         QTest::ignoreMessage(QtWarningMsg, "Invalid index");
         QCOMPARE(events.eventThreshold(1, kMax, 11), 0.0);
+    }
+
+    // Where the norm governs the RVC (a percentile norm under EN 50160) it gives the RVC's limit;
+    // a threshold it keeps none of stays the user's, read without a warning and written back
+    // unchanged.
+    void rvcUnderTheNormKeepsTheUsersOtherThresholds()
+    {
+        FakeGeneralAnalyzer analyzer;
+        analyzer.requiredVersion = QStringLiteral("1.30");
+        analyzer.normVersion = QStringLiteral("1.20");
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("percentile.xml"));
+        general.setFirmwareVersion(QStringLiteral("1.40"));
+        general.setMainsType(3);
+        general.setEn50160(true);
+        Vtl15CpsEvent events(&general);
+        auto norm = std::make_shared<Norms::NormEventsData>();
+        QVERIFY(norm->setThreshold(Norms::NormEventsData::EventType_Rvc, 3.0));
+        events.setNormEvents(norm);
+        events.setEventThreshold(kRvc, kMax, kBoth, 5.0);
+        events.setEventThreshold(kRvc, kMin, kBoth, 2.0);
+        QVERIFY(events.isThresholdFromNorm(kRvc, 0));
+        QCOMPARE(events.eventThreshold(kRvc, kMax, 0), 3.0);
+        QStringList warnings;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QCOMPARE(events.eventThreshold(kRvc, kMin, 0), 2.0);
+        }
+        QCOMPARE(warnings, QStringList());
     }
 
     void normDrivenThresholds()
