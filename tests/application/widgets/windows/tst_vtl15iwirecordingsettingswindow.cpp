@@ -25,6 +25,7 @@
 #include "Vtl15IpsRecordingCapabilities.h"
 #include "Vtl15IwvSettings.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <functional>
 #include <memory>
@@ -185,9 +186,14 @@ void TstVtl15IwiRecordingSettingsWindow::documentWithoutModelChangesNoTab()
     window.show();
     const QList<bool> before = enabledTabs(window);
     useModel(QString());
-    QTest::ignoreMessage(QtWarningMsg, "unable to obtain module");
-    window.onConfigChanged();
+    // A document that names no model yet is no fault to warn of.
+    QStringList warnings;
+    {
+        const VtlTest::WarningCollector collector(&warnings);
+        window.onConfigChanged();
+    }
     QCOMPARE(enabledTabs(window), before);
+    QCOMPARE(warnings, QStringList());
 }
 
 void TstVtl15IwiRecordingSettingsWindow::windowsHoldTheirPages_data()
