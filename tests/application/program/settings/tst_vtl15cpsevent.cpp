@@ -26,6 +26,22 @@ constexpr int kRvc = 37;
 
 using NP = Norms::NormParameters;
 
+// A general section under EN 50160 with the percentile norm of norms chosen, on an analyzer that
+// takes norms from firmware 1.20 (its firmware 1.40, a wye mains).
+void choosePercentileNorm(Vtl15CpsGeneral& general, FakeGeneralAnalyzer& analyzer,
+                          FakeNormSource& norms)
+{
+    analyzer.requiredVersion = QStringLiteral("1.30");
+    analyzer.normVersion = QStringLiteral("1.20");
+    norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
+    general.setAnalyzer(&analyzer);
+    general.setNormSource(&norms);
+    general.setNormName(QStringLiteral("percentile.xml"));
+    general.setFirmwareVersion(QStringLiteral("1.40"));
+    general.setMainsType(3);
+    general.setEn50160(true);
+}
+
 } // namespace
 
 class TstVtl15CpsEvent : public QObject
@@ -149,17 +165,9 @@ private slots:
     void rvcUnderTheNormKeepsTheUsersOtherThresholds()
     {
         FakeGeneralAnalyzer analyzer;
-        analyzer.requiredVersion = QStringLiteral("1.30");
-        analyzer.normVersion = QStringLiteral("1.20");
         FakeNormSource norms;
-        norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
         Vtl15CpsGeneral general;
-        general.setAnalyzer(&analyzer);
-        general.setNormSource(&norms);
-        general.setNormName(QStringLiteral("percentile.xml"));
-        general.setFirmwareVersion(QStringLiteral("1.40"));
-        general.setMainsType(3);
-        general.setEn50160(true);
+        choosePercentileNorm(general, analyzer, norms);
         Vtl15CpsEvent events(&general);
         auto norm = std::make_shared<Norms::NormEventsData>();
         QVERIFY(norm->setThreshold(Norms::NormEventsData::EventType_Rvc, 3.0));
@@ -586,21 +594,13 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, after);
         FakeGeneralAnalyzer analyzer;
-        analyzer.requiredVersion = QStringLiteral("1.30");
-        analyzer.normVersion = QStringLiteral("1.20");
         FakeNormSource norms;
-        norms.addNorm(QStringLiteral("percentile.xml"), {NP::VoltagePercentile});
         norms.addNorm(QStringLiteral("plain.xml"), {});
         const FakeNormSource noNorms;
         Vtl15CpsGeneral general;
-        general.setAnalyzer(&analyzer);
-        general.setNormSource(&norms);
-        general.setNormName(QStringLiteral("percentile.xml"));
-        general.setFirmwareVersion(QStringLiteral("1.40"));
-        general.setMainsType(3);
+        choosePercentileNorm(general, analyzer, norms);
         general.setFirmwareLevelA(true);
         general.setFirmwareLevelB(true);
-        general.setEn50160(true);
         Vtl15CpsEvent events(&general);
         const Vtl15CmgValueMacroType entry(quint8(measure), quint8(channel), value);
         QCOMPARE(events.checkedEventValueTypes(0).contains(entry), before);
