@@ -9,8 +9,8 @@
 // waits allow, and an answer it accepts is a status answer or a frame that encodes back as the
 // telegram's own.
 
-#include "FakeCapabilities.h"
 #include "FuzzAnswerFeed.h"
+#include "FuzzFedSerialTransport.h"
 #include "FuzzParts.h"
 #include "FuzzR26Answers.h"
 #include "FuzzScratch.h"
@@ -27,33 +27,13 @@ using namespace Vtl15;
 
 constexpr int kMostChunks = 32;
 
-class Transport final : public Vtl15IctR26SerialUsb
+class Transport final : public FuzzFedSerialTransport<Vtl15IctR26SerialUsb>
 {
 public:
     explicit Transport(FuzzAnswerFeed* feed)
-        : Vtl15IctR26SerialUsb(QStringLiteral("OQT-R26"))
-        , m_feed(feed)
+        : FuzzFedSerialTransport(feed, QStringLiteral("OQT-R26"), Vtl15Imd::Medium_Usb)
     {
     }
-    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-
-protected:
-    Status writeData(const QByteArray&) override
-    {
-        m_feed->sent();
-        return Status_Ok;
-    }
-    Status readData(QByteArray& bytes) override
-    {
-        bytes = m_feed->read(bytes.size());
-        return Status_Ok;
-    }
-    bool waitForAnswerBytes(int) override { return m_feed->wait(); }
-
-private:
-    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Usb};
-    FuzzAnswerFeed* m_feed;
 };
 
 void run(const QList<QByteArray>& chunks, bool retry)

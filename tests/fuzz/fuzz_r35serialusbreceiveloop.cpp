@@ -8,8 +8,8 @@
 // reads no byte past the frame the answer's header announces (or an empty frame before the header
 // came), and an answer it accepts is a frame that encodes back to the bytes received.
 
-#include "FakeCapabilities.h"
 #include "FuzzAnswerFeed.h"
+#include "FuzzFedSerialTransport.h"
 #include "FuzzParts.h"
 #include "FuzzScratch.h"
 #include "Vtl15CtfR35FileRead.h"
@@ -28,33 +28,13 @@ using namespace Vtl15;
 constexpr int kLargestFrameBytes = 0xFFFF;
 constexpr int kMostChunks = 32;
 
-class Transport final : public Vtl15IctR35SerialUsb
+class Transport final : public FuzzFedSerialTransport<Vtl15IctR35SerialUsb>
 {
 public:
     explicit Transport(FuzzAnswerFeed* feed)
-        : Vtl15IctR35SerialUsb(QStringLiteral("OQT-R35"))
-        , m_feed(feed)
+        : FuzzFedSerialTransport(feed, QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Usb)
     {
     }
-    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-
-protected:
-    Status writeData(const QByteArray&) override
-    {
-        m_feed->sent();
-        return Status_Ok;
-    }
-    Status readData(QByteArray& bytes) override
-    {
-        bytes = m_feed->read(bytes.size());
-        return Status_Ok;
-    }
-    bool waitForAnswerBytes(int) override { return m_feed->wait(); }
-
-private:
-    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Usb};
-    FuzzAnswerFeed* m_feed;
 };
 
 // The most bytes the loop may gather in one send: the frame the header announces, or an empty
