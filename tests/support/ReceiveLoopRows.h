@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ChunkedPeer.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15Status.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtTest/QtTest>
@@ -36,14 +40,23 @@ inline void addEndlessR26PeerRows()
         << "OS" << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Vtl15::Status_Ok) << 2;
 }
 
+// The answer of an R35 file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6)
+// whose CRC is 0x2298.
+inline QByteArray r35FileReadAnswer()
+{
+    return QByteArray::fromHex(
+        "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822");
+}
+
 // An R35 link whose first pass gets a header announcing the largest frame and then silence
-// (silentWaits empty chunks), and whose repeat gets the whole answer with bytes behind it
-// ("chunks", "repeat", "sends"): each pass reads its own header before it trusts a length.
-inline void addOwnHeaderRows(const QByteArray& whole, int silentWaits)
+// (silentWaits empty chunks), and whose repeat gets the whole file-read answer with bytes behind
+// it ("chunks", "repeat", "sends"): each pass reads its own header before it trusts a length.
+inline void addOwnHeaderRows(int silentWaits)
 {
     QTest::addColumn<QList<QByteArray>>("chunks");
     QTest::addColumn<bool>("repeat");
     QTest::addColumn<int>("sends");
+    const QByteArray whole = r35FileReadAnswer();
     QList<QByteArray> silence;
     while (silence.size() < silentWaits)
         silence.append(QByteArray());
@@ -56,6 +69,22 @@ inline void addOwnHeaderRows(const QByteArray& whole, int silentWaits)
         << (QList<QByteArray>{announcesLargest} + silence
             + QList<QByteArray>{whole.left(2), whole.mid(2) + "garbage"})
         << true << 2;
+}
+
+// A row of addOwnHeaderRows run over the link fed by its chunks: the file read is answered whole
+// after the rows' sends.
+template <typename FedLink>
+void checkOwnHeaderRow()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(bool, repeat);
+    QFETCH(int, sends);
+    ChunkedPeer peer(chunks);
+    FedLink link(&peer);
+    Vtl15::Vtl15CtfR35FileRead telegram;
+    QCOMPARE(link.processTelegram(&telegram, repeat), Vtl15::Status_Ok);
+    QCOMPARE(peer.sends(), sends);
+    QCOMPARE(telegram.answer(), r35FileReadAnswer());
 }
 
 } // namespace VtlTest

@@ -2,6 +2,7 @@
 // ctest-links: vtl_testfakes vtl_simulator
 #include "ChunkedPeer.h"
 #include "FakeModule.h"
+#include "PeerFedSerialLink.h"
 #include "ReceiveLoopRows.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
@@ -50,32 +51,13 @@ public:
 };
 
 // The link with its port steps replaced by a peer that delivers chunks.
-class FedTransport final : public Vtl15IctR26SerialUsb
+class FedTransport final : public VtlTest::PeerFedSerialLink<Vtl15IctR26SerialUsb>
 {
 public:
     explicit FedTransport(VtlTest::ChunkedPeer* peer)
-        : Vtl15IctR26SerialUsb(kModule)
-        , m_peer(peer)
+        : PeerFedSerialLink(peer, kModule)
     {
     }
-    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-
-protected:
-    Status writeData(const QByteArray&) override
-    {
-        m_peer->sent();
-        return Status_Ok;
-    }
-    Status readData(QByteArray& bytes) override
-    {
-        bytes = m_peer->read(bytes.size());
-        return Status_Ok;
-    }
-    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
-
-private:
-    VtlTest::ChunkedPeer* m_peer;
 };
 
 int code(const char* letters)

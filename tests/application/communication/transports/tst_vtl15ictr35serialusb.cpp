@@ -2,12 +2,12 @@
 // ctest-links: vtl_testfakes vtl_simulator
 #include "ChunkedPeer.h"
 #include "FakeModule.h"
+#include "PeerFedSerialLink.h"
 #include "ReceiveLoopRows.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
-#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "VtlTest.h"
@@ -87,38 +87,14 @@ public:
     using Vtl15IctR35SerialUsb::writeData;
 };
 
-// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
-// CRC is 0x2298.
-constexpr char kFileReadAnswer[] =
-    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
-
 // The link with its port steps replaced by a peer that delivers chunks.
-class FedTransport final : public Vtl15IctR35SerialUsb
+class FedTransport final : public VtlTest::PeerFedSerialLink<Vtl15IctR35SerialUsb>
 {
 public:
     explicit FedTransport(VtlTest::ChunkedPeer* peer)
-        : Vtl15IctR35SerialUsb(kModule)
-        , m_peer(peer)
+        : PeerFedSerialLink(peer, kModule)
     {
     }
-    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-
-protected:
-    Status writeData(const QByteArray&) override
-    {
-        m_peer->sent();
-        return Status_Ok;
-    }
-    Status readData(QByteArray& bytes) override
-    {
-        bytes = m_peer->read(bytes.size());
-        return Status_Ok;
-    }
-    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
-
-private:
-    VtlTest::ChunkedPeer* m_peer;
 };
 
 // A request far larger than the port's buffers.
@@ -425,23 +401,9 @@ private slots:
     // Each pass learns the length of its answer from that answer's header, reading no more than
     // an empty frame (6 bytes) before the header's 4 bytes came: a second pass after one whose
     // header announced the largest frame still takes a whole answer with bytes behind it.
-    void eachPassReadsItsOwnHeader_data()
-    {
-        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer), 2);
-    }
+    void eachPassReadsItsOwnHeader_data() { VtlTest::addOwnHeaderRows(2); }
 
-    void eachPassReadsItsOwnHeader()
-    {
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(bool, repeat);
-        QFETCH(int, sends);
-        VtlTest::ChunkedPeer peer(chunks);
-        FedTransport transport(&peer);
-        Vtl15CtfR35FileRead telegram;
-        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
-        QCOMPARE(peer.sends(), sends);
-        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
-    }
+    void eachPassReadsItsOwnHeader() { VtlTest::checkOwnHeaderRow<FedTransport>(); }
 
     void portChecks()
     {

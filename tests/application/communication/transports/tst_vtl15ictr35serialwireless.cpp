@@ -10,6 +10,7 @@
 #include "FakeCapabilities.h"
 #include "FakeModule.h"
 #include "FakeNetworkUnits.h"
+#include "PeerFedSerialLink.h"
 #include "ReceiveLoopRows.h"
 #include "SimFaults.h"
 #include "SimR35Analyzer.h"
@@ -21,7 +22,6 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmdR35SerialWireless.h"
-#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35SerialWireless.h"
@@ -115,38 +115,14 @@ struct Bench
     Vtl15Imd opened;
 };
 
-// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
-// CRC is 0x2298.
-constexpr char kFileReadAnswer[] =
-    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
-
 // The link with its receiver steps replaced by a peer that delivers chunks.
-class FedTransport final : public Vtl15IctR35SerialWireless
+class FedTransport final : public VtlTest::PeerFedSerialLink<Vtl15IctR35SerialWireless>
 {
 public:
     explicit FedTransport(VtlTest::ChunkedPeer* peer)
-        : Vtl15IctR35SerialWireless(kModule)
-        , m_peer(peer)
+        : PeerFedSerialLink(peer, kModule)
     {
     }
-    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
-    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
-
-protected:
-    Status writeData(const QByteArray&) override
-    {
-        m_peer->sent();
-        return Status_Ok;
-    }
-    Status readData(QByteArray& bytes) override
-    {
-        bytes = m_peer->read(bytes.size());
-        return Status_Ok;
-    }
-    bool waitForAnswerBytes(int) override { return m_peer->wait(); }
-
-private:
-    VtlTest::ChunkedPeer* m_peer;
 };
 
 QByteArray statusRequest()
@@ -315,22 +291,10 @@ private slots:
     // whose header announced the largest frame still takes a whole answer with bytes behind it.
     void eachPassReadsItsOwnHeader_data()
     {
-        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer),
-                                  Vtl15IctXr9SerialWireless::kWaitsWithRepeats);
+        VtlTest::addOwnHeaderRows(Vtl15IctXr9SerialWireless::kWaitsWithRepeats);
     }
 
-    void eachPassReadsItsOwnHeader()
-    {
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(bool, repeat);
-        QFETCH(int, sends);
-        VtlTest::ChunkedPeer peer(chunks);
-        FedTransport transport(&peer);
-        Vtl15CtfR35FileRead telegram;
-        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
-        QCOMPARE(peer.sends(), sends);
-        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
-    }
+    void eachPassReadsItsOwnHeader() { VtlTest::checkOwnHeaderRow<FedTransport>(); }
 
     void droppedLinkIsRebuiltAtMostTwice_data()
     {

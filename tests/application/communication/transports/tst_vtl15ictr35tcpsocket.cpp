@@ -11,7 +11,6 @@
 #include "Vtl15CctAddressStorage.h"
 #include "Vtl15CctTcpSocketSettingsTracker.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
-#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35TcpSocket.h"
 #include "VtlTest.h"
@@ -56,11 +55,6 @@ public:
 private:
     VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_GSM};
 };
-
-// The answer of a file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6) whose
-// CRC is 0x2298.
-constexpr char kFileReadAnswer[] =
-    "2200b5061a0063617074696f6e206f6620612073637265656e73686f740000009822";
 
 // The link with its socket steps replaced by a peer that delivers chunks.
 class FedTransport final : public Vtl15IctR35TcpSocket
@@ -357,23 +351,9 @@ private slots:
     // Each pass learns the length of its answer from that answer's header, reading no more than
     // an empty frame (6 bytes) before the header's 4 bytes came: the second sending after a run
     // whose header announced the largest frame still takes a whole answer with bytes behind it.
-    void eachPassReadsItsOwnHeader_data()
-    {
-        VtlTest::addOwnHeaderRows(QByteArray::fromHex(kFileReadAnswer), 2);
-    }
+    void eachPassReadsItsOwnHeader_data() { VtlTest::addOwnHeaderRows(2); }
 
-    void eachPassReadsItsOwnHeader()
-    {
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(bool, repeat);
-        QFETCH(int, sends);
-        VtlTest::ChunkedPeer peer(chunks);
-        FedTransport transport(&peer);
-        Vtl15CtfR35FileRead telegram;
-        QCOMPARE(transport.processTelegram(&telegram, repeat), Status_Ok);
-        QCOMPARE(peer.sends(), sends);
-        QCOMPARE(telegram.answer(), QByteArray::fromHex(kFileReadAnswer));
-    }
+    void eachPassReadsItsOwnHeader() { VtlTest::checkOwnHeaderRow<FedTransport>(); }
 
     // A second caller during an exchange gets Status_Busy at once.
     void secondCallerIsBusy()
