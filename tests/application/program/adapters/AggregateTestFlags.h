@@ -2,6 +2,7 @@
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsGeneral.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -66,6 +67,41 @@ inline QString text(const Flags& flags)
     return QStringLiteral("%1%2%3%4")
         .arg(flags.min ? "n" : "-", flags.max ? "x" : "-", flags.avg ? "a" : "-",
              flags.inst ? "i" : "-");
+}
+
+// Settings read from an analyzer under one power method and sent under the other keep the
+// analyzer's reactive and distortion statistics: group 6 is read into 6 and 128 and written from
+// 128 under IEEE 1459, else from 6; group 8 likewise with 8 and 129 ("readMethod": 0 Budeanu,
+// 1 IEEE 1459).
+inline void addPowerMethodSwitchRows()
+{
+    QTest::addColumn<int>("readMethod");
+    QTest::newRow("Budeanu, then IEEE 1459") << 0;
+    QTest::newRow("IEEE 1459, then Budeanu") << 1;
+}
+
+// A row of addPowerMethodSwitchRows over the converter and the prepared point general.
+template <typename Converter>
+void checkPowerMethodSwitch(Vtl15::Vtl15CpsGeneral& general)
+{
+    QFETCH(int, readMethod);
+    Vtl15::OqtMeterRecordingConfiguration analyzer;
+    analyzer.configurationFlags().setMethodPower(readMethod);
+    setGroupFlags(analyzer, 6, {true, false, true, false});
+    setGroupFlags(analyzer, 8, {false, true, true, true});
+
+    general.setPassivePowerMethod(readMethod);
+    Vtl15::Vtl15CpsAggregate section(&general);
+    const Converter converter;
+    converter.read(section, analyzer);
+
+    const int sendMethod = readMethod == 0 ? 1 : 0;
+    general.setPassivePowerMethod(sendMethod);
+    Vtl15::OqtMeterRecordingConfiguration sent;
+    sent.configurationFlags().setMethodPower(sendMethod);
+    converter.write(sent, section);
+    QCOMPARE(text(groupFlags(sent, 6)), QStringLiteral("n-a-"));
+    QCOMPARE(text(groupFlags(sent, 8)), QStringLiteral("-xai"));
 }
 
 } // namespace AggregateTestFlags

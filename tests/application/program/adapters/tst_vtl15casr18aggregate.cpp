@@ -115,42 +115,17 @@ private slots:
         QCOMPARE(groupFlags(record, group).avg, average);
     }
 
-    // Control signals, temperature and the DC phase-to-phase voltage are not the R18's: their
-    // groups and flag keep what the record held.
-    // Settings read from an analyzer under one power method and sent under the other keep the
-    // analyzer's reactive and distortion statistics: group 6 is read into 6 and 128 and written
-    // from 128 under IEEE 1459, else from 6; group 8 likewise with 8 and 129.
-    void switchingThePowerMethodKeepsTheChoices_data()
-    {
-        QTest::addColumn<int>("readMethod");
-        QTest::newRow("Budeanu, then IEEE 1459") << 0;
-        QTest::newRow("IEEE 1459, then Budeanu") << 1;
-    }
-
+    // Switching the power method between a read and a send keeps the analyzer's choices.
+    void switchingThePowerMethodKeepsTheChoices_data() { addPowerMethodSwitchRows(); }
     void switchingThePowerMethodKeepsTheChoices()
     {
-        QFETCH(int, readMethod);
-        OqtMeterRecordingConfiguration analyzer;
-        analyzer.configurationFlags().setMethodPower(readMethod);
-        setGroupFlags(analyzer, 6, {true, false, true, false});
-        setGroupFlags(analyzer, 8, {false, true, true, true});
-
         Vtl15CpsGeneral general;
         prepare(general);
-        general.setPassivePowerMethod(readMethod);
-        Vtl15CpsAggregate section(&general);
-        const Vtl15CasR18Aggregate converter;
-        converter.read(section, analyzer);
-
-        const int sendMethod = readMethod == 0 ? 1 : 0;
-        general.setPassivePowerMethod(sendMethod);
-        OqtMeterRecordingConfiguration sent;
-        sent.configurationFlags().setMethodPower(sendMethod);
-        converter.write(sent, section);
-        QCOMPARE(text(groupFlags(sent, 6)), QStringLiteral("n-a-"));
-        QCOMPARE(text(groupFlags(sent, 8)), QStringLiteral("-xai"));
+        checkPowerMethodSwitch<Vtl15CasR18Aggregate>(general);
     }
 
+    // Control signals, temperature and the DC phase-to-phase voltage are not the R18's: their
+    // groups and flag keep what the record held.
     void groupsTheR18HasNotStayUntouched()
     {
         Vtl15CpsGeneral general;
