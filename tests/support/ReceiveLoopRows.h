@@ -1,11 +1,16 @@
 #pragma once
 
 #include "ChunkedPeer.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QString>
 #include <QtTest/QtTest>
 
 // Rows the links' receive-loop tests share, as the chunks a ChunkedPeer delivers.
@@ -38,6 +43,31 @@ inline void addEndlessR26PeerRows()
         QByteArray::fromHex("02036c03d20400000000704000020000ac41d4c3b2a1800d");
     QTest::newRow("whole answer in two")
         << "OS" << QList<QByteArray>{whole.left(10), whole.mid(10)} << int(Vtl15::Status_Ok) << 2;
+}
+
+// A row of addEndlessR26PeerRows run over the link fed by its chunks: one send without repeats,
+// ended with the row's result after the row's reads. timedOutWarning: what the link warns when it
+// gives up, null when it warns of nothing.
+template <typename FedLink>
+void checkEndlessR26PeerRow(const char* timedOutWarning = nullptr)
+{
+    QFETCH(QString, command);
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(int, result);
+    QFETCH(int, reads);
+
+    ChunkedPeer peer(chunks);
+    FedLink link(&peer);
+    Vtl15::Vtl15CtcR26StateGet state;
+    Vtl15::Vtl15CttR26DirectoryList directory;
+    Vtl15::Vtl15CttR26FileLogUpdate logUpdate;
+    const QMap<QString, Vtl15::Vtl15Itg*> telegrams{
+        {"OS", &state}, {"FD", &directory}, {"FP", &logUpdate}};
+    if (result == Vtl15::Status_TimedOut && timedOutWarning)
+        QTest::ignoreMessage(QtWarningMsg, timedOutWarning);
+    QCOMPARE(int(link.processTelegram(telegrams.value(command), false)), result);
+    QCOMPARE(peer.sends(), 1);
+    QCOMPARE(peer.reads(), reads);
 }
 
 // The answer of an R35 file read: a 34-byte frame (size 0x0022, identifier 0xb5, operation 6)

@@ -9,10 +9,7 @@
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CesSerialEnumerator.h"
-#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
-#include "Vtl15CttR26DirectoryList.h"
-#include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15IctR26kxSerial.h"
 #include "VtlTest.h"
 
@@ -360,25 +357,8 @@ private slots:
 
     void endlessLine()
     {
-        QFETCH(QString, command);
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(int, result);
-        QFETCH(int, reads);
-
-        VtlTest::ChunkedPeer peer(chunks);
-        FedTransport transport(&peer);
-        Vtl15CtcR26StateGet state;
-        Vtl15CttR26DirectoryList directory;
-        Vtl15CttR26FileLogUpdate logUpdate;
-        const QMap<QString, Vtl15Itg*> telegrams{
-            {"OS", &state}, {"FD", &directory}, {"FP", &logUpdate}};
-        Vtl15Itg* telegram = telegrams.value(command);
-        if (result == Status_TimedOut)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 "Maximum retries on time-out exceeded. Giving up...");
-        QCOMPARE(int(transport.processTelegram(telegram, false)), result);
-        QCOMPARE(peer.sends(), 1);
-        QCOMPARE(peer.reads(), reads);
+        VtlTest::checkEndlessR26PeerRow<FedTransport>(
+            "Maximum retries on time-out exceeded. Giving up...");
     }
 
     void withoutPort()

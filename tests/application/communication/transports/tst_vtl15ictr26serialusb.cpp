@@ -8,10 +8,7 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
-#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
-#include "Vtl15CttR26DirectoryList.h"
-#include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15IctR26SerialUsb.h"
 #include "VtlTest.h"
 
@@ -304,25 +301,7 @@ private slots:
     // whole answer in two pieces is taken.
     void endlessPeer_data() { VtlTest::addEndlessR26PeerRows(); }
 
-    void endlessPeer()
-    {
-        QFETCH(QString, command);
-        QFETCH(QList<QByteArray>, chunks);
-        QFETCH(int, result);
-        QFETCH(int, reads);
-
-        VtlTest::ChunkedPeer peer(chunks);
-        FedTransport transport(&peer);
-        Vtl15CtcR26StateGet state;
-        Vtl15CttR26DirectoryList directory;
-        Vtl15CttR26FileLogUpdate logUpdate;
-        const QMap<QString, Vtl15Itg*> telegrams{
-            {"OS", &state}, {"FD", &directory}, {"FP", &logUpdate}};
-        Vtl15Itg* telegram = telegrams.value(command);
-        QCOMPARE(int(transport.processTelegram(telegram, false)), result);
-        QCOMPARE(peer.sends(), 1);
-        QCOMPARE(peer.reads(), reads);
-    }
+    void endlessPeer() { VtlTest::checkEndlessR26PeerRow<FedTransport>(); }
 
     void withoutPort()
     {
