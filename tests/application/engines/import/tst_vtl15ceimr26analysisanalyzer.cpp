@@ -5,7 +5,7 @@
 // with Status_Analysis_DataError.
 
 #include "ArchiveEntryNames.h"
-#include "SimCard.h"
+#include "SimIdentityRecord.h"
 #include "TestFiles.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -23,20 +23,8 @@ using namespace Vtl15;
 
 namespace {
 
+using VtlTest::identityRecord;
 using VtlTest::testKey;
-
-// The coded identification file of an analyzer of the model at the firmware version.
-QByteArray identityRecord(const QString& model, const QString& firmware)
-{
-    QTemporaryDir dir;
-    Vtl::SimR35Identity identity;
-    identity.model = model;
-    identity.firmwareVersion = firmware;
-    if (!Vtl::SimCard::generate(dir.path(), identity, 1, {}, testKey()))
-        return QByteArray();
-    QFile file(dir.filePath(QStringLiteral("ID.OQT")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An analysis file whose "measurementpoint" table holds one row per record (a null array is a
 // NULL value); without the table when withTable is false.

@@ -22,7 +22,7 @@
 #include "Norm.h"
 #include "R26AnalysisColumnNames.h"
 #include "RecordedPointSource.h"
-#include "SimCard.h"
+#include "SimIdentityRecord.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -74,24 +74,13 @@ using namespace Vtl15;
 
 namespace {
 
+using VtlTest::identityRecord;
 using VtlTest::testKey;
 
 // 2026-03-02 00:00 and 2026-03-03 12:00:00.123456 UTC in microseconds.
 constexpr quint64 kFromUs = Q_UINT64_C(1772409600000000);
 constexpr quint64 kToUs = Q_UINT64_C(1772539200123456);
 constexpr char kRevision = 2;
-
-QByteArray identityRecord(const QString& model, const QString& firmware)
-{
-    QTemporaryDir dir;
-    Vtl::SimR35Identity identity;
-    identity.model = model;
-    identity.firmwareVersion = firmware;
-    if (!Vtl::SimCard::generate(dir.path(), identity, 1, {}, testKey()))
-        return QByteArray();
-    QFile file(dir.filePath(QStringLiteral("ID.OQT")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The stored configuration: a body and the CRC of the revision byte and the body.
 QByteArray configurationBlob(bool crcValid)

@@ -19,6 +19,7 @@
 #include "RecordedPointSource.h"
 #include "ScreenStyleSheet.h"
 #include "SimCard.h"
+#include "SimIdentityRecord.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
@@ -74,19 +75,8 @@ constexpr int kImportTimeoutMs = 60000;
 constexpr int kKindAnalysisVtl10 = 6;
 constexpr int kKindAnalysisArchive = 7;
 
+using VtlTest::identityRecord;
 using VtlTest::testKey;
-
-QByteArray identityRecord(const QString& model, const QString& firmware)
-{
-    QTemporaryDir dir;
-    Vtl::SimR35Identity identity;
-    identity.model = model;
-    identity.firmwareVersion = firmware;
-    if (!Vtl::SimCard::generate(dir.path(), identity, 1, {}, testKey()))
-        return QByteArray();
-    QFile file(dir.filePath(QStringLiteral("ID.OQT")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 Vtl15CmgAnalyzerUnit presentUnit(const QString& model)
 {
