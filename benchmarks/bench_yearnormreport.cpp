@@ -186,17 +186,14 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm)
     inputs.options.additionalAveraging = general.additionalAveragingTime();
     Reports::NormReportEvaluation evaluation(std::move(inputs));
     evaluation.start();
-    // The user reads the choice; the evaluation's end is noted as it comes.
+    // The user reads the choice; the evaluation's end is noted, to the millisecond, as it comes.
     const qint64 readingNs = qint64(kReadingSeconds * 1e9);
     qint64 endedNs = -1;
     while (timer.nsecsElapsed() < readingNs) {
-        if (endedNs < 0 && evaluation.isFinished())
+        if (endedNs >= 0)
+            QThread::msleep(1);
+        else if (evaluation.wait(1))
             endedNs = timer.nsecsElapsed();
-        const qint64 left = readingNs - timer.nsecsElapsed();
-        if (endedNs < 0)
-            (void)evaluation.wait(std::max<qint64>(1, std::min<qint64>(left / 1000000, 5)));
-        else if (left > 0)
-            QThread::usleep(std::min<qint64>(left / 1000, 5000));
     }
     QElapsedTimer wait;
     wait.start();

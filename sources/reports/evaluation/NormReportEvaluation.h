@@ -64,9 +64,7 @@ public:
     // The data set of an evaluation that ended Status_Ok, once; null otherwise.
     std::unique_ptr<ReportsDataSet> takeDataSet();
 
-    const Vtl15::ReportsDataLoader* loader() const { return m_inputs.loader.get(); }
     const ReportsAdapter::Options& options() const { return m_inputs.options; }
-    const Norms::NormData& norm() const { return m_inputs.norm; }
 
 private:
     Inputs m_inputs;
