@@ -4,6 +4,11 @@ namespace Reports {
 
 ITableData::~ITableData() = default;
 
+Vtl15::Vtl15CmtDateTime ITableData::rowBegin(int row) const
+{
+    return rowDateTime(row);
+}
+
 bool ITableData::isEventTable() const
 {
     return false;

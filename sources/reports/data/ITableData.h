@@ -20,6 +20,9 @@ public:
     // Leading columns written before the value columns and repeated on every page of columns.
     virtual int fixedColumnCount() const = 0;
     virtual Vtl15::Vtl15CmtDateTime rowDateTime(int row) const = 0;
+    // Where the time a row stands for begins: its own time for a row of an instant (an event),
+    // the start of its averaging interval for a row stamped at that interval's end.
+    virtual Vtl15::Vtl15CmtDateTime rowBegin(int row) const;
     virtual int rowCount() const = 0;
     // target 1 is the writer of HTML files, 0 every other writer.
     virtual int columnCount(int target) const = 0;

@@ -1,5 +1,7 @@
 #include "ReportsUserGenerator.h"
 
+#include "Vtl15CegDateTimeFormater.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 
@@ -41,6 +43,13 @@ const FlagLetter kFlagLetters[] = {
 QString reportText(const char* source)
 {
     return QCoreApplication::translate("ReportsUserGenerator", source);
+}
+
+// A time of the report's head, written as the table writes its rows' times.
+QString dateTimeText(Vtl15::Vtl15CmtDateTime t)
+{
+    return Vtl15::Vtl15CegDateTimeFormater::format(
+        t, Vtl15::Vtl15CegDateTimeFormater::DateTimeFormat_Milliseconds);
 }
 
 QString allFlagLetters()
@@ -91,16 +100,17 @@ QStringList ReportsUserGenerator::headLines() const
     lines << reportText("Type:") + QLatin1Char(' ') + m_user.analyzerName();
     lines << reportText("Firmware:") + QLatin1Char(' ') + m_user.firmwareVersion();
     lines << reportText("Serial number:") + QLatin1Char(' ') + m_user.serialNumber();
-    lines << reportText("From:") + QLatin1Char(' ') + range.begin().toString() + QLatin1Char(' ')
-            + reportText("To:") + QLatin1Char(' ') + range.end().toString();
-    // The times of the first and the last row; an empty table has none ("---").
+    lines << reportText("From:") + QLatin1Char(' ') + dateTimeText(range.begin()) + QLatin1Char(' ')
+            + reportText("To:") + QLatin1Char(' ') + dateTimeText(range.end());
+    // Where the first row's time begins and the last row's time; an empty table has none
+    // ("---").
     const int rows = m_table->rowCount();
     const Vtl15::Vtl15CmtDateTime first =
-        rows > 0 ? m_table->rowDateTime(0) : Vtl15::Vtl15CmtDateTime();
+        rows > 0 ? m_table->rowBegin(0) : Vtl15::Vtl15CmtDateTime();
     const Vtl15::Vtl15CmtDateTime last =
         rows > 0 ? m_table->rowDateTime(rows - 1) : Vtl15::Vtl15CmtDateTime();
-    lines << reportText("Recording start") + QLatin1String(": ") + first.toString();
-    lines << reportText("Recording stop") + QLatin1String(": ") + last.toString();
+    lines << reportText("Recording start") + QLatin1String(": ") + dateTimeText(first);
+    lines << reportText("Recording stop") + QLatin1String(": ") + dateTimeText(last);
     if (m_table->isEventTable())
         lines << reportText("Number of events:") + QLatin1Char(' ') + m_locale.toString(rows);
     return lines;

@@ -506,9 +506,9 @@ void TstReportsUserGenerator::headOfEventTable()
     QCOMPARE(
         text.split(QLatin1Char('\n')).mid(0, 10),
         (QStringList{"Hall 2", "Analyzer:", "Type: R35", "Firmware: 1.2", "Serial number: 42",
-                     "From: 2026.01.01 00:00:00.000 To: 2026.01.01 01:00:00.000",
-                     "Recording start: 2026.01.01 00:00:00.000",
-                     "Recording stop: 2026.01.01 00:10:00.000", "Number of events: 2", QString()}));
+                     "From: 2026-01-01 00:00:00.000 To: 2026-01-01 01:00:00.000",
+                     "Recording start: 2026-01-01 00:00:00.000",
+                     "Recording stop: 2026-01-01 00:10:00.000", "Number of events: 2", QString()}));
     QCOMPARE(text.split(QLatin1Char('\n')).mid(10, 6), kLegend);
 
     // An empty table has no first and last row.

@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,30 @@ int Vtl15CmaAggregatedData::readerColumnCount() const
 Vtl15CmtDateTime Vtl15CmaAggregatedData::rowDateTime(int row) const
 {
     return reader() ? shifted(reader()->seekToIndex(row)) : Vtl15CmtDateTime();
+}
+
+Vtl15CmtDateTime Vtl15CmaAggregatedData::rowBegin(int row) const
+{
+    if (!reader())
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime end = reader()->seekToIndex(row);
+    if (!end.isValid())
+        return end;
+    const qint64 duration = reader()->rowDuration().nanoseconds();
+    const quint64 back =
+        duration > 0 ? std::min(quint64(duration), end.nanoseconds() - 1) : quint64(0);
+    return shifted(Vtl15CmtDateTime(end.nanoseconds() - back));
+}
+
+Vtl15CmtDateTimeRange Vtl15CmaAggregatedData::dateTimeRange() const
+{
+    const Vtl15CmtDateTimeRange range = Vtl15CmaAggregatedDataBase::dateTimeRange();
+    if (rowCount() <= 0)
+        return range;
+    const Vtl15CmtDateTime first = rowBegin(0);
+    if (!first.isValid() || (range.begin().isValid() && range.begin() <= first))
+        return range;
+    return Vtl15CmtDateTimeRange(first, std::max(range.end(), first));
 }
 
 int Vtl15CmaAggregatedData::readerColumn(int column) const

@@ -34,6 +34,10 @@ public:
 
     int tableKind() const override { return kAggregatedTable; }
     Vtl15CmtDateTime rowDateTime(int row) const override;
+    // A row is stamped at the end of its averaging interval: it begins one row duration earlier.
+    Vtl15CmtDateTime rowBegin(int row) const override;
+    // The reader's range, reaching back to the start of the first row's interval.
+    Vtl15CmtDateTimeRange dateTimeRange() const override;
     bool isValueColumn(int column) const override;
     int rowCount() const override;
     // Time column, the reader's columns after the leading status columns, the extra columns.

@@ -846,6 +846,17 @@ Vtl15CmtDateTimeRange Vtl15CwvMeasurementsPreview::selectedRowsRange() const
     return Vtl15CmtDateTimeRange(from, to);
 }
 
+Vtl15CmtDateTimeRange Vtl15CwvMeasurementsPreview::selectedIntervalsRange() const
+{
+    const Vtl15CmtDateTimeRange rows = selectedRowsRange();
+    if (!rows.begin().isValid() || !rows.end().isValid())
+        return rows;
+    const quint64 first = rows.begin().nanoseconds();
+    const qint64 duration = m_model->rowDuration(m_selection->rowSpan().first).nanoseconds();
+    const quint64 back = duration > 0 ? std::min(quint64(duration), first - 1) : 0;
+    return Vtl15CmtDateTimeRange(Vtl15CmtDateTime(first - back), rows.end());
+}
+
 Vtl15CmtDateTime Vtl15CwvMeasurementsPreview::firstSelectedDateTime() const
 {
     // The time column's selection block starts at its lowest row; an empty one names no row.
@@ -1246,7 +1257,10 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
     if (!archiver)
         return;
     const GenerationGuard guard(this);
+    // The rows are read from the first selected to the last; the plot names the time they stand
+    // for, the first row's interval included.
     const Vtl15CmtDateTimeRange range = selectedRowsRange();
+    const Vtl15CmtDateTimeRange intervals = selectedIntervalsRange();
     const int pointIndex = aggregationPointIndex();
     auto progress = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Processing,
                                                        kPlotProgressFlags, 0);
@@ -1279,8 +1293,8 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
         Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plot();
     showPlot(QSharedPointer<Vtl15CegrGraphAnalysisHarmonics>::create(
                  models, harmonics, plot.backgroundColor(), plot.gridColor(), plotPenWidth, plot),
-             harmonics ? tr("Harmonics") : tr("Interharmonics"), PlotType(PlotType::None), range,
-             false);
+             harmonics ? tr("Harmonics") : tr("Interharmonics"), PlotType(PlotType::None),
+             intervals, false);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
@@ -1543,7 +1557,8 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
     const Vtl15CpcTariffs tariffs(
         Vtl15CagPresenterConfiguration::instance()->configuration()->tariffs());
     const Vtl15CmtDateTimeRange selectionRange = m_context->selection()->range();
-    Vtl15CmtDateTimeRange range = selectedRowsRange();
+    // The selected rows are priced whole, the first one's interval included.
+    Vtl15CmtDateTimeRange range = selectedIntervalsRange();
     if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0)
         range = selectionRange;
     auto window = std::make_unique<Vtl15CwiReportEnergyCost>(this);

@@ -115,6 +115,9 @@ public:
     QSet<Vtl15CmgValueTypeWithUnit> currentSelection() const;
     // From the time of the first to that of the last selected row.
     Vtl15CmtDateTimeRange selectedRowsRange() const;
+    // The time the selected rows stand for: a row is stamped at the end of its interval, so the
+    // range begins one row duration before the first selected row's stamp.
+    Vtl15CmtDateTimeRange selectedIntervalsRange() const;
     // The time stamp of the lowest selected row of the time column; invalid when the column has no
     // selected row.
     Vtl15CmtDateTime firstSelectedDateTime() const;

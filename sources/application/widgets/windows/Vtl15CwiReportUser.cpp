@@ -4,6 +4,7 @@
 #include "CommandLineOptions.h"
 #include "ReportsUserGeneratorGui.h"
 #include "ScriptedRunSteps.h"
+#include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15IdgMessages.h"
 #include "WindowsLogging.h"
 
@@ -112,8 +113,11 @@ void Vtl15CwiReportUser::updateInfo()
     if (!m_generator)
         return;
     const Vtl15CmtDateTimeRange range = m_generator->timeRange();
-    m_ui.value_from->setText(range.begin().toString(Vtl15CmtDateTime::Format_DateTimeMs));
-    m_ui.value_to->setText(range.end().toString(Vtl15CmtDateTime::Format_DateTimeMs));
+    // Written as the table and the report write their times.
+    m_ui.value_from->setText(Vtl15CegDateTimeFormater::format(
+        range.begin(), Vtl15CegDateTimeFormater::DateTimeFormat_Milliseconds));
+    m_ui.value_to->setText(Vtl15CegDateTimeFormater::format(
+        range.end(), Vtl15CegDateTimeFormater::DateTimeFormat_Milliseconds));
     m_ui.value_span->setText(range.span().toString());
     const QLocale locale = QLocale::system();
     switch (m_reportKind) {

@@ -3,8 +3,9 @@
 // The energy cost of a downloaded recording, as the user makes it from the main window: the
 // registered OQT-R69P simulator holds a day recorded with its active-energy counters (230 V,
 // 5 A, the current 30 degrees behind: 230 x 5 x cos 30 W on each phase); point 1 is read and
-// imported, the analysis' measurements page gets four hours of rows chosen and its Report menu's
-// "Energy cost report" prices them under the tariffs of the program configuration. The report's
+// imported, the analysis' measurements page gets the rows from 05:00 to 09:00 chosen and its Report
+// menu's "Energy cost report" prices them under the tariffs of the program configuration: every
+// chosen row is priced whole, the first one's interval (04:50 to 05:00) included. The report's
 // energy and costs, per zone and in total, are those worked out here by hand from the signal;
 // the report is then saved as PDF and as HTML with its pictures (each tariff's cost plot as the
 // program's tariff plot draws it), printed and copied.
@@ -61,10 +62,10 @@ namespace {
 constexpr int kJobTimeoutMs = 150000;
 const QDate kRecordedDay(2026, 1, 1);
 constexpr qint64 kRowMs = 600000;
-// The rows chosen: from 05:00 to 09:00, 24 intervals after the first row's counters.
+// The rows chosen: from 05:00 to 09:00, 25 rows, each the ten minutes up to its time.
 const QTime kFirstRow(5, 0);
 const QTime kLastRow(9, 0);
-constexpr int kIntervals = 24;
+constexpr int kIntervals = 25;
 
 // The tariffs set in the program configuration: one price all day; a multi-zone tariff with one
 // zone all year whose morning peak runs from 07:00 to 13:00; the annual tariff's January with a
@@ -87,7 +88,7 @@ double intervalWh()
 int intervalsInPeak(const QTime& from, const QTime& to)
 {
     int count = 0;
-    for (int i = 1; i <= kIntervals; ++i) {
+    for (int i = 0; i < kIntervals; ++i) {
         const QTime end = kFirstRow.addMSecs(int(i * kRowMs));
         if (end > from && end <= to)
             ++count;
@@ -212,11 +213,15 @@ private slots:
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
         const int first = VtlTest::rowAt(VtlTest::tableModel(*preview), kRecordedDay, kFirstRow);
         const int last = VtlTest::rowAt(VtlTest::tableModel(*preview), kRecordedDay, kLastRow);
-        QVERIFY(first >= 0 && last - first == kIntervals);
+        QVERIFY(first >= 0 && last - first + 1 == kIntervals);
         chooseRows(table, first, last);
         const Vtl15CmtDateTimeRange chosen = preview->selectedRowsRange();
         QCOMPARE(chosen.begin(), VtlTest::tableModel(*preview)->rowDateTime(first));
         QCOMPARE(chosen.end(), VtlTest::tableModel(*preview)->rowDateTime(last));
+        const Vtl15CmtDateTimeRange priced = preview->selectedIntervalsRange();
+        QCOMPARE(priced.begin(),
+                 Vtl15CmtDateTime::fromQDateTime(QDateTime(kRecordedDay, QTime(4, 50), Qt::UTC)));
+        QCOMPARE(priced.end(), chosen.end());
 
         auto* reportButton = preview->findChild<QToolButton*>(QStringLiteral("toolButton_Report"));
         QAction* energyCost = VtlTest::energyCostAction(*preview);
@@ -236,7 +241,7 @@ private slots:
         report->findChild<QAction*>(QStringLiteral("actionPreview"))->trigger();
         VtlTest::screenshot(QStringLiteral("energy-cost-report"));
 
-        // By hand: 24 intervals of 3 x 230 V x 5 A x cos 30 for ten minutes each.
+        // By hand: 25 intervals of 3 x 230 V x 5 A x cos 30 for ten minutes each.
         const double wh = intervalWh();
         const double totalWh = kIntervals * wh;
         const int multiMorning = intervalsInPeak(QTime(7, 0), QTime(13, 0));
@@ -295,6 +300,8 @@ private slots:
                                     .arg(totals[kind])));
         }
         QCOMPARE(report->tariffs().missingIntervalCount(), 0);
+        QCOMPARE(report->tariffs().intervalCount(), kIntervals);
+        QCOMPARE(report->tariffs().range().begin(), priced.begin());
         // The report says so: a block per tariff under its name, a line per zone and the total,
         // each with its energy in kWh and its cost.
         QLocale numbers = QLocale::system();

@@ -392,9 +392,17 @@ void TstVtl15CmaAggregatedData::timesAndRange()
     QCOMPARE(forms.html.rowDateTime(1), AggregatedRows::timeOf(140));
     QCOMPARE(forms.txt.cellText(1, 1), QStringLiteral("2026-03-02 02:20:00.000"));
     QCOMPARE(forms.raw.cellText(0, 0), QStringLiteral(" 2026-03-02 02:10:00.000"));
+    // A ten-minute row stamped at 00:10 stands for 00:00 to 00:10: the table covers its two rows'
+    // twenty minutes, from 00:00 (02:00 shifted) on.
     const Vtl15CmtDateTimeRange range = forms.html.dateTimeRange();
-    QCOMPARE(range.begin(), AggregatedRows::timeOf(130));
+    QCOMPARE(range.begin(), AggregatedRows::timeOf(120));
     QCOMPARE(range.end(), AggregatedRows::timeOf(140));
+    QCOMPARE(forms.html.rowBegin(0), AggregatedRows::timeOf(120));
+    QCOMPARE(forms.html.rowBegin(1), AggregatedRows::timeOf(130));
+    // A range that reaches back further than the first row's interval keeps its begin.
+    const Vtl15CmtDateTime earlier(AggregatedRows::timeOf(0).nanoseconds() - 60ULL * 1000000000);
+    Forms wider(rows.reader(false, Vtl15CmtDateTimeRange(earlier, AggregatedRows::timeOf(20))));
+    QCOMPARE(wider.html.dateTimeRange().begin(), earlier);
 
     Vtl15CmaAggregatedDataHtml empty(nullptr, nullptr, 3, true, 0, 0, 0, 0, 0, false, false, 0);
     QCOMPARE(empty.rowCount(), 0);

@@ -635,8 +635,10 @@ private slots:
                          && !details->endText().startsWith(QLatin1String("1970"))
                          && details->startText() != details->endText(),
                      qPrintable(details->startText() + QLatin1String(" - ") + details->endText()));
-            // The user's rows of the recorded day: hours, not the few orders' nanoseconds.
-            QVERIFY2(details->spanText().contains(QRegularExpression(QStringLiteral("^\\d+h "))),
+            // The user's rows of the recorded day, each its whole interval: days and hours, not
+            // the few orders' nanoseconds.
+            QVERIFY2(details->spanText().contains(
+                         QRegularExpression(QStringLiteral("^(\\d+d )?\\d+h "))),
                      qPrintable(details->spanText()));
         }
         // Named after the row, without the characters a file name cannot hold.

@@ -126,8 +126,9 @@ void TstVtl15CwiReportUser::infoBox()
                             text(window, "label_columns"), text(window, "value_columns"),
                             text(window, "label_UTCInfo"), text(window, "value_UTCInfo")};
     QCOMPARE(shown, labels);
-    QCOMPARE(text(window, "value_from"), Vtl15CmtDateTime(1000000000).toString());
-    QCOMPARE(text(window, "value_to"), Vtl15CmtDateTime(1000000000 + 90000000000ULL).toString());
+    // Dated as the table dates its rows.
+    QCOMPARE(text(window, "value_from"), QStringLiteral("1970-01-01 00:00:01.000"));
+    QCOMPARE(text(window, "value_to"), QStringLiteral("1970-01-01 00:01:31.000"));
     QCOMPARE(text(window, "value_span"), Vtl15CmtDateTimeSpan(90000000000ULL).toString());
 }
 
