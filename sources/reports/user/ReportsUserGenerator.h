@@ -47,6 +47,9 @@ public:
     int rowCount() const { return m_table->rowCount(); }
     int columnCount() const { return m_table->columnCount(0); }
     ReportAdditionalData additionalData() const { return m_additionalData; }
+    // The header the user confirmed: the report's header from then on. GUI thread, while no
+    // generation runs.
+    void setAdditionalData(const ReportAdditionalData& data) { m_additionalData = data; }
 
     // The letters of the flag bits (and of a fast-stream row) in legend order.
     static QString flagLetters(quint32 bits, bool fastStream);

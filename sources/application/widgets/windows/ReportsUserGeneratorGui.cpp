@@ -322,6 +322,11 @@ void ReportsUserGeneratorGui::print()
         if (dialog->exec() != QDialog::Accepted)
             return;
         record = dialog->additionalData();
+        // What the user confirmed is the report's header: the files saved later carry it too.
+        m_htmlGenerator->setAdditionalData(record);
+        m_pdfGenerator->setAdditionalData(record);
+        m_csvGenerator->setAdditionalData(record);
+        m_textGenerator->setAdditionalData(record);
     }
     if (!installedPrintDialog() || !installedPrintDialog()(printer))
         return;

@@ -4,6 +4,7 @@
 #include "FakeTableData.h"
 #include "IHasProgress.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CdrReportAdditionalData.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15IwiReport.h"
 #include "VtlTest.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -67,6 +69,7 @@ private slots:
     void previewAndClipboardGiveTheText();
     void cancelReachesTheCsvWriterButNotThePreview();
     void countsAndTimeZone();
+    void headerConfirmedForThePrintIsSaved();
 };
 
 void TstReportsUserGeneratorGui::savesBySuffixInAnyCase_data()
@@ -178,6 +181,42 @@ void TstReportsUserGeneratorGui::countsAndTimeZone()
     QCOMPARE(gui->timeZoneText(), QStringLiteral("UTC+2"));
     table->shift = -qint64(5.5 * 3600 * 1e9);
     QCOMPARE(gui->timeZoneText(), QStringLiteral("UTC-5.5"));
+}
+
+// What the user types into the report header dialog before printing is the report's header from
+// then on: the files saved afterwards carry it too.
+void TstReportsUserGeneratorGui::headerConfirmedForThePrintIsSaved()
+{
+    QTemporaryDir dir;
+    Vtl15CdrReportAdditionalData dialog(nullptr);
+    ReportsUserGeneratorGui::setAdditionalDataDialogSource([&dialog] { return &dialog; });
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    ReportsUserGeneratorGui::setPrintDialog([printed](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        Reports::ReportAdditionalData typed = dialog.additionalData();
+        typed.setPlace(QStringLiteral("Substation North"));
+        typed.setPlaceState(true);
+        typed.setObject(QStringLiteral("Feeder 7"));
+        typed.setObjectState(true);
+        dialog.setAdditionalData(typed);
+        dialog.accept();
+    });
+    auto gui = driver(handTable());
+    gui->print();
+    ReportsUserGeneratorGui::setPrintDialog(ReportsUserGeneratorGui::PrintDialog());
+    ReportsUserGeneratorGui::setAdditionalDataDialogSource(
+        ReportsUserGeneratorGui::AdditionalDataDialogSource());
+    QVERIFY(readAll(printed).startsWith("%PDF"));
+
+    const QString path = dir.filePath(QStringLiteral("r.html"));
+    QVERIFY(gui->saveAs(path));
+    const QString text = QString::fromUtf8(readAll(path));
+    QVERIFY2(text.contains(QStringLiteral("Substation North")), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(QStringLiteral("Feeder 7")), qPrintable(text.left(400)));
 }
 
 VTL_TEST_MAIN(TstReportsUserGeneratorGui)
