@@ -4,6 +4,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,6 +14,8 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint32 kZeroMarkerBits = 0xFFFFFFFDu;
+// Room for the shortest text of any float ("-1.17549435e-38" and the like).
+constexpr int kFloatTextChars = 32;
 
 struct PrefixRow
 {
@@ -116,6 +119,21 @@ bool hasValue(const QList<float>& values)
     return false;
 }
 
+// The double whose shortest text is the shortest text that reads back to the float: a float
+// widened as it is writes digits the float never had (165.9882f as 165.98820495605469).
+double shortestOfFloat(float value)
+{
+    if (!std::isfinite(value))
+        return double(value);
+    char text[kFloatTextChars];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
+    if (written.ec != std::errc())
+        return double(value);
+    double shortest = double(value);
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
+}
+
 void refuse()
 {
     qWarning() << "Invalid argument";
@@ -150,7 +168,11 @@ QString Vtl15CegTextFormater::formatNumber(float value, char format, int width, 
     const QLocale locale;
     const int digits =
         m_precision == kShortestPrecision ? m_precision : std::max(0, m_precision - magnitude - 1);
-    QString text = locale.toString(double(value), format, digits).rightJustified(width, ' ');
+    QString text =
+        locale
+            .toString(m_precision == kShortestPrecision ? shortestOfFloat(value) : double(value),
+                      format, digits)
+            .rightJustified(width, ' ');
     if (m_removeGroupSeparator)
         text.remove(locale.groupSeparator());
     return text;

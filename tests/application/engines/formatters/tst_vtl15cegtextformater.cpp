@@ -156,6 +156,13 @@ void TestTextFormater::markersAndSeparators()
     const Vtl15CegTextFormater shortest("U", "V", Vtl15CegTextFormater::kShortestPrecision, 3);
     QCOMPARE(shortest.formatValue(0.25f), QStringLiteral("0.25"));
     QCOMPARE(shortest.formatValue(1500.0f), QStringLiteral("1,500"));
+    // The number is the single-precision value: its shortest text, not that of the double it
+    // widens to (165.98820495605469 is the float nearest to 165.9882, whose step there is 2^-16).
+    const Vtl15CegTextFormater bareShortest("E", "Wh", Vtl15CegTextFormater::kShortestPrecision, 3,
+                                            true);
+    QCOMPARE(bareShortest.formatValue(165.9882f), QStringLiteral("165.9882"));
+    QCOMPARE(bareShortest.formatValue(501948.3f), QStringLiteral("501948.3"));
+    QCOMPARE(bareShortest.formatValue(0.1f), QStringLiteral("0.1"));
 }
 
 void TestTextFormater::labels()
