@@ -19,15 +19,27 @@ void Vtl15CetfRateDataBase::setWidgets(QLabel* name, QLabel* currency, QDoubleSp
     m_value = value;
 }
 
+namespace {
+
+// A price is per kilowatt-hour, as the energy cost report writes it ("EUR/kWh").
+const QLatin1String kPerKilowattHour("/kWh");
+
+} // namespace
+
 QString Vtl15CetfRateDataBase::currency() const
 {
-    return m_currency ? m_currency->text() : QString();
+    if (!m_currency)
+        return QString();
+    QString text = m_currency->text();
+    if (text.endsWith(kPerKilowattHour))
+        text.chop(kPerKilowattHour.size());
+    return text;
 }
 
 void Vtl15CetfRateDataBase::setCurrency(const QString& currency)
 {
     if (m_currency)
-        m_currency->setText(currency);
+        m_currency->setText(currency.isEmpty() ? QString() : currency + kPerKilowattHour);
 }
 
 QString Vtl15CetfRateDataBase::name() const
