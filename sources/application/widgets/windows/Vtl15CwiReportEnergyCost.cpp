@@ -10,6 +10,7 @@
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CarTariffs.h"
 #include "Vtl15CdrForm.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "WorkerThreadRunner.h"
@@ -56,10 +57,13 @@ const char kSavedPlotC12a[] = "PlotC12a.png";
 const char kSavedPlotC22a[] = "PlotC22a.png";
 
 // A temporary picture of the preview: the application keeps it until the program ends, because
-// the preview shown refers to it.
+// the preview shown refers to it. It lies in the program's own temporary folder, which the program
+// removes when it ends and its next start sweeps when it was killed.
 QFile* newTemporaryPicture(const char* pattern)
 {
-    auto* file = new QTemporaryFile(QDir::tempPath() + QLatin1String(pattern), qApp);
+    const QString folder = Vtl15CefTemporaryFilename::temporaryPath();
+    QDir().mkpath(folder);
+    auto* file = new QTemporaryFile(folder + QLatin1String(pattern), qApp);
     // Asking for the name puts the file into the folder at once, written to or not.
     if (file->open())
         file->fileName();
@@ -106,8 +110,8 @@ void Vtl15CwiReportEnergyCost::buildForm()
     const ReportPages pages = ReportPages::build(this);
     m_stackedWidget = pages.stackedWidget;
     m_webView = pages.webView;
-    // The report names its pictures by file name: they lie in the temporary folder.
-    m_webView->setSearchPaths({QDir::tempPath()});
+    // The report names its pictures by file name: they lie in the program's temporary folder.
+    m_webView->setSearchPaths({Vtl15CefTemporaryFilename::temporaryPath()});
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Preview);
 

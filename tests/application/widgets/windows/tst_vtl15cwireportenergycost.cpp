@@ -21,6 +21,7 @@
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CpcTariffs.h"
 #include "Vtl15CwiReportEnergyCost.h"
@@ -78,7 +79,15 @@ QAction* action(const QMainWindow& window, const char* name)
     return window.findChild<QAction*>(QLatin1String(name));
 }
 
+// The pictures lie in the program's own temporary folder, which its start-up sweeps when a
+// killed run left it behind; none in the system's.
 QStringList temporaryPictures()
+{
+    return QDir(Vtl15CefTemporaryFilename::temporaryPath())
+        .entryList({QStringLiteral("vtlTemp*.png")}, QDir::Files, QDir::Name);
+}
+
+QStringList systemTemporaryPictures()
 {
     return QDir(QDir::tempPath())
         .entryList({QStringLiteral("vtlTemp*.png")}, QDir::Files, QDir::Name);
@@ -234,7 +243,7 @@ private slots:
         QVERIFY(window.text().contains(QStringLiteral("E-8")));
         // The preview finds the plots it names in the temporary folder.
         const QString plot =
-            QDir(QDir::tempPath())
+            QDir(Vtl15CefTemporaryFilename::temporaryPath())
                 .entryList({QStringLiteral("vtlTempC11Plot*.png")}, QDir::Files, QDir::Time)
                 .value(0);
         QVERIFY(!plot.isEmpty());
@@ -249,9 +258,11 @@ private slots:
         const std::unique_ptr<Vtl15CwiReportEnergyCost> window = calculated();
         QVERIFY(window);
         const QStringList before = temporaryPictures();
+        const QStringList systemBefore = systemTemporaryPictures();
         window->slotPreview();
         window->slotClipboard();
         const QStringList after = temporaryPictures();
+        QCOMPARE(systemTemporaryPictures(), systemBefore);
         QCOMPARE(after.size(), before.size() + 8);
         for (const QString& name : before)
             QVERIFY(after.contains(name));
