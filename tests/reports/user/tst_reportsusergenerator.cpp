@@ -456,18 +456,18 @@ void TstReportsUserGenerator::columnCountOfEachWriter()
     QCOMPARE(writtenTable(writer, table), lines);
 }
 
-// A harmonic's column has one name in every form: the text forms write its plain name, which
-// reads as the HTML name does on screen (the order a subscript, the unit below a break), and the
-// PDF prints that with the unit on the header's second line.
+// A harmonic's column as each form names it: the text forms by its plain name (the order after
+// a blank), the HTML form by its HTML name (the order a subscript, the unit below a break), which
+// the PDF prints with the unit on the header's second line.
 void TstReportsUserGenerator::harmonicColumnNames_data()
 {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("written");
-    const QString plain = QStringLiteral("UH1 L1 avg. S [V]");
+    const QString plain = QStringLiteral("U H 1 L1 avg. S [V]");
     const QString html = QStringLiteral("U<sub>H</sub><sub>1</sub> L1 avg. S <br>[V]");
-    QTest::newRow("text") << "txt" << plain << "Flags Date       Time (UTC)   UH1 L1 avg. S [V]";
-    QTest::newRow("csv") << "csv" << plain << "Flags;Date;Time (UTC);UH1 L1 avg. S [V]";
+    QTest::newRow("text") << "txt" << plain << "Flags Date       Time (UTC)   U H 1 L1 avg. S [V]";
+    QTest::newRow("csv") << "csv" << plain << "Flags;Date;Time (UTC);U H 1 L1 avg. S [V]";
     QTest::newRow("html") << "html" << html << htmlRow("th", {"Flags", "Date", "Time (UTC)", html});
     QTest::newRow("pdf") << "pdf" << html
                          << pdfRow({"Flags", "Date", "Time (UTC)", "UH1 L1 avg. S [V]"});

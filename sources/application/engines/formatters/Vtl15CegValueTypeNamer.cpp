@@ -581,11 +581,8 @@ QString quantityName(const Vtl15CmgValueType& valueType, bool html)
     const QString order = harmonicOrderText(valueType.harmonicOrder());
     if (order.isEmpty())
         return text;
-    if (html)
-        return text + QLatin1String("<sub>") + order + QLatin1String("</sub>");
-    // The plain name reads as the HTML one does on screen ("UH1" of "U<sub>H</sub><sub>1</sub>"):
-    // a column has one name in the table and in every file written of it.
-    return text.remove(QLatin1Char(' ')) + order;
+    return html ? text + QLatin1String("<sub>") + order + QLatin1String("</sub>")
+                : text + QLatin1Char(' ') + order;
 }
 
 // The parts that follow the base name of an aggregate: phase, statistic, averaging, alternate.

@@ -19,27 +19,15 @@ void Vtl15CetfRateDataBase::setWidgets(QLabel* name, QLabel* currency, QDoubleSp
     m_value = value;
 }
 
-namespace {
-
-// A price is per kilowatt-hour, as the energy cost report writes it ("EUR/kWh").
-const QLatin1String kPerKilowattHour("/kWh");
-
-} // namespace
-
 QString Vtl15CetfRateDataBase::currency() const
 {
-    if (!m_currency)
-        return QString();
-    QString text = m_currency->text();
-    if (text.endsWith(kPerKilowattHour))
-        text.chop(kPerKilowattHour.size());
-    return text;
+    return m_currency ? m_currency->text() : QString();
 }
 
 void Vtl15CetfRateDataBase::setCurrency(const QString& currency)
 {
     if (m_currency)
-        m_currency->setText(currency.isEmpty() ? QString() : currency + kPerKilowattHour);
+        m_currency->setText(currency);
 }
 
 QString Vtl15CetfRateDataBase::name() const

@@ -22,17 +22,9 @@ Vtl15CmtDateTime shiftedTime(qint64 position, qint64 shift)
     return Vtl15CmtDateTime(shifted > 0 ? quint64(shifted) : 0);
 }
 
-constexpr quint64 kSecondNs = 1000000000;
-
-// Down to the seconds, as every other duration of the program reads; a span with a part below
-// the second adds its milliseconds, microseconds and nanoseconds, where the units form leaves a
-// zero second out ("1w 0d 0h 0m 0ns" for a whole week).
 QString spanOf(quint64 nanoseconds)
 {
-    const Vtl15CmtDateTimeSpan span(nanoseconds);
-    return nanoseconds % kSecondNs == 0
-        ? span.toString(Vtl15CmtDateTimeSpan::SpanFormat_Default)
-        : span.toString(Vtl15CmtDateTimeSpan::SpanFormat_Units).trimmed();
+    return Vtl15CmtDateTimeSpan(nanoseconds).toString(Vtl15CmtDateTimeSpan::SpanFormat_Units);
 }
 
 // end - begin, 0 when negative.

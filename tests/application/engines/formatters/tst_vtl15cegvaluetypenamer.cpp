@@ -377,9 +377,7 @@ private slots:
         const Vtl15CmgValueType harmonic = valueType(15, 1, 129, 5);
         QTest::newRow("harmonic html")
             << harmonic << 1 << "U<sub>H</sub><sub>5</sub> L2 short_maximum";
-        QTest::newRow("harmonic plain") << harmonic << 2 << "UH5 L2 short_maximum %1";
-        QTest::newRow("interharmonic plain")
-            << valueType(29, 0, 130, 3) << 2 << "UIH3 L1 short_average %1";
+        QTest::newRow("harmonic plain") << harmonic << 2 << "U H 5 L2 short_maximum %1";
         QTest::newRow("order only for harmonic types")
             << valueType(1, 7, 130, 5) << 2 << "I L1 short_average %1";
         QTest::newRow("alternate series")

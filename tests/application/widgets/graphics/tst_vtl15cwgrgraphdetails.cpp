@@ -45,10 +45,9 @@ QString timeText(qint64 ns)
     return Vtl15CegDateTimeFormater::format(Vtl15CmtDateTime(quint64(ns)), 0);
 }
 
-// The text of a span of whole seconds, down to its seconds.
 QString spanText(qint64 ns)
 {
-    return Vtl15CmtDateTimeSpan(quint64(ns)).toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+    return Vtl15CmtDateTimeSpan(quint64(ns)).toString(Vtl15CmtDateTimeSpan::SpanFormat_Units);
 }
 
 } // namespace
@@ -131,27 +130,6 @@ private slots:
         QTEST(details.spanText(), "span");
         QCOMPARE(details.startText(), timeText(eventBegin ? eventBegin : kBeginNs));
         QCOMPARE(details.endText(), timeText(eventEnd ? eventEnd : kBeginNs + 60 * kSecondNs));
-    }
-
-    // A span is written down to its seconds, as the other panels write a duration: a week of
-    // ten-minute rows reads "1w 0d 0h 0m 0s", not "1w 0d 0h 0m 0ns".
-    void spansKeepTheirSeconds_data()
-    {
-        QTest::addColumn<qint64>("span");
-        QTest::addColumn<QString>("text");
-        const QString m = QCoreApplication::translate("QObject", "short_minute");
-        QTest::newRow("a week") << 7 * 24 * 3600 * kSecondNs << "1w 0d 0h 0" + m + "0s";
-        QTest::newRow("five minutes") << 300 * kSecondNs << "5" + m + "0s";
-        QTest::newRow("ninety seconds") << 90 * kSecondNs << "1" + m + "30s";
-        QTest::newRow("a second and a half") << 3 * kSecondNs / 2 << QStringLiteral("1s 500ms");
-    }
-    void spansKeepTheirSeconds()
-    {
-        QFETCH(qint64, span);
-        Vtl15CwgrGraphDetails details(0, nullptr, PlotType(7));
-        FixedScene scene(kBeginNs, kBeginNs + span);
-        details.slotStateChanged(&scene, PlotType(7));
-        QTEST(details.spanText(), "text");
     }
 
     void labelsFollowTheKindItWasBuiltFor()

@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!currency.isEmpty());
         QCOMPARE(currency.last().at(0).toString(), QStringLiteral("GBP"));
         QCOMPARE(page->findChild<QWidget*>("tariff_2")->findChild<QLabel*>("currency")->text(),
-                 QStringLiteral("GBP/kWh"));
+                 QStringLiteral("GBP"));
     }
 
     // The calculator tables listen to the program's own tariffs: the currency being edited is
