@@ -307,14 +307,15 @@ private slots:
     }
 
     // The user report run leaves the text of the report over the whole table: the recording
-    // analyzer and the recorded day's ten-minute rows of 230 V and 50 Hz.
+    // analyzer and the recorded day's ten-minute rows of 230 V and 50 Hz, the first of which,
+    // stamped 00:10, stands for the interval from midnight.
     void userReportRunLeavesTheReportText()
     {
         const QPair<int, QByteArray> result = finish(*m_userRun);
         QCOMPARE(result.first, 0);
         QVERIFY2(result.second.contains("Type: OQT-R35"), result.second.left(200).constData());
         QVERIFY(
-            result.second.contains("From: 2026.03.02 00:10:00.000 To: 2026.03.03 00:00:00.000"));
+            result.second.contains("From: 2026-03-02 00:00:00.000 To: 2026-03-03 00:00:00.000"));
         QVERIFY(result.second.contains("2026-03-02 12:00:00.000 230.00"));
         QVERIFY(result.second.contains("50.00"));
         // The legend of the flag letters, and the flags, the date and the time under headers
@@ -353,7 +354,7 @@ private slots:
         const QStringList warnings = wrongCellWarnings(*m_normDataRun);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
         QCOMPARE(result.first, 0);
-        QVERIFY2(result.second.contains("Recording stop: 2026.03.02 01:00:00.000"),
+        QVERIFY2(result.second.contains("Recording stop: 2026-03-02 01:00:00.000"),
                  result.second.left(400).constData());
         const QByteArray last = result.second.mid(result.second.lastIndexOf("2026-03-02"));
         QVERIFY2(last.startsWith("2026-03-02 01:00:00.000 230.00          230.00          230.00 "
