@@ -31,11 +31,9 @@ void PlotLineThickness::writeElement(QDomElement& element)
 
 Vtl15::Status PlotLineThickness::readElement(const QDomElement& element)
 {
-    quint32 thickness = 0;
-    const Vtl15::Status status = Vtl15::unsignedAttribute(
-        element, kThickness, quint32(std::numeric_limits<int>::max()), &thickness);
-    if (status != Vtl15::Status_Ok)
-        return status;
-    m_object->setThickness(int(thickness));
+    // An unsigned decimal that the model's int cannot hold is no thickness either.
+    const quint32 thickness = Vtl15::textToUInt(Vtl15::textAttribute(element, kThickness));
+    m_object->setThickness(thickness <= quint32(std::numeric_limits<int>::max()) ? int(thickness)
+                                                                                 : 0);
     return Vtl15::Status_Ok;
 }

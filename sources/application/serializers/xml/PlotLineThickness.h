@@ -11,7 +11,8 @@ public:
     PlotLineThickness(PlotLine* object, QDomElement* parent);
 
     QString tagName() const override;
-    // A thickness beyond the model's int range is refused (Vtl15::Status_ArgumentInvalid).
+    // Vtl15::Status_Ok. A text that is no unsigned decimal, or one beyond the model's int,
+    // reads as the thickness 0; nothing is logged.
     Vtl15::Status readElement(const QDomElement& element) override;
 
 protected:

@@ -9,8 +9,6 @@
 
 #include "Vtl15CpaConfiguration.h"
 
-#include <array>
-
 namespace Vtl15 {
 
 Vtl15CsxpaConfiguration::Vtl15CsxpaConfiguration(Vtl15CpaConfiguration* object, int documentVersion,
@@ -38,53 +36,35 @@ void Vtl15CsxpaConfiguration::writeElement(QDomElement& element)
 
 Status Vtl15CsxpaConfiguration::readElement(const QDomElement& element)
 {
-    // Each part present reads into an object with the defaults that then replaces the part; all
-    // of them land in a copy first, so a part refused late changes nothing.
-    Vtl15CpaConfiguration copy(*m_object);
-    Vtl15CpaPlot plot;
-    Vtl15CpaPlotGeneral plotGeneral;
-    Vtl15CpaPlotEvent plotEvent;
-    Vtl15CpaPlotMeasurement plotMeasurement;
-    PlotLine plotLine;
-    Vtl15CsxpaPlot plotCodec(&plot, m_documentVersion, nullptr);
-    Vtl15CsxpaPlotGeneral generalCodec(&plotGeneral, nullptr);
-    Vtl15CsxpaPlotEvent eventCodec(&plotEvent, nullptr);
-    Vtl15CsxpaPlotMeasurement measurementCodec(&plotMeasurement, m_documentVersion, nullptr);
-    PlotLineThickness lineCodec(&plotLine, nullptr);
-
-    const auto readChild = [&element](Vtl15IsxElementSerializer& codec, bool* found) {
+    // Each part present once is read into an object with the defaults, which then replaces the
+    // part; a part absent or present more than once stays as it was.
+    const auto readChild = [&element](Vtl15IsxElementSerializer& codec) {
         const QList<QDomElement> matches = descendantsNamed(element, codec.tagName());
-        *found = matches.size() == 1;
-        return *found ? codec.readElement(matches.first()) : Status_Ok;
+        if (matches.size() != 1)
+            return false;
+        codec.readElement(matches.first());
+        return true;
     };
-    bool found = false;
-    Status status = readChild(plotCodec, &found);
-    if (status != Status_Ok)
-        return status;
-    if (found)
-        copy.plot() = plot;
-    status = readChild(generalCodec, &found);
-    if (status != Status_Ok)
-        return status;
-    if (found)
-        copy.plotGeneral().assign(plotGeneral);
-    status = readChild(eventCodec, &found);
-    if (status != Status_Ok)
-        return status;
-    if (found)
-        copy.plotEvent().assign(plotEvent);
-    status = readChild(measurementCodec, &found);
-    if (status != Status_Ok)
-        return status;
-    if (found)
-        copy.plotMeasurement().assign(plotMeasurement);
-    status = readChild(lineCodec, &found);
-    if (status != Status_Ok)
-        return status;
-    if (found)
-        copy.plotLine().setThickness(plotLine.thickness());
-
-    m_object->assign(copy);
+    Vtl15CpaPlot plot;
+    Vtl15CsxpaPlot plotCodec(&plot, m_documentVersion, nullptr);
+    if (readChild(plotCodec))
+        m_object->plot() = plot;
+    Vtl15CpaPlotGeneral plotGeneral;
+    Vtl15CsxpaPlotGeneral generalCodec(&plotGeneral, nullptr);
+    if (readChild(generalCodec))
+        m_object->plotGeneral().assign(plotGeneral);
+    Vtl15CpaPlotEvent plotEvent;
+    Vtl15CsxpaPlotEvent eventCodec(&plotEvent, nullptr);
+    if (readChild(eventCodec))
+        m_object->plotEvent().assign(plotEvent);
+    Vtl15CpaPlotMeasurement plotMeasurement;
+    Vtl15CsxpaPlotMeasurement measurementCodec(&plotMeasurement, m_documentVersion, nullptr);
+    if (readChild(measurementCodec))
+        m_object->plotMeasurement().assign(plotMeasurement);
+    PlotLine plotLine;
+    PlotLineThickness lineCodec(&plotLine, nullptr);
+    if (readChild(lineCodec))
+        m_object->plotLine().setThickness(plotLine.thickness());
     return Status_Ok;
 }
 

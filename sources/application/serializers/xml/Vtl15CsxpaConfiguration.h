@@ -14,7 +14,8 @@ public:
                             QDomElement* parent);
 
     QString tagName() const override;
-    // Each part present once replaces its part as a whole; the parts are taken over together, and a refused one leaves the configuration unchanged.
+    // Each part present once replaces its part as a whole; Status_Ok. A value that does not read
+    // takes its fallback (a thickness 0, a colour's group 0) and nothing is logged.
     Status readElement(const QDomElement& element) override;
 
 protected:

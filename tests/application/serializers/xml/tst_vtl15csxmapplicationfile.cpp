@@ -70,6 +70,7 @@ private slots:
     void missingFileGivesFactorySettings();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
+    void unreadableThicknessKeepsThePlotColours();
     void tariffsOfAFileWithoutAny_data();
     void tariffsOfAFileWithoutAny();
     void failedSaveKeepsMark();
@@ -182,6 +183,32 @@ void TstVtl15CsxmApplicationFile::unreadableFileIsKeptAside()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(file.save(path), Status_Ok);
     QCOMPARE(contentOf(aside), content);
+}
+
+// A thickness too wide for any line reads as 0; the user's plot colours beside it are read, and
+// the next save writes them back rather than the factory colours.
+void TstVtl15CsxmApplicationFile::unreadableThicknessKeepsThePlotColours()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/DefaultUser.config";
+    const QColor mine(9, 8, 7, 255);
+    Objects saved;
+    saved.analysis.plotGeneral().setStyle(1, Vtl15CpaPlotMeasurePhaseType(mine));
+    saved.analysis.plotLine().setThickness(7);
+    QCOMPARE(Vtl15CsxmApplicationFile(saved.groups(), &m_defaultTariffs).save(path), Status_Ok);
+    QByteArray text = contentOf(path);
+    QCOMPARE(text.count("PlotLineThickness=\"7\""), 1);
+    text.replace("PlotLineThickness=\"7\"", "PlotLineThickness=\"4294967296\"");
+    write(path, text);
+
+    Objects loaded;
+    Vtl15CsxmApplicationFile file(loaded.groups(), &m_defaultTariffs);
+    QCOMPARE(file.load(path), Status_Ok);
+    QCOMPARE(loaded.analysis.plotGeneral().style(1).color(), mine);
+    QCOMPARE(loaded.analysis.plotLine().thickness(), 0);
+    QCOMPARE(file.save(path), Status_Ok);
+    QVERIFY(contentOf(path).contains("Color=\"090807ff\""));
+    QVERIFY(contentOf(path).contains("PlotLineThickness=\"0\""));
 }
 
 void TstVtl15CsxmApplicationFile::tariffsOfAFileWithoutAny_data()

@@ -47,6 +47,17 @@ QByteArray measureElement(int seed)
     return text + "</PlotMeasure>";
 }
 
+QStringList& capturedMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    capturedMessages() << message;
+}
+
 QByteArray analysis(const QByteArray& parts)
 {
     return "<Analysis>" + parts + "</Analysis>";
@@ -289,38 +300,41 @@ private slots:
         QCOMPARE(textOf(configuration) == before, parts.startsWith("<Plot>"));
     }
 
+    // The thickness is an unsigned decimal, 0 when the text is not one the line can have; the
+    // group's other parts are read all the same and nothing is logged.
     void thickness_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("status");
         QTest::addColumn<int>("thickness");
-        QTest::newRow("3") << "3" << int(Status_Ok) << 3;
-        QTest::newRow("not a number") << "thick" << int(Status_Ok) << 0;
-        QTest::newRow("absent") << QString() << int(Status_Ok) << 0;
-        QTest::newRow("beyond int") << "2147483648" << int(Status_ArgumentInvalid) << 5;
-        QTest::newRow("beyond 32 bits") << "4294967296" << int(Status_ArgumentInvalid) << 5;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("not a number") << "thick" << 0;
+        QTest::newRow("absent") << QString() << 0;
+        QTest::newRow("signed") << "-3" << 0;
+        QTest::newRow("largest int") << "2147483647" << 2147483647;
+        QTest::newRow("beyond int") << "2147483648" << 0;
+        QTest::newRow("beyond 32 bits") << "4294967296" << 0;
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << 0;
     }
 
     void thickness()
     {
         QFETCH(QString, text);
-        QFETCH(int, status);
         QFETCH(int, thickness);
         const QByteArray attribute =
             text.isNull() ? QByteArray() : " PlotLineThickness=\"" + text.toLatin1() + "\"";
-        // With the thickness refused, the general styles read before it are not taken either.
         const QByteArray parts = "<PlotGeneral>" + style(QColor(9, 9, 9)) + style(QColor(9, 9, 9))
             + style(QColor(9, 9, 9)) + "</PlotGeneral><PlotLineThickness" + attribute + "/>";
         Vtl15CpaConfiguration configuration;
         fillConfiguration(configuration);
-        if (status != Status_Ok)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("value out of range:"));
-        QCOMPARE(
-            int(Vtl15CsxpaConfiguration(&configuration, 4, nullptr).deserialize(analysis(parts))),
-            status);
+        capturedMessages().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        const Status status =
+            Vtl15CsxpaConfiguration(&configuration, 4, nullptr).deserialize(analysis(parts));
+        qInstallMessageHandler(previous);
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(capturedMessages(), QStringList());
         QCOMPARE(configuration.plotLine().thickness(), thickness);
-        QCOMPARE(configuration.plotGeneral().style(0).color() == QColor(9, 9, 9),
-                 status == Status_Ok);
+        QCOMPARE(configuration.plotGeneral().style(0).color(), QColor(9, 9, 9));
     }
 
     void malformedTextChangesNothing()
