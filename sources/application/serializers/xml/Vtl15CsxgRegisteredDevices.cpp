@@ -6,7 +6,6 @@
 
 #include "Vtl15CmgAnalyzerUnit.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
 
@@ -39,16 +38,12 @@ void Vtl15CsxgRegisteredDevices::writeElement(QDomElement& element)
 
 Status Vtl15CsxgRegisteredDevices::readElement(const QDomElement& element)
 {
-    // Every analyzer is read before the list is touched, so a refused one loses nothing.
     QList<Vtl15CmgAnalyzerUnit> units;
     QSet<QPair<QString, QString>> identities;
     for (const QDomElement& analyzer : descendantsNamed(element, kAnalyzer)) {
+        // A field that does not read takes its fallback; the analyzer is read all the same.
         Vtl15CmgAnalyzerUnit unit;
-        const Status status = Vtl15CsxmgUnit(&unit, nullptr).readElement(analyzer);
-        if (status != Status_Ok) {
-            qWarning() << "registered analyzers refused. status:" << statusToString(status);
-            return status;
-        }
+        Vtl15CsxmgUnit(&unit, nullptr).readElement(analyzer);
         // The list keeps one analyzer per module identifier and serial number: the first.
         const QPair<QString, QString> identity(unit.medium().module(), unit.medium().serial());
         if (identities.contains(identity))

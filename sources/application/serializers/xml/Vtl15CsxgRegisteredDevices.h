@@ -16,8 +16,8 @@ public:
 
     QString tagName() const override;
     // Replaces the list by the file's analyzers in document order, each module identifier and
-    // serial number once (the first stays). When any analyzer is refused the list is unchanged
-    // and that status is returned.
+    // serial number once (the first stays); Status_Ok. Only a text that is not XML or has
+    // another top element is refused (by deserialize, Status_ReadError), the list unchanged.
     Status readElement(const QDomElement& element) override;
 
 protected:

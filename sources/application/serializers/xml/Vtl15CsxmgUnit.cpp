@@ -8,8 +8,6 @@
 #include <QtCore/QLocale>
 #include <QtXml/QDomNamedNodeMap>
 
-#include <limits>
-
 namespace Vtl15 {
 namespace {
 
@@ -104,13 +102,9 @@ void Vtl15CsxmgUnit::writeElement(QDomElement& element)
 
 Status Vtl15CsxmgUnit::readElement(const QDomElement& element)
 {
-    // Written as the unsigned form of the record's 32 bits; anything wider cannot be one.
-    quint32 simactive = 0;
-    const Status status =
-        unsignedAttribute(element, kSimactive, std::numeric_limits<quint32>::max(), &simactive);
-    if (status != Status_Ok)
-        return status;
-
+    // Written as the unsigned form of the record's 32 bits; a text that is no such number (wider,
+    // signed, not digits) reads as 0, the rest of the analyzer as it stands.
+    const quint32 simactive = textToUInt(textAttribute(element, kSimactive));
     const Vtl15Imd medium(readText(element, kName), readText(element, kSerial), QString(),
                           QString(), readText(element, kModuleId), QString(),
                           Vtl15Imd::Medium_Undefined);

@@ -14,8 +14,8 @@ public:
     Vtl15CsxmgUnit(Vtl15CmgAnalyzerUnit* unit, QDomElement* parent);
 
     QString tagName() const override;
-    // Replaces the whole record (its medium too); a "simactive" beyond 32 bits is refused
-    // (Status_ArgumentInvalid), record unchanged.
+    // Replaces the whole record (its medium too); Status_Ok. A "simactive" that is no unsigned
+    // 32-bit decimal reads as 0, an unreadable calibration date as none.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -1,8 +1,8 @@
 // ctest-links: vtl_models_operations vtl_engines_systems
 // ctest-variants: dst de_DE
 // The registered-analyzers file "analyzers.sdb": its layout, a round trip of the list, the one
-// analyzer per module and serial rule, and the files refused without touching the list or
-// showing an access code in the log.
+// analyzer per module and serial rule, the fallbacks of fields that do not read, and the files
+// refused without touching the list or showing an access code in the log.
 
 #include "VtlTest.h"
 
@@ -269,6 +269,68 @@ private slots:
         QCOMPARE(unit.additionalInfo().keys(), QStringList{"ip"});
     }
 
+    // A field that does not read takes its fallback (a SIM state 0, no calibration date); the
+    // analyzer and its neighbours are read all the same, and nothing is logged.
+    void unreadableFieldsTakeTheirFallback_data()
+    {
+        QTest::addColumn<QString>("simactive");
+        QTest::addColumn<QString>("calibration");
+        QTest::addColumn<quint32>("state");
+        QTest::addColumn<QDate>("date");
+        const QDate leap(2024, 2, 29);
+        QTest::newRow("both read") << "7"
+                                   << "2024-02-29" << 7u << leap;
+        QTest::newRow("largest SIM state") << "4294967295"
+                                           << "2024-02-29" << 4294967295u << leap;
+        QTest::newRow("SIM state beyond 32 bits") << "4294967296"
+                                                  << "2024-02-29" << 0u << leap;
+        QTest::newRow("SIM state far beyond") << "99999999999"
+                                              << "2024-02-29" << 0u << leap;
+        QTest::newRow("signed SIM state") << "-1"
+                                          << "2024-02-29" << 0u << leap;
+        QTest::newRow("SIM state with a plus") << "+7"
+                                               << "2024-02-29" << 0u << leap;
+        QTest::newRow("SIM state not a number") << "on"
+                                                << "2024-02-29" << 0u << leap;
+        QTest::newRow("no such day") << "7"
+                                     << "2023-02-29" << 7u << QDate();
+        QTest::newRow("another date form") << "7"
+                                           << "29.02.2024" << 7u << QDate();
+    }
+
+    void unreadableFieldsTakeTheirFallback()
+    {
+        QFETCH(QString, simactive);
+        QFETCH(QString, calibration);
+        QFETCH(quint32, state);
+        QFETCH(QDate, date);
+        const QByteArray text =
+            "<WellKnownAnalyzers>"
+            "<Analyzer moduleId=\"OQT-R35\" serial=\"1\" notes=\"before\"/>"
+            "<Analyzer moduleId=\"OQT-R35\" serial=\"2\" notes=\"this\" simactive=\""
+            + simactive.toLatin1() + "\" calibration=\"" + calibration.toLatin1()
+            + "\" autopin=\"ENABLED\"/>"
+              "<Analyzer moduleId=\"OQT-R35\" serial=\"3\" notes=\"after\"/>"
+              "</WellKnownAnalyzers>";
+        FakeDevices devices;
+        capturedMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        const Status status = Vtl15CsxgRegisteredDevices(&devices, nullptr).deserialize(text);
+        qInstallMessageHandler(previous);
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(capturedMessages, QStringList());
+        QCOMPARE(devices.count(), 3);
+        QCOMPARE(devices.device(0).notes(), QStringLiteral("before"));
+        QCOMPARE(devices.device(2).notes(), QStringLiteral("after"));
+        const Vtl15CmgAnalyzerUnit unit = devices.device(1);
+        QCOMPARE(unit.notes(), QStringLiteral("this"));
+        QCOMPARE(unit.autopin(), true);
+        QCOMPARE(quint32(unit.simactive()), state);
+        QCOMPARE(unit.calibration().isValid(), date.isValid());
+        if (date.isValid())
+            QCOMPARE(unit.calibration().date(), date);
+    }
+
     void refusedFilesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -277,11 +339,6 @@ private slots:
                                  << int(Status_ReadError);
         QTest::newRow("other root")
             << QByteArray("<Analyzers><Analyzer/></Analyzers>") << int(Status_ReadError);
-        QTest::newRow("SIM state beyond 32 bits")
-            << QByteArray("<WellKnownAnalyzers><Analyzer serial=\"1\" code=\"93517\"/>"
-                          "<Analyzer serial=\"2\" code=\"93517\" simactive=\"4294967296\"/>"
-                          "</WellKnownAnalyzers>")
-            << int(Status_ArgumentInvalid);
     }
 
     void refusedFilesChangeNothing()
