@@ -3,6 +3,22 @@
 #include <QtCore/QDate>
 
 namespace Vtl15 {
+namespace {
+
+// The forms of the table's calibration dates: the one of a United States locale and the other.
+const QString kDateForms[] = {QStringLiteral("yyyy-MM-dd"), QStringLiteral("MM/dd/yyyy")};
+
+QDate dateOf(const QString& text)
+{
+    for (const QString& form : kDateForms) {
+        const QDate date = QDate::fromString(text, form);
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+} // namespace
 
 Vtl15CagSortFilterProxyModel::Vtl15CagSortFilterProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -20,9 +36,8 @@ bool Vtl15CagSortFilterProxyModel::dateLessThan(const QVariant& left, const QVar
 {
     if (!left.canConvert<QString>() || !right.canConvert<QString>())
         return false;
-    const QString format = QStringLiteral("dd.MM.yyyy");
-    const QDate leftDate = QDate::fromString(left.toString(), format);
-    const QDate rightDate = QDate::fromString(right.toString(), format);
+    const QDate leftDate = dateOf(left.toString());
+    const QDate rightDate = dateOf(right.toString());
     // An invalid date sorts before every valid one (QDate orders invalid dates first).
     if (!leftDate.isValid())
         return rightDate.isValid();

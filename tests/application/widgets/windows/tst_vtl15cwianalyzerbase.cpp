@@ -187,6 +187,57 @@ private slots:
         QVERIFY(all >= table->viewport()->width());
     }
 
+    // A click on a column's header sorts the list by it: the descriptions as text, the dates of
+    // calibration as dates in the form the list shows them (here a United States locale's
+    // MM/dd/yyyy, whose text order is not the order of the dates), an entry without one first.
+    void headersSortTheirColumns()
+    {
+        struct Described
+        {
+            const char* serial;
+            const char* notes;
+            QDate calibration;
+        };
+        const Described described[] = {{"PA0004", "roof", QDate(2024, 1, 15)},
+                                       {"PA0005", "Basement", QDate(2023, 12, 31)},
+                                       {"PA0006", "attic", QDate(2024, 2, 1)}};
+        devices().clear();
+        for (const Described& d : described) {
+            Vtl15CmgAnalyzerUnit unit = entry(QLatin1String(d.serial));
+            unit.setNotes(QLatin1String(d.notes));
+            unit.setCalibration(Vtl15CmtDateTime::fromQDate(d.calibration));
+            devices().add(unit);
+        }
+        devices().add(entry(QStringLiteral("PA0007")));
+        const QLocale locale;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Vtl15CwiAnalyzerBase window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView* table = window.tableView();
+        QHeaderView* header = table->horizontalHeader();
+        const auto column = [table](int index) {
+            QStringList texts;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                texts << table->model()->index(row, index).data().toString();
+            return texts;
+        };
+        const auto clickHeader = [header](int index) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(header->sectionViewportPosition(index) + header->sectionSize(index) / 2,
+                       header->height() / 2));
+        };
+        clickHeader(3);
+        const QStringList notes = column(3);
+        clickHeader(4);
+        const QStringList dates = column(4);
+        QLocale::setDefault(locale);
+        QCOMPARE(header->sortIndicatorSection(), 4);
+        QCOMPARE(notes, (QStringList{"", "Basement", "attic", "roof"}));
+        QCOMPARE(dates, (QStringList{"---", "12/31/2023", "01/15/2024", "02/01/2024"}));
+    }
+
     // Auto PIN and the reminder are drawn as on/off switches and the GSM link state as the
     // three-state switch; the other columns keep the plain text.
     void switchColumnsUseTheirDelegates()
