@@ -1,10 +1,24 @@
 #include "Vtl15CpiConfig.h"
 
 namespace Vtl15 {
+namespace {
+
+// The floppy drives, which only a platform of drive letters has; elsewhere nothing is skipped
+// until the user names it.
+QStringList defaultExcludedPaths()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("A:\\"), QStringLiteral("B:\\")};
+#else
+    return {};
+#endif
+}
+
+} // namespace
 
 Vtl15CpiConfig::Vtl15CpiConfig(QObject* parent)
     : Vtl15Ipg(parent)
-    , m_excludedPaths({QStringLiteral("A:\\"), QStringLiteral("B:\\")})
+    , m_excludedPaths(defaultExcludedPaths())
 {
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr char kKeyExcludedPath[] = "path";
     static constexpr char kKeyTimeZone[] = "TimeZone";
 
-    // Excludes the floppy drives "A:\" and "B:\".
+    // Excludes the floppy drives "A:\" and "B:\" on Windows, nothing on other platforms.
     explicit Vtl15CpiConfig(QObject* parent = nullptr);
     ~Vtl15CpiConfig() override = default;
 

@@ -192,8 +192,13 @@ private slots:
         QCOMPARE(configuration.updates().isEnabled(), true);
         QCOMPARE(configuration.updates().isFirmware(), true);
         QVERIFY(configuration.updates().ignoredUpdateVersion().isEmpty());
-        QCOMPARE(configuration.importConfig().excludedPaths(),
-                 QStringList({QStringLiteral("A:\\"), QStringLiteral("B:\\")}));
+#ifdef Q_OS_WIN
+        const QStringList floppyDrives{QStringLiteral("A:\\"), QStringLiteral("B:\\")};
+#else
+        // Without drive letters there are no floppy drives to skip.
+        const QStringList floppyDrives;
+#endif
+        QCOMPARE(configuration.importConfig().excludedPaths(), floppyDrives);
         QCOMPARE(configuration.importConfig().timeZone(), Vtl15CpiConfig::kTimeZoneLocal);
         QCOMPARE(configuration.settingsDefault().pathItemCount(), 0);
         const Vtl15CmgrCurveLimits& curves = configuration.curves().curveLimits();
@@ -331,6 +336,9 @@ private slots:
     void excludedPaths()
     {
         Vtl15CpiConfig config;
+        config.clearExcludedPaths();
+        config.addExcludedPath(QStringLiteral("A:\\"));
+        config.addExcludedPath(QStringLiteral("B:\\"));
         config.addExcludedPath(QStringLiteral("C:\\"));
         config.addExcludedPath(QStringLiteral("C:\\"));
         config.addExcludedPath(QStringLiteral("c:\\"));

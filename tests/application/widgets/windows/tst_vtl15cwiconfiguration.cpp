@@ -628,7 +628,7 @@ private slots:
         report->findChild<QRadioButton*>("radioSeparatorTab")->click();
         QVERIFY(header.place().isEmpty());
         QCOMPARE(int(csv.separatorType()), 1);
-        QCOMPARE(committed().importConfig().excludedPaths().size(), 2);
+        QVERIFY(!committed().importConfig().excludedPaths().contains("/media/skip"));
 
         if (way == "save") {
             m_window->slotSave();

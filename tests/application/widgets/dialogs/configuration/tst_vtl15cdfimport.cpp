@@ -36,6 +36,16 @@ Vtl15Cpc& committed()
     return *Vtl15CagPresenterConfiguration::instance()->configuration();
 }
 
+// What a fresh configuration excludes on this platform.
+QStringList floppyDrives()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("A:\\"), QStringLiteral("B:\\")};
+#else
+    return {};
+#endif
+}
+
 QStringList tableTexts(QTableWidget* table)
 {
     QStringList texts;
@@ -110,11 +120,16 @@ private slots:
         EditedConfigurationSource::setInstalled(nullptr);
     }
 
+    // A fresh configuration offers only devices of this platform: the floppy drives where there
+    // are drive letters, nothing elsewhere.
     void freshConfiguration()
     {
-        QCOMPARE(tableTexts(table()), (QStringList{"A:\\", "B:\\"}));
+        QCOMPARE(tableTexts(table()), floppyDrives());
         QVERIFY(m_page->findChild<QRadioButton*>("set_local_import_time")->isChecked());
         QVERIFY(!exclude()->findChild<QPushButton*>("pushButton_2")->isEnabled());
+        m_page->importConfig().addExcludedPath(QStringLiteral("/media/a"));
+        m_page->importConfig().addExcludedPath(QStringLiteral("/media/b"));
+        exclude()->refresh();
         table()->setCurrentCell(1, 0);
         QVERIFY(exclude()->findChild<QPushButton*>("pushButton_2")->isEnabled());
     }
@@ -161,7 +176,7 @@ private slots:
         QCOMPARE(config.excludedPaths(), result);
         QCOMPARE(tableTexts(table()), result);
         // Nothing reaches the program configuration before the window commits.
-        QCOMPARE(committed().importConfig().excludedPaths(), (QStringList{"A:\\", "B:\\"}));
+        QCOMPARE(committed().importConfig().excludedPaths(), floppyDrives());
     }
 
     void rejectedEditorChangesNothing()
@@ -169,7 +184,7 @@ private slots:
         exclude()->findChild<QPushButton*>("pushButton_1")->click();
         exclude()->editorField(Editor::EditorPage_Add)->setText("/media/x");
         exclude()->editorReject(Editor::EditorPage_Add)->click();
-        QCOMPARE(tableTexts(table()), (QStringList{"A:\\", "B:\\"}));
+        QCOMPARE(tableTexts(table()), floppyDrives());
         QVERIFY(!exclude()->findChild<QStackedWidget*>("stackedWidget")->isVisible());
         // The add editor keeps its text for the next time.
         exclude()->findChild<QPushButton*>("pushButton_1")->click();
@@ -280,10 +295,10 @@ private slots:
         QVERIFY(utc->isChecked());
         // The device list falls back to a private copy with the defaults.
         exclude()->refresh();
-        QCOMPARE(tableTexts(table()), (QStringList{"A:\\", "B:\\"}));
+        QCOMPARE(tableTexts(table()), floppyDrives());
         edit(Editor::EditorPage_Add, -1, "/media/y");
-        QCOMPARE(tableTexts(table()), (QStringList{"A:\\", "B:\\", "/media/y"}));
-        QCOMPARE(m_page->importConfig().excludedPaths(), (QStringList{"A:\\", "B:\\"}));
+        QCOMPARE(tableTexts(table()), floppyDrives() << QStringLiteral("/media/y"));
+        QCOMPARE(m_page->importConfig().excludedPaths(), floppyDrives());
     }
 
     void reloadTakesThePresentersGroups()
@@ -291,7 +306,7 @@ private slots:
         committed().importConfig().addExcludedPath("/mnt/skip");
         committed().importConfig().setTimeZone(0);
         m_page->reloadFromPresenter();
-        QCOMPARE(tableTexts(table()), (QStringList{"A:\\", "B:\\", "/mnt/skip"}));
+        QCOMPARE(tableTexts(table()), floppyDrives() << QStringLiteral("/mnt/skip"));
         QVERIFY(m_page->findChild<QRadioButton*>("set_utc_import_time")->isChecked());
     }
 };
