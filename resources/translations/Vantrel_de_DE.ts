@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Kalibrierzertifikat</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden, daher arbeitet das Programm mit seinen Standardeinstellungen weiter.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Ihr Inhalt bleibt unverändert in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Auch eine Kopie davon konnte nicht angelegt werden, daher überschreibt das Programm sie nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Certificate of calibration</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>The file %1 could not be read, so the program goes on with its defaults.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Its content is kept, unchanged, in %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>It could not be kept aside either, so the program does not write over it.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

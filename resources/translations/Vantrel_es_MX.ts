@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Certificado de calibración</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>No se pudo leer el archivo %1, por lo que el programa continúa con su configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Su contenido se conserva, sin cambios, en %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Tampoco se pudo guardar una copia de él, por lo que el programa no lo sobrescribe.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

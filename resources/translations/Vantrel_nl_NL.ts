@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Kalibratiecertificaat</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>Het bestand %1 kon niet worden gelezen, daarom gaat het programma verder met zijn standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>De inhoud ervan blijft ongewijzigd bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Er kon ook geen kopie van worden bewaard, daarom overschrijft het programma het niet.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

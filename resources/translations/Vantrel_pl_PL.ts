@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Świadectwo wzorcowania</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>Nie można odczytać pliku %1, więc program działa dalej z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Jego zawartość zachowano bez zmian w %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Nie można też zachować jego kopii, więc program go nie nadpisuje.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Сертификат калибровки</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>Не удалось прочитать файл %1, поэтому программа продолжает работу с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Его содержимое сохранено без изменений в %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Сохранить его копию также не удалось, поэтому программа его не перезаписывает.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

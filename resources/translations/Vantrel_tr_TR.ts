@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Kalibrasyon sertifikası</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>%1 dosyası okunamadı, bu nedenle program varsayılan ayarlarıyla devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>İçeriği değiştirilmeden %1 içinde saklanıyor.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Dosyanın bir kopyası da saklanamadı, bu nedenle program dosyanın üzerine yazmıyor.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

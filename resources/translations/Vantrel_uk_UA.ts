@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>Свідоцтво про калібрування</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>Не вдалося прочитати файл %1, тому програма продовжує роботу з типовими налаштуваннями.</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>Його вміст збережено без змін у %1.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>Зберегти його копію також не вдалося, тому програма його не перезаписує.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

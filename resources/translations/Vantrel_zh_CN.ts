@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>校准证书</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>无法读取文件 %1，程序将使用默认设置继续运行。</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>其内容已原样保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>也无法保存该文件的副本，因此程序不会覆盖该文件。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

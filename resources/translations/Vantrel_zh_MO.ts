@@ -1298,6 +1298,18 @@
         <source>Certificate of calibration</source>
         <translation>校準證書</translation>
     </message>
+    <message>
+        <source>The file %1 could not be read, so the program goes on with its defaults.</source>
+        <translation>無法讀取檔案 %1，程式將使用預設設定繼續執行。</translation>
+    </message>
+    <message>
+        <source>Its content is kept, unchanged, in %1.</source>
+        <translation>其內容已原樣保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside either, so the program does not write over it.</source>
+        <translation>也無法保存該檔案的副本，因此程式不會覆寫該檔案。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1,14 +1,17 @@
 // fuzz-links: vtl_agents_core
 // Arbitrary bytes as the registered-analyzers file "analyzers.sdb", loaded by the program's own
-// list as it loads the file at start-up. Nothing may crash; a file the codec refuses leaves the
-// list as it was, one it accepts gives the list the codec reads from it, and either way the list
-// counts as unchanged since the file. The list saved and loaded again by a fresh list is the same.
+// list as it loads the file at start-up. Nothing may crash, and nothing the user had may be lost:
+// a file that loads stays where it was with its bytes and gives the list the codec reads from it;
+// a file that does not is kept aside, whole, as the only file left, the list stays as it was and
+// the kept copy waits, once, to be told to the user. Either way the list counts as unchanged since
+// the file. What a load took in is saved, and loads again into a fresh list to the same analyzers.
 
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15Imd.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -22,6 +25,12 @@ using namespace Vtl15;
 QByteArray textOf(Vtl15CagRegisteredDevices& list)
 {
     return Vtl15CsxgRegisteredDevices(&list, nullptr).serialize();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -53,16 +62,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool accepted =
         Vtl15CsxgRegisteredDevices(&probe, nullptr).deserialize(bytes) == Status_Ok;
 
-    if (list.loadFrom(path) != Status_Ok || list.isModified())
+    const Status status = list.loadFrom(path);
+    const QStringList left = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
+    if (status != Status_Ok) {
+        // Kept aside whole as the only file left, told once, and the list as it was.
+        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
+            list.takeUnreadableFile();
+        if (accepted || !told || told->path != path || told->copy.isEmpty() || QFile::exists(path)
+            || left.size() != 1 || fileBytes(told->copy) != bytes || list.takeUnreadableFile()
+            || textOf(list) != before || !list.isModified())
+            std::abort();
+        return 0;
+    }
+    if (!accepted || list.takeUnreadableFile() || left.size() != 1 || fileBytes(path) != bytes
+        || list.isModified())
         std::abort();
     const QByteArray after = textOf(list);
-    if (after != (accepted ? textOf(probe) : before))
+    if (after != textOf(probe))
         std::abort();
 
+    // Load, save, load again: the same analyzers, and a file the list already holds stays.
     const QString saved = root.filePath(QStringLiteral("saved.sdb"));
     Vtl15CagRegisteredDevices again;
     if (list.saveTo(saved) != Status_Ok || again.loadFrom(saved) != Status_Ok
-        || textOf(again) != after)
+        || textOf(again) != after || again.takeUnreadableFile())
         std::abort();
     return 0;
 }

@@ -62,7 +62,8 @@ enum Arguments {
     ArgumentLines,  // one line per argument, inserted at argumentsAt
     ValueInText,    // argument 1 fills %1 of the first line (Message_TooManyValuesSelected)
     ConnectionList, // Message_InadequateConnection
-    NormPoints      // Message_NormSettingsMissing
+    NormPoints,     // Message_NormSettingsMissing
+    ValuePerLine    // argument i fills %1 of line argumentsAt + i
 };
 
 constexpr int kMaxLines = 10;
@@ -767,6 +768,31 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Certificate of calibration"),
      EX,
      CL},
+    {Message_UserFileKeptAside,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Reading error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The file %1 could not be read, so the program goes on with its "
+                         "defaults.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "Its content is kept, unchanged, in %1.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Settings"),
+     AT,
+     OK,
+     ValuePerLine,
+     1},
+    {Message_UserFileNotKeptAside,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Reading error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The file %1 could not be read, so the program goes on with its "
+                         "defaults.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "It could not be kept aside either, so the program does not write over "
+                         "it.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Settings"),
+     AT,
+     OK,
+     ValuePerLine,
+     1},
 };
 
 // Texts of the connection and point lists.
@@ -858,6 +884,10 @@ Message MessageCatalogue::message(int id, const QStringList& callerArguments)
         break;
     }
     case ValueInText: lines[0] = lines.at(0).arg(arguments.value(0)); break;
+    case ValuePerLine:
+        for (int i = 0; i < arguments.size() && row->argumentsAt + i < lines.size(); ++i)
+            lines[row->argumentsAt + i] = lines.at(row->argumentsAt + i).arg(arguments.at(i));
+        break;
     case ConnectionList: {
         lines[0] = lines.at(0).arg(arguments.value(0));
         const QString list = listText(arguments, translate(kListSeparator),

@@ -24,10 +24,10 @@ class MessageCatalogue
 {
 public:
     static constexpr int kFirstId = Message_ConfirmSettingsOverwrite;
-    static constexpr int kLastId = Message_RegisteredAnalyzersNotSaved;
+    static constexpr int kLastId = Message_UserFileNotKeptAside;
     static constexpr char kContext[] = "Vtl15::Vtl15CagDialogFactory";
 
-    // The message of the id with the caller's arguments; an id outside 0 to 93 gives an empty
+    // The message of the id with the caller's arguments; an id outside 0 to 95 gives an empty
     // message (id -1, no buttons).
     static Message message(int id, const QStringList& arguments = QStringList());
     static QString translate(const char* text, const char* disambiguation = nullptr, int n = -1);

@@ -5,12 +5,14 @@
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CamApplication.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15TariffConflicts.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 
 namespace Vtl15 {
@@ -18,6 +20,20 @@ namespace Vtl15 {
 void showCatalogueMessage(int message, const QStringList& texts)
 {
     Vtl15CagDialogFactory::exec(message, texts);
+}
+
+void tellUnreadableRegisteredAnalyzers()
+{
+    const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> file =
+        Vtl15CagRegisteredDevices::instance()->takeUnreadableFile();
+    if (!file)
+        return;
+    const QString path = QDir::toNativeSeparators(file->path);
+    if (file->copy.isEmpty())
+        Vtl15CagDialogFactory::exec(Message_UserFileNotKeptAside, {path});
+    else
+        Vtl15CagDialogFactory::exec(Message_UserFileKeptAside,
+                                    {path, QDir::toNativeSeparators(file->copy)});
 }
 
 bool runStartupFlow()
@@ -61,6 +77,7 @@ bool runStartupFlow(const StartupChoices& choices)
     // Shows nothing unless calibration warnings are on and an analyzer is due.
     Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();
     if (choices.interactive) {
+        tellUnreadableRegisteredAnalyzers();
         window->announceNormUpdates();
         if (!choices.fileArgument)
             window->showStartupDialogIfEnabled();

@@ -24,6 +24,7 @@
 #include "ReportGenerator.h"
 #include "ScriptedRunSteps.h"
 #include "SerialMediumLookup.h"
+#include "StartupFlow.h"
 #include "StyleResources.h"
 #include "TemporariesLock.h"
 #include "UserFiles.h"
@@ -476,6 +477,9 @@ void Vtl15CamApplication::slotFileChanged(const QString& path)
     if (path != registeredAnalyzersFile())
         return;
     Vtl15CagRegisteredDevices::instance()->load();
+    // A file that no longer reads was kept aside by the load; the user learns where.
+    if (!m_scriptedRun)
+        tellUnreadableRegisteredAnalyzers();
     // A file replaced on disk drops out of the watcher.
     if (!m_watcher.files().contains(path) && QFileInfo::exists(path))
         m_watcher.addPath(path);

@@ -10,7 +10,32 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 
+#include "KeptAsideFile.h"
+
+#include <QtCore/QFileInfo>
+
 namespace Vtl15 {
+namespace {
+
+// The analyzers a file reads as, for comparing it with the list; duplicates are dropped by the
+// codec before they are added.
+class FileContent final : public Vtl15IsxgRegisteredDevices
+{
+public:
+    int count() const override { return m_units.size(); }
+    Vtl15CmgAnalyzerUnit device(int index) const override { return m_units.value(index); }
+    void clear() override { m_units.clear(); }
+    Status add(const Vtl15CmgAnalyzerUnit& unit) override
+    {
+        m_units << unit;
+        return Status_Ok;
+    }
+
+private:
+    QList<Vtl15CmgAnalyzerUnit> m_units;
+};
+
+} // namespace
 
 Vtl15CagRegisteredDevices::Vtl15CagRegisteredDevices() = default;
 
@@ -260,10 +285,14 @@ Status Vtl15CagRegisteredDevices::saveChanges()
         return save();
     const QString path = writableRegisteredAnalyzersFile();
     QByteArray stored;
-    if (readFile(stored, path) == Status_Ok
-        && stored == Vtl15CsxgRegisteredDevices(this, nullptr).serialize()) {
-        setModified(false);
-        return Status_Ok;
+    if (readFile(stored, path) == Status_Ok) {
+        FileContent content;
+        Vtl15CsxgRegisteredDevices self(this, nullptr);
+        if (Vtl15CsxgRegisteredDevices(&content, nullptr).deserialize(stored) == Status_Ok
+            && Vtl15CsxgRegisteredDevices(&content, nullptr).serialize() == self.serialize()) {
+            setModified(false);
+            return Status_Ok;
+        }
     }
     return saveTo(path);
 }
@@ -271,17 +300,61 @@ Status Vtl15CagRegisteredDevices::saveChanges()
 Status Vtl15CagRegisteredDevices::loadFrom(const QString& path)
 {
     QByteArray bytes;
-    const Status status = readFile(bytes, path);
-    if (status != Status_Ok)
+    Status status = readFile(bytes, path);
+    if (status == Status_Ok)
+        status = Vtl15CsxgRegisteredDevices(this, nullptr).deserialize(bytes);
+    if (status == Status_Ok) {
+        if (path == m_unkeptPath)
+            m_unkeptPath.clear();
+        setModified(false);
+        return Status_Ok;
+    }
+    // A missing file is no loss; the list stays as it was in every case.
+    if (!QFileInfo::exists(path))
         return status;
-    // The codec refuses a damaged file as a whole (and logs why); the list then stays as it was.
-    Vtl15CsxgRegisteredDevices(this, nullptr).deserialize(bytes);
-    setModified(false);
-    return status;
+    return keepUnreadableAside(path, status);
+}
+
+Status Vtl15CagRegisteredDevices::keepUnreadableAside(const QString& path, Status readStatus)
+{
+    qWarning() << "registered analyzers file is not readable:" << path
+               << "status:" << statusToString(readStatus);
+    // A run beside the user's own instance leaves the user's files to it.
+    if (areSharedUserFilesReadOnly())
+        return readStatus;
+    KeptAsideFile kept;
+    if (keepFileAside(path, &kept) != Status_Ok) {
+        qWarning() << "registered analyzers file could not be kept aside and is not written over:"
+                   << path << "status:" << statusToString(Status_WriteError);
+        m_unkeptPath = path;
+        m_unreadable = UnreadableFile{path, QString()};
+        return readStatus;
+    }
+    // Renamed, or copied: either way the bytes are safe and the file may be written.
+    if (path == m_unkeptPath)
+        m_unkeptPath.clear();
+    qWarning() << "unreadable registered analyzers file kept as:" << kept.copy;
+    // Bytes kept by an earlier start were told of then.
+    if (kept.isNew)
+        m_unreadable = UnreadableFile{path, kept.copy};
+    return readStatus;
+}
+
+std::optional<Vtl15CagRegisteredDevices::UnreadableFile>
+Vtl15CagRegisteredDevices::takeUnreadableFile()
+{
+    std::optional<UnreadableFile> file;
+    file.swap(m_unreadable);
+    return file;
 }
 
 Status Vtl15CagRegisteredDevices::saveTo(const QString& path)
 {
+    if (!m_unkeptPath.isEmpty() && path == m_unkeptPath && QFileInfo::exists(path)) {
+        qWarning() << "registered analyzers not saved: the unreadable file is not written over:"
+                   << path << "status:" << statusToString(Status_AccessDenied);
+        return Status_AccessDenied;
+    }
     const QByteArray bytes = Vtl15CsxgRegisteredDevices(this, nullptr).serialize();
     const Status status = writeFile(bytes, path);
     if (status == Status_Ok)

@@ -98,7 +98,9 @@ enum MessageId : int {
     Message_MemoryNotWhollyAllocated = 90,
     Message_NoDataSelected = 91,
     Message_AnalysisFileImportAgain = 92,
-    Message_RegisteredAnalyzersNotSaved = 93
+    Message_RegisteredAnalyzersNotSaved = 93,
+    Message_UserFileKeptAside = 94,
+    Message_UserFileNotKeptAside = 95
 };
 
 } // namespace Vtl15

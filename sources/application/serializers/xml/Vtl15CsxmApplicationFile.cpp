@@ -11,14 +11,14 @@
 
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
+
+#include "KeptAsideFile.h"
 #include "SaveFileCommit.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
@@ -27,7 +27,6 @@ namespace {
 
 const QString kTariffsOpen = QStringLiteral("<Tariffs>");
 const QString kTariffsClose = QStringLiteral("</Tariffs>");
-const QString kTimeStampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 
 Status openStatus(QFileDevice::FileError error)
 {
@@ -55,7 +54,7 @@ QString Vtl15CsxmApplicationFile::legacyFolderName()
 
 QString Vtl15CsxmApplicationFile::keptAsideSuffix()
 {
-    return QStringLiteral(".broken-");
+    return Vtl15::keptAsideSuffix();
 }
 
 Vtl15CsxmApplicationFile::Vtl15CsxmApplicationFile(const Vtl15CsxmApplication::Groups& groups,
@@ -177,17 +176,14 @@ void Vtl15CsxmApplicationFile::applyFactorySettings()
 
 Status Vtl15CsxmApplicationFile::keepAside(const QString& path)
 {
-    // The stamp in ASCII digits whatever the system locale.
-    const QString aside = path + keptAsideSuffix()
-        + QLocale::c().toString(QDateTime::currentDateTimeUtc(), kTimeStampFormat);
-    // A copy will do where the folder refuses the rename.
-    if (!QFile::rename(path, aside) && !QFile::copy(path, aside)) {
+    KeptAsideFile kept;
+    if (keepFileAside(path, &kept) != Status_Ok) {
         qWarning() << "couldn't keep the unreadable program configuration file:" << path
                    << "status:" << statusToString(Status_WriteError);
         return Status_WriteError;
     }
-    qWarning() << "unreadable program configuration file kept as:" << aside;
-    m_keptAsidePath = aside;
+    qWarning() << "unreadable program configuration file kept as:" << kept.copy;
+    m_keptAsidePath = kept.copy;
     return Status_Ok;
 }
 

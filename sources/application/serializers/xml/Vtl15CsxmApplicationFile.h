@@ -37,10 +37,11 @@ public:
 
     // Reads the file into the groups. Status_Ok when it was read; on any other status the factory
     // settings are in place, logged with "couldn't load user settings, loading factory settings
-    // instead". A file that exists but is no readable configuration is first renamed with
-    // keptAsideSuffix() and a time stamp (keptAsidePath() tells where). When the text holds no
-    // tariffs element, the default tariffs replace the configuration's. Clears the modified mark
-    // when the file was read.
+    // instead". A file that exists but is no readable configuration is first kept aside with
+    // keptAsideSuffix() and a time stamp (keepFileAside: renamed, or copied where the folder
+    // refuses; a copy of its bytes kept before is named instead; keptAsidePath() tells where).
+    // When the text holds no tariffs element, the default tariffs replace the configuration's.
+    // Clears the modified mark when the file was read.
     Status load(const QString& path);
     // Writes the whole file (created with its folder when missing) so that a failure leaves the
     // old file whole. Status_Ok clears the modified mark; a failure is logged, returned and keeps

@@ -38,7 +38,7 @@ private slots:
             QVERIFY2(buttonSets.contains(message.buttons), qPrintable(QString::number(id)));
             QVERIFY2(!message.lines.isEmpty(), qPrintable(QString::number(id)));
         }
-        QCOMPARE(MessageCatalogue::message(94).id, -1);
+        QCOMPARE(MessageCatalogue::message(MessageCatalogue::kLastId + 1).id, -1);
         QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
     }
 
@@ -76,6 +76,22 @@ private slots:
         QTest::newRow("30 argument lines")
             << 30 << QStringList{"a", "b"} << "Report according to standard" << kAttention << 0
             << QStringList{"Report generation failed!", "", "a", "b"};
+        QTest::newRow("94 a file and its copy, shown as text")
+            << int(Message_UserFileKeptAside)
+            << QStringList{"/home/u/analyzers.sdb", "/home/u/a<b>.sdb.broken-1"} << "Settings"
+            << kAttention << 0
+            << QStringList{"<b>Reading error!</b>",
+                           "The file /home/u/analyzers.sdb could not be read, so the program goes "
+                           "on with its defaults.",
+                           "Its content is kept, unchanged, in /home/u/a&lt;b&gt;.sdb.broken-1."};
+        QTest::newRow("95 a file left as it is")
+            << int(Message_UserFileNotKeptAside) << QStringList{"/home/u/analyzers.sdb"}
+            << "Settings" << kAttention << 0
+            << QStringList{"<b>Reading error!</b>",
+                           "The file /home/u/analyzers.sdb could not be read, so the program goes "
+                           "on with its defaults.",
+                           "It could not be kept aside either, so the program does not write over "
+                           "it."};
         QTest::newRow("45 argument lines")
             << 45 << QStringList{"4 digits"} << "Import"
             << ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png" << 2

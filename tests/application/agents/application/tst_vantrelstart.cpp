@@ -84,6 +84,32 @@ class TstVantrelStart : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A start with the registered-analyzers file as the home holds it, up to "Vantrel started"
+    // in the log (the list is written by then) and ended as the desktop ends it; the error
+    // output of the run.
+    QByteArray startAndEnd(const QString& home)
+    {
+        const QString log =
+            home + QStringLiteral("/config/TARVOS/Vantrel/Tarvos/Vantrel/LOG/log.txt");
+        const int started = contentOf(log).count("Vantrel started");
+        QProcess run;
+        prepare(run, home);
+        run.start(program(), QStringList());
+        if (!run.waitForStarted())
+            return QByteArray("not started");
+        QElapsedTimer timer;
+        timer.start();
+        while (contentOf(log).count("Vantrel started") == started
+               && timer.elapsed() < VtlTest::kWaitTimeoutMs * 3)
+            run.waitForFinished(100);
+        terminateProgram(run);
+        if (!run.waitForFinished(VtlTest::kWaitTimeoutMs * 3)
+            || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0
+            || contentOf(log).count("Vantrel started") == started)
+            return QByteArray("not ended cleanly: ") + run.readAllStandardError().right(4000);
+        return run.readAllStandardError();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -312,6 +338,88 @@ private slots:
         terminateProgram(third);
         QVERIFY(third.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(third.exitCode(), 0);
+    }
+
+    // A registered-analyzers file that does not read at all is kept aside, byte for byte, before
+    // the start writes the list with the simulators in its place, and said so once; the next
+    // start reads the list it wrote, keeps nothing more aside and says nothing.
+    void unreadableAnalyzersFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole =
+            "<WellKnownAnalyzers>\n"
+            " <Analyzer autopin=\"DISABLED\" calibration=\"2025-11-03\" code=\"7391\" "
+            "moduleId=\"OQT-R35\" name=\"OQT-R35\" notes=\"Substation Eastfield\" "
+            "remind=\"ENABLED\" serial=\"PA0123\" simactive=\"0\">\n"
+            "  <Additional ip=\"10.0.0.7\" port=\"4002\"/>\n"
+            " </Analyzer>\n"
+            "</WellKnownAnalyzers>\n";
+        QTest::newRow("cut in the root") << whole.left(12);
+        QTest::newRow("cut in an analyzer") << whole.left(whole.indexOf("PA0123") + 2);
+        QTest::newRow("cut before the root closes") << whole.left(whole.lastIndexOf("</"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("foreign") << QByteArray("<VantrelConfiguration>\n"
+                                               " <DocumentVersion number=\"1.0.3\"/>\n"
+                                               "</VantrelConfiguration>\n");
+    }
+
+    void unreadableAnalyzersFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+        const QString registered = folder + QStringLiteral("/analyzers.sdb");
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(registered);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        const auto copies = [&folder] {
+            return QDir(folder).entryList({QStringLiteral("analyzers.sdb.broken-*")}, QDir::Files);
+        };
+
+        const QByteArray first = startAndEnd(home.path());
+        QCOMPARE(first.count("unreadable registered analyzers file kept as:"), 1);
+        QCOMPARE(copies().size(), 1);
+        QCOMPARE(contentOf(QDir(folder).filePath(copies().first())), bytes);
+        const QByteArray written = contentOf(registered);
+        QVERIFY2(written.contains("moduleId=\"OQT-R69P\"") && written.contains("OQT-R18P"),
+                 written.constData());
+
+        const QByteArray second = startAndEnd(home.path());
+        QVERIFY2(!second.contains("not readable"), second.constData());
+        QVERIFY2(!second.contains("not ended cleanly"), second.constData());
+        QCOMPARE(copies().size(), 1);
+        QCOMPARE(contentOf(registered), written);
+    }
+
+    // A file that reads, with a field too wide for its value (a SIM state beyond 32 bits, read
+    // as 0), keeps every analyzer and stays on disk byte for byte: nothing is kept aside.
+    void readableAnalyzersFileStaysAsItIs()
+    {
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+        const QString registered = folder + QStringLiteral("/analyzers.sdb");
+        const QByteArray fresh = startAndEnd(home.path());
+        QVERIFY2(!fresh.contains("not ended cleanly"), fresh.constData());
+        QByteArray bytes = contentOf(registered);
+        QVERIFY2(bytes.contains("</WellKnownAnalyzers>"), bytes.constData());
+        bytes.replace("</WellKnownAnalyzers>",
+                      " <Analyzer autopin=\"DISABLED\" calibration=\"2025-11-03\" code=\"7391\" "
+                      "moduleId=\"OQT-R35\" name=\"OQT-R35\" notes=\"Substation Eastfield\" "
+                      "remind=\"ENABLED\" serial=\"PA0123\" simactive=\"4294967296\"/>\n"
+                      "</WellKnownAnalyzers>");
+        QFile file(registered);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+
+        const QByteArray again = startAndEnd(home.path());
+        QVERIFY2(!again.contains("not readable"), again.constData());
+        QVERIFY2(!again.contains("not ended cleanly"), again.constData());
+        QCOMPARE(contentOf(registered), bytes);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("analyzers.sdb.*")}, QDir::Files),
+                 QStringList());
     }
 
     // Beside a running simulator whose pseudo-terminal is entered in the virtual-port registry,

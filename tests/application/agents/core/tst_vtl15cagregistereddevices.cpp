@@ -10,7 +10,9 @@
 #include "Vtl15CagSimulatorsAdding.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
@@ -259,6 +261,150 @@ private slots:
         QByteArray after;
         QCOMPARE(readFile(after, path), Status_Ok);
         QCOMPARE(after, second);
+    }
+
+    // A file that reads as the list is left byte for byte, even where the program would write it
+    // otherwise (a SIM state too wide for the field reads as 0 and stays in the file).
+    void saveChangesKeepsAFileThatReadsAsTheList()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        const QByteArray text = "<WellKnownAnalyzers>\n"
+                                "  <Analyzer moduleId=\"OQT-R35\" serial=\"SA0001\" "
+                                "simactive=\"4294967296\" notes=\"roof\"/>\n"
+                                "</WellKnownAnalyzers>\n";
+        QCOMPARE(writeFile(text, writableRegisteredAnalyzersFile()), Status_Ok);
+        QCOMPARE(devices.load(), Status_Ok);
+        QCOMPARE(devices.count(), 1);
+        QCOMPARE(devices.device(0).simactive(), 0);
+        QCOMPARE(devices.device(0).notes(), QStringLiteral("roof"));
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QByteArray after;
+        QCOMPARE(readFile(after, writableRegisteredAnalyzersFile()), Status_Ok);
+        QCOMPARE(after, text);
+    }
+
+    // A file that is there but reads as no list is kept aside, byte for byte, before anything can
+    // be saved over it; the list stays as it was, and the kept file is told once.
+    void unreadableFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = "<WellKnownAnalyzers>\n"
+                                 " <Analyzer name=\"OQT-R35\" serial=\"SA0007\" code=\"1111\" "
+                                 "moduleId=\"OQT-R35\" notes=\"roof\">\n"
+                                 "  <Additional ip=\"10.0.0.7\" port=\"4002\"/>\n"
+                                 " </Analyzer>\n"
+                                 "</WellKnownAnalyzers>\n";
+        QTest::newRow("cut in the root") << whole.left(10);
+        QTest::newRow("cut in an attribute") << whole.left(whole.indexOf("SA0007") + 3);
+        QTest::newRow("cut before the root closes") << whole.left(whole.lastIndexOf("</"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("foreign") << QByteArray("<VantrelConfiguration/>\n");
+        QTest::newRow("not text") << QByteArray("\x00\xff\x10\x89PNG", 7);
+    }
+
+    void unreadableFileIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        const QString path = writableRegisteredAnalyzersFile();
+        QCOMPARE(writeFile(bytes, path), Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings element not found:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^registered analyzers file is not readable:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unreadable registered analyzers file kept as:"));
+        QVERIFY(devices.load() != Status_Ok);
+        QCOMPARE(devices.count(), 1);
+        QCOMPARE(devices.device(0).medium().serial(), QStringLiteral("SA0001"));
+
+        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
+            devices.takeUnreadableFile();
+        QVERIFY(told);
+        QCOMPARE(told->path, path);
+        QVERIFY2(told->copy.startsWith(path + QStringLiteral(".broken-")), qPrintable(told->copy));
+        QByteArray kept;
+        QCOMPARE(readFile(kept, told->copy), Status_Ok);
+        QCOMPARE(kept, bytes);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!devices.takeUnreadableFile());
+
+        // The list is saved in its place; the copy stays as it was.
+        QCOMPARE(devices.saveChanges(), Status_Ok);
+        QCOMPARE(devices.load(), Status_Ok);
+        QCOMPARE(devices.count(), 1);
+        QCOMPARE(readFile(kept, told->copy), Status_Ok);
+        QCOMPARE(kept, bytes);
+        QVERIFY(!devices.takeUnreadableFile());
+    }
+
+    // Bytes kept aside before (an earlier start could only copy them) are not kept again, nor
+    // told again; the file they came from may then be written.
+    void bytesKeptBeforeAreNotKeptAgain()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        const QString path = writableRegisteredAnalyzersFile();
+        const QByteArray bytes = "<WellKnownAnalyzers><Analyzer serial=";
+        QCOMPARE(writeFile(bytes, path), Status_Ok);
+        const QString earlier = path + QStringLiteral(".broken-20270101-221500-000");
+        QCOMPARE(writeFile(bytes, earlier), Status_Ok);
+        QCOMPARE(writeFile(bytes + "\"2\"", path + QStringLiteral(".broken-20260101-000000-000")),
+                 Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings element not found:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^registered analyzers file is not readable:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as:.*20270101-221500-000"));
+        QVERIFY(devices.load() != Status_Ok);
+        QVERIFY(!devices.takeUnreadableFile());
+        QCOMPARE(QDir(QFileInfo(path).path())
+                     .entryList({QStringLiteral("analyzers.sdb*")}, QDir::Files)
+                     .size(),
+                 3);
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QCOMPARE(devices.save(), Status_Ok);
+        QByteArray kept;
+        QCOMPARE(readFile(kept, earlier), Status_Ok);
+        QCOMPARE(kept, bytes);
+    }
+
+    // A file that can be neither renamed nor copied aside (its copy's name would be too long for
+    // the folder) is not written over while it stands, and the user is told so once.
+    void fileThatCannotBeKeptAsideIsNotWrittenOver()
+    {
+        QTemporaryDir folder;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        const QString path = folder.filePath(QString(240, QLatin1Char('a')));
+        const QByteArray bytes = "<WellKnownAnalyzers><Analyzer";
+        QCOMPARE(writeFile(bytes, path), Status_Ok);
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings element not found:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^registered analyzers file is not readable:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be kept aside"));
+        QVERIFY(devices.loadFrom(path) != Status_Ok);
+        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
+            devices.takeUnreadableFile();
+        QVERIFY(told);
+        QCOMPARE(told->path, path);
+        QVERIFY(told->copy.isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written over"));
+        QCOMPARE(devices.saveTo(path), Status_AccessDenied);
+        QByteArray after;
+        QCOMPARE(readFile(after, path), Status_Ok);
+        QCOMPARE(after, bytes);
+        QCOMPARE(devices.count(), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+        // Once the user mends it, it reads and is written again.
+        QCOMPARE(writeFile("<WellKnownAnalyzers/>", path), Status_Ok);
+        QCOMPARE(devices.loadFrom(path), Status_Ok);
+        QCOMPARE(devices.count(), 0);
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QCOMPARE(devices.saveTo(path), Status_Ok);
     }
 
     void simulatorsAreAddedOnceAndEditsSurvive()
