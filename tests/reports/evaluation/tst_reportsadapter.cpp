@@ -301,6 +301,41 @@ private slots:
         QCOMPARE(run.set.reportKind(), kind);
     }
 
+    // The Moldovan marker makes a norm of the GOST unbalance set the Moldovan kind, with its
+    // one-day period; a norm without that set stays its own kind with a week.
+    void moldovanMarkerNeedsTheGostUnbalanceSet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("moldovanMarker");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("periodSeconds");
+        QTest::newRow("EN 50160 low voltage, marked")
+            << QStringLiteral("en50160_lv_default.xml") << true << 0 << 604800;
+        QTest::newRow("EN 50160 high voltage, marked")
+            << QStringLiteral("en50160_hv_default.xml") << true << 1 << 604800;
+        QTest::newRow("Russian GOST")
+            << QStringLiteral("gost32144_lv_ru.xml") << false << 2 << 604800;
+        QTest::newRow("Russian GOST, marked")
+            << QStringLiteral("gost32144_lv_ru.xml") << true << 9 << 86400;
+        QTest::newRow("Moldovan GOST")
+            << QStringLiteral("gost32144_lv_md.xml") << false << 9 << 86400;
+    }
+    void moldovanMarkerNeedsTheGostUnbalanceSet()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, moldovanMarker);
+        QFETCH(int, kind);
+        QFETCH(int, periodSeconds);
+        Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.availability().isAvailable(NormParameters::VoltageWeek));
+        if (moldovanMarker)
+            setAvailable(norm, {NormParameters::MoldovanGost});
+        const Run run(rows(1), norm);
+        QCOMPARE(run.set.reportKind(), kind);
+        QCOMPARE(run.set.evaluationPeriodSeconds(), periodSeconds);
+        QCOMPARE(run.set.isGostFamily(), kind == 2 || kind == 9);
+    }
+
     void preparatoryOperations()
     {
         ReportsAdapter::Options options = defaultOptions();
