@@ -893,7 +893,7 @@ QString ReportsNorm::voltageCriteriaText(int powerClass) const
     const QString share = voltagePercentText(0, Time, 0, false, powerClass);
     const QString nominal = nominalVoltageText() + reportText("V") + QStringLiteral(" ");
     const QString band0 = nominal + voltageToleranceText(0, powerClass);
-    if (dataSet()->extendedVoltageSuppressed() || dataSet()->isEcuadorian())
+    if (dataSet()->reducedVoltageCriterion() || dataSet()->isEcuadorian())
         return criteriaText(share, band0);
     return reportText("At least %1% of values must be within tolerance %2. All values must be "
                       "within tolerance %3.")
@@ -971,7 +971,7 @@ QString ReportsNorm::phaseToPhaseCriteriaText() const
     const QString nominal =
         nominalPhaseToPhaseVoltageText() + reportText("V") + QStringLiteral(" ");
     const QString band0 = nominal + phaseToPhaseToleranceText(0);
-    if (dataSet()->extendedVoltageSuppressed())
+    if (dataSet()->reducedVoltageCriterion())
         return criteriaText(share, band0);
     return reportText("At least %1% of values must be within tolerance %2. All values must be "
                       "within tolerance %3.")

@@ -346,7 +346,8 @@ private slots:
         options.normModified = true;
         options.harmonicsCount = 40;
         options.polyphaseEvents = true;
-        options.eventFlagsIgnored = true;
+        options.reducedVoltageCriterion = true;
+        options.showMinMax = true;
         options.additionalAveraging = 14;
         options.quChartText = QStringLiteral("qu1");
         options.cosPhiChartText = QStringLiteral("cos1");
@@ -359,7 +360,8 @@ private slots:
         QVERIFY(run.set.isGost());
         QVERIFY(run.set.isGostFamily());
         QVERIFY(!run.set.isMoldovanGost());
-        QVERIFY(run.set.eventFlagsIgnored());
+        QVERIFY(run.set.reducedVoltageCriterion());
+        QVERIFY(run.set.showMinMax());
         QVERIFY(!run.set.isIeee519());
         run.adapter.getNorm();
         run.adapter.getUser();
