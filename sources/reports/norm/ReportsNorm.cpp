@@ -1645,20 +1645,24 @@ bool isUnknownChannel(int channel)
 
 } // namespace
 
-QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int powerClass) const
+bool ReportsNorm::hasPowerValues(int channel, int powerClass) const
 {
     if (isUnknownChannel(channel))
-        return reportNoValueText();
-    const ReportsDataPower* record = dataSet()->measurementStatistics();
+        return false;
     // Split classes: the phase of the power channel among the evaluated channels of the class,
     // with N and the total only in polyphase systems.
-    const bool available = powerClass == kAllSamples
-        ? record->isValid()
+    return powerClass == kAllSamples
+        ? dataSet()->measurementStatistics()->isValid()
         : dataSet()
               ->microinstallationPhases(powerClass, isPolyphaseSystem())
               .contains(phaseOfPowerChannel(channel));
-    if (!available)
+}
+
+QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int powerClass) const
+{
+    if (!hasPowerValues(channel, powerClass))
         return reportNoValueText();
+    const ReportsDataPower* record = dataSet()->measurementStatistics();
     if (kind == ReportsDataPower::Power_Factor) {
         qWarning("value not handled %d", kind);
         return QString();
