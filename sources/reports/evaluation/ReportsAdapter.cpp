@@ -547,6 +547,9 @@ void ReportsAdapter::getVoltagePhaseToPhase()
         if (series.isEmpty())
             continue;
         const int wire = wireOf(channel);
+        // As for the phase voltages: the pictures tell a line without values from a failing one.
+        record->setNoData(false, kWeekKind, wire, standardReport);
+        record->setNoData(false, kPartialKind, wire, standardReport);
         record->setValue(maximumOf(series), kWeekKind, Maximum, wire, standardReport);
         record->setValue(minimumOf(series), kWeekKind, Minimum, wire, standardReport);
         record->setValue(shareWithin(series, week.lower(), week.upper()), kWeekKind, InTolerance,

@@ -26,6 +26,7 @@
 #include "ReportsDataFrequency.h"
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLoader.h"
+#include "ReportsDataNominalValues.h"
 #include "ReportsDataNorm.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataPower.h"
@@ -619,6 +620,33 @@ private slots:
     // The voltage records and the check for evaluable data share one pass over the voltages of
     // every channel, each channel keeping its own series; a new check reads them afresh. The
     // maximum currents of every channel take one pass too.
+    // Phase-to-phase voltages of L12 only, 400 V nominal: the ranges are 360-440 V (95 %) and
+    // 340-440 V (all values); L12 has values, L23 and L31 are marked as without data.
+    void phaseToPhaseVoltage()
+    {
+        auto source = rows(20);
+        QVector<float> values = repeated(20, 400);
+        values[3] = 350;
+        source->setValues(column(234, 4, 130), values);
+        ReportsAdapter::Options options = defaultOptions();
+        options.phaseToPhaseVoltage = true;
+        Run run(std::move(source), en50160(), generatorData(3), options);
+        ReportsDataNominalValues nominal;
+        nominal.setValue(ReportsDataNominalValues::VoltagePhase2Phase, 400.0);
+        run.set.generalInfo().setNominalValues(nominal);
+        run.adapter.getVoltagePhaseToPhase();
+        const ReportsDataVoltage* record = run.set.voltagePhaseToPhase();
+        QCOMPARE(record->tolerance(0, standardReport).lower(), 360.0);
+        QCOMPARE(record->tolerance(1, standardReport).lower(), 340.0);
+        QCOMPARE(record->value(0, InTolerance, Vtl15::Wire_L1, standardReport), 95.0);
+        QCOMPARE(record->value(1, InTolerance, Vtl15::Wire_L1, standardReport), 100.0);
+        for (const int band : {0, 1}) {
+            QVERIFY(!record->hasNoData(band, Vtl15::Wire_L1, standardReport));
+            QVERIFY(record->hasNoData(band, Vtl15::Wire_L2, standardReport));
+            QVERIFY(record->hasNoData(band, Vtl15::Wire_L3, standardReport));
+        }
+    }
+
     void voltagesAndCurrentsReadOncePerRun()
     {
         auto source = rows(20);
