@@ -7,11 +7,13 @@
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal, and the
 // place and the note the user typed on the report's description page as typed. The run
 // command's fresh start (its card in the reader) gives a report whose voltages without values
-// are no failures.
+// are no failures, and a norm report made while another report screen is open comes to the
+// front and stays there.
 #include "AnalysisJourney.h"
 #include "CatalogueFiles.h"
 #include "INormDefinition.h"
 #include "MeasurementsPage.h"
+#include "ModelJourney.h"
 #include "Norm.h"
 #include "NormItemDefinition.h"
 #include "NormParameters.h"
@@ -31,9 +33,11 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwiReport50160.h"
+#include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsReport.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -60,6 +64,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
@@ -873,6 +879,53 @@ private slots:
         QVERIFY(plainText(html).contains(QRegularExpression(QStringLiteral(
             "Voltage L-L \\(95.00% of measurements\\) ?360.00 - 440.00 ?--- ?--- ?---"))));
         QVERIFY(!html.contains(QStringLiteral("CONTROL SIGNALS")));
+    }
+
+    // A report screen open before (the energy cost's), the analysis brought to the front again
+    // from the Window menu, and then the report according to standard: the norm report takes the
+    // report screen and stays in front once the main window is active again after the choice
+    // dialog, as the window manager makes it.
+    void normReportStaysInFrontOfTheAnalysis()
+    {
+        VtlTest::MessageAnswers messages;
+        Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
+        QVERIFY(preview);
+        QAction* energyCost = VtlTest::energyCostAction(*preview);
+        QTRY_VERIFY_WITH_TIMEOUT(energyCost->isEnabled(), VtlTest::kWaitTimeoutMs);
+        energyCost->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window()->findChild<Vtl15CwiReportEnergyCost*>(), kJobTimeoutMs);
+        auto* area = window()->findChild<QMdiArea*>();
+        QVERIFY(area);
+        QTRY_VERIFY(area->activeSubWindow()
+                    && qobject_cast<Vtl15CwsReport*>(area->activeSubWindow()->widget()));
+
+        // Window → the analysis.
+        QMdiSubWindow* analysis = nullptr;
+        for (QMdiSubWindow* shown : area->subWindowList()) {
+            if (qobject_cast<Vtl15CwsAnalysis*>(shown->widget()))
+                analysis = shown;
+        }
+        QVERIFY(analysis);
+        QAction* entry = nullptr;
+        for (QAction* listed :
+             window()->findChild<QMenu*>(QStringLiteral("menuWindow"))->actions()) {
+            if (!listed->isSeparator() && listed->text() == analysis->windowTitle())
+                entry = listed;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QTRY_COMPARE(area->activeSubWindow(), analysis);
+
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        QVERIFY(report);
+        // The main window active again after the choice dialog and the progress.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(area->activeSubWindow());
+        QVERIFY2(area->activeSubWindow()->isAncestorOf(report),
+                 area->activeSubWindow()->widget()->metaObject()->className());
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), area->activeSubWindow());
     }
 };
 
