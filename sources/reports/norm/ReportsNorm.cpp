@@ -295,11 +295,6 @@ void ReportsNorm::blockListForKind(QVector<HtmlReportBlockControlData>& result) 
             if (!set->hasRapidVoltageChanges())
                 removeBlock(list, Block_Rvc);
         }
-        // Control signals that were not evaluated (the norm sets them no limits and the analyzer
-        // records none, or the recording holds none) would fill their block with "---" alone:
-        // the block goes, as the picture leaves their items out.
-        if (!set->controlSignals()->available())
-            removeBlock(list, Block_ControlSignals);
         result += makeControlData(list, standardReport, dataAveraging);
         return;
     }

@@ -10,7 +10,6 @@
 #include "NormBlockLists.h"
 #include "NormReportKind.h"
 #include "ReportsData.h"
-#include "ReportsDataControlSignalsAll.h"
 #include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataSet.h"
 #include "ReportsDataUser.h"
@@ -236,8 +235,6 @@ private slots:
         set->setHasTangentPhi(tangent);
         set->setHarmonicsOrderCount(harmonics);
         set->setAveraging(13);
-        // A recording whose control signals were evaluated.
-        set->controlSignals()->setAvailable(true);
         const QVector<HtmlReportBlockControlData> records = builder(data).blockList();
         QCOMPARE(types(records), blocks);
         QCOMPARE(powerClasses(records), QList<int>{3});
@@ -260,7 +257,6 @@ private slots:
         set->setHasPhaseToPhaseVoltage(true);
         set->setHarmonicsOrderCount(40);
         set->setAveraging(9);
-        set->controlSignals()->setAvailable(true);
         const QVector<HtmlReportBlockControlData> records = builder(data).blockList();
         QCOMPARE(types(records), (Types{1, 42, 10, 33, 8, 44, 46, 6, 0, 28, 45, 2, 5, 4, 38, 3}));
         QList<int> standard;
@@ -275,39 +271,6 @@ private slots:
         QCOMPARE(
             standard,
             (QList<int>{255, 255, 255, 13, 7, 13, 13, 17, 13, 13, 13, 13, 255, 255, 255, 255}));
-    }
-
-    // Control signals that were not evaluated leave no block of "---" behind, in the EN 50160
-    // kinds and the percentile kind alike; evaluated ones keep it.
-    void controlSignalsBlockOnlyWhereEvaluated_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("evaluated");
-        for (const int kind : {int(NormKind_FrequencyNoSync), int(NormKind_LimitsNotSpecified),
-                               int(NormKind_VoltagePercentile)}) {
-            for (const bool evaluated : {false, true})
-                QTest::newRow(qPrintable(QStringLiteral("kind %1, %2")
-                                             .arg(kind)
-                                             .arg(evaluated ? "evaluated" : "not evaluated")))
-                    << kind << evaluated;
-        }
-    }
-    void controlSignalsBlockOnlyWhereEvaluated()
-    {
-        QFETCH(int, kind);
-        QFETCH(bool, evaluated);
-        ReportsData data;
-        ReportsDataSet* set = data.dataSet();
-        set->setFrequencyNoSync(kind != NormKind_VoltagePercentile);
-        set->setLimitsNotSpecified(kind == NormKind_LimitsNotSpecified);
-        set->setVoltagePercentileNorm(kind == NormKind_VoltagePercentile);
-        QCOMPARE(set->reportKind(), kind);
-        set->setHarmonicsOrderCount(40);
-        set->controlSignals()->setAvailable(evaluated);
-        const QList<int> blocks = types(builder(data).blockList());
-        QCOMPARE(blocks.contains(Block_ControlSignals), evaluated);
-        // The neighbours stay.
-        QVERIFY(blocks.contains(Block_VoltageHarmonics) && blocks.contains(Block_EventsStatistics));
     }
 
     void unrecognisedNormIsKind10()

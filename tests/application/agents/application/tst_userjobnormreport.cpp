@@ -638,15 +638,14 @@ private slots:
             QVERIFY2(!warning.contains(QStringLiteral("not handled")), qPrintable(warning));
         }
 
-        // The blocks of the EN 50160 list, in its order, the week's events among them; the
-        // recording keeps no control signals, which have no block then.
-        QVERIFY(!html.contains(QStringLiteral("CONTROL SIGNALS")));
+        // The blocks of the EN 50160 list, in its order, the week's events among them.
         const QStringList titles = {
             QStringLiteral("MEASUREMENTS STATISTICS"),
             QStringLiteral(">FREQUENCY "),
             QStringLiteral(">VOLTAGE "),
             QStringLiteral("FLICKER PLT"),
             QStringLiteral("VOLTAGE UNBALANCE"),
+            QStringLiteral("CONTROL SIGNALS"),
             QStringLiteral("EVENTS STATISTICS"),
             QStringLiteral("ADDITIONAL INFORMATION - EVENTS"),
         };
