@@ -121,7 +121,9 @@ bool NormData::isGostWithoutMoldovan() const
 
 bool NormData::isMoldovanGost() const
 {
-    return m_availability.isAvailable(NormParameters::MoldovanGost);
+    // The Moldovan marker names a variant of the GOST norm: without the GOST unbalance set a
+    // norm is no GOST norm of any kind, whatever its marker says.
+    return isGostFamily() && m_availability.isAvailable(NormParameters::MoldovanGost);
 }
 
 bool NormData::hasVoltageHarmonicsExtended() const

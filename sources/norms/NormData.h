@@ -52,6 +52,7 @@ public:
     // All four unbalance checks (GOST 32144, Russian and Moldovan).
     virtual bool isGostFamily() const;
     virtual bool isGostWithoutMoldovan() const;
+    // The GOST family with the MoldovanGost marker.
     virtual bool isMoldovanGost() const;
     // VoltageHarmonicsExtended, and not the micro-installation norm.
     virtual bool hasVoltageHarmonicsExtended() const;

@@ -286,6 +286,8 @@ void TstNormData::kindsOfNorm_data()
     QTest::newRow("gost needs all four") << QList<int>{7, 14, 16} << "gost" << false;
     QTest::newRow("moldovan gost") << (gost + QList<int>{32}) << "moldovan" << true;
     QTest::newRow("gost without moldovan") << (gost + QList<int>{32}) << "gostOnly" << false;
+    QTest::newRow("moldovan marker without the gost set")
+        << QList<int>{2, 3, 32} << "moldovan" << false;
     QTest::newRow("no-sync") << QList<int>{2, 3} << "noSync" << true;
     QTest::newRow("no-sync ecuadorian") << QList<int>{2, 3, 33} << "noSync" << false;
     QTest::newRow("limits not specified") << QList<int>{25} << "limits" << true;

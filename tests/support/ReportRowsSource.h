@@ -68,6 +68,10 @@ public:
     {
         return !m_missing.contains(measureType);
     }
+    bool keepsColumn(const Vtl15::Vtl15CmgValueTypeWithUnit& column) const override
+    {
+        return !m_unstored.contains(column);
+    }
     bool isFirmwareCurrent() const override { return m_firmwareCurrent; }
 
 private:

@@ -160,8 +160,10 @@ public:
     void setIeee519(bool value) { m_isIeee519 = value; }
 
     // Options the generation was started with.
-    bool eventFlagsIgnored() const { return m_eventFlagsIgnored; }
-    void setEventFlagsIgnored(bool value) { m_eventFlagsIgnored = value; }
+    // The report option "Only 95% time for Un" (off: "95% and 100% time for Un"): the voltages
+    // carry no check of all values, and their criterion sentences name the required share only.
+    bool reducedVoltageCriterion() const { return m_reducedVoltageCriterion; }
+    void setReducedVoltageCriterion(bool value) { m_reducedVoltageCriterion = value; }
     bool polyphaseEvents() const { return m_polyphaseEvents; }
     void setPolyphaseEvents(bool value) { m_polyphaseEvents = value; }
     bool hasRapidVoltageChanges() const { return m_hasRapidVoltageChanges; }
@@ -170,13 +172,12 @@ public:
     void setHasPhaseToPhaseVoltage(bool value) { m_hasPhaseToPhaseVoltage = value; }
     bool hasTangentPhi() const { return m_hasTangentPhi; }
     void setHasTangentPhi(bool value) { m_hasTangentPhi = value; }
-    bool extendedVoltageSuppressed() const { return m_extendedVoltageSuppressed; }
-    void setExtendedVoltageSuppressed(bool value) { m_extendedVoltageSuppressed = value; }
     bool hasEvents() const { return m_hasEvents; }
     void setHasEvents(bool value) { m_hasEvents = value; }
     int harmonicsOrderCount() const { return m_harmonicsOrderCount; }
     void setHarmonicsOrderCount(int value) { m_harmonicsOrderCount = value; }
-    // The report option "Show MIN/MAX" (off: "Hide MIN/MAX").
+    // The report option "Show MIN/MAX" (off: "Hide MIN/MAX"): under a norm with extended voltage
+    // harmonics the frequency and voltage tables keep their maximum and minimum rows only when set.
     bool showMinMax() const { return m_showMinMax; }
     void setShowMinMax(bool value) { m_showMinMax = value; }
     bool showActivePowerRows() const { return m_showActivePowerRows; }
@@ -272,12 +273,11 @@ private:
     bool m_isEcuadorian = false;
     bool m_isIeee519 = false;
 
-    bool m_eventFlagsIgnored = false;
+    bool m_reducedVoltageCriterion = false;
     bool m_polyphaseEvents = false;
     bool m_hasRapidVoltageChanges = false;
     bool m_hasPhaseToPhaseVoltage = false;
     bool m_hasTangentPhi = false;
-    bool m_extendedVoltageSuppressed = false;
     bool m_hasEvents = false;
     int m_harmonicsOrderCount = 0;
     bool m_showMinMax = false;

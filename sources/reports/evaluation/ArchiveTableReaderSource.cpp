@@ -78,15 +78,22 @@ ArchiveTableReaderSource::create(quint8 averaging,
     // The evaluation asks for every quantity a norm evaluates; a recording keeps those its
     // configuration registered. A quantity it does not keep has no table, which is no fault of
     // the recording's entries (the factory warns of a table it cannot attach).
-    const QVector<Vtl15::Vtl15CmgValueTypeWithUnit> stored = storedColumns(columns);
-    for (const Vtl15::Vtl15CmgValueTypeWithUnit& column : stored) {
-        if (!Vtl15::Vtl15CestAggregateA1TableReaderFactory::serves(m_files, column))
+    for (const Vtl15::Vtl15CmgValueTypeWithUnit& column : columns) {
+        if (!keepsColumn(column))
             return nullptr;
     }
+    const QVector<Vtl15::Vtl15CmgValueTypeWithUnit> stored = storedColumns(columns);
     // The plain A1 reader over the recording's settings, as the analysis views make it.
     return Vtl15::Vtl15CestAggregateA1TableReaderFactory::create(
         *m_archive, Vtl15::Averaging(averaging), m_files, stored, period, loadCurrentFirst,
         loadCurrentSecond, m_readerContext, m_schema->settings());
+}
+
+bool ArchiveTableReaderSource::keepsColumn(const Vtl15::Vtl15CmgValueTypeWithUnit& column) const
+{
+    return m_schema && m_schema->a1Schema()
+        && Vtl15::Vtl15CestAggregateA1TableReaderFactory::serves(m_files,
+                                                                 storedColumns({column}).first());
 }
 
 bool ArchiveTableReaderSource::offersMeasureType(quint8 measureType) const

@@ -35,6 +35,7 @@ public:
            const Vtl15::Vtl15CmtDateTimeRange& period, double loadCurrentFirst,
            double loadCurrentSecond) const override;
     bool offersMeasureType(quint8 measureType) const override;
+    bool keepsColumn(const Vtl15::Vtl15CmgValueTypeWithUnit& column) const override;
     bool isFirmwareCurrent() const override { return m_firmwareCurrent; }
 
     // The schema point of the archive's recording (0, 1 or 3).

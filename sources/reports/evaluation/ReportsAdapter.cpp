@@ -243,7 +243,7 @@ ReportsAdapter::ReportsAdapter(ReportsDataSet& dataSet, const IReportsGeneralInf
     m_dataSet.setHasPhaseToPhaseVoltage(options.phaseToPhaseVoltage);
     m_dataSet.setHasRapidVoltageChanges(options.rapidVoltageChanges);
     m_dataSet.setHasTangentPhi(options.tangentPhi);
-    m_dataSet.setExtendedVoltageSuppressed(options.extendedVoltageSuppressed);
+    m_dataSet.setShowMinMax(options.showMinMax);
     m_dataSet.setHasEvents(options.events);
     m_dataSet.setShowActivePowerRows(options.activePowerRows);
     m_dataSet.setAveraging(options.additionalAveraging);
@@ -254,7 +254,7 @@ void ReportsAdapter::copyNormFlags()
 {
     m_dataSet.setGost(m_norm.isGostWithoutMoldovan());
     m_dataSet.setMoldovanGost(m_norm.isMoldovanGost());
-    m_dataSet.setEventFlagsIgnored(m_options.eventFlagsIgnored);
+    m_dataSet.setReducedVoltageCriterion(m_options.reducedVoltageCriterion);
     m_dataSet.setExtendedVoltageHarmonics(m_norm.hasVoltageHarmonicsExtended());
     m_dataSet.setExtendedVoltageHarmonicsThresholds(m_norm.hasVoltageHarmonicsExtendedThresholds());
     m_dataSet.setFrequencyNoSync(m_norm.hasFrequencyNoSync());
@@ -461,7 +461,7 @@ void ReportsAdapter::getVoltage()
         const IReportsGeneralInfo::KeyTable table = m_reader.readPowerLimited(
             a, 0, kPhaseVoltage, m_reader.voltageChannels(), Reader::kAggregated);
         for (ReportsPowerZero g : m_reader.powerClasses(false)) {
-            if (!m_options.eventFlagsIgnored)
+            if (!m_options.reducedVoltageCriterion)
                 record->setCheckRequired(isAvailable(NormParameters::VoltageWeek), weekKind, g);
             record->setCheckRequired(isAvailable(NormParameters::VoltagePartial), partialKind, g);
             Range week(lowerLimit(NormParameters::VoltageWeek),
@@ -521,7 +521,7 @@ void ReportsAdapter::getVoltagePhaseToPhase()
     if (!m_options.phaseToPhaseVoltage || isIeee519())
         return;
     auto record = std::make_unique<ReportsDataVoltage>();
-    if (!m_options.eventFlagsIgnored) {
+    if (!m_options.reducedVoltageCriterion) {
         record->setCheckRequired(isAvailable(NormParameters::VoltageWeek), kWeekKind,
                                  standardReport);
     }
@@ -547,6 +547,9 @@ void ReportsAdapter::getVoltagePhaseToPhase()
         if (series.isEmpty())
             continue;
         const int wire = wireOf(channel);
+        // As for the phase voltages: the pictures tell a line without values from a failing one.
+        record->setNoData(false, kWeekKind, wire, standardReport);
+        record->setNoData(false, kPartialKind, wire, standardReport);
         record->setValue(maximumOf(series), kWeekKind, Maximum, wire, standardReport);
         record->setValue(minimumOf(series), kWeekKind, Minimum, wire, standardReport);
         record->setValue(shareWithin(series, week.lower(), week.upper()), kWeekKind, InTolerance,

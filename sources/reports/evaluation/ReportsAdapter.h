@@ -59,8 +59,10 @@ public:
         // Short-circuit current Isc, A.
         double shortCircuitCurrent = 0.0;
         bool frequencySynchronisation = true;
-        bool eventFlagsIgnored = false;
-        bool extendedVoltageSuppressed = false;
+        // "Only 95% time for Un": the voltages are checked against the required share only.
+        bool reducedVoltageCriterion = false;
+        // "Show MIN/MAX".
+        bool showMinMax = false;
         bool events = false;
         double nec22087CircuitRating = 0.0;
         double nec22087DeviceCurrent = 0.0;
@@ -83,7 +85,7 @@ public:
     };
 
     // Writes the options that the data set keeps (polyphase events, harmonics count, phase-to-
-    // phase voltage, rapid voltage changes, tan phi, extended voltage, events, active power rows,
+    // phase voltage, rapid voltage changes, tan phi, MIN/MAX, events, active power rows,
     // the additional averaging, the raised IEEE 519 THD limits) into the data set at once.
     // availability may be null: then the analyzer provides no control signals and no
     // interharmonics.

@@ -2,6 +2,7 @@
 
 #include "EventSourceMapping.h"
 #include "ReportsAdapter.h"
+#include "ReportsEvaluationLogging.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15AnalyzerType.h"
 #include "Vtl15Averaging.h"
@@ -210,6 +211,19 @@ bool ReportsDataLoader::walkReader(quint8 averaging, const Columns& columns,
     return true;
 }
 
+void ReportsDataLoader::tellNoReader(const Columns& columns, const char* warning) const
+{
+    if (m_source) {
+        for (const Column& column : columns) {
+            if (!m_source->keepsColumn(column)) {
+                qCDebug(lcReportsEvaluation) << "the recording keeps no" << column;
+                return;
+            }
+        }
+    }
+    qWarning() << warning;
+}
+
 ReportsDataLoader::ValueVector
 ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flagMode,
                               const Vtl15CmtDateTimeRange& period, const Column* powerColumn,
@@ -268,12 +282,11 @@ ReportsDataLoader::ClassTable
 ReportsDataLoader::valuesByPowerClass(int flagMode, const Columns& columns,
                                       const Reports::ReportsPowerZeroLimit& limit) const
 {
-    const auto noReaders = [] {
-        qWarning() << "Unable to create table readerLowStream or readerFastStream";
+    const char* const noReaders = "Unable to create table readerLowStream or readerFastStream";
+    if (columns.isEmpty() || !limit.hasValueTypes() || !m_source) {
+        qWarning() << noReaders;
         return ClassTable();
-    };
-    if (columns.isEmpty() || !limit.hasValueTypes() || !m_source)
-        return noReaders();
+    }
     const Column power = limit.valueTypes().last();
     std::unique_ptr<Vtl15IestTableReader> fast = m_source->create(
         quint8(power.averaging()), {power}, m_period, m_loadCurrentFirst, m_loadCurrentSecond);
@@ -281,8 +294,10 @@ ReportsDataLoader::valuesByPowerClass(int flagMode, const Columns& columns,
         ? m_source->create(quint8(columns.last().averaging()), columns, m_period,
                            m_loadCurrentFirst, m_loadCurrentSecond)
         : nullptr;
-    if (!fast || !low)
-        return noReaders();
+    if (!fast || !low) {
+        tellNoReader(Columns{power} + columns, noReaders);
+        return ClassTable();
+    }
     const int valueColumn = valueColumnOf(columns);
     const Column& valueType = columns.at(valueColumn < columns.size() ? valueColumn : 0);
     ClassTable result;
@@ -400,7 +415,7 @@ ReportsDataLoader::readFlagWords(quint8 averaging, int flagMode, const Columns& 
     std::unique_ptr<Vtl15IestTableReader> reader =
         m_source ? m_source->create(averaging, order, m_period, qQNaN(), qQNaN()) : nullptr;
     if (!reader) {
-        qWarning() << "Unable to create table reader";
+        tellNoReader(order, "Unable to create table reader");
         return ColumnTable();
     }
     ColumnTable result;
@@ -509,7 +524,7 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValuesWithPowerFilter(
             }
         });
     if (!walked)
-        qWarning() << "Unable to create table reader";
+        tellNoReader(order, "Unable to create table reader");
     return result;
 }
 
@@ -550,7 +565,7 @@ ReportsDataLoader::incrementsByPowerClass(quint8 averaging, int flagMode, const 
             }
         });
     if (!walked)
-        qWarning() << "Unable to create table reader";
+        tellNoReader(order, "Unable to create table reader");
     return result;
 }
 
@@ -606,7 +621,7 @@ ReportsDataLoader::columnValuesByPowerKey(quint8 averaging, int flagMode, const 
             }
         });
     if (!walked)
-        qWarning() << "Unable to create table reader";
+        tellNoReader(order, "Unable to create table reader");
     return result;
 }
 

@@ -128,6 +128,9 @@ private:
     {
         return walk(averaging, columns, period, std::forward<RowFunction>(perRow), [](int) {});
     }
+    // Tells that no reader of the columns was made: a debug line when the recording does not
+    // keep one of them (a normal situation), else the warning.
+    void tellNoReader(const Columns& columns, const char* warning) const;
     // As walk, perRow(reader, t) asking the reader standing on each row.
     template <typename RowFunction>
     bool walkReader(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,

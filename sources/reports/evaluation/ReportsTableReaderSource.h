@@ -24,6 +24,13 @@ public:
            double loadCurrentSecond) const = 0;
     // Whether the recording's aggregated-data schema holds the measure type.
     virtual bool offersMeasureType(quint8 measureType) const = 0;
+    // Whether the recording keeps the column: create makes no reader of a column it does not
+    // keep, which is no failure (a recording keeps what its configuration registered).
+    virtual bool keepsColumn(const Vtl15::Vtl15CmgValueTypeWithUnit& column) const
+    {
+        Q_UNUSED(column)
+        return true;
+    }
     // Whether the firmware of the recording's analyzer is at least its model's current version;
     // older firmware marks the flicker samples in the flag words the loader tests itself.
     virtual bool isFirmwareCurrent() const { return true; }

@@ -893,7 +893,7 @@ QString ReportsNorm::voltageCriteriaText(int powerClass) const
     const QString share = voltagePercentText(0, Time, 0, false, powerClass);
     const QString nominal = nominalVoltageText() + reportText("V") + QStringLiteral(" ");
     const QString band0 = nominal + voltageToleranceText(0, powerClass);
-    if (dataSet()->extendedVoltageSuppressed() || dataSet()->isEcuadorian())
+    if (dataSet()->reducedVoltageCriterion() || dataSet()->isEcuadorian())
         return criteriaText(share, band0);
     return reportText("At least %1% of values must be within tolerance %2. All values must be "
                       "within tolerance %3.")
@@ -971,7 +971,7 @@ QString ReportsNorm::phaseToPhaseCriteriaText() const
     const QString nominal =
         nominalPhaseToPhaseVoltageText() + reportText("V") + QStringLiteral(" ");
     const QString band0 = nominal + phaseToPhaseToleranceText(0);
-    if (dataSet()->extendedVoltageSuppressed())
+    if (dataSet()->reducedVoltageCriterion())
         return criteriaText(share, band0);
     return reportText("At least %1% of values must be within tolerance %2. All values must be "
                       "within tolerance %3.")
@@ -1640,20 +1640,24 @@ bool isUnknownChannel(int channel)
 
 } // namespace
 
-QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int powerClass) const
+bool ReportsNorm::hasPowerValues(int channel, int powerClass) const
 {
     if (isUnknownChannel(channel))
-        return reportNoValueText();
-    const ReportsDataPower* record = dataSet()->measurementStatistics();
+        return false;
     // Split classes: the phase of the power channel among the evaluated channels of the class,
     // with N and the total only in polyphase systems.
-    const bool available = powerClass == kAllSamples
-        ? record->isValid()
+    return powerClass == kAllSamples
+        ? dataSet()->measurementStatistics()->isValid()
         : dataSet()
               ->microinstallationPhases(powerClass, isPolyphaseSystem())
               .contains(phaseOfPowerChannel(channel));
-    if (!available)
+}
+
+QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int powerClass) const
+{
+    if (!hasPowerValues(channel, powerClass))
         return reportNoValueText();
+    const ReportsDataPower* record = dataSet()->measurementStatistics();
     if (kind == ReportsDataPower::Power_Factor) {
         qWarning("value not handled %d", kind);
         return QString();

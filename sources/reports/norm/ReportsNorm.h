@@ -266,8 +266,12 @@ public:
     QString longestEventDurationText(int powerClass) const;
     bool hasPolyphaseEvents() const;
 
-    // Power (kind = power quantity; channel = measure channel code).
+    // Power (kind = power quantity; channel = measure channel code). The power factor (kind 6)
+    // is no quantity of the power table: it warns and gives an empty text where the table has
+    // values of the channel, "---" where it has none.
     QString powerValueText(int kind, int channel, quint8 averaging, int powerClass) const;
+    // Whether the power table has values of the channel for the power class.
+    bool hasPowerValues(int channel, int powerClass) const;
     QString chilePowerValueText(int kind, int channel) const;
     // The largest current of a measure channel, two decimals.
     QString chileValueText(int channel) const;

@@ -30,7 +30,7 @@ QImage ReportsEcuadorianNormProbabilityPlot::generatePlotImage(bool wide)
     const ReportsDataVoltage& voltage = *set.voltage();
     if (voltage.isCheckRequired(0, kAllSamples))
         items << voltageItem(voltage, plotText("Voltage"), 0, voltageShare(voltage, 0, kAllSamples),
-                             phases, kAllSamples, false);
+                             phases, kAllSamples, true);
     items << thdItem(0, plotText("THD"), harmonicsShare(0, kThdOrder, kAllSamples), phases,
                      kAllSamples, 0, false);
     items << harmonicsItem(0, kHarmonicsOrderLimit, plotText("Harmonics [to 50]"),

@@ -44,7 +44,7 @@ QImage ReportsGostNormProbabilityPlot::generatePlotImage(bool wide)
     const ReportsDataVoltage& voltage = *set.voltage();
     if (voltage.isCheckRequired(1, kAllSamples))
         items << voltageItem(voltage, shareTitle("Voltage (%1% of measurements)", kFullShare), 1,
-                             kFullShare, phases, kAllSamples, false);
+                             kFullShare, phases, kAllSamples, true);
 
     const QVector<QPair<const ReportsDataAsymmetry*, const char*>> unbalances = {
         {set.unbalanceNegative(), "K<sub>2U</sub> factor (%1% of measurements)"},

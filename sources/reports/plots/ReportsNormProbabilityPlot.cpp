@@ -337,11 +337,11 @@ void ReportsNormProbabilityPlot::addPhaseVoltagePair(QVector<ReportsProbabilityP
     if (voltage.isCheckRequired(0, kAllSamples)) {
         const double required = voltageShare(voltage, 0, kAllSamples);
         items << voltageItem(voltage, shareTitle(title, required), 0, required, channels,
-                             kAllSamples, false);
+                             kAllSamples, true);
     }
     if (voltage.isCheckRequired(1, kAllSamples))
         items << voltageItem(voltage, shareTitle(title, kFullShare), 1, kFullShare, channels,
-                             kAllSamples, false);
+                             kAllSamples, true);
 }
 
 void ReportsNormProbabilityPlot::addVoltagePair(QVector<ReportsProbabilityPlotItem>& items,

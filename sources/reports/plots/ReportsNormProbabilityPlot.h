@@ -78,7 +78,8 @@ protected:
     double tddShare(int key) const;
 
     // Item builders: every row gets the given limit; with noDataTest a row without values is a
-    // "No data" message. Flicker and frequency rows always pass their status test.
+    // "No data" message (the voltage items of every picture ask for it: a voltage that was not
+    // recorded is no failure). Flicker and frequency rows always pass their status test.
     ReportsProbabilityPlotItem frequencyItem(const QString& title, int band, double limit,
                                              int powerClass) const;
     ReportsProbabilityPlotItem voltageItem(const ReportsDataVoltage& record, const QString& title,
@@ -107,7 +108,8 @@ protected:
 
     // The frequency items of bands 0 (its required share) and 1 (100 %) for all samples.
     void addFrequencyPair(QVector<ReportsProbabilityPlotItem>& items) const;
-    // The phase-voltage items of the bands that the norm checks, for all samples.
+    // The phase-voltage items of the bands that the norm checks, for all samples; a phase without
+    // values is a "No data" row.
     void addPhaseVoltagePair(QVector<ReportsProbabilityPlotItem>& items,
                              const QList<int>& channels) const;
     // The item pairs of the micro-installation pictures: one item per band or record key, each

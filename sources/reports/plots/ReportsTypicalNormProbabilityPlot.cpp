@@ -33,11 +33,11 @@ QImage ReportsTypicalNormProbabilityPlot::generatePlotImage(bool wide)
     if (lineToLine.isCheckRequired(0, kAllSamples)) {
         const double required = voltageShare(lineToLine, 0, kAllSamples);
         items << voltageItem(lineToLine, shareTitle(lineTitle, required), 0, required, lines,
-                             kAllSamples, false, true);
+                             kAllSamples, true, true);
     }
     if (lineToLine.isCheckRequired(1, kAllSamples))
         items << voltageItem(lineToLine, shareTitle(lineTitle, kFullShare), 1, kFullShare, lines,
-                             kAllSamples, false, true);
+                             kAllSamples, true, true);
 
     const ReportsDataVoltagePercentile& percentile = *set.voltagePercentile();
     if (percentile.isCheckRequired()) {

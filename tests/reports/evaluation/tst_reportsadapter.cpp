@@ -26,6 +26,7 @@
 #include "ReportsDataFrequency.h"
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLoader.h"
+#include "ReportsDataNominalValues.h"
 #include "ReportsDataNorm.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataPower.h"
@@ -301,6 +302,41 @@ private slots:
         QCOMPARE(run.set.reportKind(), kind);
     }
 
+    // The Moldovan marker makes a norm of the GOST unbalance set the Moldovan kind, with its
+    // one-day period; a norm without that set stays its own kind with a week.
+    void moldovanMarkerNeedsTheGostUnbalanceSet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("moldovanMarker");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("periodSeconds");
+        QTest::newRow("EN 50160 low voltage, marked")
+            << QStringLiteral("en50160_lv_default.xml") << true << 0 << 604800;
+        QTest::newRow("EN 50160 high voltage, marked")
+            << QStringLiteral("en50160_hv_default.xml") << true << 1 << 604800;
+        QTest::newRow("Russian GOST")
+            << QStringLiteral("gost32144_lv_ru.xml") << false << 2 << 604800;
+        QTest::newRow("Russian GOST, marked")
+            << QStringLiteral("gost32144_lv_ru.xml") << true << 9 << 86400;
+        QTest::newRow("Moldovan GOST")
+            << QStringLiteral("gost32144_lv_md.xml") << false << 9 << 86400;
+    }
+    void moldovanMarkerNeedsTheGostUnbalanceSet()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, moldovanMarker);
+        QFETCH(int, kind);
+        QFETCH(int, periodSeconds);
+        Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.availability().isAvailable(NormParameters::VoltageWeek));
+        if (moldovanMarker)
+            setAvailable(norm, {NormParameters::MoldovanGost});
+        const Run run(rows(1), norm);
+        QCOMPARE(run.set.reportKind(), kind);
+        QCOMPARE(run.set.evaluationPeriodSeconds(), periodSeconds);
+        QCOMPARE(run.set.isGostFamily(), kind == 2 || kind == 9);
+    }
+
     void preparatoryOperations()
     {
         ReportsAdapter::Options options = defaultOptions();
@@ -311,7 +347,8 @@ private slots:
         options.normModified = true;
         options.harmonicsCount = 40;
         options.polyphaseEvents = true;
-        options.eventFlagsIgnored = true;
+        options.reducedVoltageCriterion = true;
+        options.showMinMax = true;
         options.additionalAveraging = 14;
         options.quChartText = QStringLiteral("qu1");
         options.cosPhiChartText = QStringLiteral("cos1");
@@ -324,7 +361,8 @@ private slots:
         QVERIFY(run.set.isGost());
         QVERIFY(run.set.isGostFamily());
         QVERIFY(!run.set.isMoldovanGost());
-        QVERIFY(run.set.eventFlagsIgnored());
+        QVERIFY(run.set.reducedVoltageCriterion());
+        QVERIFY(run.set.showMinMax());
         QVERIFY(!run.set.isIeee519());
         run.adapter.getNorm();
         run.adapter.getUser();
@@ -582,6 +620,33 @@ private slots:
     // The voltage records and the check for evaluable data share one pass over the voltages of
     // every channel, each channel keeping its own series; a new check reads them afresh. The
     // maximum currents of every channel take one pass too.
+    // Phase-to-phase voltages of L12 only, 400 V nominal: the ranges are 360-440 V (95 %) and
+    // 340-440 V (all values); L12 has values, L23 and L31 are marked as without data.
+    void phaseToPhaseVoltage()
+    {
+        auto source = rows(20);
+        QVector<float> values = repeated(20, 400);
+        values[3] = 350;
+        source->setValues(column(234, 4, 130), values);
+        ReportsAdapter::Options options = defaultOptions();
+        options.phaseToPhaseVoltage = true;
+        Run run(std::move(source), en50160(), generatorData(3), options);
+        ReportsDataNominalValues nominal;
+        nominal.setValue(ReportsDataNominalValues::VoltagePhase2Phase, 400.0);
+        run.set.generalInfo().setNominalValues(nominal);
+        run.adapter.getVoltagePhaseToPhase();
+        const ReportsDataVoltage* record = run.set.voltagePhaseToPhase();
+        QCOMPARE(record->tolerance(0, standardReport).lower(), 360.0);
+        QCOMPARE(record->tolerance(1, standardReport).lower(), 340.0);
+        QCOMPARE(record->value(0, InTolerance, Vtl15::Wire_L1, standardReport), 95.0);
+        QCOMPARE(record->value(1, InTolerance, Vtl15::Wire_L1, standardReport), 100.0);
+        for (const int band : {0, 1}) {
+            QVERIFY(!record->hasNoData(band, Vtl15::Wire_L1, standardReport));
+            QVERIFY(record->hasNoData(band, Vtl15::Wire_L2, standardReport));
+            QVERIFY(record->hasNoData(band, Vtl15::Wire_L3, standardReport));
+        }
+    }
+
     void voltagesAndCurrentsReadOncePerRun()
     {
         auto source = rows(20);

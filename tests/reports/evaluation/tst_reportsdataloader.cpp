@@ -12,6 +12,7 @@
 #include "ReportsDataLoader.h"
 
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtTest/QtTest>
 
@@ -473,6 +474,54 @@ private slots:
         QFETCH(bool, expected);
         QCOMPARE(ReportsDataLoader::canEvaluateRecording(clamps, polish, unbalance, mode, analyzer),
                  expected);
+    }
+
+    // A recording that does not keep a column the evaluation asks for is no failure: the read
+    // gives nothing, without a warning (a source that makes no reader at all warns, above).
+    void readsOfAColumnTheRecordingDoesNotKeep_data()
+    {
+        QTest::addColumn<int>("read");
+        QTest::newRow("flicker with its flag words") << 0;
+        QTest::newRow("values by power key") << 1;
+        QTest::newRow("increments by power class") << 2;
+        QTest::newRow("power filter") << 3;
+        QTest::newRow("values by power class") << 4;
+    }
+    void readsOfAColumnTheRecordingDoesNotKeep()
+    {
+        QFETCH(int, read);
+        auto source = rowsSource();
+        source->setUnstored({kPltL1, kVoltage, kCurrentL2});
+        const ReportsDataLoader loader = loaderOver(std::move(source));
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        QStringList warnings;
+        bool empty = false;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            switch (read) {
+            case 0:
+                empty =
+                    loader.columnValues({kFlags, kSecondaryFlags, kPltL1}, kAveraging, 0).isEmpty();
+                break;
+            case 1:
+                empty = loader.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {kPowerL1}, limit)
+                            .isEmpty();
+                break;
+            case 2:
+                empty = loader.incrementsByPowerClass(kAveraging, 0, {kFlags, kCurrentL2}, limit)
+                            .isEmpty();
+                break;
+            case 3:
+                empty = loader
+                            .columnValuesWithPowerFilter(kAveraging, 0, {kVoltage}, kPowerL1, true,
+                                                         limit)
+                            .isEmpty();
+                break;
+            default: empty = loader.valuesByPowerClass(0, {kFlags, kVoltage}, limit).isEmpty();
+            }
+        }
+        QVERIFY(empty);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void timedValuesAndNoReader()

@@ -662,6 +662,7 @@ private slots:
         QTest::newRow("long forms") << false << false << false << false;
         QTest::newRow("Ecuadorian norm") << true << false << true << false;
         QTest::newRow("only 95 % time for Un") << false << true << true << true;
+        QTest::newRow("Ecuadorian norm, only 95 % time for Un") << true << true << true << true;
     }
 
     void voltageCriteriaForms()
@@ -672,7 +673,9 @@ private slots:
         QFETCH(bool, shortPhaseToPhase);
         Report report;
         report.set()->setEcuadorian(ecuadorian);
-        report.set()->setExtendedVoltageSuppressed(reduced);
+        report.set()->setReducedVoltageCriterion(reduced);
+        // MIN/MAX is no matter of the criterion.
+        report.set()->setShowMinMax(!reduced);
         report.set()->voltage()->setNominalVoltage(230.0);
         report.set()->voltagePhaseToPhase()->setNominalVoltage(400.0);
         const QString allValues = QStringLiteral("All values must be within tolerance");

@@ -81,8 +81,10 @@ struct Report
     {
         record->setCheckRequired(true, band, kAll);
         record->setValue(required, band, Time, 0, kAll);
-        for (const int phase : {1, 2, 4})
+        for (const int phase : {1, 2, 4}) {
             record->setValue(96.0 + phase, band, InTolerance, phase, kAll);
+            record->setNoData(false, band, phase, kAll);
+        }
     }
 
     template <typename Plot, typename... Args>
@@ -184,6 +186,44 @@ private slots:
         QVERIFY(std::isnan(upper->entry(0).value()));
         QCOMPARE(upper->entry(1).value(), 100.0);
         QCOMPARE(upper->entry(1).limit(), 100.0);
+    }
+
+    // A voltage the recording does not hold is no failure: its rows say "No data" instead of a
+    // red bar, in the L-N items (here L2) and in the L-L items (a recording without L-L values
+    // and the report's "Include U L-L").
+    void typicalVoltageRowsWithoutValues()
+    {
+        Report report;
+        for (const int band : {0, 1}) {
+            report.requireVoltage(report.set()->voltage(), band, band == 0 ? 95.0 : 100.0);
+            report.set()->voltage()->setValue(qQNaN(), band, InTolerance, 2, kAll);
+            report.set()->voltage()->setNoData(true, band, 2, kAll);
+            ReportsDataVoltage* lines = report.set()->voltagePhaseToPhase();
+            lines->setCheckRequired(true, band, kAll);
+            lines->setValue(band == 0 ? 95.0 : 100.0, band, Time, 0, kAll);
+        }
+        const QVector<ReportsProbabilityPlotItem> items =
+            report.items<ReportsTypicalNormProbabilityPlot>();
+        for (const char* title :
+             {"Voltage L-N (95.00% of measurements)", "Voltage L-N (100.00% of measurements)"}) {
+            const ReportsProbabilityPlotItem* item = findItem(items, QLatin1String(title));
+            QVERIFY2(item, title);
+            QCOMPARE(item->entryCount(), 3);
+            QVERIFY(!item->entry(0).hasMessage());
+            QCOMPARE(item->entry(1).label(), QStringLiteral("L2"));
+            QCOMPARE(item->entry(1).message(), QStringLiteral("No data"));
+            QVERIFY(!item->entry(2).hasMessage());
+        }
+        for (const char* title :
+             {"Voltage L-L (95.00% of measurements)", "Voltage L-L (100.00% of measurements)"}) {
+            const ReportsProbabilityPlotItem* item = findItem(items, QLatin1String(title));
+            QVERIFY2(item, title);
+            QCOMPARE(
+                labels(*item),
+                (QStringList{QStringLiteral("L12"), QStringLiteral("L23"), QStringLiteral("L31")}));
+            for (const ReportsProbabilityPlotEntry& entry : item->entries())
+                QCOMPARE(entry.message(), QStringLiteral("No data"));
+        }
     }
 
     void phaseLabels_data()

@@ -55,6 +55,11 @@ void Vtl15CwsReport::setReport(Vtl15IwiReport* window)
     connect(window, &Vtl15IwiReport::signalClose, this, &QWidget::close);
     updateTitle(window->title());
     window->show();
+    // The report the user asked for takes the focus of its main window: the window that held it
+    // before (the replaced report, hidden and going) gives none back, and when the main window
+    // is active again after the report's dialog, the focus, and with it the front, would go to
+    // the first screen that takes focus (an analysis in front of this one).
+    window->setFocus(Qt::OtherFocusReason);
 }
 
 void Vtl15CwsReport::retranslate()

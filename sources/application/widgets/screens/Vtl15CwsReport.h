@@ -23,8 +23,9 @@ public:
     ~Vtl15CwsReport() override;
 
     void updateTitle(const QString& title);
-    // Puts the report window into the screen's layout (the screen becomes its parent and owner);
-    // a report window held before is taken out, no longer heard and deleted.
+    // Puts the report window into the screen's layout (the screen becomes its parent and owner)
+    // and gives it the focus; a report window held before is taken out, no longer heard and
+    // deleted.
     void setReport(Vtl15IwiReport* window);
     Vtl15IwiReport* reportWindow() const { return m_window; }
     void retranslate() override;

@@ -3,6 +3,7 @@
 #include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
+#include "ReportsDataPower.h"
 #include "ReportsDataSet.h"
 #include "ReportsMicroinstallationData.h"
 #include "ReportsNorm.h"
@@ -741,6 +742,11 @@ void ReportValueDump::writeClosingGroups()
         for (auto ch = channelNames().cbegin(); ch != channelNames().cend(); ++ch)
             for (const int subset : kPowerSubsets)
                 line("power", {pk.value(), ch.value(), ps(subset)}, [&] {
+                    // The builder handles no power factor in the power table and warns of each
+                    // such call: the line gets the text it would give without the call.
+                    if (pk.key() == Reports::ReportsDataPower::Power_Factor)
+                        return b.hasPowerValues(ch.key(), subset) ? QString()
+                                                                  : Reports::reportNoValueText();
                     return b.powerValueText(pk.key(), ch.key(), quint8(kPowerAveraging), subset);
                 });
     blank();

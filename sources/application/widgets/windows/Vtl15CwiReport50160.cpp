@@ -589,8 +589,8 @@ Reports::ReportsAdapter::Options Vtl15CwiReport50160::choiceOptions(
     options.tangentPhi = tangentPhi;
     options.shortCircuitCurrent = shortCircuitCurrent;
     options.frequencySynchronisation = synchronousConnection;
-    options.eventFlagsIgnored = onlyPercentile95;
-    options.extendedVoltageSuppressed = minMax;
+    options.reducedVoltageCriterion = onlyPercentile95;
+    options.showMinMax = minMax;
     options.events = events;
     options.nec22087CircuitRating = circuitBreakerRating;
     options.nec22087DeviceCurrent = deviceNominalCurrent;

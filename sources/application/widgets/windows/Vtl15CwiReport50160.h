@@ -181,8 +181,8 @@ public:
     // The evaluation options of the standard choice's controls, each passed on in the
     // evaluation's order: the data exclusion (flagging mode), the harmonic orders, the line
     // voltages, the rapid voltage changes, tan phi and Isc; then the synchronous connection
-    // (frequency synchronisation), "Only 95% time for Un" (event flags ignored), "Show MIN/MAX"
-    // (extended voltage suppressed) and the events; the NEC 220.87 ratings; HVDC (the raised THD
+    // (frequency synchronisation), "Only 95% time for Un" (the reduced voltage criterion), "Show
+    // MIN/MAX" and the events; the NEC 220.87 ratings; HVDC (the raised THD
     // limits of IEEE 519). From the recording: the power extremes follow whether the loader can
     // evaluate it (ReportsDataLoader::canEvaluateRecording); a mains with a neutral conductor
     // takes the phase nominal voltage, otherwise the phase-to-phase one; an analyzer whose

@@ -5,11 +5,15 @@
 // EN 50160; point 1 is read, imported, the analysis' measurements page makes the report according
 // to standard against the norm the recording names, and the report is saved as PDF and as HTML.
 // The HTML shows the recorded week and the norm's statistics of the simulator's signal, and the
-// place and the note the user typed on the report's description page as typed.
+// place and the note the user typed on the report's description page as typed. The run
+// command's fresh start (its card in the reader) gives a report whose voltages without values
+// are no failures, and a norm report made while another report screen is open comes to the
+// front and stays there.
 #include "AnalysisJourney.h"
 #include "CatalogueFiles.h"
 #include "INormDefinition.h"
 #include "MeasurementsPage.h"
+#include "ModelJourney.h"
 #include "Norm.h"
 #include "NormItemDefinition.h"
 #include "NormParameters.h"
@@ -29,9 +33,11 @@
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwiReport50160.h"
+#include "Vtl15CwiReportEnergyCost.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsReport.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -41,11 +47,15 @@
 #include "WarningCollector.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTranslator>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -54,6 +64,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
@@ -86,6 +98,10 @@ constexpr double kThirdHarmonicLimit = 4.0;
 constexpr double kSwellThreshold = 12.0;
 constexpr double kControlSignalLimit = 8.0;
 constexpr double kInterharmonicLimit = 0.5;
+// The run command's analyzer's PIN.
+constexpr quint16 kRunCommandPin = 472;
+// The fill of a bar below its limit, and of a row without a value.
+const QColor kFailingBarColour(0xca, 0x09, 0x09);
 
 // The text of an HTML page without its tags and with its blanks folded.
 QString plainText(const QString& html)
@@ -260,6 +276,55 @@ private:
                      qPrintable(QStringLiteral("%1 not in: %2").arg(statement, text.left(1500))));
     }
 
+    // The run command's card (written for the simulator's analyzer) copied into the reader, in
+    // place of the card there.
+    bool putRunCommandCardInReader() const
+    {
+        QDir reader(m_program.cardRoot());
+        if (!reader.removeRecursively() || !QDir().mkpath(reader.path()))
+            return false;
+        const QDir card(runCommandCardFolder());
+        QDirIterator files(card.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString to = reader.filePath(card.relativeFilePath(from));
+            if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !QFile::copy(from, to)) {
+                qWarning().noquote() << "not copied:" << from;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QString runCommandCardFolder() const
+    {
+        return m_program.home() + QStringLiteral("/analyzer-card");
+    }
+
+    // The picture of the page with that alternative text, as its data URL holds it.
+    static QImage embeddedPicture(const QString& html, const QString& alt)
+    {
+        const QRegularExpression image(
+            QStringLiteral("<img[^>]*src=\"data:image/png;base64, ([^\"]*)\"[^>]*alt=\"%1\"")
+                .arg(alt));
+        const QRegularExpressionMatch match = image.match(html);
+        return match.hasMatch()
+            ? QImage::fromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "PNG")
+            : QImage();
+    }
+
+    static int pixelsOf(const QImage& picture, const QColor& colour)
+    {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) == colour)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
     static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
 
     // The program settings from the main window, on their norm page; null when they did not
@@ -397,7 +462,7 @@ private slots:
     void initTestCase()
     {
         VtlTest::RunCommandStart start;
-        start.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        start.cardFolder = runCommandCardFolder();
         m_simulator = VtlTest::startRunCommandSimulator(m_program, start);
         QVERIFY(m_simulator);
 
@@ -774,6 +839,92 @@ private slots:
         QCOMPARE(title->text(),
                  NormTracker::instance()->normTitle(Vtl::SimNormFile::defaultNormName(), false));
         VtlTest::screenshot(QStringLiteral("analysis-norm-settings"));
+    }
+
+    // The run command's fresh start: its card in the reader in place of the other analyzer's,
+    // "Get recorded data" with the card's PIN, point 1 read, and the report according to
+    // standard with its preselected choice ("Include U L-L"). The card keeps no line-to-line
+    // voltages: their tables say "---" and their rows of the probability picture "No data", so
+    // that no bar of the picture, all of whose values comply, is drawn as failing. The card keeps
+    // no control signals either: the report has no block of them made of "---" alone. The run
+    // warns of nothing.
+    void freshStartReportOfTheRunCommandCard()
+    {
+        QVERIFY(putRunCommandCardInReader());
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString::number(kRunCommandPin),
+                                               kJobTimeoutMs, Vtl15Imd::Medium_SDCard));
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/fresh.oqtR35")));
+        QStringList warnings;
+        QString html;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QString chosenNorm;
+            Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+            QVERIFY(report);
+            html = saveReport(report, QStringLiteral("fresh-norm-report"));
+        }
+        QVERIFY(!html.isEmpty());
+        VtlTest::screenshot(QStringLiteral("norm-report-fresh-start"));
+        for (const QString& warning : warnings) {
+            QVERIFY2(!warning.contains(QStringLiteral("table reader")), qPrintable(warning));
+            QVERIFY2(!warning.contains(QStringLiteral("not handled")), qPrintable(warning));
+        }
+        const QImage picture = embeddedPicture(html, QStringLiteral("measurements"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(pixelsOf(picture, kFailingBarColour), 0);
+        // The "No data" rows, written in red.
+        QVERIFY(pixelsOf(picture, Qt::red) > 0);
+        QVERIFY(plainText(html).contains(QRegularExpression(QStringLiteral(
+            "Voltage L-L \\(95.00% of measurements\\) ?360.00 - 440.00 ?--- ?--- ?---"))));
+        QVERIFY(!html.contains(QStringLiteral("CONTROL SIGNALS")));
+    }
+
+    // A report screen open before (the energy cost's), the analysis brought to the front again
+    // from the Window menu, and then the report according to standard: the norm report takes the
+    // report screen and stays in front once the main window is active again after the choice
+    // dialog, as the window manager makes it.
+    void normReportStaysInFrontOfTheAnalysis()
+    {
+        VtlTest::MessageAnswers messages;
+        Vtl15CwvMeasurementsPreview* preview = VtlTest::showUserMeasurements();
+        QVERIFY(preview);
+        QAction* energyCost = VtlTest::energyCostAction(*preview);
+        QTRY_VERIFY_WITH_TIMEOUT(energyCost->isEnabled(), VtlTest::kWaitTimeoutMs);
+        energyCost->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window()->findChild<Vtl15CwiReportEnergyCost*>(), kJobTimeoutMs);
+        auto* area = window()->findChild<QMdiArea*>();
+        QVERIFY(area);
+        QTRY_VERIFY(area->activeSubWindow()
+                    && qobject_cast<Vtl15CwsReport*>(area->activeSubWindow()->widget()));
+
+        // Window → the analysis.
+        QMdiSubWindow* analysis = nullptr;
+        for (QMdiSubWindow* shown : area->subWindowList()) {
+            if (qobject_cast<Vtl15CwsAnalysis*>(shown->widget()))
+                analysis = shown;
+        }
+        QVERIFY(analysis);
+        QAction* entry = nullptr;
+        for (QAction* listed :
+             window()->findChild<QMenu*>(QStringLiteral("menuWindow"))->actions()) {
+            if (!listed->isSeparator() && listed->text() == analysis->windowTitle())
+                entry = listed;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QTRY_COMPARE(area->activeSubWindow(), analysis);
+
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
+        QVERIFY(report);
+        // The main window active again after the choice dialog and the progress.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(area->activeSubWindow());
+        QVERIFY2(area->activeSubWindow()->isAncestorOf(report),
+                 area->activeSubWindow()->widget()->metaObject()->className());
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), area->activeSubWindow());
     }
 };
 

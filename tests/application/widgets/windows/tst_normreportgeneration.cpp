@@ -5,6 +5,7 @@
 // cancel through the progress manager while the evaluation runs, and the result codes.
 
 #include "Norm.h"
+#include "NormParameters.h"
 #include "NormTracker.h"
 #include "ReportRowsSource.h"
 #include "ReportsData.h"
@@ -200,8 +201,8 @@ private slots:
                                 options.rapidVoltageChanges,
                                 options.tangentPhi,
                                 options.frequencySynchronisation,
-                                options.eventFlagsIgnored,
-                                options.extendedVoltageSuppressed,
+                                options.reducedVoltageCriterion,
+                                options.showMinMax,
                                 options.events,
                                 options.powerExtremes,
                                 options.phaseNominalVoltage,
@@ -215,6 +216,47 @@ private slots:
         QCOMPARE(options.shortCircuitCurrent, 12.5);
         QCOMPARE(options.nec22087CircuitRating, 100.0);
         QCOMPARE(options.nec22087DeviceCurrent, 20.0);
+    }
+
+    // The voltage choices of a norm with extended voltage harmonics, from the choice to the
+    // report's text: "Only 95% time for Un" gives the criterion of the required share alone
+    // (95 % within +-10 % of 230 V), "95% and 100% time for Un" adds the band of all values
+    // (+10/-15 %); "Show MIN/MAX" keeps the maximum and minimum rows, "Hide MIN/MAX" drops them.
+    void voltageChoicesReachTheReport_data()
+    {
+        QTest::addColumn<bool>("onlyPercentile95");
+        QTest::addColumn<bool>("minMax");
+        QTest::addColumn<QString>("criterion");
+        const QString required =
+            QStringLiteral("At least 95.00% of values must be within tolerance 230.00V "
+                           "+10.00%/-10.00%.");
+        const QString all = QStringLiteral(" All values must be within tolerance 230.00V "
+                                           "+10.00%/-15.00%.");
+        QTest::newRow("only 95%, MIN/MAX hidden")
+            << true << false << required + QStringLiteral("<");
+        QTest::newRow("only 95%, MIN/MAX shown") << true << true << required + QStringLiteral("<");
+        QTest::newRow("95% and 100%, MIN/MAX hidden") << false << false << required + all;
+        QTest::newRow("95% and 100%, MIN/MAX shown") << false << true << required + all;
+    }
+    void voltageChoicesReachTheReport()
+    {
+        QFETCH(bool, onlyPercentile95);
+        QFETCH(bool, minMax);
+        QFETCH(QString, criterion);
+        Norms::NormData data = NormTracker::builtInNorm(kNormFile).data();
+        QVERIFY(data.availability().setAvailable(Norms::NormParameters::VoltageHarmonicsExtended,
+                                                 true));
+        const Norm norm(data);
+        auto in = inputs(&norm, rows(true));
+        in.options = Vtl15CwiReport50160::choiceOptions(0, 40, false, false, false, 0.0, true,
+                                                        onlyPercentile95, minMax, true, 100.0, 20.0,
+                                                        true, true, false, false);
+        Vtl15CwiReport50160 window;
+        QCOMPARE(int(window.generate(std::move(in))), int(Status_Ok));
+        const QString html = window.html();
+        QVERIFY2(html.contains(criterion), qPrintable(criterion));
+        QCOMPARE(html.contains(QStringLiteral("Maximum (100.00% of measurements)")), minMax);
+        QCOMPARE(html.contains(QStringLiteral("Minimum (100.00% of measurements)")), minMax);
     }
 
     void invalidInputs_data()

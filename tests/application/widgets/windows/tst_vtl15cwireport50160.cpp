@@ -10,6 +10,7 @@
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLimits.h"
 #include "ReportsDataPltPst.h"
+#include "ReportsDataPower.h"
 #include "ReportsDataSet.h"
 #include "ReportsMicroinstallationData.h"
 #include "ReportsNorm.h"
@@ -17,6 +18,7 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CwiReport50160.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -48,6 +50,8 @@ constexpr int kValuesPerHarmonicsKey = 4 * 51 * 8 * 4;
 constexpr int kPowerOverZero = 0;
 constexpr unsigned char kChannelL1 = 7;
 constexpr double kLargestCurrentL1 = 12.5;
+// The 15-minute averaging of the dump's power lines.
+constexpr int kPowerAveragingCode = 14;
 
 QAction* action(const QMainWindow& window, const char* name)
 {
@@ -101,6 +105,7 @@ private slots:
     void valueDumpPath_data();
     void valueDumpPath();
     void valueDumpLines();
+    void valueDumpOfPowersWarnsOfNothing();
     void valueDumpEventTables();
     void valueDumpUncertainties_data();
     void valueDumpUncertainties();
@@ -421,6 +426,40 @@ void TstVtl15CwiReport50160::valueDumpLines()
                            + builder.rvcCountText(1, 4)));
     QVERIFY(dump.endsWith(QLatin1String("\n\n")));
     QVERIFY(!dump.endsWith(QLatin1String("\n\n\n")));
+}
+
+// The power factor is no quantity of the report's power table: its lines of the dump keep the
+// text the builder gives for it (empty where the table has values, "---" where it has none)
+// without asking it, which warned of each of them.
+void TstVtl15CwiReport50160::valueDumpOfPowersWarnsOfNothing()
+{
+    // A three-phase ten-minute recording against an EN 50160 norm.
+    Reports::ReportsDataSet* set = Vtl15CagPresenterReport::instance()->reportsData()->dataSet();
+    set->generalInfo().setMainsType(3);
+    set->generalInfo().setAveraging(13);
+    set->setFrequencyNoSync(true);
+    set->measurementStatistics()->setValue(Reports::ReportsDataPower::Power_P, 1500.0, kChannelL1,
+                                           kPowerAveragingCode, kStandardReport);
+    const Reports::ReportsNorm builder(QString(),
+                                       Vtl15CagPresenterReport::instance()->reportsData(),
+                                       QString(), QString(), QString(), QLocale::c(), 1);
+    QStringList warnings;
+    QString dump;
+    {
+        const VtlTest::WarningCollector collector(&warnings);
+        dump = Vtl15CwiReport50160::reportValueDump(builder);
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(
+        QStringLiteral("power(Power_P, MeasureChannel_L1, standardReport) 1500.00")));
+    QVERIFY(
+        lines.contains(QStringLiteral("power(Power_Factor, MeasureChannel_L1, standardReport) ")));
+    QVERIFY(lines.contains(
+        QStringLiteral("power(Power_Factor, MeasureChannel_Unknown, standardReport) ---")));
+    set->measurementStatistics()->setValid(false);
+    QVERIFY(Vtl15CwiReport50160::reportValueDump(builder).contains(
+        QStringLiteral("power(Power_Factor, MeasureChannel_L1, standardReport) ---\n")));
 }
 
 void TstVtl15CwiReport50160::valueDumpEventTables()

@@ -1,0 +1,3 @@
+#include "ReportsEvaluationLogging.h"
+
+Q_LOGGING_CATEGORY(lcReportsEvaluation, "vtl.reports.evaluation", QtWarningMsg)
