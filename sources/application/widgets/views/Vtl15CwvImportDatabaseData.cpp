@@ -7,6 +7,7 @@
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15StatusDebug.h"
 
 #include "ui_Vtl15CwvImportDatabaseData.h"
 
@@ -144,7 +145,7 @@ void Vtl15CwvImportDatabaseData::slotFinish()
     const Status status = m_importer->status();
     delete m_importer;
     m_importer = nullptr;
-    qCDebug(lcWidgetsViews).noquote() << "import done:" << statusToString(status);
+    qCDebug(lcWidgetsViews) << "import done:" << status;
     if (status != Status_Ok)
         finishWith(status);
     else if (!m_errors.isEmpty())

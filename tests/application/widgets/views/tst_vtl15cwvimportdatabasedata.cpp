@@ -17,6 +17,7 @@
 #include "Vtl15IegProgressDisplay.h"
 #include "VtlTest.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -306,9 +307,13 @@ private slots:
         if (invalidData)
             dialog.slotProgressError(QSharedPointer<QSemaphore>(new QSemaphore(0)), 1000, 600,
                                      "RECORD_CRC");
+        // The end of the import is traced with its status's name and number.
+        QLoggingCategory::setFilterRules(QStringLiteral("vtl.widgets.views.debug=true"));
+        QTest::ignoreMessage(QtDebugMsg, "import done: Status_Ok(0)");
         dialog.start();
         auto* ok = dialog.findChild<QToolButton*>("toolButton_ok");
         QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kImportEndTimeoutMs);
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(aborts.count(), 0);
         QCOMPARE(doneWithInvalidData.count(), invalidData ? 1 : 0);
         QCOMPARE(accepts.count(), invalidData ? 0 : 1);
