@@ -6,7 +6,7 @@
 // window's "Get recorded data", the card's row chosen in the connection wizard, its PIN, then
 // point 1 read into an analysis whose recording reaches the timeline and is imported. A card
 // whose point file cannot be read is told as a card that cannot be read, not as a lost
-// connection.
+// connection; a card of older firmware is told so with the firmware needed.
 #include "AnalysisJourney.h"
 #include "DescriptiveButton.h"
 #include "SimThread.h"
@@ -169,6 +169,35 @@ private slots:
         QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, VtlTest::kWaitTimeoutMs);
         QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // A card whose analyzer runs firmware older than its model's full functionality is told as
+    // needing an update, with the firmware that gives all of it: 1.56 for the OQT-R69P, the
+    // highest of its model's firmware minima (its norm option B).
+    void aCardOfOlderFirmwareNamesTheFirmwareNeeded()
+    {
+        m_simulator.reset();
+        m_simulator = VtlTest::startRunCommandSimulator(
+            m_program, {{QStringLiteral("--firmware"), QStringLiteral("1.16")}, QString()});
+        QVERIFY(m_simulator);
+        VtlTest::MessageAnswers messages;
+        const bool connected = getRecordedDataFromCard();
+        const QString firmware =
+            Vtl15CagUnitsTransfer::instance()->presentUnit().medium().firmware();
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        // The run command's card again, for the tests after this one.
+        m_simulator.reset();
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
+        QVERIFY(connected);
+        QCOMPARE(firmware, QStringLiteral("1.16"));
+        // Told once; the analysis of the test before is offered to be closed besides.
+        QCOMPARE(messages.asked().count(Message_AnalyzerNeedsUpdate), 1);
+        const QString text = messages.textOf(Message_AnalyzerNeedsUpdate);
+        QVERIFY2(text.contains(QLatin1String("Analyzer needs to be updated")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Firmware 1.56 or later is needed.")),
+                 qPrintable(text));
     }
 
     // A point file that cannot be read ends the card's connection with the message that the
