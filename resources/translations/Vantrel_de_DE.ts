@@ -6746,6 +6746,10 @@ Im Simulatormodus werden alle Messpunkte zusammen heruntergeladen.</translation>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Klicken Sie auf OK, um ungültige Daten zu überspringen und mit der Datenanalyse fortzufahren.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 Aggregationsdatensätze mit %2 Bytes passen zu keiner der Längen, die die Einstellungen der Aufzeichnung vorgeben (%3): Ihre Werte wurden nicht importiert.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

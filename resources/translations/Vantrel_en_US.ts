@@ -6746,6 +6746,10 @@ In simulator mode measurement points will be downloaded all together.</translati
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Press OK button to skip invalid data and proceed to data analysis.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

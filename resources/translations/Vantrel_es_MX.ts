@@ -6746,6 +6746,10 @@ En el modo de simulador, los puntos de medición se descargarán todos juntos.</
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Presione el botón Aceptar para omitir los datos no válidos y continuar con el análisis de datos.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 registros de agregación de %2 bytes no coinciden con las longitudes que da la configuración del registro (%3): sus valores no se importaron.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

@@ -6746,6 +6746,10 @@ In de simulatormodus worden alle meetpunten samen gedownload.</translation>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Druk op OK om ongeldige gegevens over te slaan en door te gaan naar de gegevensanalyse.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 aggregatierecords van %2 bytes komen niet overeen met de lengtes die de instellingen van de registratie geven (%3): hun waarden zijn niet geïmporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

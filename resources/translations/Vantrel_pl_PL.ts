@@ -6746,6 +6746,10 @@ W trybie symulatora punkty pomiarowe zostaną pobrane wszystkie razem.</translat
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Należy nacisnąć przycisk OK, aby pominąć nieprawidłowe dane i przejść do analizy danych.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 rekordów agregacji o długości %2 bajtów nie odpowiada długościom podanym w ustawieniach rejestracji (%3): ich wartości nie zostały zaimportowane.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

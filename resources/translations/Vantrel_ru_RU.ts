@@ -6746,6 +6746,10 @@ In simulator mode measurement points will be downloaded all together.</source>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Нажмите кнопку ОК, чтобы пропустить недопустимые данные и перейти к анализу данных.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 записей агрегирования длиной %2 байт не соответствуют длинам, заданным настройками регистрации (%3): их значения не импортированы.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

@@ -6746,6 +6746,10 @@ Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Geçersiz verileri atlayıp veri analizine geçmek için Tamam düğmesine basın.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%2 bayt uzunluğundaki %1 birleştirme kaydı, kaydın ayarlarının verdiği uzunluklarla (%3) eşleşmiyor: değerleri içe aktarılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

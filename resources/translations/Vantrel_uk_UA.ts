@@ -6746,6 +6746,10 @@ In simulator mode measurement points will be downloaded all together.</source>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>Натисніть OK, щоб пропустити недійсні дані й перейти до аналізу даних.</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 записів агрегування довжиною %2 байт не відповідають довжинам, заданим налаштуваннями реєстрації (%3): їхні значення не імпортовано.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

@@ -6746,6 +6746,10 @@ In simulator mode measurement points will be downloaded all together.</source>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>按“确定”按钮跳过无效数据并继续进行数据分析。</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 条长度为 %2 字节的聚合记录与记录设置给出的长度 (%3) 不符：其数值未导入。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

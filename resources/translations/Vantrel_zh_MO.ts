@@ -6746,6 +6746,10 @@ In simulator mode measurement points will be downloaded all together.</source>
         <source>Press OK button to skip invalid data and proceed to data analysis.</source>
         <translation>按“確定”按鈕跳過無效資料並繼續進行資料分析。</translation>
     </message>
+    <message>
+        <source>%1 aggregate records of %2 bytes do not match the lengths the recording's settings give (%3): their values were not imported.</source>
+        <translation>%1 條長度為 %2 位元組的聚合記錄與記錄設定給出的長度 (%3) 不符：其數值未匯入。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvImportVtl10</name>

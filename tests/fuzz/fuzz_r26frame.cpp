@@ -68,21 +68,20 @@ bool keepsItsText<Vtl15CtcR26VersionGet>(const QByteArray& frame)
 // Which layouts keep every byte of a full answer, so that the frame built from the decoded
 // record is the received one.
 template <typename Telegram>
-bool keepsEveryAnswerByte()
+bool keepsEveryAnswerByte(const Telegram&)
 {
     return false;
 }
 
-template <>
-bool keepsEveryAnswerByte<Vtl15CtcR26StateGet>()
+bool keepsEveryAnswerByte(const Vtl15CtcR26StateGet&)
 {
     return true;
 }
 
-template <>
-bool keepsEveryAnswerByte<Vtl15CttR26FileRemove>()
+// The removal's answer value 0 is written as the status byte Ok, not as the two bytes read.
+bool keepsEveryAnswerByte(const Vtl15CttR26FileRemove& remove)
 {
-    return true;
+    return remove.fileRemove().answerValue() != 0;
 }
 
 template <typename Telegram>
@@ -105,7 +104,7 @@ void checkAnswer(const QByteArray& frame)
         // A failure status answers as its own byte and CRC.
         if (telegram.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok && again != frame)
             std::abort();
-    } else if (keepsEveryAnswerByte<Telegram>() && again != frame) {
+    } else if (keepsEveryAnswerByte(telegram) && again != frame) {
         std::abort();
     }
     if (!keepsItsText<Telegram>(frame))

@@ -41,6 +41,15 @@ namespace VtlTest {
 
 bool readPointIntoAnalysis(const QString& saved, int timeoutMs)
 {
+    QString notice;
+    const bool imported = readPointIntoAnalysis(saved, timeoutMs, &notice);
+    if (!notice.isEmpty())
+        qWarning().noquote() << "the import gave notice:" << notice;
+    return imported && notice.isEmpty();
+}
+
+bool readPointIntoAnalysis(const QString& saved, int timeoutMs, QString* notice)
+{
     FileAnswers files;
     files.choose(saved);
     Vtl15CagUserInterface::instance()
@@ -81,11 +90,8 @@ bool readPointIntoAnalysis(const QString& saved, int timeoutMs)
         qWarning("the recording did not reach the timeline");
         return false;
     }
-    QString notice;
-    const bool imported = importShownRecording(screen, timeoutMs, &notice);
-    if (!notice.isEmpty())
-        qWarning().noquote() << "the import gave notice:" << notice;
-    return imported && notice.isEmpty();
+    notice->clear();
+    return importShownRecording(screen, timeoutMs, notice);
 }
 
 bool importShownRecording(Vtl15CwsAnalysis* screen, int timeoutMs, QString* notice)

@@ -22,6 +22,9 @@ class MessageAnswers;
 // the download answered with saved. False with a warning naming the step that did not come, or
 // when the import gave a notice.
 bool readPointIntoAnalysis(const QString& saved, int timeoutMs);
+// The same, the import's notice of invalid records answered with OK and its text given in
+// notice (empty without one) in place of a failure.
+bool readPointIntoAnalysis(const QString& saved, int timeoutMs, QString* notice);
 
 // From the analysis shown: its measurements page on the norm data and the Report menu's "Report
 // according to standard", the choice dialog answered by choose (when given) and accepted as it

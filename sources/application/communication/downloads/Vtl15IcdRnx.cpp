@@ -334,6 +334,11 @@ void Vtl15IcdRnx::startProgressRange(Vtl15Imo::Operation operation, float from, 
     m_countedUnits = 0;
 }
 
+void Vtl15IcdRnx::startProgress(Vtl15Imo::Operation operation, quint64 units)
+{
+    startProgressRange(operation, m_progressPercent, 100, units);
+}
+
 void Vtl15IcdRnx::advanceProgress(quint64 units)
 {
     m_countedUnits += units;

@@ -206,6 +206,10 @@ protected:
     // The controller suppresses the offer for the connections of its own mass-storage switches.
     virtual bool setFirmwareNotificationSuppressed(bool suppressed);
 
+    // Starts the progress of the operation over the given units, from the present percent to
+    // 100; slotIncrementFileReadProgress advances it.
+    void startProgress(Vtl15Imo::Operation operation, quint64 units);
+
     Status checkMassStorageConditions(bool& use, const Vtl15CmgAnalyzerUnit& unit,
                                       const QList<Vtl15CmgFileInfo>& files);
     Status enterMassStorage(Vtl15CmgAnalyzerUnit& unit, bool& rejected);

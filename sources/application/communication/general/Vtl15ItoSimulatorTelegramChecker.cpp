@@ -22,9 +22,9 @@ struct Range
 // simulator takes it or refuses it, so none is acknowledged that was not written.
 constexpr Range kRanges[] = {
     {0, 0, Rule::SkipRead},
-    {1, 13, Rule::Send},      // login, logout, identity, status, clock, language, configuration,
-                              // disk, codes, GSM configuration, GSM alarm list
-    {14, 16, Rule::SkipRead}, // SIM PIN and PUK, APN password
+    {1, 12, Rule::Send},      // login, logout, identity, status, clock, language, configuration,
+                              // disk, codes, GSM configuration
+    {13, 16, Rule::SkipRead}, // GSM alarm list, SIM PIN and PUK, APN password
     {17, 18, Rule::Send},     // measurement point, clamps orientation
     {19, 19, Rule::SkipRead}, // calibration data
     {20, 23, Rule::Send},     // recording control, firmware update, progress, GPS

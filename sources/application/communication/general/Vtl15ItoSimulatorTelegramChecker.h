@@ -20,9 +20,9 @@ public:
     virtual bool isSkipped(quint32 identifier, quint32 operation) const = 0;
 
 protected:
-    // The simulators' table: the reads the analyzer simulator is spared (SIM settings,
-    // calibration, accessories, installation correctness, data removal, packets, the GSM status
-    // and every identifier the protocol does not define); every write goes out.
+    // The simulators' table: the reads the analyzer simulator is spared (the GSM alarm list, SIM
+    // settings, calibration, accessories, installation correctness, data removal, packets, the
+    // GSM status and every identifier the protocol does not define); every write goes out.
     static bool isSkippedBySimulator(quint32 identifier, quint32 operation);
 };
 

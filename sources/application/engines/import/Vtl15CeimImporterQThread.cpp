@@ -86,6 +86,8 @@ void Vtl15CeimImporterQThread::run()
                     &Vtl15CeimImporterQThread::signalProgressInfo, Qt::DirectConnection);
             connect(context, &Vtl15ImimImportContex::signalProgressError, this,
                     &Vtl15CeimImporterQThread::signalProgressError, Qt::DirectConnection);
+            connect(context, &Vtl15ImimImportContex::signalUnmatchedRecords, this,
+                    &Vtl15CeimImporterQThread::signalUnmatchedRecords, Qt::DirectConnection);
         }
     }
 

@@ -54,6 +54,9 @@ signals:
     void signalProgressInfo(QSharedPointer<QSemaphore>, quint64 ulBytesTotal, quint64 ulBytesNow);
     void signalProgressError(QSharedPointer<QSemaphore>, quint64 ulBytesTotal,
                              quint64 ulBytesErrorNow, const QString lastErrorMsg);
+    // Aggregate records of a length the recording's settings give none of (the context's
+    // signalUnmatchedRecords).
+    void signalUnmatchedRecords(quint64 count, quint32 recordBytes, const QString lengths);
 
 public slots:
     // Asks the import to stop: its feeders end with Status_Terminated and the unfinished archive

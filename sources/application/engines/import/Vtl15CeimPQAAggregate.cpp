@@ -906,13 +906,16 @@ void Vtl15CeimPQAAggregate::warnUnmatchedLengths(const QList<quint32>& known,
     QStringList lengths;
     for (quint32 length : known + separate)
         lengths << QString::number(length);
-    for (auto it = m_unmatched.cbegin(); it != m_unmatched.cend(); ++it)
+    for (auto it = m_unmatched.cbegin(); it != m_unmatched.cend(); ++it) {
         qWarning().noquote() << QStringLiteral("%1 aggregate records of %2 bytes do not match the "
                                                "lengths the recording's settings give (%3): "
                                                "their values were not imported")
                                     .arg(it.value())
                                     .arg(it.key())
                                     .arg(lengths.join(QLatin1String(", ")));
+        // The user reads it in the import's notice.
+        m_context->unmatchedRecords(it.value(), it.key(), known + separate);
+    }
     m_unmatched.clear();
 }
 

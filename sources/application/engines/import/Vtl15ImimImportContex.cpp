@@ -3,6 +3,7 @@
 #include "ImportLogging.h"
 
 #include <QtCore/QMetaMethod>
+#include <QtCore/QStringList>
 #include <QtCore/QtDebug>
 
 #include <algorithm>
@@ -57,6 +58,15 @@ void Vtl15ImimImportContex::error(const QString& message, quint64 errorSize)
     if (!m_semaphore->tryAcquire(1, kErrorWaitMs))
         return;
     emit signalProgressError(m_semaphore, totalBytes(), errorSize, message);
+}
+
+void Vtl15ImimImportContex::unmatchedRecords(quint64 count, quint32 recordBytes,
+                                             const QList<quint32>& lengths)
+{
+    QStringList texts;
+    for (quint32 length : lengths)
+        texts << QString::number(length);
+    emit signalUnmatchedRecords(count, recordBytes, texts.join(QLatin1String(", ")));
 }
 
 void Vtl15ImimImportContex::traceLine(int line, const QString& signature, const QString& text) const

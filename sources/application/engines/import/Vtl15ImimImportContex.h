@@ -4,6 +4,7 @@
 #include "Vtl15ImimFeedReport.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>
 #include <QtCore/QSemaphore>
@@ -49,6 +50,11 @@ public:
     virtual void progress(quint32 bytes);
     // Tells the receiver of damaged or skipped input of the given size.
     virtual void error(const QString& message, quint64 errorSize);
+    // Tells the receiver that count aggregate records of recordBytes bytes each match none of
+    // the lengths the recording's settings give (lengths) and were not imported. Each length
+    // is told once an import, so this notice is not throttled.
+    virtual void unmatchedRecords(quint64 count, quint32 recordBytes,
+                                  const QList<quint32>& lengths);
 
     void reportProgress(quint32 bytes) final { progress(bytes); }
     void reportError(const QString& text, quint64 size) final { error(text, size); }
@@ -82,6 +88,8 @@ signals:
                             quint64 ulBytesTotal, quint64 ulBytesNow);
     void signalProgressError(QSharedPointer<QSemaphore> spSsemaphoreAvailMessage,
                              quint64 ulBytesTotal, quint64 ulErrorSize, QString lastErrorMsg);
+    // lengths: the settings' lengths in decimal, separated by ", ".
+    void signalUnmatchedRecords(quint64 count, quint32 recordBytes, QString lengths);
 
 private:
     // Worked out by m_totalEstimate while it is set.

@@ -28,10 +28,11 @@ LogFileImport::LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context)
         m_point = Vtl15::recordingPoint(m_context->point());
         return;
     }
-    // The context holds the 0-based index of the point (point 1 is index 0, its list 0).
+    // The context holds the 0-based index of the point (point 1 is index 0, its list 0). An
+    // index of no point fails the step: its periods are no other point's.
     const int index = m_context->point();
-    m_point = Vtl15::Vtl15CmgMeasurementPointNumber(
-        index >= 0 && index < LogFileParser::kPointCount ? index : 0);
+    m_pointValid = index >= 0 && index < LogFileParser::kPointCount;
+    m_point = Vtl15::Vtl15CmgMeasurementPointNumber(m_pointValid ? index : 0);
 }
 
 LogFileImport::~LogFileImport() = default;
@@ -48,6 +49,11 @@ Vtl15::Status LogFileImport::import()
     const Vtl15::Vtl15ImgDirTreeLayout* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
     if (!layout || !m_context->rawArchive())
         return Vtl15::Status_NoResources;
+    if (!m_pointValid) {
+        qWarning().noquote() << "log import of an invalid point index:" << m_context->point()
+                             << "status:" << Vtl15::statusToString(Vtl15::Status_ArgumentInvalid);
+        return Vtl15::Status_ArgumentInvalid;
+    }
 
     Vtl15::Vtl15CmgMeasurementPointNumber point = m_point;
     if (!Vtl15::hasRecordingFolders(m_context->modelName())

@@ -30,9 +30,10 @@ public:
     LogFileImport(const LogFileImport&) = delete;
     LogFileImport& operator=(const LogFileImport&) = delete;
 
-    // Status_NoResources without a card layout in the context; the parser's status when neither
-    // the log nor its recovered copy is consistent; Status_WriteError without an archive to
-    // write to; else the archive's status.
+    // Status_NoResources without a card layout in the context; Status_ArgumentInvalid, warned of
+    // and nothing written, for a context whose point index names no point; the parser's status
+    // when neither the log nor its recovered copy is consistent; Status_WriteError without an
+    // archive to write to; else the archive's status.
     Vtl15::Status import();
     // Writes "rpd" from the parsed periods.
     Vtl15::Status recordingPeriodDescriptionsImport(const LogFileParser& parser);
@@ -60,6 +61,8 @@ private:
     // The imported point (index 0-3); for the models that keep a folder per recording, index 0
     // with the recording's number.
     Vtl15::Vtl15CmgMeasurementPointNumber m_point;
+    // False when the context's point index names no point (models with points only).
+    bool m_pointValid = true;
 };
 
 } // namespace Vtl

@@ -103,7 +103,10 @@ std::unique_ptr<Vtl15IestWaveformReader> createSignalsReader(const Vtl15IeaArchi
 {
     if (!hasIndex(archive, QStringLiteral("S/B1")) && !hasIndex(archive, QStringLiteral("S/B2")))
         return std::make_unique<Vtl15CestEmptyOscillogramsReader>();
-    return std::make_unique<Vtl15CestSignalsReader>(archive, QVector<Vtl15CmgValueType>());
+    // The control signals are read for the RMS quantities of the recording's schema.
+    const std::unique_ptr<Vtl15CpsMeasurementPoint> point = recordingPoint(archive);
+    const Vtl15CestO1Schema schema(point->oscillogram(), point->general());
+    return std::make_unique<Vtl15CestSignalsReader>(archive, schema.rmsValueTypes());
 }
 
 std::unique_ptr<Vtl15IestWaveformReader> createTransientsReader(const Vtl15IeaArchiver& archive)

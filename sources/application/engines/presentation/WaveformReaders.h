@@ -25,7 +25,8 @@ Status rmsLayout(const Vtl15CpsMeasurementPoint& point, WaveformLayout& layout);
 std::unique_ptr<Vtl15IestWaveformReader> createOscillogramsReader(const Vtl15IeaArchiver& archive);
 // The stored RMS reader; null when the archive has no "R/B1".
 std::unique_ptr<Vtl15IestWaveformReader> createStoredRmsReader(const Vtl15IeaArchiver& archive);
-// The control-signal reader of both sets; the empty reader without "S/B1" and "S/B2".
+// The control-signal reader of both sets, over the RMS quantities of the recording's schema; the
+// empty reader without "S/B1" and "S/B2".
 std::unique_ptr<Vtl15IestWaveformReader> createSignalsReader(const Vtl15IeaArchiver& archive);
 // The transient reader; the empty reader without "T/B1".
 std::unique_ptr<Vtl15IestWaveformReader> createTransientsReader(const Vtl15IeaArchiver& archive);

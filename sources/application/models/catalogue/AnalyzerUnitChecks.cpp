@@ -7,6 +7,8 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
+#include <QtCore/QCoreApplication>
+
 namespace Vtl15 {
 
 namespace {
@@ -143,6 +145,34 @@ bool AnalyzerUnitChecks::isSettingsRevisionSupported(const Vtl15CmgAnalyzerUnit&
     const QString version = unit.medium().firmwareVersion();
     return !version.isNull()
         && Features::isFirmwareReached(version, features->minFirmwareAdditionalAveraging());
+}
+
+QString AnalyzerUnitChecks::neededFirmware(const Vtl15CmgAnalyzerUnit& unit)
+{
+    if (!unit.isValid())
+        return QString();
+    const Features* features = namedFeatures(unit);
+    if (!features)
+        return QString();
+    QString highest;
+    for (int firmware = 0; firmware < Features::kFirmwareCount; ++firmware) {
+        const QString minimum = features->minimumFirmware(Features::Firmware(firmware));
+        if (minimum.isEmpty() || minimum == Features::neverFirmware())
+            continue;
+        if (highest.isEmpty() || !Features::isFirmwareReached(highest, minimum))
+            highest = minimum;
+    }
+    return highest;
+}
+
+QString AnalyzerUnitChecks::neededFirmwareLine(const Vtl15CmgAnalyzerUnit& unit)
+{
+    const QString firmware = neededFirmware(unit);
+    if (firmware.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                       "Firmware %1 or later is needed.")
+        .arg(firmware);
 }
 
 } // namespace Vtl15

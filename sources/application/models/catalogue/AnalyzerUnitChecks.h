@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 namespace Vtl15 {
@@ -59,6 +60,15 @@ public:
     // text (one digit, a point, two digits, an optional "FW" before) reaches the revision's
     // minimum, and a text without such a version reaches none.
     static bool isSettingsRevisionSupported(const Vtl15CmgAnalyzerUnit& unit);
+
+    // The firmware the unit needs for the program's full functionality: the highest firmware
+    // minimum its model offers (a feature it never offers left aside), from which on the program
+    // refuses the analyzer nothing as needing an update. Empty for a unit without a model or
+    // whose model names no minimum.
+    static QString neededFirmware(const Vtl15CmgAnalyzerUnit& unit);
+    // The line of the "Analyzer needs update" message that names that firmware
+    // ("Firmware 1.56 or later is needed."); empty when there is none to name.
+    static QString neededFirmwareLine(const Vtl15CmgAnalyzerUnit& unit);
 };
 
 } // namespace Vtl15

@@ -385,6 +385,7 @@ CollectLinuxMeterDataInformation::processScreenDownload(const Vtl15CmoiScreenDow
     for (const Vtl15CpiScreanRecord& screen : screens)
         total += quint64(qMax<qint64>(0, screen.size()));
     qDebug().noquote() << QStringLiteral("total download size: %1B").arg(total);
+    startProgress(Vtl15Imo::Operation_ScreenDownload, total);
 
     Status status = changeTo(kScreensFolder);
     if (status != Status_Ok)

@@ -258,10 +258,8 @@ bool Vtl15CmgeRect64::contains(const Vtl15CmgePoint64& p, bool proper) const
 
 bool Vtl15CmgeRect64::contains(qint64 x, qint64 y, bool proper) const
 {
-    // Normalising the null rectangle (0, 0, -1, -1) would turn it into the 2 x 2 block of points
-    // (-1, -1) to (0, 0); "no rectangle" must not claim the origin.
-    if (isNull())
-        return false;
+    // No test of nullness here, unlike rectangle containment: the null rectangle (0, 0, -1, -1)
+    // normalises to the edges -1 and 0, so it holds the four points from (-1, -1) to (0, 0).
     const Vtl15CmgeRect64 n = normalized();
     if (proper)
         return n.m_left < x && x < n.m_right && n.m_top < y && y < n.m_bottom;

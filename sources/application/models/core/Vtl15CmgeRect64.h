@@ -13,8 +13,8 @@ namespace Vtl15 {
 
 // A rectangle with signed 64-bit edges for scene and view areas. Unlike the 32-bit toolkit
 // rectangle its width is right - left and its height bottom - top (no added one); all four edges
-// belong to it. The default rectangle (0, 0, -1, -1) is the null rectangle, which contains and
-// overlaps nothing. Integer overflow of edge arithmetic wraps around.
+// belong to it. The default rectangle (0, 0, -1, -1) is the null rectangle, which contains no
+// rectangle and overlaps nothing. Integer overflow of edge arithmetic wraps around.
 class Vtl15CmgeRect64
 {
 public:
@@ -88,8 +88,9 @@ public:
     void setHeight(qint64 height);
     void setSize(const Vtl15CmgeSize64& size);
 
-    // Containment with the edges included, or excluded when proper. Both rectangles are taken
-    // with their edges normalised; a null rectangle contains nothing and is contained by nothing.
+    // Containment with the edges included, or excluded when proper, the edges normalised. A null
+    // rectangle contains no rectangle and is contained by none; a point is tested against the
+    // normalised edges alone, so the null rectangle holds (-1, -1) to (0, 0).
     bool contains(const Vtl15CmgeRect64& r, bool proper = false) const;
     bool contains(const Vtl15CmgePoint64& p, bool proper = false) const;
     bool contains(qint64 x, qint64 y, bool proper) const;

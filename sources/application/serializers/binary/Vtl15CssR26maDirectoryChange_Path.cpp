@@ -1,5 +1,6 @@
 #include "Vtl15CssR26maDirectoryChange_Path.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QStringList>
 
 namespace Vtl15 {
@@ -22,14 +23,20 @@ Status Vtl15CssR26maDirectoryChange_Path::serialize(QByteArray& output)
     QByteArray path;
     for (const QString& component : components) {
         const QByteArray bytes = component.toLatin1();
-        if (bytes.size() > kComponentBytes)
+        if (bytes.size() > kComponentBytes) {
+            qWarning() << "current directory component too long:" << bytes.size()
+                       << "bytes, at most:" << kComponentBytes;
             return Status_ArgumentInvalid;
+        }
         if (!path.isEmpty())
             path.append('\\');
         path.append(bytes + QByteArray(kComponentBytes - bytes.size(), ' '));
     }
-    if (path.size() > kLargestPathBytes)
+    if (path.size() > kLargestPathBytes) {
+        qWarning() << "current directory path too long:" << path.size()
+                   << "bytes, at most:" << kLargestPathBytes;
         return Status_ArgumentInvalid;
+    }
     output = QByteArray(1, char(path.size())) + path;
     return Status_Ok;
 }
@@ -47,8 +54,11 @@ Status Vtl15CssR26maDirectoryChange_Path::deserialize(const QByteArray& input)
     for (const QString& part : parts) {
         // A component holding the path's own separator cannot be written back as itself: it
         // would become two components, or the root.
-        if (part.size() > kComponentBytes || part.contains(QLatin1Char('/')))
+        if (part.size() > kComponentBytes || part.contains(QLatin1Char('/'))) {
+            qWarning() << "current directory answer refused: a component of" << part.size()
+                       << "characters, at most" << kComponentBytes << "and no slash";
             return Status_ArgumentInvalid;
+        }
         // A part of spaces alone names no directory; kept, it would turn into a doubled
         // slash that the path no longer writes.
         if (!part.trimmed().isEmpty())

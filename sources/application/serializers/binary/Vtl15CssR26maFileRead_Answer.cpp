@@ -1,5 +1,6 @@
 #include "Vtl15CssR26maFileRead_Answer.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
 #include <limits>
@@ -18,8 +19,11 @@ Status Vtl15CssR26maFileRead_Answer::serialize(QByteArray& output)
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
     const QByteArray& data = m_record->data();
-    if (quint32(data.size()) != m_record->seekInfo().size())
+    if (quint32(data.size()) != m_record->seekInfo().size()) {
+        qWarning() << "file read answer does not match its window:" << data.size()
+                   << "bytes, window:" << m_record->seekInfo().size();
         return Status_ArgumentInvalid;
+    }
     QByteArray image(kLengthBytes, '\0');
     qToLittleEndian<quint32>(quint32(data.size()), image.data());
     image.append(data);

@@ -15,6 +15,11 @@ Status Vtl15CssR26maFileRemove_Answer::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
+    // A removal the analyzer answers with 0 is written as its status byte Ok.
+    if (m_record->answerValue() == 0) {
+        output = QByteArray(1, kStatusOkByte);
+        return Status_Ok;
+    }
     uchar bytes[kSizeBytes];
     qToLittleEndian(m_record->answerValue(), bytes);
     output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);

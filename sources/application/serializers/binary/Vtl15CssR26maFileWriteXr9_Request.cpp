@@ -37,7 +37,7 @@ Status Vtl15CssR26maFileWriteXr9_Request::serialize(QByteArray& output)
 
 Status Vtl15CssR26maFileWriteXr9_Request::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes)
+    if (input.size() < kDataOffset)
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
@@ -51,8 +51,10 @@ Status Vtl15CssR26maFileWriteXr9_Request::deserialize(const QByteArray& input)
         input.mid(kSeekInfoOffset, kDataOffset - kSeekInfoOffset));
     if (status != Status_Ok)
         return status;
-    // The write window allows up to 4096 bytes, more than the radio block holds.
-    if (seekInfo.size() > quint32(kDataBlockBytes))
+    // The request must hold the data its window names, and no more than the radio carries.
+    if (input.size() - kDataOffset < qint64(seekInfo.size()))
+        return Status_SizeInvalid;
+    if (input.size() > kSizeBytes)
         return Status_ArgumentInvalid;
     Vtl15CmaR26FileWrite record;
     record.setFileName(fileName);

@@ -24,9 +24,10 @@ public:
     // Data longer than the block, or a window count other than the data length, gives
     // Status_ArgumentInvalid and leaves output unchanged.
     Status serialize(QByteArray& output) override;
-    // Exactly 1980 bytes, else Status_SizeInvalid; a window count beyond the block gives
-    // Status_ArgumentInvalid. The data are the window's count of bytes of the block; a window
-    // the record refuses is logged and read as 0, 0 (no data).
+    // The data are the window's count of bytes after the name and window, whatever follows
+    // them: a request too short for them gives Status_SizeInvalid, one longer than 1980 bytes
+    // Status_ArgumentInvalid, and the record stays. A window the record refuses is logged and
+    // read as 0, 0 (no data).
     Status deserialize(const QByteArray& input) override;
 
 private:

@@ -37,7 +37,7 @@ Status Vtl15CssR26maFileWrite_Request::serialize(QByteArray& output)
 
 Status Vtl15CssR26maFileWrite_Request::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes)
+    if (input.size() < kDataOffset)
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
@@ -52,7 +52,9 @@ Status Vtl15CssR26maFileWrite_Request::deserialize(const QByteArray& input)
         input.mid(kSeekInfoOffset, kDataOffset - kSeekInfoOffset));
     if (status != Status_Ok)
         return status;
-    // The window's rule keeps its count within the block, so the slice lies inside the input.
+    // The request must hold the data its window names; the filler after them is not read.
+    if (input.size() - kDataOffset < qint64(seekInfo.size()))
+        return Status_SizeInvalid;
     record.setFileName(fileName);
     record.setSeekInfo(seekInfo);
     record.setData(input.mid(kDataOffset, int(seekInfo.size())));

@@ -25,8 +25,9 @@ public:
     // Status_ArgumentInvalid and leaves output unchanged: the analyzer would otherwise write
     // filler or drop bytes.
     Status serialize(QByteArray& output) override;
-    // Exactly 4115 bytes, else Status_SizeInvalid. The data are the window's count of bytes of
-    // the block; a window the record refuses is logged and read as 0, 0 (no data).
+    // The data are the window's count of bytes after the name and window, whatever follows
+    // them; a request too short for them gives Status_SizeInvalid and leaves the record
+    // unchanged. A window the record refuses is logged and read as 0, 0 (no data).
     Status deserialize(const QByteArray& input) override;
 
 private:

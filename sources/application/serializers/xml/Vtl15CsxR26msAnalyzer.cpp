@@ -124,9 +124,13 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
         exactDescendants(element, kProtectionTag, 1, kProtectionCountMessage, false, &found);
     if (status == Status_Ok)
         status = Vtl15CsxR26msRegistrationProtection(&protection).readElement(found.first());
-    if (status == Status_Ok)
+    if (status == Status_Ok) {
         read.setRegistrationProtection(protection);
-    else if (isDamagedPart(status))
+    } else if (status == Status_PartiallyRead) {
+        // The flags were read; the codes are the new record's (the codec named the count).
+        read.setRegistrationProtection(protection);
+        result = Status_PartiallyRead;
+    } else if (isDamagedPart(status))
         result = keepPart(elementPath(element) + QLatin1Char('/') + kProtectionTag);
     else
         return status;

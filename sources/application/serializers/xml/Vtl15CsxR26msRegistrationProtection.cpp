@@ -57,8 +57,11 @@ Status Vtl15CsxR26msRegistrationProtection::readElement(const QDomElement& eleme
     QList<QDomElement> pins;
     Status status =
         exactDescendants(element, kPinTag, kPinCount, kR26NodesCountMessage, true, &pins);
-    if (status != Status_Ok)
-        return status;
+    if (status != Status_Ok) {
+        // Without its two codes the element still gives its flags; both codes stay.
+        *m_protection = read;
+        return Status_PartiallyRead;
+    }
     Vtl15CmsR26Pin keyboardCode = read.keyboardCode();
     status = Vtl15CsxR26msPin(&keyboardCode).readElement(pins.at(0));
     if (status != Status_Ok)

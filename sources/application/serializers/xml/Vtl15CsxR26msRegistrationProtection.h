@@ -17,8 +17,9 @@ public:
     ~Vtl15CsxR26msRegistrationProtection() override;
 
     QString tagName() const override;
-    // Anything but exactly two readable "Pin" elements refuses the element; the record is then
-    // unchanged.
+    // Anything but exactly two "Pin" elements keeps both codes, reads the two flags and answers
+    // Status_PartiallyRead (after the warning naming the count); a code out of range refuses the
+    // element, the record then unchanged.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -297,8 +297,12 @@ void Vtl15CdcConnection::slotSwitchToStatePage(int iStatus)
     const Status status = Status(iStatus);
     switch (status) {
     case Status_Ok:
-        if (!isFirmwareUpToDate())
-            Vtl15IdgMessages::exec(Message_AnalyzerNeedsUpdate);
+        if (!isFirmwareUpToDate()) {
+            // The message names the firmware that brings the analyzer all of the program.
+            const QString line = AnalyzerUnitChecks::neededFirmwareLine(presentUnit());
+            Vtl15IdgMessages::exec(Message_AnalyzerNeedsUpdate,
+                                   line.isEmpty() ? QStringList() : QStringList{line});
+        }
         showPage(Page_StatusOk);
         return;
     case Status_Analyzer_AccessDenied: showPage(Page_AccessDenied); return;

@@ -7,6 +7,7 @@
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15StatusDebug.h"
 
 #include "ui_Vtl15CwvImportDatabaseData.h"
 
@@ -64,6 +65,8 @@ Vtl15CwvImportDatabaseData::Vtl15CwvImportDatabaseData(const QString& sourcePath
             &Vtl15CwvImportDatabaseData::slotProgressInfo, Qt::QueuedConnection);
     connect(m_importer, &Vtl15CeimImporterQThread::signalProgressError, this,
             &Vtl15CwvImportDatabaseData::slotProgressError, Qt::QueuedConnection);
+    connect(m_importer, &Vtl15CeimImporterQThread::signalUnmatchedRecords, this,
+            &Vtl15CwvImportDatabaseData::slotUnmatchedRecords, Qt::QueuedConnection);
     connect(m_importer, &QThread::finished, this, &Vtl15CwvImportDatabaseData::slotFinish,
             Qt::QueuedConnection);
     setWindowModality(Qt::WindowModal);
@@ -110,6 +113,24 @@ void Vtl15CwvImportDatabaseData::slotProgressError(QSharedPointer<QSemaphore> se
 {
     Q_UNUSED(bytesTotal)
     m_errors[lastErrorMsg] += bytesErrorNow;
+    showReports();
+    if (semaphoreAvailMessage)
+        semaphoreAvailMessage->release();
+}
+
+void Vtl15CwvImportDatabaseData::slotUnmatchedRecords(quint64 count, quint32 recordBytes,
+                                                      const QString& lengths)
+{
+    m_unmatched << tr("%1 aggregate records of %2 bytes do not match the lengths the recording's "
+                      "settings give (%3): their values were not imported.")
+                       .arg(count)
+                       .arg(recordBytes)
+                       .arg(lengths);
+    showReports();
+}
+
+void Vtl15CwvImportDatabaseData::showReports()
+{
     quint64 sum = 0;
     bool emptyFiles = false;
     for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
@@ -126,13 +147,13 @@ void Vtl15CwvImportDatabaseData::slotProgressError(QSharedPointer<QSemaphore> se
                        .arg(Vtl15CegByteSizeFormatter::number(total, 1),
                             Vtl15CegByteSizeFormatter::unit(total))
             + QLatin1Char('\n');
+    for (const QString& sentence : qAsConst(m_unmatched))
+        message += sentence + QLatin1Char('\n');
     message += QLatin1Char('\n')
         + tr("Press OK button to skip invalid data and proceed to data "
              "analysis.");
     m_form->label_badData->setText(message);
     show();
-    if (semaphoreAvailMessage)
-        semaphoreAvailMessage->release();
 }
 
 void Vtl15CwvImportDatabaseData::slotFinish()
@@ -144,10 +165,10 @@ void Vtl15CwvImportDatabaseData::slotFinish()
     const Status status = m_importer->status();
     delete m_importer;
     m_importer = nullptr;
-    qCDebug(lcWidgetsViews).noquote() << "import done:" << statusToString(status);
+    qCDebug(lcWidgetsViews) << "import done:" << status;
     if (status != Status_Ok)
         finishWith(status);
-    else if (!m_errors.isEmpty())
+    else if (!m_errors.isEmpty() || !m_unmatched.isEmpty())
         emit signalImportDoneWithStatusOk();
     else
         finishWith(Status_Ok);

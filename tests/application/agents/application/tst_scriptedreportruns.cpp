@@ -29,6 +29,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtTest/QtTest>
@@ -329,20 +330,33 @@ private slots:
 
     // A recording none of whose aggregate records could be read: the run ends with the failure
     // status and says why, with the size of the invalid records the files hold (each cut block
-    // counted once, not once per import of the same files).
+    // counted once, not once per import of the same files) and how many records of which length
+    // the settings give none of.
     void runOverUnreadableValuesFails()
     {
         const QPair<int, QByteArray> result = finish(*m_damagedRun);
         QVERIFY2(result.first != 0, result.second.constData());
         QVERIFY(m_damagedBytes < 1024 * 1024);
-        const QByteArray size = QByteArray::number(double(m_damagedBytes) / 1024, 'f', 1) + "KB";
-        QCOMPARE(result.second,
-                 "Scripted report run failed: the recording's values could not be read: "
-                 "Invalid data records detected ("
-                     + size + ").\n");
-        // The records of the wrong length are named once.
-        const QByteArray errors = m_damagedRun->process.readAllStandardError();
-        QCOMPARE(errors.count("aggregate records of 30 bytes do not match the lengths"), 1);
+        const QString size = QString::number(double(m_damagedBytes) / 1024, 'f', 1) + "KB";
+        const QRegularExpression said(
+            QStringLiteral("^Scripted report run failed: the recording's values could not be "
+                           "read: Invalid data records detected \\(%1\\)\\. %2 aggregate "
+                           "records of %3 bytes do not match the lengths the recording's "
+                           "settings give \\([0-9, ]+\\): their values were not imported\\.\n$")
+                .arg(QRegularExpression::escape(size))
+                .arg(m_damagedBytes / kDamagedBlockBytes)
+                .arg(kDamagedBlockBytes));
+        QVERIFY2(said.match(QString::fromUtf8(result.second)).hasMatch(),
+                 result.second.constData());
+        // The import names the records of the wrong length once in the log, not once per pass
+        // (the run's own failure line repeats what the dialog said).
+        int named = 0;
+        for (const QByteArray& line : m_damagedRun->process.readAllStandardError().split('\n')) {
+            if (line.contains("aggregate records of 30 bytes do not match the lengths")
+                && !line.startsWith("scripted report run failed:"))
+                ++named;
+        }
+        QCOMPARE(named, 1);
     }
 
     // Over a recording of the norm's records only, the user report of the norm's data (its

@@ -6,7 +6,8 @@
 // window's "Get recorded data", the card's row chosen in the connection wizard, its PIN, then
 // point 1 read into an analysis whose recording reaches the timeline and is imported. A card
 // whose point file cannot be read is told as a card that cannot be read, not as a lost
-// connection.
+// connection; a card of older firmware is told so with the firmware needed, and aggregate
+// records of a length the settings give none of are named in the import's notice.
 #include "AnalysisJourney.h"
 #include "DescriptiveButton.h"
 #include "SimThread.h"
@@ -26,9 +27,13 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtCore/QtEndian>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -36,6 +41,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Vtl15;
@@ -68,6 +74,50 @@ private:
     QString pointFile() const
     {
         return QDir(m_program.cardRoot()).filePath(QStringLiteral("POINT1/POINT1.PQC"));
+    }
+
+    // The aggregate files of point 1 on the card, by path.
+    QMap<QString, QByteArray> pointAggregateFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator found(QDir(m_program.cardRoot()).filePath(QStringLiteral("POINT1")),
+                           {QStringLiteral("*.PQA")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString path = found.next();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(path, file.readAll());
+        }
+        return files;
+    }
+
+    // An aggregate block of a file: where it begins and its length, as its header's length
+    // field (bytes 2 and 3, little-endian) gives it.
+    struct Block
+    {
+        int offset = 0;
+        int length = 0;
+    };
+
+    static QList<Block> blocksOf(const QByteArray& bytes)
+    {
+        QList<Block> blocks;
+        int offset = 0;
+        while (offset + 4 <= bytes.size()) {
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+            if (length < 4 || offset + length > bytes.size())
+                break;
+            blocks.append({offset, length});
+            offset += length;
+        }
+        return blocks;
+    }
+
+    static bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(bytes) == bytes.size();
     }
 
     // "Get recorded data" of the start window, the card's row (not the simulator's link of the
@@ -169,6 +219,100 @@ private slots:
         QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, VtlTest::kWaitTimeoutMs);
         QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // A card whose analyzer runs firmware older than its model's full functionality is told as
+    // needing an update, with the firmware that gives all of it: 1.56 for the OQT-R69P, the
+    // highest of its model's firmware minima (its norm option B).
+    void aCardOfOlderFirmwareNamesTheFirmwareNeeded()
+    {
+        m_simulator.reset();
+        m_simulator = VtlTest::startRunCommandSimulator(
+            m_program, {{QStringLiteral("--firmware"), QStringLiteral("1.16")}, QString()});
+        QVERIFY(m_simulator);
+        VtlTest::MessageAnswers messages;
+        const bool connected = getRecordedDataFromCard();
+        const QString firmware =
+            Vtl15CagUnitsTransfer::instance()->presentUnit().medium().firmware();
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
+        // The run command's card again, for the tests after this one.
+        m_simulator.reset();
+        m_simulator = VtlTest::startRunCommandSimulator(m_program);
+        QVERIFY(m_simulator);
+        QVERIFY(connected);
+        QCOMPARE(firmware, QStringLiteral("1.16"));
+        // Told once; the analysis of the test before is offered to be closed besides.
+        QCOMPARE(messages.asked().count(Message_AnalyzerNeedsUpdate), 1);
+        const QString text = messages.textOf(Message_AnalyzerNeedsUpdate);
+        QVERIFY2(text.contains(QLatin1String("Analyzer needs to be updated")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Firmware 1.56 or later is needed.")),
+                 qPrintable(text));
+    }
+
+    // Aggregate records of a length the recording's settings give none of: the import's notice
+    // says how many of which length were left out and which lengths the settings give.
+    void aggregateRecordsOfAnotherLengthAreNamedInTheNotice()
+    {
+        const QMap<QString, QByteArray> original = pointAggregateFiles();
+        QVERIFY(!original.isEmpty());
+        // Every block two bytes longer than the card's, or longer still where that is the length
+        // of another block of the card.
+        QSet<int> lengths;
+        for (const QByteArray& bytes : original) {
+            for (const Block& block : blocksOf(bytes))
+                lengths.insert(block.length);
+        }
+        QVERIFY(!lengths.isEmpty());
+        int longer = 2;
+        while (std::any_of(lengths.cbegin(), lengths.cend(), [&lengths, longer](int length) {
+            return lengths.contains(length + longer);
+        }))
+            ++longer;
+        QMap<int, int> counted;
+        bool written = true;
+        for (auto file = original.cbegin(); file != original.cend(); ++file) {
+            QByteArray lengthened;
+            for (const Block& block : blocksOf(file.value())) {
+                QByteArray bytes =
+                    file.value().mid(block.offset, block.length) + QByteArray(longer, '\0');
+                qToLittleEndian(quint16(block.length + longer), bytes.data() + 2);
+                lengthened += bytes;
+                ++counted[block.length + longer];
+            }
+            written = written && writeFile(file.key(), lengthened);
+        }
+
+        VtlTest::MessageAnswers messages;
+        const bool connected = written && getRecordedDataFromCard();
+        QString notice;
+        const QString saved = m_program.home() + QStringLiteral("/other-lengths.oqtR35");
+        const bool imported =
+            connected && VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs, &notice);
+        // The card as it was, for the tests after this one.
+        for (auto file = original.cbegin(); file != original.cend(); ++file)
+            QVERIFY(writeFile(file.key(), file.value()));
+        QVERIFY(written);
+        QVERIFY(connected);
+        QVERIFY(imported);
+        // One sentence a length: how many records of it the import met (those of the recording
+        // it imported, so at most those lengthened) and the lengths of the settings, the card's
+        // own among them.
+        for (auto length = counted.cbegin(); length != counted.cend(); ++length) {
+            const QRegularExpression sentence(
+                QStringLiteral("([0-9]+) aggregate records of %1 bytes do not match the lengths "
+                               "the recording's settings give \\(([0-9, ]+)\\): their values "
+                               "were not imported\\.")
+                    .arg(length.key()));
+            const QRegularExpressionMatch match = sentence.match(notice);
+            QVERIFY2(match.hasMatch(), qPrintable(notice));
+            const int met = match.captured(1).toInt();
+            QVERIFY2(met > 0 && met <= length.value(), qPrintable(notice));
+            QVERIFY2(match.captured(2)
+                         .split(QStringLiteral(", "))
+                         .contains(QString::number(length.key() - longer)),
+                     qPrintable(notice));
+        }
     }
 
     // A point file that cannot be read ends the card's connection with the message that the

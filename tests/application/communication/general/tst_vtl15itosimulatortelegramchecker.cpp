@@ -21,7 +21,7 @@ private slots:
         row(0, true);
         row(1, false);
         row(12, false);
-        row(13, false);
+        row(13, true);
         row(14, true);
         row(16, true);
         row(17, false);

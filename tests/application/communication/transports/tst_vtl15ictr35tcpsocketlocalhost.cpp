@@ -15,6 +15,7 @@
 #include "Vtl15CtoR69pSimulatorTelegramChecker.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35GsmAlarmListRead.h"
 #include "Vtl15CtsR35MeasurementPointWrite.h"
 #include "Vtl15IctR35TcpSocketLocalhost.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
@@ -34,6 +35,7 @@ constexpr quint16 kPin = 472;
 
 constexpr int kInfo = 3;
 constexpr int kStatus = 4;
+constexpr int kGsmAlarmList = 13;
 constexpr int kPoint = 17;
 constexpr int kAccessories = 29;
 constexpr int kContainer = 63;
@@ -97,12 +99,27 @@ private slots:
         Vtl15CagModuleFactory::instance()->removeModule(&m_module);
     }
 
+    // A spared read alone is acknowledged and never reaches the simulator: the automatic
+    // accessories and the GSM alarm list.
+    void sparedTelegramIsAcknowledgedUnsent_data()
+    {
+        QTest::addColumn<int>("identifier");
+        QTest::newRow("automatic accessories") << kAccessories;
+        QTest::newRow("GSM alarm list") << kGsmAlarmList;
+    }
+
     void sparedTelegramIsAcknowledgedUnsent()
     {
-        const int before = m_simulator->counter()->count(kAccessories);
-        AutomaticAccessoriesInfo accessories;
-        QCOMPARE(int(m_transport.processTelegram(&accessories, true)), int(Status_Ok));
-        QCOMPARE(m_simulator->counter()->count(kAccessories), before);
+        QFETCH(int, identifier);
+        const int before = m_simulator->counter()->count(identifier);
+        std::unique_ptr<Vtl15ItgR35> read;
+        if (identifier == kAccessories)
+            read = std::make_unique<AutomaticAccessoriesInfo>();
+        else
+            read = std::make_unique<Vtl15CtsR35GsmAlarmListRead>();
+        QCOMPARE(int(read->identifier()), identifier);
+        QCOMPARE(int(m_transport.processTelegram(read.get(), true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(identifier), before);
     }
 
     // A spared read between two answered telegrams stays at its place, unanswered.

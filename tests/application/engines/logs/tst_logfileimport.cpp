@@ -1,8 +1,8 @@
 // The log step of a folder import: the periods of the imported point (0-based index, so point 1
-// reads list 0 and point 2 list 1), the recovered copy when the log itself is inconsistent or
-// empty (the "log" entry still holding the log as the card has it), the "rpd" bytes (big-endian
-// times, reasons 13/14 as 253/254), the range filter, no card layout and no archive to write to.
-// Both entries are aligned (type 1).
+// reads list 0 and point 2 list 1; an index of no point fails the step), the recovered copy when
+// the log itself is inconsistent or empty (the "log" entry still holding the log as the card has
+// it), the "rpd" bytes (big-endian times, reasons 13/14 as 253/254), the range filter, no card
+// layout and no archive to write to. Both entries are aligned (type 1).
 
 #include "ArchiveEntryNames.h"
 #include "ArchiveEntryTypes.h"
@@ -103,6 +103,11 @@ void TestLogFileImport::periodsOfThePoint_data()
         << QByteArray() << kLog << 1 << false << Status_Ok << QList<qint64>{at(11), at(13)};
     QTest::newRow("both inconsistent")
         << kBrokenLog << kBrokenLog << 0 << false << Status_Analysis_DataError << QList<qint64>{};
+    // A point the analyzer has not: the step fails and writes nothing, neither point 1's periods.
+    QTest::newRow("point index -1")
+        << kLog << QByteArray() << -1 << false << Status_ArgumentInvalid << QList<qint64>{};
+    QTest::newRow("point index 4")
+        << kLog << QByteArray() << 4 << false << Status_ArgumentInvalid << QList<qint64>{};
 }
 
 void TestLogFileImport::periodsOfThePoint()
@@ -130,9 +135,15 @@ void TestLogFileImport::periodsOfThePoint()
         : Vtl15CmtDateTimeRange();
     Vtl15CmimArchiveImportContex context(&raw, &archive, range, point, &layout, "OQT-R35");
 
+    if (status == Status_ArgumentInvalid)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("log import of an invalid point index: %1 "
+                                                       "status: Status_ArgumentInvalid")
+                                            .arg(point)));
     QCOMPARE(Vtl::LogFileImport(&context).import(), status);
     if (status != Status_Ok) {
         QVERIFY(!archive.entryNames().contains(logEntryName()));
+        QVERIFY(!archive.entryNames().contains(recordingPeriodsLogEntryName()));
         return;
     }
     QCOMPARE(archive.readEntry(logEntryName()), log);

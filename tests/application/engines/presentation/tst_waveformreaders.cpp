@@ -7,8 +7,10 @@
 #include "WaveformReaders.h"
 
 #include "Vtl15CestEmptyOscillogramsReader.h"
+#include "Vtl15CestO1Schema.h"
 #include "Vtl15CestOscillogramsReaderW2.h"
 #include "Vtl15CestOscillogramsStorageWriter.h"
+#include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CestRMSReader.h"
 #include "Vtl15CestRMSStorageWriter.h"
 #include "Vtl15CestRMSfromOscillogramsReader.h"
@@ -16,6 +18,7 @@
 #include "Vtl15CestSignalsStorageWriter.h"
 #include "Vtl15CestTransientReader.h"
 #include "Vtl15CestTransientsStorageWriter.h"
+#include "Vtl15CpsMeasurementPoint.h"
 
 #include "VtlTest.h"
 #include "WaveformRecords.h"
@@ -106,7 +109,18 @@ void TestWaveformReaders::readersByIndex()
     QVERIFY(is<Vtl15CestOscillogramsReaderW2>(oscillograms));
     QCOMPARE(oscillograms->open(), Status_Ok);
     QVERIFY(is<Vtl15CestRMSReader>(createStoredRmsReader(*all.archive)));
-    QVERIFY(is<Vtl15CestSignalsReader>(createSignalsReader(*all.archive)));
+    const std::unique_ptr<Vtl15IestWaveformReader> signalling = createSignalsReader(*all.archive);
+    QVERIFY(is<Vtl15CestSignalsReader>(signalling));
+    // The control signals are asked for by the RMS quantities of the recording's schema: first
+    // its voltages (measure type 0, value 253).
+    Vtl15CpsMeasurementPoint point;
+    Vtl15CestPointPresentationProvider provider(*all.archive, point);
+    const QVector<Vtl15CmgValueType> rms =
+        Vtl15CestO1Schema(point.oscillogram(), point.general()).rmsValueTypes();
+    QVERIFY(!rms.isEmpty());
+    QCOMPARE(int(rms.first().measureType()), 0);
+    QCOMPARE(rms.first().value(), 253);
+    QCOMPARE(signalling->valueTypes(), rms);
     const std::unique_ptr<Vtl15IestWaveformReader> transients =
         createTransientsReader(*all.archive);
     QVERIFY(is<Vtl15CestTransientReader>(transients));

@@ -360,6 +360,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("shots/B.PNG"))));
     }
 
+    // The download's progress runs over the screenshots' sizes: two of 100 bytes are half done
+    // after the first and done after the second.
+    void screenDownloadProgress()
+    {
+        Card card;
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.PNG"), QByteArray(100, 'a'));
+        card.files.insert(QStringLiteral("/SCREENS/SCT00002.PNG"), QByteArray(100, 'b'));
+        Collector collector(&card);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Vtl15CmdDownloadScreenConfig config;
+        config.appendScreens(
+            {Vtl15CpiScreanRecord(QStringLiteral("A"), QStringLiteral("SCT00001"), 100),
+             Vtl15CpiScreanRecord(QStringLiteral("B"), QStringLiteral("SCT00002"), 100)});
+        config.setDestinationPath(folder.filePath(QStringLiteral("shots")));
+        QSignalSpy progress(&collector, &Vtl15Icd::signalOperationProgress);
+        QCOMPARE(collector.processScreenDownload(Vtl15CmoiScreenDownload(config)), Status_Ok);
+        QCOMPARE(progress.count(), 2);
+        for (int i = 0; i < progress.count(); ++i)
+            QCOMPARE(progress.at(i).at(0).value<Vtl15Imo::Operation>(),
+                     Vtl15Imo::Operation_ScreenDownload);
+        QCOMPARE(progress.at(0).at(1).toFloat(), 50.0f);
+        QCOMPARE(progress.at(1).at(1).toFloat(), 100.0f);
+    }
+
     // Without a destination nothing is read from the card.
     void screenDownloadNeedsADestination()
     {

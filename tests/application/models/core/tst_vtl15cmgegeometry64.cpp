@@ -295,12 +295,35 @@ private slots:
         QCOMPARE(outer.contains(inner, true), containsProperly);
     }
 
-    void nullRectContainsNoPoint()
+    // Point containment asks no nullness: the null rectangle (0, 0, -1, -1), normalised, holds
+    // the four points from (-1, -1) to (0, 0), none of them properly.
+    void nullRectContainsItsNormalisedCorners_data()
     {
-        const Rect null;
-        QVERIFY(!null.contains(0, 0));
-        QVERIFY(!null.contains(Point(-1, -1)));
-        QVERIFY(!Rect(Point(5, 5), Point(4, 4)).contains(Point(5, 5)));
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<Point>("point");
+        QTest::addColumn<bool>("contains");
+        QTest::addColumn<bool>("containsProperly");
+        QTest::newRow("null, origin") << Rect() << Point(0, 0) << true << false;
+        QTest::newRow("null, (-1, -1)") << Rect() << Point(-1, -1) << true << false;
+        QTest::newRow("null, (-1, 0)") << Rect() << Point(-1, 0) << true << false;
+        QTest::newRow("null, (1, 0)") << Rect() << Point(1, 0) << false << false;
+        QTest::newRow("null, (0, -2)") << Rect() << Point(0, -2) << false << false;
+        QTest::newRow("null at (5, 5), its corner")
+            << Rect(Point(5, 5), Point(4, 4)) << Point(5, 5) << true << false;
+        QTest::newRow("null at (5, 5), outside")
+            << Rect(Point(5, 5), Point(4, 4)) << Point(6, 5) << false << false;
+    }
+
+    void nullRectContainsItsNormalisedCorners()
+    {
+        QFETCH(Rect, rect);
+        QFETCH(Point, point);
+        QFETCH(bool, contains);
+        QFETCH(bool, containsProperly);
+        QVERIFY(rect.isNull());
+        QCOMPARE(rect.contains(point), contains);
+        QCOMPARE(rect.contains(point.x(), point.y()), contains);
+        QCOMPARE(rect.contains(point, true), containsProperly);
     }
 
     void rectUnionAndIntersection()

@@ -16,6 +16,8 @@
 
 #include "Vtl15CmsR26FileSeekInfoRead.h"
 
+#include <QtCore/QtEndian>
+
 using namespace Vtl15;
 
 namespace {
@@ -111,8 +113,9 @@ private slots:
             QTest::addRow("window, %d bytes", size) << 3 << size;
         for (int size : {0, 1, 3})
             QTest::addRow("removal value, %d bytes", size) << 4 << size;
-        for (int size : {0, 4114, 4116})
-            QTest::addRow("write block, %d bytes", size) << 5 << size;
+        // A write request shorter than its name and window.
+        for (int size : {0, 10, 18})
+            QTest::addRow("write request, %d bytes", size) << 5 << size;
     }
 
     void wrongLengthsAreRefused()
@@ -289,6 +292,53 @@ private slots:
         QCOMPARE(read.answerValue(), quint16(0x1234));
         QCOMPARE(Vtl15CssR26maFileRemove_Answer(&read).serialize(output), Status_Ok);
         QCOMPARE(output.toHex(), QByteArray("3412"));
+        // The answer value 0 is written as the status byte Ok.
+        read.setAnswerValue(0);
+        QCOMPARE(Vtl15CssR26maFileRemove_Answer(&read).serialize(output), Status_Ok);
+        QCOMPARE(output.toHex(), QByteArray("06"));
+    }
+
+    // The analyzer's side of a write: the data are the window's count of bytes after the name
+    // and window, whatever follows them; a request short of its data is refused and the record
+    // stays.
+    void fileWriteRead_data()
+    {
+        QTest::addColumn<int>("dataBytes");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<Status>("status");
+        QTest::newRow("the whole block") << 100 << 3996 << Status_Ok;
+        QTest::newRow("no filler") << 100 << 0 << Status_Ok;
+        QTest::newRow("more than the block") << 100 << 5000 << Status_Ok;
+        QTest::newRow("a full window") << 4096 << 0 << Status_Ok;
+        QTest::newRow("one byte short") << 100 << -1 << Status_SizeInvalid;
+    }
+
+    void fileWriteRead()
+    {
+        QFETCH(int, dataBytes);
+        QFETCH(int, after);
+        QFETCH(Status, status);
+        QByteArray window(8, '\0');
+        qToLittleEndian<quint32>(4096, window.data());
+        qToLittleEndian<quint32>(quint32(dataBytes), window.data() + 4);
+        const QByteArray data(dataBytes, 'd');
+        QByteArray payload = QByteArray("POINT1  PQC") + window + data;
+        if (after >= 0)
+            payload += QByteArray(after, '0');
+        else
+            payload.chop(-after);
+        const Vtl15CmsR26FileName kept(QStringLiteral("KEEP"), QStringLiteral("ME"));
+        Vtl15CmaR26FileWrite read;
+        read.setFileName(kept);
+        QCOMPARE(Vtl15CssR26maFileWrite_Request(&read).deserialize(payload), status);
+        if (status != Status_Ok) {
+            QCOMPARE(read.fileName(), kept);
+            return;
+        }
+        QCOMPARE(read.fileName(),
+                 Vtl15CmsR26FileName(QStringLiteral("POINT1"), QStringLiteral("PQC")));
+        QCOMPARE(read.seekInfo().offset(), 4096u);
+        QCOMPARE(read.data(), data);
     }
 
     // The data block is always 4096 bytes: the data, then '0' characters.

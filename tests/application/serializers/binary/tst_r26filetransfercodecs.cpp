@@ -158,21 +158,29 @@ private slots:
         QCOMPARE(output, image);
     }
 
+    // A path the length byte cannot announce is refused with a warning; a record of another
+    // command has no path to write.
     void currentPathRefusals_data()
     {
         QTest::addColumn<Change>("record");
+        QTest::addColumn<QString>("warning");
         QTest::newRow("twelve letters")
-            << change(Change::Command_CurrentDirectory, QString(), "/DATA/ABCDEFGHIJKL");
+            << change(Change::Command_CurrentDirectory, QString(), "/DATA/ABCDEFGHIJKL")
+            << "current directory component too long: 12 bytes, at most: 11";
         // 22 components of 11 bytes and 21 backslashes: 263 bytes, too long for the length byte.
         QTest::newRow("263 bytes") << change(Change::Command_CurrentDirectory, QString(),
-                                             QString("/ABCDEFGHIJK").repeated(22));
+                                             QString("/ABCDEFGHIJK").repeated(22))
+                                   << "current directory path too long: 263 bytes, at most: 255";
         QTest::newRow("another command")
-            << change(Change::Command_ParentDirectory, QString(), "/DATA");
+            << change(Change::Command_ParentDirectory, QString(), "/DATA") << QString();
     }
 
     void currentPathRefusals()
     {
         QFETCH(Change, record);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QByteArray output("old");
         QCOMPARE(Vtl15CssR26maDirectoryChange_Path(&record).serialize(output),
                  Status_ArgumentInvalid);
@@ -207,6 +215,10 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, status);
         QFETCH(QString, path);
+        // The analyzer's components that no path can hold are refused with a warning.
+        if (status != Status_Ok && !input.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^current directory answer refused: "));
         Change record = change(Change::Command_CurrentDirectory, QString(), "/OLD");
         QCOMPARE(int(Vtl15CssR26maDirectoryChange_Answer(&record).deserialize(input)), status);
         QCOMPARE(record.path(), path);
@@ -361,6 +373,8 @@ private slots:
         QCOMPARE(output, lengthBytes(3) + "xyz");
         read.setData("xy");
         output = "old";
+        QTest::ignoreMessage(QtWarningMsg,
+                             "file read answer does not match its window: 2 bytes, window: 3");
         QCOMPARE(Vtl15CssR26maFileRead_Answer(&read).serialize(output), Status_ArgumentInvalid);
         QCOMPARE(output, QByteArray("old"));
     }
@@ -407,29 +421,44 @@ private slots:
         QCOMPARE(output, QByteArray("old"));
     }
 
-    // The analyzer's side: a block of another length, or a window larger than the radio block
-    // (which the write window itself allows), is refused and the record stays.
-    void radioWriteReadRefusals_data()
+    // The analyzer's side: a request is read when it holds the data its window names, filler or
+    // not; one too short for its data, or longer than the radio's 1980 bytes, is refused and
+    // the record stays.
+    void radioWriteRead_data()
     {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("data");
         const QByteArray head = QByteArray("A       B  ") + QByteArray::fromHex("00000000");
-        QTest::newRow("1979 bytes")
-            << head + lengthBytes(0) + QByteArray(1960, '0') << int(Status_SizeInvalid);
-        QTest::newRow("1981 bytes")
-            << head + lengthBytes(0) + QByteArray(1962, '0') << int(Status_SizeInvalid);
-        QTest::newRow("window over the block")
-            << head + lengthBytes(1962) + QByteArray(1961, '0') << int(Status_ArgumentInvalid);
+        QTest::newRow("empty, 1979 bytes")
+            << head + lengthBytes(0) + QByteArray(1960, '0') << int(Status_Ok) << QByteArray();
+        QTest::newRow("100 bytes without filler") << head + lengthBytes(100) + QByteArray(100, 'd')
+                                                  << int(Status_Ok) << QByteArray(100, 'd');
+        QTest::newRow("1981 bytes") << head + lengthBytes(0) + QByteArray(1962, '0')
+                                    << int(Status_ArgumentInvalid) << QByteArray();
+        QTest::newRow("short of its data") << head + lengthBytes(100) + QByteArray(99, 'd')
+                                           << int(Status_SizeInvalid) << QByteArray();
+        // 19 + 1962 bytes would be needed.
+        QTest::newRow("window over the block") << head + lengthBytes(1962) + QByteArray(1961, '0')
+                                               << int(Status_SizeInvalid) << QByteArray();
+        QTest::newRow("no window") << head << int(Status_SizeInvalid) << QByteArray();
     }
 
-    void radioWriteReadRefusals()
+    void radioWriteRead()
     {
         QFETCH(QByteArray, input);
         QFETCH(int, status);
+        QFETCH(QByteArray, data);
         Vtl15CmaR26FileWrite write;
         write.setFileName(sampleName());
         QCOMPARE(int(Vtl15CssR26maFileWriteXr9_Request(&write).deserialize(input)), status);
-        QCOMPARE(write.fileName(), sampleName());
+        if (status != Status_Ok) {
+            QCOMPARE(write.fileName(), sampleName());
+            return;
+        }
+        QCOMPARE(write.fileName(), Vtl15CmsR26FileName(QStringLiteral("A"), QStringLiteral("B")));
+        QCOMPARE(write.seekInfo().size(), quint32(data.size()));
+        QCOMPARE(write.data(), data);
     }
 };
 

@@ -257,13 +257,14 @@ private slots:
             << QByteArray("<RegistrationProtection SleepMode=\"enabled\" KeyboardLock=\"ENABLED\">"
                           "<Pin Value=\"1\"/><Pin Value=\"2\"/></RegistrationProtection>")
             << Status_Ok << protection(false, true, 1, 2);
+        // Without exactly two codes both codes stay, and the two flags are still read.
         QTest::newRow("one pin") << QByteArray("<RegistrationProtection SleepMode=\"DISABLED\">"
                                                "<Pin Value=\"1\"/></RegistrationProtection>")
-                                 << Status_ReadError << before;
+                                 << Status_PartiallyRead << protection(false, false, 7, 8);
         QTest::newRow("three pins")
-            << QByteArray("<RegistrationProtection><Pin Value=\"1\"/><Pin Value=\"2\"/>"
-                          "<Pin Value=\"3\"/></RegistrationProtection>")
-            << Status_ReadError << before;
+            << QByteArray("<RegistrationProtection SleepMode=\"ENABLED\"><Pin Value=\"1\"/>"
+                          "<Pin Value=\"2\"/><Pin Value=\"3\"/></RegistrationProtection>")
+            << Status_PartiallyRead << protection(true, false, 7, 8);
         QTest::newRow("analyzer code out of range")
             << QByteArray("<RegistrationProtection><Pin Value=\"1\"/><Pin Value=\"65541\"/>"
                           "</RegistrationProtection>")
@@ -276,7 +277,7 @@ private slots:
         QFETCH(Status, status);
         QFETCH(Vtl15CmsR26RegistrationProtection, expected);
         Vtl15CmsR26RegistrationProtection read = protection(true, true, 7, 8);
-        if (status == Status_ReadError)
+        if (status == Status_PartiallyRead)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid nodes count: \"Pin\""));
         if (status == Status_ArgumentInvalid)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^bad argument:"));

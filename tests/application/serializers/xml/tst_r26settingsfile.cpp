@@ -477,6 +477,38 @@ private slots:
             (part.endsWith(QLatin1String("MemoryAllocation")) ? before : file).memoryAllocation());
     }
 
+    // A protection without exactly two codes still takes its two flags from the file, its codes
+    // those of a new record, with the one warning that names the count; every other part is
+    // read.
+    void protectionWithoutTwoCodesReadsItsFlags_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pins");
+        QTest::newRow("one code") << withoutFirst("Pin") << 1;
+        QTest::newRow("three codes") << withRepeated("Pin") << 3;
+    }
+
+    void protectionWithoutTwoCodesReadsItsFlags()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, pins);
+        Vtl15CmsR26Analyzer read;
+        const Vtl15CmsR26RegistrationProtection before = read.registrationProtection();
+        const Vtl15CmsR26Analyzer file = unusualAnalyzer();
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("invalid nodes count: \"Pin\" %1").arg(pins)));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        Vtl15CmsR26RegistrationProtection expected = file.registrationProtection();
+        expected.setKeyboardCode(before.keyboardCode());
+        expected.setAnalyzerCode(before.analyzerCode());
+        QCOMPARE(read.registrationProtection(), expected);
+        QVERIFY(read.registrationProtection().keyboardLock());
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(read.point(number(n)) == file.point(number(n)),
+                     qPrintable(QString::number(n)));
+        QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
+    }
+
     void deserializeIsRead()
     {
         Vtl15CmsR26Analyzer read;

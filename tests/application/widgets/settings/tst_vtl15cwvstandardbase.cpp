@@ -316,6 +316,34 @@ private slots:
         }
     }
 
+    // The caption columns keep their minimum widths, so that the boxes of the groups line up:
+    // 290 for the left column of the grids, 200 for the one-row captions and 111 for the flicker
+    // severity's.
+    void captionColumnsKeepTheirWidths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        for (const char* name :
+             {"line_7", "frame", "line_fns_0", "frame_fns_4", "line_2",
+              "SlowVoltageChanges100_frame", "SlowVoltageChanges100_label", "line_fns_13",
+              "frame_fns_28", "line_fns_17", "frame_fns_36", "line_fns_2", "frame_fns_9",
+              "line_fns_11", "frame_fns_24", "line_11", "frame_11", "line_10", "frame_17"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 290;
+        for (const char* name : {"label_26", "label_34", "label_32"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 200;
+        QTest::newRow("label_40") << QStringLiteral("label_40") << 111;
+    }
+
+    void captionColumnsKeepTheirWidths()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        Page page;
+        auto* widget = page.findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->minimumWidth(), width);
+    }
+
     // Retranslation marks every caption in the page's context and keeps the placeholders.
     void retranslationUsesThePageContext()
     {

@@ -1,11 +1,12 @@
 // ctest-labels: gui integration
 // ctest-links: vtl_simulator
 // The import dialog of recorded data: its form right after construction and its layout (grid
-// cells, sizes, buttons, texts in the form's translation context), the invalid-data
-// message of the importer's error reports (each report's permit handed back once), the progress in
-// per mille, and its one outcome: a refused close is an abort with Status_Terminated, and the
-// import that ends after it adds no second outcome; a successful import of a card is accepted at
-// once, or, after reports of invalid data, only at the user's OK.
+// cells, sizes, buttons, texts in the form's translation context), the invalid-data message of
+// the importer's error reports (each report's permit handed back once) and of its records of
+// lengths the settings give none of, the progress in per mille, and its one outcome: a refused
+// close is an abort with Status_Terminated, and the import that ends after it adds no second
+// outcome; a successful import of a card is accepted at once, or, after reports of invalid data,
+// only at the user's OK.
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
@@ -17,6 +18,7 @@
 #include "Vtl15IegProgressDisplay.h"
 #include "VtlTest.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
@@ -248,6 +250,27 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("label_badData")->text(), expected);
     }
 
+    // Aggregate records of a length the recording's settings give none of are named beside the
+    // size of the invalid data, one sentence a length, before the prompt.
+    void unmatchedRecordsAreNamed()
+    {
+        Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                          Vtl15CmtDateTimeRange(), -1);
+        QSharedPointer<QSemaphore> permit(new QSemaphore(0));
+        dialog.slotProgressError(permit, 10000, 2 * 8928, "PQA");
+        dialog.slotUnmatchedRecords(288, 31, "29");
+        dialog.slotUnmatchedRecords(2, 40, "29, 24");
+        QCOMPARE(dialog.findChild<QLabel*>("label_badData")->text(),
+                 QString("Invalid data records detected (8.7KB).\n"
+                         "288 aggregate records of 31 bytes do not match the lengths the "
+                         "recording's settings give (29): their values were not imported.\n"
+                         "2 aggregate records of 40 bytes do not match the lengths the "
+                         "recording's settings give (29, 24): their values were not imported.\n"
+                         "\n")
+                     + kPrompt);
+        QVERIFY(dialog.isVisible());
+    }
+
     void progressReportHandsBackItsPermit()
     {
         Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
@@ -306,9 +329,13 @@ private slots:
         if (invalidData)
             dialog.slotProgressError(QSharedPointer<QSemaphore>(new QSemaphore(0)), 1000, 600,
                                      "RECORD_CRC");
+        // The end of the import is traced with its status's name and number.
+        QLoggingCategory::setFilterRules(QStringLiteral("vtl.widgets.views.debug=true"));
+        QTest::ignoreMessage(QtDebugMsg, "import done: Status_Ok(0)");
         dialog.start();
         auto* ok = dialog.findChild<QToolButton*>("toolButton_ok");
         QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kImportEndTimeoutMs);
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(aborts.count(), 0);
         QCOMPARE(doneWithInvalidData.count(), invalidData ? 1 : 0);
         QCOMPARE(accepts.count(), invalidData ? 0 : 1);
