@@ -96,7 +96,11 @@ Vtl15CestEventsDotLinesFactory::create(const QByteArray& kinds) const
                 if (quint8(measure.measureType()) != quint8(kind))
                     continue;
                 const QSharedPointer<CebGrainReader> own = grainsOf(*m_archive, measure);
-                const QVector<Vtl15CmgValueMacroType> phases = phaseEventTypesOf(measure, stored);
+                // On one line of all measures the per-phase and polyphase events are there
+                // already, on their own measures' lines.
+                const QVector<Vtl15CmgValueMacroType> phases = m_allKinds == kLinePerMeasure
+                    ? phaseEventTypesOf(measure, stored)
+                    : QVector<Vtl15CmgValueMacroType>();
                 if (phases.isEmpty()) {
                     lines.append(
                         {measure, QSharedPointer<Vtl15CestExplicitDotReader>::create(own)});

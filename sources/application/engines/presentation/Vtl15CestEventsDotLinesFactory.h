@@ -14,7 +14,8 @@ class Vtl15IeaArchiver;
 // kinds, read from the measure's event grain index, or all of them on one line. The line of a
 // voltage event kind on a channel (a dip, swell or interruption) also marks the events of that
 // kind and channel that the analyzer recorded as per-phase or polyphase events, whose grain
-// indexes are stored under their own codes.
+// indexes are stored under their own codes (on the one line of all measures they are there
+// already).
 class Vtl15CestEventsDotLinesFactory
 {
 public:
