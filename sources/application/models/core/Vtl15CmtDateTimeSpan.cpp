@@ -17,7 +17,6 @@ constexpr quint64 kNsPerHour = 60 * kNsPerMinute;
 constexpr quint64 kNsPerDay = 24 * kNsPerHour;
 // The display text rounds to the nearest 100 ns.
 constexpr quint64 kDisplayResolutionNs = 100;
-constexpr quint64 kMsNs = 1000000;
 
 // The parts of a span, largest first.
 enum Part {
@@ -186,15 +185,11 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
     if (format == SpanFormat_Columns || format == SpanFormat_ColumnsNonZero)
         return columnsText(m_ns, format == SpanFormat_ColumnsNonZero);
 
-    // Nearest 100 ns, or nearest millisecond for the forms that end on the milliseconds (whose
-    // text would otherwise cut 29.98 ms to 29 ms); a count so close to all ones that the rounding
-    // would wrap rounds down.
-    const bool endsOnMs = format != SpanFormat_Units && format != SpanFormat_UnitsNonZero
-        && format != SpanFormat_WholeSeconds;
-    const quint64 resolution = endsOnMs ? kMsNs : kDisplayResolutionNs;
-    const quint64 half = resolution / 2;
-    const quint64 roundedNs = m_ns > kSaturatedNs - half ? m_ns / resolution * resolution
-                                                         : (m_ns + half) / resolution * resolution;
+    // Nearest 100 ns; a count so close to all ones that the rounding would wrap rounds down.
+    const quint64 half = kDisplayResolutionNs / 2;
+    const quint64 roundedNs = m_ns > kSaturatedNs - half
+        ? m_ns / kDisplayResolutionNs * kDisplayResolutionNs
+        : (m_ns + half) / kDisplayResolutionNs * kDisplayResolutionNs;
     const Parts p = partsOf(roundedNs);
 
     static const std::array<const char*, Part_Seconds> kPrefixUnits = {

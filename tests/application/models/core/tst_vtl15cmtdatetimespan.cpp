@@ -121,13 +121,6 @@ private slots:
         QTest::newRow("default prefix from days") << kD + 5 * kS << 0 << "1d 0h 0short_minute5s";
         QTest::newRow("default weeks") << 2 * kW << 0 << "2w 0d 0h 0short_minute0s";
         QTest::newRow("rounding carries into minutes") << kMin - 50 << 0 << "1short_minute0s";
-        // The forms that end on the milliseconds show the nearest one, not the one below.
-        QTest::newRow("seconds rounded to the ms") << 29 * kMs + 980 * kUs << 0 << "0.030s";
-        QTest::newRow("seconds ms rounded to the ms")
-            << 7 * kS + 49 * kMs + 600 * kUs << 2 << "7.050s";
-        QTest::newRow("seconds ms rounded down") << 7 * kS + 49 * kMs + 400 * kUs << 2 << "7.049s";
-        QTest::newRow("the ms round into the seconds")
-            << 2 * kS + 999 * kMs + 600 * kUs << 4 << "3s";
         QTest::newRow("whole seconds") << 3 * kS + 999 * kMs << 5 << "3s";
         QTest::newRow("unknown format reads as seconds") << 3 * kS + 500 * kMs << 42 << "3.500s";
         QTest::newRow("all ones rounds down, never wraps")

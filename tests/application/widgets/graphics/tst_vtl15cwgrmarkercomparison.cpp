@@ -67,9 +67,6 @@ private slots:
                                           << Span(5000000).toString(Span::SpanFormat(1));
         QTest::newRow("20 ms, long form") << 0 << 0 << qint64(30000000) << qint64(10000000)
                                           << Span(20000000).toString(Span::SpanFormat(0));
-        // Markers 29.98 ms apart read the nearest millisecond.
-        QTest::newRow("rounded to the ms")
-            << 1 << 0 << qint64(1000000) << qint64(30980000) << "0.030s";
         QTest::newRow("orders 3 and 7") << 3 << 0 << qint64(3) << qint64(7) << "4";
         QTest::newRow("numeric") << 4 << 0 << qint64(12) << qint64(2) << "10";
     }
