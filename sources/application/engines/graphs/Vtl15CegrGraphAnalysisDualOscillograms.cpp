@@ -8,7 +8,8 @@ namespace Vtl15 {
 
 Vtl15CegrGraphAnalysisDualOscillograms::Vtl15CegrGraphAnalysisDualOscillograms(
     const Series& first, const Series& second, QPair<int, int> scalePainterPair,
-    const QColor& background, const QColor& foreground, PenWidth penWidth, QObject* parent)
+    const QColor& background, const QColor& foreground, PenWidth penWidth,
+    const Vtl15CpaPlot& plotSettings, QObject* parent)
     : Vtl15CegrGraphAnalysisOscillograms(scalePainterPair, background, foreground,
                                          std::move(penWidth), parent)
     , m_first(first)
@@ -28,7 +29,7 @@ Vtl15CegrGraphAnalysisDualOscillograms::Vtl15CegrGraphAnalysisDualOscillograms(
         }
         auto waveform = std::make_shared<Vtl15CmgrBoundedDualWaveform>();
         waveform->setDataModels(m_first.at(i).data(), m_second.at(i).data());
-        keepWaveform(waveform, seriesInfo(m_first.at(i), i));
+        keepWaveform(waveform, seriesInfo(m_first.at(i), plotSettings));
     }
 }
 

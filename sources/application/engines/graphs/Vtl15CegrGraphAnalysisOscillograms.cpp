@@ -1,5 +1,6 @@
 #include "Vtl15CegrGraphAnalysisOscillograms.h"
 
+#include "ConfiguredColour.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15ImstBoundedDataPlotModel.h"
@@ -16,15 +17,6 @@ constexpr int kLinearScaleType = 0;
 // Opacity of the shaded event zones, 0 to 255.
 constexpr int kZoneAlpha = 48;
 
-// The line colours of the channels in order: L1, L2, L3, N and the further ones.
-const QVector<QColor>& seriesColors()
-{
-    static const QVector<QColor> colors{
-        QColor(Qt::darkRed), QColor(Qt::darkBlue), QColor(Qt::darkGreen), QColor(Qt::darkGray),
-        QColor(Qt::magenta), QColor(Qt::darkCyan), QColor(Qt::darkYellow)};
-    return colors;
-}
-
 } // namespace
 
 Vtl15CegrGraphAnalysisOscillograms::Vtl15CegrGraphAnalysisOscillograms(
@@ -38,17 +30,17 @@ Vtl15CegrGraphAnalysisOscillograms::Vtl15CegrGraphAnalysisOscillograms(
 
 Vtl15CegrGraphAnalysisOscillograms::Vtl15CegrGraphAnalysisOscillograms(
     const Series& series, QPair<int, int> scalePainterPair, const QColor& background,
-    const QColor& foreground, PenWidth penWidth, QObject* parent)
+    const QColor& foreground, PenWidth penWidth, const Vtl15CpaPlot& plotSettings, QObject* parent)
     : Vtl15CegrGraphAnalysisOscillograms(scalePainterPair, background, foreground,
                                          std::move(penWidth), parent)
 {
     m_series = series;
-    for (int i = 0; i < m_series.size(); ++i) {
-        if (!m_series.at(i))
+    for (const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model : qAsConst(m_series)) {
+        if (!model)
             continue;
         auto waveform = std::make_shared<Vtl15CmgrBoundedWaveform>();
-        waveform->setDataModel(m_series.at(i).data());
-        keepWaveform(waveform, seriesInfo(m_series.at(i), i));
+        waveform->setDataModel(model.data());
+        keepWaveform(waveform, seriesInfo(model, plotSettings));
     }
 }
 
@@ -62,18 +54,12 @@ Vtl15CegrGraphAnalysisOscillograms::~Vtl15CegrGraphAnalysisOscillograms()
     }
 }
 
-QColor Vtl15CegrGraphAnalysisOscillograms::seriesColor(int index)
-{
-    const QVector<QColor>& colors = seriesColors();
-    return colors.at(qAbs(index) % colors.size());
-}
-
 QSharedPointer<Vtl15CpcWaveformInfo> Vtl15CegrGraphAnalysisOscillograms::seriesInfo(
-    const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model, int index)
+    const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model, const Vtl15CpaPlot& plotSettings)
 {
+    const Vtl15CmgValueTypeWithUnit type = model ? model->valueType() : Vtl15CmgValueTypeWithUnit();
     return QSharedPointer<Vtl15CpcWaveformInfo>::create(
-        model ? model->valueType() : Vtl15CmgValueTypeWithUnit(), true, seriesColor(index),
-        kSolidLineStyle, kLineWidth, QString());
+        type, true, configuredColour(plotSettings, type), kSolidLineStyle, kLineWidth, QString());
 }
 
 void Vtl15CegrGraphAnalysisOscillograms::keepWaveform(

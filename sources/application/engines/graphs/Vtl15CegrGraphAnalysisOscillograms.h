@@ -9,11 +9,13 @@
 
 namespace Vtl15 {
 
+class Vtl15CpaPlot;
 class Vtl15CpcWaveformInfo;
 class Vtl15ImstBoundedDataPlotModel;
 
-// The graph of the recorded waveforms of one event in a plot window: one line per channel
-// (date and time on the horizontal axis, each channel against its own value range) and the
+// The graph of the recorded waveforms of one event in a plot window: one line per channel in the
+// configured colour of its value type (the time from the shown range's start on the horizontal
+// axis, each channel against its own value range) and the
 // event zones, the spans around the event's begin and end, shaded behind the lines. Built
 // completely by its constructor; keeps the series, the waveforms and their infos alive as long
 // as it lives. Built on the dual graph, so that the dual oscillograms share the event zones; with
@@ -24,8 +26,8 @@ class Vtl15CegrGraphAnalysisOscillograms : public Vtl15CegrGraphDual
 
 public:
     using Series = QList<QSharedPointer<Vtl15ImstBoundedDataPlotModel>>;
-    // Date and time on the horizontal axis.
-    static constexpr int kHorizontalQuantity = 0;
+    // The time counted from the start of the horizontal range.
+    static constexpr int kHorizontalQuantity = 1;
     static constexpr qint64 kVerticalLimit = 1000000;
 
     // An event zone and whether it lies at the event's end (true) or begin (false).
@@ -35,9 +37,11 @@ public:
         bool atEnd = false;
     };
 
+    // plotSettings gives each line its colour; it is read only here.
     Vtl15CegrGraphAnalysisOscillograms(const Series& series, QPair<int, int> scalePainterPair,
                                        const QColor& background, const QColor& foreground,
-                                       PenWidth penWidth, QObject* parent = nullptr);
+                                       PenWidth penWidth, const Vtl15CpaPlot& plotSettings,
+                                       QObject* parent = nullptr);
     ~Vtl15CegrGraphAnalysisOscillograms() override;
 
     const Series& series() const { return m_series; }
@@ -46,17 +50,15 @@ public:
 
     void paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& view) override;
 
-    // The colour of the channel line at the index (the colours repeat).
-    static QColor seriesColor(int index);
-
 protected:
     // For derived graphs that put their own waveforms in: no series of its own.
     Vtl15CegrGraphAnalysisOscillograms(QPair<int, int> scalePainterPair, const QColor& background,
                                        const QColor& foreground, PenWidth penWidth,
                                        QObject* parent);
-    // A new info for the channel line at the index.
+    // A new info for the model's line, in the configured colour of its value type.
     static QSharedPointer<Vtl15CpcWaveformInfo>
-    seriesInfo(const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model, int index);
+    seriesInfo(const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model,
+               const Vtl15CpaPlot& plotSettings);
     // Keeps the waveform, adds it to the graph and takes it out again on destruction.
     void keepWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& waveform,
                       const QSharedPointer<Vtl15CpcWaveformInfo>& info);

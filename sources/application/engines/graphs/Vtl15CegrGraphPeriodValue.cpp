@@ -1,7 +1,6 @@
 #include "Vtl15CegrGraphPeriodValue.h"
 
 #include "ConfiguredColour.h"
-#include "Vtl15CegrGraphAnalysisOscillograms.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgrPointWaveform.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
@@ -58,8 +57,7 @@ void Vtl15CegrGraphPeriodValue::addPointWaveforms()
         if (!model)
             continue;
         auto info = QSharedPointer<Vtl15CpcWaveformInfo>::create(
-            model->valueType(), true, Vtl15CegrGraphAnalysisOscillograms::seriesColor(i),
-            kSolidLineStyle, kLineWidth, QString());
+            model->valueType(), true, QColor(Qt::black), kSolidLineStyle, kLineWidth, QString());
         auto waveform = std::make_shared<Vtl15CmgrPointWaveform>();
         waveform->setDataModel(model.data());
         waveform->setDraw(&m_draw);

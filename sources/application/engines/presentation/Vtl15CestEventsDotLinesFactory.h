@@ -11,7 +11,11 @@ namespace Vtl15 {
 class Vtl15IeaArchiver;
 
 // Builds the dot lines of the events band: one line per recorded event measure of the listed
-// kinds, read from the measure's event grain index, or all of them on one line.
+// kinds, read from the measure's event grain index, or all of them on one line. The line of a
+// voltage event kind on a channel (a dip, swell or interruption) also marks the events of that
+// kind and channel that the analyzer recorded as per-phase or polyphase events, whose grain
+// indexes are stored under their own codes (on the one line of all measures they are there
+// already).
 class Vtl15CestEventsDotLinesFactory
 {
 public:

@@ -1,7 +1,9 @@
 #include "Vtl15CwgColorLineEdit.h"
 
+#include "Vtl15CegColorModifier.h"
 #include "Vtl15ValueTexts.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 
@@ -47,16 +49,46 @@ void Vtl15CwgColorLineEdit::setText(const QString& text)
         m_lineEdit->setText(text);
 }
 
+bool Vtl15CwgColorLineEdit::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Polished for its first showing, moved under other widgets or restyled (the application's
+    // style sheet, the print style), the line may stand on another field.
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::ParentChange:
+    case QEvent::StyleChange:
+        if (m_lineEdit && fieldColor() != m_field)
+            applyColor();
+        break;
+    default: break;
+    }
+    return handled;
+}
+
+QColor Vtl15CwgColorLineEdit::fieldColor()
+{
+    // A line of its own would answer with the palette set for its text: a plain line in the
+    // same place answers with the field its style paints.
+    QLineEdit probe(this);
+    probe.setReadOnly(true);
+    probe.setProperty("customColor", true);
+    probe.ensurePolished();
+    return probe.palette().color(QPalette::Active, QPalette::Base);
+}
+
 void Vtl15CwgColorLineEdit::applyColor()
 {
     const bool blocked = blockSignals(true);
     if (m_lineEdit) {
+        m_field = fieldColor();
+        const QColor shown = Vtl15CegColorModifier::readableOn(m_color, m_field);
         QPalette palette = this->palette();
-        palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_color, Qt::SolidPattern));
+        palette.setBrush(QPalette::All, QPalette::Text, QBrush(shown, Qt::SolidPattern));
         m_lineEdit->setPalette(palette);
         // The palette alone loses against an application style sheet; the alpha part is not
         // written, a style sheet colour of six digits has none.
-        m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{color:#%1;}").arg(rgbToText(m_color)));
+        m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{color:#%1;}").arg(rgbToText(shown)));
     }
     blockSignals(blocked);
 }

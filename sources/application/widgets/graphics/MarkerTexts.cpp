@@ -28,6 +28,10 @@ double displayUpperBound(const Vtl15ImgrWaveform* waveform)
     const Vtl15CmgrRect bounds = waveform->bounds();
     const double low = qMin(bounds.top(), bounds.bottom());
     const double high = qMax(bounds.top(), bounds.bottom());
+    // Values that are all zero have no magnitude to take a prefix from: the margin the display
+    // range gives them would read a zero in thousandths.
+    if (low == 0 && high == 0)
+        return 0;
     return Vtl15CmgrVerticalRange::niceRange(low, high).to();
 }
 

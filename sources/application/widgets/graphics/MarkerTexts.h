@@ -11,7 +11,8 @@ class Vtl15ImgrWaveform;
 // The number texts of the marker read-outs and comparisons. GUI thread (system locale).
 namespace MarkerTexts {
 
-// The upper end of the waveform's value bounds widened to whole steps; NaN without waveform.
+// The upper end of the waveform's value bounds widened to whole steps; 0 for values that are all
+// zero, NaN without waveform.
 double displayUpperBound(const Vtl15ImgrWaveform* waveform);
 // The power of a thousand that brings the display range's upper bound into 1 ... 999: 1 for a
 // value of 0, a unit without SI prefix or an upper bound of 0 (or not finite).

@@ -189,16 +189,21 @@ Vtl15CpaSelection* Vtl15CwhHistory::currentSelection() const
     return const_cast<Vtl15CpaSelection*>(&m_ownSelection);
 }
 
+double Vtl15CwhHistory::minimumLineHeight() const
+{
+    return kMinimumLineHeightPx;
+}
+
 double Vtl15CwhHistory::lineHeight() const
 {
     if (!m_projection)
-        return kMinimumLineHeightPx;
+        return minimumLineHeight();
     const uint count = m_projection->lineCount();
     // Without lines there is nothing to share the height among.
     if (count == 0)
-        return kMinimumLineHeightPx;
+        return minimumLineHeight();
     const double height = static_cast<double>(viewportRect().height() - kTopMarginPx) / count;
-    return std::max(height, kMinimumLineHeightPx);
+    return std::max(height, minimumLineHeight());
 }
 
 double Vtl15CwhHistory::lineY(int line) const

@@ -78,6 +78,7 @@ public:
     // The bound selection, or the band's own while no projection is bound; never null.
     Vtl15CpaSelection* currentSelection() const;
 
+    // The viewport's height shared among the lines, at least minimumLineHeight().
     double lineHeight() const;
     double lineY(int line) const;
     // The band draws a title beside each line when its lines are stacked, or when it has one
@@ -91,6 +92,8 @@ public:
 
     // Width (points) or height (spans) of a mark; a click reports the time under it.
     virtual double markSize() const = 0;
+    // The least height of a line: kMinimumLineHeightPx here.
+    virtual double minimumLineHeight() const;
 
     // Drops the buffer; the next Paint event rebuilds it.
     void invalidate();

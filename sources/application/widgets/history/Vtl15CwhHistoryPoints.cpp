@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,6 +40,8 @@ constexpr std::array<PlaneRow, Vtl15CwhHistoryPoints::kPlaneCount> kPlanes = {{
     {":pixmaps/modules/analysis/dot/marker.png", false, 0xffffffff, -5, -5},
 }};
 
+// The space between a line's title and its marks.
+constexpr int kTitleMarginPx = 5;
 // The plane whose picture carries the hover label.
 constexpr int kLabelPlane = 2;
 // The hover label keeps clear of the titles at the left and of the right border.
@@ -111,6 +114,22 @@ Vtl15CwhHistoryPoints::PlanePicture Vtl15CwhHistoryPoints::pointPixmap(uint line
     return PlanePicture{tintPixmap(QLatin1String(row.file), tint), QPoint(row.dx, row.dy)};
 }
 
+int Vtl15CwhHistoryPoints::titleHeight()
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("XX"));
+    return static_cast<int>(kTitleMarginPx + document.size().height());
+}
+
+double Vtl15CwhHistoryPoints::minimumLineHeight() const
+{
+    // A title ends kTitleMarginPx above its line's marks (half a mark above the line) and starts
+    // titleHeight() + kTitleMarginPx above the line; the marks of the line above end half a mark
+    // below that line.
+    return std::max(kMinimumLineHeightPx, titleHeight() + markSize());
+}
+
 void Vtl15CwhHistoryPoints::drawData(QPainter& painter, const Vtl15CmtDateTimeRange& visible)
 {
     Vtl15ImaHistoryProjection* lines = projection();
@@ -118,8 +137,7 @@ void Vtl15CwhHistoryPoints::drawData(QPainter& painter, const Vtl15CmtDateTimeRa
         return;
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setHtml(QStringLiteral("XX"));
-    const int titleHeight = static_cast<int>(5 + document.size().height());
+    const int titleHeight = Vtl15CwhHistoryPoints::titleHeight();
 
     painter.setWorldMatrixEnabled(false);
     const qint64 beginPixel = static_cast<qint64>(toUnsigned(visibleBegin() * timeScale()));
@@ -130,7 +148,7 @@ void Vtl15CwhHistoryPoints::drawData(QPainter& painter, const Vtl15CmtDateTimeRa
         const double y = lineY(static_cast<int>(i));
         if (titled) {
             document.setHtml(QStringLiteral(" ") + lines->lineName(i));
-            painter.translate(0, y - titleHeight - 5);
+            painter.translate(0, y - titleHeight - kTitleMarginPx);
             document.drawContents(&painter);
             painter.resetTransform();
         }

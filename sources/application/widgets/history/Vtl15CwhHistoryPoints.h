@@ -32,6 +32,9 @@ public:
 
     // Width of the sample dot's picture.
     double markSize() const override;
+    // Room for a line's title between its marks and the marks of the line above: the title's
+    // height and a mark's, and never less than the band's least height.
+    double minimumLineHeight() const override;
 
     // The tinted picture of plane 0 to 4 of a line; a null picture for another plane ("Unknown
     // plane") or without a projection.
@@ -52,6 +55,8 @@ protected:
 
 private:
     void drawHoverLabel(QPainter& painter, uint line, double x, double titleHeight);
+    // The height a title takes above its line: its text's and a margin of 5 pixels.
+    static int titleHeight();
 };
 
 } // namespace Vtl15

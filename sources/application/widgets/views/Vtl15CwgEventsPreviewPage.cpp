@@ -670,11 +670,11 @@ void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWave
     if (!series.second.isEmpty())
         graph = new Vtl15CegrGraphAnalysisDualOscillograms(
             series.first, series.second, scalePair, configuration->plot().backgroundColor(),
-            configuration->plot().gridColor(), lineThickness());
+            configuration->plot().gridColor(), lineThickness(), configuration->plot());
     else
         graph = new Vtl15CegrGraphAnalysisOscillograms(
             series.first, scalePair, configuration->plot().backgroundColor(),
-            configuration->plot().gridColor(), lineThickness());
+            configuration->plot().gridColor(), lineThickness(), configuration->plot());
     const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
 
     const quint8 measure = quint8(event.eventId().measureType());

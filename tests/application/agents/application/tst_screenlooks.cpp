@@ -281,16 +281,22 @@ private slots:
     }
 
     // The measures tree of the measurements page (the averaging periods with their measures)
-    // draws its white texts on the dialog's grey, and a chosen row under them still reads.
+    // draws its white texts on the dialog's grey, the periods' labels as the measures', and a
+    // chosen row under them still reads.
     void measureTreeReadsInEveryState_data()
     {
         QTest::addColumn<bool>("chosen");
-        QTest::newRow("plain") << false;
-        QTest::newRow("chosen") << true;
+        QTest::addColumn<bool>("group");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("chosen") << true << false;
+        // The averaging periods' own labels ("10 s", "10 min", "2 h").
+        QTest::newRow("group") << false << true;
+        QTest::newRow("chosen group") << true << true;
     }
     void measureTreeReadsInEveryState()
     {
         QFETCH(bool, chosen);
+        QFETCH(bool, group);
         QDialog host;
         auto* layout = new QVBoxLayout(&host);
         CheckBoxTree tree;
@@ -301,7 +307,7 @@ private slots:
         host.resize(300, 200);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QTreeWidgetItem* row = tree.child(0, 1);
+        QTreeWidgetItem* row = group ? tree.treeWidget()->topLevelItem(0) : tree.child(0, 1);
         if (chosen) {
             tree.treeWidget()->setFocus();
             tree.treeWidget()->setCurrentItem(row);

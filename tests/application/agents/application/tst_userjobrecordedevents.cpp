@@ -5,9 +5,10 @@
 // shown. The analyzer records the events of its polyphase system (a polyphase event and its phase
 // component per disturbance); the table lists each disturbance of the week once, with the
 // polyphase events grouped as the page starts and with their components separate, each with the
-// oscillogram recorded at its begin. The user report of the shown events, saved as text, counts
-// them and gives their flags as letters under the letters of all flags, with their legend; the
-// report's window stays maximised and in front after the save.
+// oscillogram recorded at its begin, and marked on the events band's line of its kind and phase.
+// The user report of the shown events, saved as text, counts them and gives their flags as
+// letters under the letters of all flags, with their legend; the report's window stays maximised
+// and in front after the save.
 #include "AnalysisJourney.h"
 #include "SimModels.h"
 #include "SimThread.h"
@@ -22,11 +23,13 @@
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvEventsPreview.h"
+#include "Vtl15ImaHistoryProjection.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtTest/QtTest>
@@ -156,6 +159,34 @@ private slots:
         QCOMPARE(mode->currentText(), QStringLiteral("Separate"));
         const QStringList separate = rows();
         verifyEachDisturbanceOnce(separate, days);
+    }
+
+    // The events band above the table marks every recorded event on the line of its kind and
+    // phase: the week's dip on L1, swell on L2 and interruption on L3 of every day, which the
+    // analyzer records as polyphase events with their components; the lines of the other kinds
+    // and phases stay empty.
+    void eventBandMarksEveryEventOnItsLine()
+    {
+        const int days = VtlTest::runCommandOption(QStringLiteral("--recording-days")).toInt();
+        QVERIFY(days > 0);
+        Vtl15ImaHistoryProjection* band = preview()->historyProjection();
+        QVERIFY(band);
+        const Vtl15CmtDateTimeRange always(Vtl15CmtDateTime::fromDate(2000, 1, 1),
+                                           Vtl15CmtDateTime::fromDate(2100, 1, 1));
+        const QRegularExpression kindOfPhase(
+            QStringLiteral("^(Dips|Swells|Interruptions) L[123]$"));
+        QMap<QString, int> marks;
+        for (uint line = 0; line < band->lineCount(); ++line) {
+            if (kindOfPhase.match(band->lineName(line)).hasMatch())
+                marks.insert(band->lineName(line), band->lineDots(always, line, 0, -1).size());
+        }
+        QCOMPARE(marks.size(), 9);
+        const QMap<QString, int> recorded{{QStringLiteral("Dips L1"), days},
+                                          {QStringLiteral("Swells L2"), days},
+                                          {QStringLiteral("Interruptions L3"), days}};
+        for (auto it = marks.cbegin(); it != marks.cend(); ++it)
+            QVERIFY2(it.value() == recorded.value(it.key(), 0),
+                     qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value())));
     }
 
     // The "Show data" list names every event line of the recording once: the user tells the line

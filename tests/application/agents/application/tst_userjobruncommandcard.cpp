@@ -4,7 +4,8 @@
 // The card the run command's simulator writes (the registered OQT-R69P, its week of recording),
 // read as a memory card in a reader, as the user takes it from the main window: the start
 // window's "Get recorded data", the card's row chosen in the connection wizard, its PIN, then
-// point 1 read into an analysis whose recording reaches the timeline and is imported. A card
+// point 1 read into an analysis whose recording reaches the timeline and is imported; every
+// event of its events page opens its waveform. A card
 // whose point file cannot be read is told as a card that cannot be read, not as a lost
 // connection; a card of older firmware is told so with the firmware needed, and aggregate
 // records of a length the settings give none of are named in the import's notice.
@@ -20,9 +21,17 @@
 #include "Vtl15CdcEnterPin.h"
 #include "Vtl15CdcScanList.h"
 #include "Vtl15CdcStatusOk.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CegrGraphAnalysisOscillograms.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvEventsPreview.h"
 #include "Vtl15Imd.h"
+#include "Vtl15IwvPlotScreens.h"
 #include "Vtl15MessageId.h"
 #include "VtlTest.h"
 
@@ -52,6 +61,8 @@ namespace {
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kPin = 472;
 constexpr int kJobTimeoutMs = 240000;
+// The run command's card records a dip of L1, a swell of L2 and an interruption of L3 a day.
+constexpr int kDisturbancesPerDay = 3;
 // The search of every model's links, some ten seconds, and the user's steps in the wizard.
 constexpr int kConnectTimeoutMs = 120000;
 
@@ -70,6 +81,30 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
+
+    static QList<Vtl15IegeScene*> shownScenes()
+    {
+        QList<Vtl15IegeScene*> scenes;
+        if (Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed())
+            for (Vtl15CwiPlot* window : screens->plotWindows())
+                scenes << window->scene().data();
+        return scenes;
+    }
+
+    // The shown plot window of an oscillogram scene that was not shown before, or null.
+    static Vtl15CwiPlot* newWaveformWindow(const QList<Vtl15IegeScene*>& earlier)
+    {
+        Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
+        if (!screens)
+            return nullptr;
+        for (Vtl15CwiPlot* window : screens->plotWindows()) {
+            Vtl15IegeScene* scene = window->scene().data();
+            if (scene && !earlier.contains(scene) && window->isVisible()
+                && dynamic_cast<Vtl15CegrGraphAnalysisOscillograms*>(scene))
+                return window;
+        }
+        return nullptr;
+    }
 
     QString pointFile() const
     {
@@ -312,6 +347,47 @@ private slots:
                          .split(QStringLiteral(", "))
                          .contains(QString::number(length.key() - longer)),
                      qPrintable(notice));
+        }
+    }
+
+    // On the imported card's events page every event of the week (a dip of L1, a swell of L2
+    // and an interruption of L3 a day, each with the oscillograms recorded around it) offers its
+    // waveform, and Plots > Waveform opens it: the plot window of the event's type holds the
+    // recorded lines.
+    void everyEventOpensItsWaveform()
+    {
+        const int days = VtlTest::runCommandOption(QStringLiteral("--recording-days")).toInt();
+        QVERIFY(days > 0);
+        int rows = 0;
+        int withWaveform = 0;
+        QVERIFY(VtlTest::shownEvents(&rows, &withWaveform));
+        QCOMPARE(rows, kDisturbancesPerDay * days);
+        QCOMPARE(withWaveform, rows);
+        auto* preview =
+            Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwvEventsPreview*>();
+        QVERIFY(preview);
+        Vtl15CwgEventsTableView* table = preview->currentPage()->tableView();
+        QAction* waveform = preview->toolbox()->waveformAction();
+        const QRegularExpression title(
+            QStringLiteral("^Waveform \\(V (dip|swell|interruption)\\)$"));
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = table->model()->index(row, 1);
+            table->scrollTo(index);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(index).center());
+            QVERIFY2(waveform->isEnabled(), qPrintable(QString::number(row)));
+            const QList<Vtl15IegeScene*> earlier = shownScenes();
+            waveform->trigger();
+            Vtl15CwiPlot* opened = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((opened = newWaveformWindow(earlier)) != nullptr,
+                                     VtlTest::kWaitTimeoutMs);
+            QVERIFY2(title.match(opened->title()).hasMatch(), qPrintable(opened->title()));
+            auto* graph = dynamic_cast<Vtl15CegrGraph*>(opened->scene().data());
+            QVERIFY(graph);
+            QVERIFY2(graph->waveformCount() >= 3,
+                     qPrintable(QStringLiteral("%1: %2 lines")
+                                    .arg(opened->title())
+                                    .arg(graph->waveformCount())));
         }
     }
 

@@ -3,7 +3,8 @@
 // harmonics flag, one horizontal step per order in count mode, the bar series in the colours of
 // the plot settings) and the time plot (one line per series of every aggregated plot data, data
 // by data, in the configured colours), the fixed vertical extent and the caller's appearance,
-// the oscillograms over the same extent, and the warning of a graph without data.
+// the oscillograms over the same extent with the time from the range's start in the configured
+// colours, and the warning of a graph without data.
 #include "FakeBoundedPlotModel.h"
 #include "Vtl15CegrBarDraw.h"
 #include "Vtl15CegrGraphAnalysisHarmonics.h"
@@ -119,7 +120,7 @@ private slots:
     void harmonicsWithoutModelsWarns();
     void timePlotAddsEverySeriesInOrder();
     void timePlotWithoutDataWarns();
-    void oscillogramsHaveTheFixedExtent();
+    void oscillogramsCountTimeInTheConfiguredColours();
 };
 
 void TstVtl15CegrGraphAnalysis::harmonicsGraph_data()
@@ -230,20 +231,29 @@ void TstVtl15CegrGraphAnalysis::timePlotWithoutDataWarns()
     QCOMPARE(graph.waveformCount(), 0u);
 }
 
-// The oscillograms graph: one line per model over the fixed vertical extent.
-void TstVtl15CegrGraphAnalysis::oscillogramsHaveTheFixedExtent()
+// The oscillograms graph: one line per model over the fixed vertical extent, the time counted
+// from the shown range's start (quantity 1, not the date and time of day, 0), each line in the
+// configured colour of its value type: two lines of one value type share it.
+void TstVtl15CegrGraphAnalysis::oscillogramsCountTimeInTheConfiguredColours()
 {
+    const Settings settings;
     Vtl15CegrGraphAnalysisOscillograms::Series series;
     series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
         new TypedModel(kU1, {{1000, -2.0}, {2000, 3.0}}));
     series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
         new TypedModel(kIN, {{1000, 1.0}, {2000, 5.0}}));
-    Vtl15CegrGraphAnalysisOscillograms graph(series, qMakePair(0, 0), Qt::white, Qt::black,
-                                             nullptr);
+    series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
+        new TypedModel(kU1, {{3000, 1.0}, {4000, 2.0}}));
+    Vtl15CegrGraphAnalysisOscillograms graph(series, qMakePair(0, 0), Qt::white, Qt::black, nullptr,
+                                             settings.plot);
+    QCOMPARE(graph.horizontalQuantity(), 1);
     QCOMPARE(graph.verticalMinimum(), -Vtl15CegrGraphAnalysisOscillograms::kVerticalLimit);
     QCOMPARE(graph.verticalMaximum(), Vtl15CegrGraphAnalysisOscillograms::kVerticalLimit);
-    QCOMPARE(graph.waveformCount(), 2u);
+    QCOMPARE(graph.waveformCount(), 3u);
     QVERIFY(graph.dualWaveform() == nullptr);
+    QCOMPARE(infoColour(graph, 0), QColor(10, 20, 30));
+    QCOMPARE(infoColour(graph, 1), QColor(100, 110, 120));
+    QCOMPARE(infoColour(graph, 2), QColor(10, 20, 30));
 }
 
 VTL_TEST_MAIN(TstVtl15CegrGraphAnalysis)

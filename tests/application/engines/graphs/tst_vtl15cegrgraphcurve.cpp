@@ -151,6 +151,8 @@ class TstVtl15CegrGraphCurve : public QObject
 
 private slots:
     void periodValueGraph();
+    void valueDurationAxisHoldsEveryDot_data();
+    void valueDurationAxisHoldsEveryDot();
     void configuredEventColours_data();
     void configuredEventColours();
     void eventSeriesTakeTheirKindsColours_data();
@@ -180,8 +182,40 @@ void TstVtl15CegrGraphCurve::periodValueGraph()
     QVERIFY(dynamic_cast<const Vtl15CegrPointDraw*>(waveform->draw()) != nullptr);
     QCOMPARE(graph.waveformInfos().size(), 1);
     QCOMPARE(waveform->waveformInfo(), graph.waveformInfos().first());
-    // The durations' logarithmic positions.
-    QCOMPARE(graph.horizontalRange(), qMakePair(logScaled(kMs), logScaled(10 * kMs)));
+    // The durations' logarithmic positions, widened to the 1-2-5 values just outside them: 0.5 to
+    // 20 ms for events of 1 and 10 ms.
+    QCOMPARE(graph.horizontalRange(), qMakePair(logScaled(kMs / 2), logScaled(20 * kMs)));
+}
+
+// The value/duration axis reaches past its shortest and longest events to the next 1-2-5
+// durations, so that the dots at both ends are drawn whole: the run command's card holds swells
+// of 60 ms, dips of 100 ms and interruptions of 1 s (the swell's dot was cut at the left edge).
+void TstVtl15CegrGraphCurve::valueDurationAxisHoldsEveryDot_data()
+{
+    QTest::addColumn<QVector<qint64>>("durations");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::newRow("the card's events")
+        << QVector<qint64>{60 * kMs, 100 * kMs, 1000 * kMs} << 50 * kMs << 2000 * kMs;
+    QTest::newRow("one event of 3 ms") << QVector<qint64>{3 * kMs} << 2 * kMs << 5 * kMs;
+    QTest::newRow("from 20 to 500 ms")
+        << QVector<qint64>{20 * kMs, 500 * kMs} << 10 * kMs << 1000 * kMs;
+    QTest::newRow("from 50 to 200 ms")
+        << QVector<qint64>{50 * kMs, 200 * kMs} << 20 * kMs << 500 * kMs;
+}
+void TstVtl15CegrGraphCurve::valueDurationAxisHoldsEveryDot()
+{
+    QFETCH(QVector<qint64>, durations);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QVector<QPair<qint64, double>> events;
+    for (const qint64 duration : durations)
+        events.append({duration, 100.0});
+    Vtl15CegrGraphAnalysisPeriodValue graph(dips(events, kShownStored), qMakePair(0, 0), Qt::white,
+                                            Qt::black, nullptr);
+    QCOMPARE(graph.horizontalRange(), qMakePair(logScaled(from), logScaled(to)));
+    QCOMPARE(graph.sceneRect().left(), logScaled(from));
+    QCOMPARE(graph.sceneRect().right(), logScaled(to));
 }
 
 namespace {

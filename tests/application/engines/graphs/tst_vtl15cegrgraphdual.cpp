@@ -2,7 +2,9 @@
 // The dual graph: where a dot of a dual waveform lands (inside a half, beyond a half's values but
 // within its time, between the halves clamped to the nearer edge), the plain placement of other
 // waveforms, and a rendered dual oscillogram with the gap band between the halves and each
-// start/stop area drawn in the half it belongs to (an area over both halves in the second one).
+// start/stop area drawn in the half it belongs to (an area over both halves in the second one);
+// the dual oscillograms pair their records by index, in the configured colours, over the time
+// from each half's start.
 #include "FakeBoundedPlotModel.h"
 #include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrCoordinateMatrix.h"
@@ -11,7 +13,12 @@
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedDualWaveform.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CpaPlot.h"
+#include "Vtl15CpaPlotMeasure.h"
+#include "Vtl15CpaPlotMeasurePhase.h"
+#include "Vtl15CpaPlotMeasurePhaseType.h"
 #include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15MeasureChannel.h"
 #include "VtlTest.h"
 
 #include <QtGui/QImage>
@@ -45,6 +52,24 @@ Vtl15CegrCoordinateMatrix wholeMatrix(const Records& records)
         Vtl15CmgrRect(Vtl15CmgrPoint(0, 0.0),
                       Vtl15CmgrPoint(records.dual.horizontalRange().second, 10.0)));
 }
+
+// A record of the L1 voltage's waveform (value 252) in the given unit.
+class L1Record final : public FakeBoundedPlotModel
+{
+public:
+    L1Record(QVector<QPair<qint64, double>> points, qint32 unit)
+        : FakeBoundedPlotModel(std::move(points), unit)
+        , m_unit(unit)
+    {
+    }
+    Vtl15CmgValueTypeWithUnit valueType() const override
+    {
+        return {Vtl15CmgValueType(0, MeasureChannel_L1N, 252), undefinedAveraging, m_unit};
+    }
+
+private:
+    qint32 m_unit;
+};
 
 Vtl15CegrGraphDual* newDualGraph(QObject* owner)
 {
@@ -135,8 +160,8 @@ void TstVtl15CegrGraphDual::otherWaveformsAndFailedSplits()
 
 void TstVtl15CegrGraphDual::gapAndAreasArePaintedInTheirHalves()
 {
-    FakeBoundedPlotModel* a = new FakeBoundedPlotModel({{0, 0.0}, {500, 10.0}, {1000, 0.0}}, 0);
-    FakeBoundedPlotModel* b = new FakeBoundedPlotModel({{5000, 0.0}, {5500, 10.0}, {6000, 0.0}}, 0);
+    FakeBoundedPlotModel* a = new L1Record({{0, 0.0}, {500, 10.0}, {1000, 0.0}}, 0);
+    FakeBoundedPlotModel* b = new L1Record({{5000, 0.0}, {5500, 10.0}, {6000, 0.0}}, 0);
     const Vtl15CegrGraphAnalysisDualOscillograms::Series first{
         QSharedPointer<Vtl15ImstBoundedDataPlotModel>(a)};
     const Vtl15CegrGraphAnalysisDualOscillograms::Series second{
@@ -145,7 +170,7 @@ void TstVtl15CegrGraphDual::gapAndAreasArePaintedInTheirHalves()
     const auto render = [&](const Areas& areas, Vtl15CegrCoordinateMatrix* halfA,
                             Vtl15CegrCoordinateMatrix* halfB) {
         Vtl15CegrGraphAnalysisDualOscillograms graph(first, second, {0, 0}, Qt::white, Qt::black,
-                                                     nullptr);
+                                                     nullptr, Vtl15CpaPlot());
         for (const auto& area : areas)
             graph.setStartStopArea(area.first, area.second);
         const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 600, 300), graph.sceneRect());
@@ -240,14 +265,28 @@ void TstVtl15CegrGraphDual::recordsPairByIndex()
         Vtl15CegrGraphAnalysisDualOscillograms::Series series;
         for (const int unit : units)
             series << QSharedPointer<Vtl15ImstBoundedDataPlotModel>(
-                new FakeBoundedPlotModel({{begin, 0.0}, {begin + 1000, 1.0}}, unit));
+                new L1Record({{begin, 0.0}, {begin + 1000, 1.0}}, unit));
         return series;
     };
+    // The colour the plot settings give the records' value type: the voltage's L1 line of
+    // instantaneous values, which a waveform takes.
+    Vtl15CpaPlot settings;
+    Vtl15CpaPlotMeasure measure = settings.measure(0);
+    Vtl15CpaPlotMeasurePhase phase = measure.phase(1);
+    Vtl15CpaPlotMeasurePhaseType style = phase.type(Vtl15CpaPlotMeasurePhase::kSourceInstantaneous);
+    style.setColor(QColor(12, 34, 56));
+    phase.setType(Vtl15CpaPlotMeasurePhase::kSourceInstantaneous, style);
+    measure.setPhase(1, phase);
+    settings.setMeasure(measure, 0);
     Vtl15CegrGraphAnalysisDualOscillograms graph(records(first, 0), records(second, 5000), {0, 0},
-                                                 Qt::white, Qt::black, nullptr);
+                                                 Qt::white, Qt::black, nullptr, settings);
+    // The time from each half's own start.
+    QCOMPARE(graph.horizontalQuantity(), 1);
     QTEST(graph.waveformCount(), "waveforms");
-    for (unsigned i = 0; i < graph.waveformCount(); ++i)
+    for (unsigned i = 0; i < graph.waveformCount(); ++i) {
         QVERIFY(qobject_cast<Vtl15CmgrBoundedDualWaveform*>(graph.waveform(i).get()) != nullptr);
+        QCOMPARE(graph.waveform(i)->waveformInfo()->color(), QColor(12, 34, 56));
+    }
 }
 
 VTL_TEST_MAIN(TstVtl15CegrGraphDual)

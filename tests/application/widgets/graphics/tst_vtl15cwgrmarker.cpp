@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("zero keeps the range's prefix") << 0.0 << 13500.0 << 1.0 << "0.000" + kV;
         QTest::newRow("range without prefix name") << 5e18 << 4.5e18 << 1e-18 << "0 V";
         QTest::newRow("no data yet") << 12.0 << qQNaN() << 1.0 << "12.00 V";
+        // Values that are all zero (the interruptions' residual voltage) span no magnitude: no
+        // prefix, as the events table writes them.
+        QTest::newRow("zeros only") << 0.0 << 0.0 << 1.0 << "0.000 V";
     }
     void valueLineFollowsTheDisplayRange()
     {

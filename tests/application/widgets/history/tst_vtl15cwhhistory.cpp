@@ -15,6 +15,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
@@ -256,7 +257,8 @@ private slots:
         QStringList names;
         for (int i = 0; i < lines; ++i)
             names << QStringLiteral("L%1").arg(i);
-        Fixture f(QStringLiteral("points"), names, stacking);
+        // The span band's lines: the point band's may be taller, to hold their titles.
+        Fixture f(QStringLiteral("span"), names, stacking);
         QCOMPARE(f.band->lineHeight(), height);
         QCOMPARE(f.band->lineY(0), y0);
         QCOMPARE(f.band->lineY(1), y1);
@@ -585,6 +587,56 @@ private slots:
         for (int x = 96; x <= lastColumn; ++x)
             QCOMPARE(image.pixel(x, 80), tinted);
         QVERIFY(isGridGrey(image.pixel(lastColumn + 2, 80)));
+    }
+
+    // A line's title stands between its own marks and the marks of the line above, however many
+    // lines share the band: a full row of marks on a line (a measurement recorded throughout)
+    // leaves the title of the next line whole.
+    void titlesStandClearOfTheMarksAbove_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("lines sharing the height") << 3;
+        QTest::newRow("lines at the least height") << 10;
+    }
+    void titlesStandClearOfTheMarksAbove()
+    {
+        QFETCH(int, lines);
+        QStringList names;
+        for (int i = 0; i < lines; ++i)
+            names << QStringLiteral("Voltage U");
+        Fixture f(QStringLiteral("points"), names);
+        f.selectPixels(-10, -5);
+        const QRgb tint = QColor(Qt::red).rgb();
+        QVector<quint64> everyPixel;
+        for (qint64 pixel = 0; pixel < 400; ++pixel)
+            everyPixel << stamp(pixel);
+        for (int line = 0; line < lines; ++line) {
+            f.projection.setColor(uint(line), Qt::red);
+            f.projection.setDots(uint(line), 0, everyPixel);
+        }
+        const QImage image = f.picture();
+        const QRgb marked = Vtl15CwhHistoryPoints::tintPixmap(
+                                QStringLiteral(":pixmaps/modules/analysis/dot/dot.png"), tint)
+                                .toImage()
+                                .pixel(5, 5);
+        // The rows of the marks (in a column right of the titles) and the rows that hold the
+        // titles' dark ink.
+        QSet<int> markRows;
+        QSet<int> inkRows;
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(300, y) == marked)
+                markRows.insert(y);
+            for (int x = 0; x < 80; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100)
+                    inkRows.insert(y);
+            }
+        }
+        QVERIFY(!markRows.isEmpty());
+        QVERIFY(!inkRows.isEmpty());
+        const QSet<int> covered = markRows & inkRows;
+        QVERIFY2(covered.isEmpty(),
+                 qPrintable(QStringLiteral("%1 rows of titles under marks").arg(covered.size())));
     }
 
     void tintScalesEveryColourEntry()

@@ -7,8 +7,8 @@
 // oscillograms side by side where an event has them; the oscillogram holds the recorded 50 Hz
 // wave in the R35's 205/204 samples a period) each open in their plot window, zoom in
 // with the zoom slider's button and out again, pan with the scroll bar, show their markers with
-// their read-out, and print through the print dialog to a PDF of one page whose picture holds
-// the plot.
+// their read-out (each line reading at 4.5:1 on its field), and print through the print dialog
+// to a PDF of one page whose picture holds the plot.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
 #include "ReportsModelSettingsCsv.h"
@@ -19,6 +19,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrReportAdditionalData.h"
+#include "Vtl15CegColorModifier.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CegrGraphPeriodValue.h"
@@ -65,6 +66,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -168,6 +170,25 @@ QImage largestPicture(const QByteArray& pdf)
 
 // The pixels of the picture in the colours of the curves (saturated, unlike the greys and
 // whites of the frame, scales and grid).
+// The commonest colour of the line's field, without its frame.
+QColor fieldOf(QLineEdit* line)
+{
+    const QImage picture = line->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 3; y < picture.height() - 3; ++y)
+        for (int x = 3; x < picture.width() - 3; ++x)
+            ++counts[picture.pixel(x, y) & RGB_MASK];
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return QColor(commonest);
+}
+
 int colouredPixels(const QImage& picture)
 {
     int coloured = 0;
@@ -696,6 +717,24 @@ private slots:
         for (const Vtl15CwgrMarker* row : readOut->markerWidgets())
             if (row->marker() && !row->box()->valueText().isEmpty())
                 readings << row->titleText() + QLatin1String(": ") + row->box()->valueText();
+        // Each read-out line reads at 4.5:1 on its field, in whatever colour its waveform has
+        // (the event plots' light cyan and blue among them).
+        int readLines = 0;
+        for (const Vtl15CwgrMarker* row : readOut->markerWidgets()) {
+            for (QLineEdit* line : row->box()->findChildren<QLineEdit*>()) {
+                if (line->text().isEmpty() || !line->isVisible())
+                    continue;
+                const QColor text = line->palette().color(QPalette::Text);
+                const QColor field = fieldOf(line);
+                const double ratio = Vtl15CegColorModifier::contrastRatio(text, field);
+                QVERIFY2(ratio >= 4.5,
+                         qPrintable(QStringLiteral("\"%1\": %2 on %3 (%4:1)")
+                                        .arg(line->text(), text.name(), field.name())
+                                        .arg(ratio, 0, 'f', 2)));
+                ++readLines;
+            }
+        }
+        QVERIFY(readLines > 0);
         QVERIFY2(!readings.isEmpty(), qPrintable(QString::number(readOut->markerWidgets().size())));
         // On the logarithmic duration axis each marker reads the duration of the event it stands
         // on, which the analyzer recorded as longer than one period; the dips, swells and
