@@ -877,7 +877,8 @@ private slots:
         QVERIFY(pixelsOf(picture, Qt::red) > 0);
         QVERIFY(plainText(html).contains(QRegularExpression(QStringLiteral(
             "Voltage L-L \\(95.00% of measurements\\) ?360.00 - 440.00 ?--- ?--- ?---"))));
-        QVERIFY(!html.contains(QStringLiteral("CONTROL SIGNALS")));
+        // The control-signals block stands in list A whatever the recording holds.
+        QVERIFY(html.contains(QStringLiteral("CONTROL SIGNALS")));
     }
 
     // A report screen open before (the energy cost's), the analysis brought to the front again
