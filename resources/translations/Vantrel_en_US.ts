@@ -6434,6 +6434,10 @@ Settings</translation>
         <source>Cannot access firmware directory</source>
         <translation>Cannot access firmware directory</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>The advanced recording settings are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -781,19 +781,24 @@ void Vtl15CwsMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Vtl15IdgMessages::exec(Message_ExitApplication) != 1) {
+    auto* settingsScreen = screens() && screens()->isScreenOpen(ScreenType_RecordingSettings)
+        ? qobject_cast<Vtl15CwsRecordingSettings*>(
+            screens()->openScreen(ScreenType_RecordingSettings))
+        : nullptr;
+    // The question names what the exit leaves unsaved: settings the title marks as not saved
+    // to a file, also those just read from the analyzer, which the save question below lets go.
+    QStringList unsaved;
+    if (settingsScreen && settingsScreen->hasUnsavedPoints())
+        unsaved << tr("The advanced recording settings are not saved.");
+    if (Vtl15IdgMessages::exec(Message_ExitApplication, unsaved) != 1) {
         event->ignore();
         return;
     }
     // Closing the main window closes no screen on its own: the advanced recording settings
     // offer to save edited settings here, and a cancelled or failed save keeps the program open.
-    if (screens() && screens()->isScreenOpen(ScreenType_RecordingSettings)) {
-        auto* settingsScreen = qobject_cast<Vtl15CwsRecordingSettings*>(
-            screens()->openScreen(ScreenType_RecordingSettings));
-        if (settingsScreen && !settingsScreen->askSave()) {
-            event->ignore();
-            return;
-        }
+    if (settingsScreen && !settingsScreen->askSave()) {
+        event->ignore();
+        return;
     }
     if (screens()) {
         screens()->closeScreen(ScreenType_AnalyzerBase);
