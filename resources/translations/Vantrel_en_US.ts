@@ -6544,11 +6544,11 @@ Settings</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above can be fully configured only while a power quality analyzer is connected. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above can be fully configured only while a power quality analyzer is connected. 
 In simulator mode measurement points will be downloaded all together.</translation>
     </message>
 </context>

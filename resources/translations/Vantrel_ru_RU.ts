@@ -6544,11 +6544,11 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above can be fully configured only while a power quality analyzer is connected. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Примечание: 
 некоторые функции в симуляторах представлены со значительными упрощениями. 
-Флажки выше полностью настраиваются только при подключении к реальному анализатору качества электроэнергии. 
+Флажки выше можно полностью настроить только при подключённом анализаторе качества электроэнергии. 
 В режиме симулятора точки измерения загружаются все вместе.</translation>
     </message>
 </context>
