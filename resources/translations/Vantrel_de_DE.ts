@@ -6544,11 +6544,11 @@ Einstellungen</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Hinweis: 
 Einige Funktionen werden in Simulatoren stark vereinfacht dargestellt. 
-Die obigen Kontrollkästchen können nur vollständig konfiguriert werden, während ein Netzqualitätsanalysator verbunden ist. 
+Die obigen Kontrollkästchen sind nur bei Verbindung mit einem realen Netzqualitätsanalysator vollständig konfigurierbar. 
 Im Simulatormodus werden alle Messpunkte zusammen heruntergeladen.</translation>
     </message>
 </context>

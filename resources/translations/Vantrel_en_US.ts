@@ -6544,12 +6544,12 @@ Settings</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Note: 
-Some functions in simulators are presented in considerable simplifications. 
+Some functions of the simulators are much simplified. 
 The check boxes above can be fully configured only while a power quality analyzer is connected. 
-In simulator mode measurement points will be downloaded all together.</translation>
+In simulator mode all measurement points are downloaded together.</translation>
     </message>
 </context>
 <context>

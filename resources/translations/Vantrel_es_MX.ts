@@ -6544,11 +6544,11 @@ adicional</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Nota: 
 Algunas funciones de los simuladores se presentan de forma muy simplificada. 
-Las casillas de arriba solo se pueden configurar por completo mientras haya un analizador de calidad de la energía conectado. 
+Las casillas de arriba solo se pueden configurar por completo si está conectado a un analizador de calidad de la energía real. 
 En el modo de simulador, los puntos de medición se descargarán todos juntos.</translation>
     </message>
 </context>

@@ -6544,11 +6544,11 @@ instellingen</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Opmerking: 
 Sommige functies worden in simulators sterk vereenvoudigd weergegeven. 
-Bovenstaande selectievakjes kunnen alleen volledig worden ingesteld terwijl een netanalyser is verbonden. 
+Bovenstaande selectievakjes zijn alleen volledig instelbaar als u met een echte netanalyser bent verbonden. 
 In de simulatormodus worden alle meetpunten samen gedownload.</translation>
     </message>
 </context>

@@ -6544,11 +6544,11 @@ dodatkowe</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Uwaga: 
 Niektóre funkcje w symulatorach są przedstawione w znacznym uproszczeniu. 
-Powyższe pola wyboru można w pełni skonfigurować tylko wtedy, gdy podłączony jest analizator jakości energii. 
+Powyższe pola wyboru można w pełni konfigurować tylko po połączeniu z rzeczywistym analizatorem jakości energii. 
 W trybie symulatora punkty pomiarowe zostaną pobrane wszystkie razem.</translation>
     </message>
 </context>

@@ -6544,11 +6544,11 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Примечание: 
 некоторые функции в симуляторах представлены со значительными упрощениями. 
-Флажки выше можно полностью настроить только при подключённом анализаторе качества электроэнергии. 
+Флажки выше полностью настраиваются только при подключении к реальному анализатору качества электроэнергии. 
 В режиме симулятора точки измерения загружаются все вместе.</translation>
     </message>
 </context>

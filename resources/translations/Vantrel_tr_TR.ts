@@ -6544,11 +6544,11 @@ Ayarlar</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Not: 
 Simülatörlerdeki bazı işlevler önemli ölçüde basitleştirilmiş olarak sunulur. 
-Yukarıdaki onay kutuları yalnızca bir güç kalitesi analizörü bağlıyken tam olarak yapılandırılabilir. 
+Yukarıdaki onay kutuları yalnızca gerçek bir güç kalitesi analizörüne bağlıysanız tam olarak yapılandırılabilir. 
 Simülatör modunda ölçüm noktaları hep birlikte indirilir.</translation>
     </message>
 </context>

@@ -6544,11 +6544,11 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Примітка: 
 Деякі функції в симуляторах представлено зі значними спрощеннями. 
-Наведені вище прапорці можна повністю налаштувати лише тоді, коли підключено аналізатор якості електроенергії. 
+Наведені вище прапорці повністю налаштовуються лише під час підключення до реального аналізатора якості електроенергії. 
 У режимі симулятора точки вимірювання завантажуються всі разом.</translation>
     </message>
 </context>

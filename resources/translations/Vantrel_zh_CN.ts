@@ -6544,11 +6544,11 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>注意: 
 模拟器中的部分功能作了较大简化。
-只有在连接电能质量分析仪时，上方的复选框才可完全配置。
+只有连接到真实的电能质量分析仪时，上方的复选框才可完全配置。
 在模拟器模式下，所有测量点将一起下载。</translation>
     </message>
 </context>

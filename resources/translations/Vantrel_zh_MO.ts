@@ -6544,11 +6544,11 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-The check boxes above can be fully configured only while a power quality analyzer is connected. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>注意: 
 模擬器中的部分功能作了較大簡化。
-只有在連接電能質量分析儀時，上方的核取方塊才可完全配置。
+只有連接到真實的電能質量分析儀時，上方的核取方塊才可完全配置。
 在模擬器模式下，所有測量點將一起下載。</translation>
     </message>
 </context>
