@@ -6446,6 +6446,10 @@ Einstellungen</translation>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>Die erweiterten Aufzeichnungseinstellungen sind nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ Settings</translation>
         <source>Cannot access firmware directory</source>
         <translation>Cannot access firmware directory</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>The advanced recording settings are not saved.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -6555,9 +6559,9 @@ Some functions in simulators are presented in considerable simplifications.
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Note: 
-Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
-In simulator mode measurement points will be downloaded all together.</translation>
+Some functions of the simulators are much simplified. 
+The check boxes above can be fully configured only while a power quality analyzer is connected. 
+In simulator mode all measurement points are downloaded together.</translation>
     </message>
 </context>
 <context>

@@ -6446,6 +6446,10 @@ adicional</translation>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>No se pudo contactar al servidor de actualizaciones. Verifique la conexión a Internet.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>La configuración avanzada del registro no está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ instellingen</translation>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>De updateserver is niet bereikbaar. Controleer de verbinding met internet.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>De geavanceerde registratie-instellingen zijn niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ dodatkowe</translation>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>Nie można połączyć się z serwerem aktualizacji. Należy sprawdzić połączenie z Internetem.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>Zaawansowane ustawienia rejestracji nie są zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

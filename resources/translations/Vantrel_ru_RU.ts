@@ -6446,6 +6446,10 @@ Settings</source>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>Сервер обновлений недоступен. Проверьте подключение к Интернету.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>Расширенные настройки регистрации не сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ Ayarlar</translation>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>Güncelleme sunucusuna ulaşılamadı. İnternet bağlantısını kontrol edin.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>Gelişmiş kayıt ayarları kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ Settings</source>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>Не вдалося зв'язатися із сервером оновлень. Перевірте підключення до Інтернету.</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>Розширені налаштування реєстрації не збережено.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

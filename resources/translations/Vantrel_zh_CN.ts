@@ -6446,6 +6446,10 @@ Settings</source>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>无法访问更新服务器。请检查 Internet 连接。</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>高级记录设置尚未保存。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -6446,6 +6446,10 @@ Settings</source>
         <source>UPDATE_NOT_CONNECTED</source>
         <translation>無法存取更新伺服器。請檢查 Internet 連接。</translation>
     </message>
+    <message>
+        <source>The advanced recording settings are not saved.</source>
+        <translation>進階記錄設定尚未儲存。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

@@ -73,6 +73,15 @@ bool buttonFits(const QAbstractButton* button, QString* why)
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
             return true;
     }
+    // A button that breaks its label into lines at its width has room when it is as high as
+    // those lines need.
+    if (button->hasHeightForWidth()) {
+        const int needed = button->heightForWidth(button->width());
+        if (needed <= button->height() + 2)
+            return true;
+        *why = QStringLiteral("needs %1 px high, has %2").arg(needed).arg(button->height());
+        return false;
+    }
     // A check box or radio button sized by its layout keeps its text; one with a fixed size
     // has only the room it was given.
     const int needs = button->sizeHint().width();

@@ -75,7 +75,7 @@ std::unique_ptr<Vtl15IasR35Base>
 Vtl15CcsR18::createSettingsConverter(Vtl15IasSettingsDocuments* documents,
                                      const Vtl15IasAnalyzerLookup* lookup) const
 {
-    return std::make_unique<Vtl15CasR18>(documents, lookup, &m_points);
+    return std::make_unique<Vtl15CasR18>(moduleName(), documents, lookup, &m_points);
 }
 
 Status Vtl15CcsR18::readAnalyzerState(Vtl15CmsR35Analyzer& state)

@@ -16,7 +16,7 @@ std::unique_ptr<Vtl15IasR35Base>
 Vtl15CcsR18Card::createSettingsAdapter(Vtl15IasSettingsDocuments* documents,
                                        const Vtl15IasAnalyzerLookup* lookup) const
 {
-    return std::make_unique<Vtl15CasR18>(documents, lookup, &m_points);
+    return std::make_unique<Vtl15CasR18>(moduleName(), documents, lookup, &m_points);
 }
 
 double Vtl15CcsR18Card::estimateMemoryUsage(int documentIndex, int pointNumber)

@@ -5,6 +5,7 @@
 #include "Vtl15CmgModelDescription.h"
 
 #include "Vtl15CmgR18ModuleId.h"
+#include "Vtl15CmgR18pModuleId.h"
 #include "Vtl15CpsGeneral.h"
 
 namespace Vtl15 {
@@ -26,8 +27,9 @@ const Vtl15ImgAnalyzerFeatures* featuresOf(const Vtl15CpsGeneral& general)
 
 bool isR18Settings(const Vtl15CpsGeneral& general)
 {
-    return Vtl15CmgModelCatalogue::instance().moduleName(general.analyzer())
-        == Vtl15CmgR18ModuleId::name();
+    // The R18's simulator names itself, and keeps the R18's rules.
+    const QString model = Vtl15CmgModelCatalogue::instance().moduleName(general.analyzer());
+    return model == Vtl15CmgR18ModuleId::name() || model == Vtl15CmgR18pModuleId::name();
 }
 
 bool supportsFiftyHarmonics(const Vtl15CpsGeneral& general)

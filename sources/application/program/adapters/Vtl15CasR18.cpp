@@ -16,7 +16,13 @@ namespace Vtl15 {
 
 Vtl15CasR18::Vtl15CasR18(Vtl15IasSettingsDocuments* documents, const Vtl15IasAnalyzerLookup* lookup,
                          const Vtl15IasPointFolders* specs)
-    : Vtl15CasR35(Vtl15CmgR18ModuleId::name(), documents, lookup)
+    : Vtl15CasR18(Vtl15CmgR18ModuleId::name(), documents, lookup, specs)
+{
+}
+
+Vtl15CasR18::Vtl15CasR18(const QString& moduleName, Vtl15IasSettingsDocuments* documents,
+                         const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasPointFolders* specs)
+    : Vtl15CasR35(moduleName, documents, lookup)
     , m_r18LocalSection(kLocalDocumentIndex, documents, specs)
     , m_r18RemoteSection(kRemoteDocumentIndex, documents, specs)
     , m_specs(specs)
@@ -55,7 +61,7 @@ Status Vtl15CasR18::readAll(int documentIndex, const Vtl15CmsR35Analyzer& analyz
         return Status_NotFound;
     Status result = Status_Ok;
     Vtl15Cps& settings = documents()->settings(documentIndex);
-    const Vtl15CasR18MeasurementPoint converter(lookup());
+    const Vtl15CasR18MeasurementPoint converter(modelName(), lookup());
     for (const Vtl15CmgMeasurementPointNumber& point : *points) {
         OqtMeterRecordingConfiguration configuration = analyzer.pointConfiguration(point);
         keepFirstFailure(
@@ -75,7 +81,7 @@ Status Vtl15CasR18::writeAll(int documentIndex, Vtl15CmsR35Analyzer& analyzer) c
         return Status_NotFound;
     Status result = Status_Ok;
     const Vtl15Cps& settings = documents()->settings(documentIndex);
-    const Vtl15CasR18MeasurementPoint converter(lookup());
+    const Vtl15CasR18MeasurementPoint converter(modelName(), lookup());
     for (const Vtl15CmgMeasurementPointNumber& point : *points) {
         OqtMeterRecordingConfiguration configuration = analyzer.pointConfiguration(point);
         keepFirstFailure(result, converter.write(configuration, settings.measurementPoint(point)));

@@ -15,9 +15,12 @@ class Vtl15CasR18 final : public Vtl15CasR35
 {
 public:
     // documents and lookup as Vtl15CasR35; specs gives the R18's points (not owned, may be null:
-    // every whole conversion then stops after the analyzer-wide part).
+    // every whole conversion then stops after the analyzer-wide part). The points read name the
+    // R18, or the model of moduleName (the R18's simulator), so that they go back to it.
     Vtl15CasR18(Vtl15IasSettingsDocuments* documents, const Vtl15IasAnalyzerLookup* lookup,
                 const Vtl15IasPointFolders* specs);
+    Vtl15CasR18(const QString& moduleName, Vtl15IasSettingsDocuments* documents,
+                const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasPointFolders* specs);
     ~Vtl15CasR18() override = default;
 
     // Memory through the R18 section, then the tree's points; a current point outside the tree

@@ -10,7 +10,14 @@
 namespace Vtl15 {
 
 Vtl15CasR18General::Vtl15CasR18General(const Vtl15IasAnalyzerLookup* lookup)
-    : m_lookup(lookup)
+    : Vtl15CasR18General(Vtl15CmgR18ModuleId::name(), lookup)
+{
+}
+
+Vtl15CasR18General::Vtl15CasR18General(const QString& moduleName,
+                                       const Vtl15IasAnalyzerLookup* lookup)
+    : m_moduleName(moduleName)
+    , m_lookup(lookup)
 {
 }
 
@@ -56,7 +63,7 @@ void Vtl15CasR18General::read(Vtl15CpsGeneral& general,
     const int mains = GeneralWiring::documentMainsOf(
         record.mainsType(), clampsL1, record.clamps(Wire_L2), record.clamps(Wire_L3), clampsN);
 
-    general.setAnalyzer(m_lookup ? m_lookup->analyzerByName(Vtl15CmgR18ModuleId::name()) : nullptr);
+    general.setAnalyzer(m_lookup ? m_lookup->analyzerByName(m_moduleName) : nullptr);
 
     // The frequency, start mode and clamps setters normalise the mains type, so they follow it.
     general.setMainsType(quint8(mains));

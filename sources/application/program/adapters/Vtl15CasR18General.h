@@ -19,6 +19,9 @@ public:
     // lookup finds the R18 model's capabilities for a read section (not owned; null, or a lookup
     // that does not know the model, leaves the section without an analyzer).
     explicit Vtl15CasR18General(const Vtl15IasAnalyzerLookup* lookup = nullptr);
+    // The same for the model of that module name, which a read section names (the R18's
+    // simulator: settings read from an analyzer go back to it).
+    Vtl15CasR18General(const QString& moduleName, const Vtl15IasAnalyzerLookup* lookup);
     virtual ~Vtl15CasR18General() = default;
 
     // Fills the record's general fields from the section; its other fields stay as they are.
@@ -29,6 +32,7 @@ public:
               const QString& firmwareVersion) const;
 
 private:
+    QString m_moduleName;
     const Vtl15IasAnalyzerLookup* m_lookup = nullptr;
 };
 

@@ -19,6 +19,8 @@ class Vtl15CasR18MeasurementPoint
 public:
     // lookup is handed to the general converter (not owned, may be null).
     explicit Vtl15CasR18MeasurementPoint(const Vtl15IasAnalyzerLookup* lookup = nullptr);
+    // The same for the model of that module name, which the read point names.
+    Vtl15CasR18MeasurementPoint(const QString& moduleName, const Vtl15IasAnalyzerLookup* lookup);
     virtual ~Vtl15CasR18MeasurementPoint() = default;
 
     // Every section converter runs; Status_NotFound when the event converter stopped part-way on
@@ -29,6 +31,7 @@ public:
                 const QString& firmwareVersion) const;
 
 private:
+    QString m_moduleName;
     const Vtl15IasAnalyzerLookup* m_lookup = nullptr;
 };
 

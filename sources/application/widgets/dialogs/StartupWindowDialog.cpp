@@ -1,5 +1,6 @@
 #include "StartupWindowDialog.h"
 
+#include "DescriptiveButton.h"
 #include "OptionFileChoice.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
@@ -42,16 +43,25 @@ StartupWindowDialog::StartupWindowDialog(QWidget* parent, QAction* setupAndRecor
     , m_recordedDataAction(recordedDataAction)
 {
     setObjectName(QStringLiteral("StartupWindowDialog"));
-    addAction(tr("Set up and recording"),
-              tr("Set up an analyzer and start a power study recording."),
-              actionIcon("hd_icon_config_registration.png"),
-              [this] { runAction(m_setupAndRecordingAction); });
-    addAction(tr("Live mode"), tr("View waveforms, phasors and measurements values in real time."),
-              actionIcon("hd_icon_live_mode.png"), [this] { runAction(m_liveModeAction); });
-    addAction(tr("Get recorded data"),
-              tr("Get data from an analyzer. View results in plots and tables. Analyze and "
-                 "create reports."),
-              actionIcon("hd_icon_analyze.png"), [this] { runAction(m_recordedDataAction); });
+    // A job the main window does not offer (the connected analyzer cannot do it) is not offered
+    // here either: a disabled action would still run when triggered.
+    const auto offer = [](DescriptiveButton* button, const QAction* action) {
+        button->setEnabled(action == nullptr || action->isEnabled());
+    };
+    offer(addAction(tr("Set up and recording"),
+                    tr("Set up an analyzer and start a power study recording."),
+                    actionIcon("hd_icon_config_registration.png"),
+                    [this] { runAction(m_setupAndRecordingAction); }),
+          m_setupAndRecordingAction);
+    offer(addAction(tr("Live mode"),
+                    tr("View waveforms, phasors and measurements values in real time."),
+                    actionIcon("hd_icon_live_mode.png"), [this] { runAction(m_liveModeAction); }),
+          m_liveModeAction);
+    offer(addAction(tr("Get recorded data"),
+                    tr("Get data from an analyzer. View results in plots and tables. Analyze and "
+                       "create reports."),
+                    actionIcon("hd_icon_analyze.png"), [this] { runAction(m_recordedDataAction); }),
+          m_recordedDataAction);
     addAction(tr("Open data file"),
               tr("Open a saved data file. View results in plots and tables. Analyze and create "
                  "reports."),
@@ -93,7 +103,7 @@ void StartupWindowDialog::keyPressEvent(QKeyEvent* event)
 void StartupWindowDialog::runAction(QAction* action)
 {
     accept();
-    if (action)
+    if (action && action->isEnabled())
         action->activate(QAction::Trigger);
 }
 

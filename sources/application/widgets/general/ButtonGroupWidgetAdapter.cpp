@@ -1,5 +1,7 @@
 #include "ButtonGroupWidgetAdapter.h"
 
+#include "WrappingRadioButton.h"
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
@@ -7,6 +9,23 @@
 #include <QtWidgets/QWidget>
 
 namespace Vtl {
+
+namespace {
+
+// The buttons of a column: its items but the stretch below them.
+int buttonsIn(const QLayout* column)
+{
+    if (column == nullptr)
+        return 0;
+    int buttons = 0;
+    for (int i = 0; i < column->count(); ++i) {
+        if (column->itemAt(i)->widget() != nullptr)
+            ++buttons;
+    }
+    return buttons;
+}
+
+} // namespace
 
 ButtonGroupWidgetAdapter::ButtonGroupWidgetAdapter(int maximumRowsPerColumn)
     : m_group(new QButtonGroup)
@@ -72,17 +91,20 @@ void ButtonGroupWidgetAdapter::addItem(const QString& text, int code)
 {
     if (!m_columns || !m_group)
         return;
-    auto* button = new QRadioButton(text);
+    auto* button = new WrappingRadioButton(text);
     QVBoxLayout* column = nullptr;
     if (m_columns->count() > 0)
         column = qobject_cast<QVBoxLayout*>(m_columns->itemAt(m_columns->count() - 1)->layout());
     if (column == nullptr
-        || (m_maximumRowsPerColumn > 0 && column->count() >= m_maximumRowsPerColumn)) {
+        || (m_maximumRowsPerColumn > 0 && buttonsIn(column) >= m_maximumRowsPerColumn)) {
+        // The buttons stand at the top of their column, above its stretch. Neither the column
+        // nor a button is aligned: an aligned item keeps the height of its one-line labels, and
+        // a label broken into lines needs more.
         column = new QVBoxLayout;
-        column->setAlignment(Qt::AlignTop);
+        column->addStretch();
         m_columns->addLayout(column);
     }
-    column->addWidget(button, 0, Qt::AlignTop);
+    column->insertWidget(column->count() - 1, button);
     m_group->addButton(button, code);
 }
 
@@ -129,8 +151,7 @@ int ButtonGroupWidgetAdapter::buttonCount(int column) const
 {
     if (!m_columns || column < 0 || column >= m_columns->count())
         return 0;
-    const QLayout* layout = m_columns->itemAt(column)->layout();
-    return layout != nullptr ? layout->count() : 0;
+    return buttonsIn(m_columns->itemAt(column)->layout());
 }
 
 DecoratedButtonGroupWidgetAdapter::DecoratedButtonGroupWidgetAdapter(int maximumRowsPerColumn,

@@ -53,8 +53,11 @@
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15CwsStartup.h"
+#include "Vtl15IcgMainModule.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IwsScreens.h"
 
@@ -225,14 +228,34 @@ const ActionRow kActions[] = {
      &Vtl15CwsMain::slotActivatePreviousSubWindow},
 };
 
-// The analyzer commands that the connection state enables: with an analyzer whose medium allows
-// no on-line work they are off.
 // The norm settings error's mode of a settings read (1 is an import's).
 constexpr quint8 kNormMessageSettings = 0;
 
-const char* const kOnlineActions[] = {"actionLiveMode",         "actionStartStop",
-                                      "actionAnalyzerSettings", "actionEraseData",
-                                      "actionToolbarSettings",  "actionSettings"};
+// What a job needs of the connected analyzer: a link for on-line work, and for some jobs a model
+// that takes recording settings from the program or one that reports its recording state (the
+// Linux-based meters do neither: they keep their recording settings on the device).
+enum class JobNeed {
+    OnlineLink,
+    RecordingSettings,
+    RecordingState
+};
+
+// The analyzer commands that the connection state enables: with an analyzer that cannot do
+// their job they are off; without an analyzer they are on (they offer the connection).
+struct OnlineAction
+{
+    const char* objectName;
+    JobNeed need;
+};
+
+const OnlineAction kOnlineActions[] = {
+    {"actionLiveMode", JobNeed::OnlineLink},
+    {"actionStartStop", JobNeed::RecordingState},
+    {"actionAnalyzerSettings", JobNeed::OnlineLink},
+    {"actionEraseData", JobNeed::OnlineLink},
+    {"actionToolbarSettings", JobNeed::RecordingSettings},
+    {"actionSettings", JobNeed::RecordingSettings},
+};
 
 // The document actions and their state per document action mode (0 none, 1 live mode, 2
 // recording settings, 3 analysis, 4 other): enabled, shown. Save and Save as of the analysis
@@ -260,9 +283,19 @@ const char* const kAnalysisSaveActions[] = {"actionSave", "actionSaveAs"};
 constexpr int kAnalysisMode = 3;
 
 // The single-instance screens that talk to the connected analyzer on-line, closed when the
-// medium allows no on-line work.
-constexpr int kOnlineScreens[] = {ScreenType_LiveMode, ScreenType_Status,
-                                  ScreenType_AnalyzerSettings, ScreenType_RecordingSettings};
+// analyzer cannot do their job.
+struct OnlineScreen
+{
+    int type;
+    JobNeed need;
+};
+
+const OnlineScreen kOnlineScreens[] = {
+    {ScreenType_LiveMode, JobNeed::OnlineLink},
+    {ScreenType_Status, JobNeed::RecordingState},
+    {ScreenType_AnalyzerSettings, JobNeed::OnlineLink},
+    {ScreenType_RecordingSettings, JobNeed::RecordingSettings},
+};
 
 Vtl15IwsScreens* screens()
 {
@@ -310,6 +343,45 @@ Vtl15Cps& settingsDocument(int source)
 {
     return Vtl15CagPresenterSettings::instance()->settings(source);
 }
+
+// Which jobs the connected analyzer can do, from its link's capabilities and its model's
+// specification; everything without an analyzer.
+class PresentJobs
+{
+public:
+    explicit PresentJobs(bool isConnected)
+    {
+        if (!isConnected)
+            return;
+        const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+        m_online = !capabilities || capabilities->allowsOnlineWork();
+        const Vtl15IcgMainModule* module =
+            Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(presentUnit().medium());
+        const Vtl15ImgModuleDescription* description =
+            module ? module->moduleDescription() : nullptr;
+        const Vtl15ImgAnalyzerFeatures* features =
+            description ? description->analyzerSpecs() : nullptr;
+        const bool linuxMeter = features && features->isLinuxMeter();
+        m_recordingSettings =
+            m_online && !linuxMeter && (!capabilities || capabilities->allowsRecordingTransfer());
+        m_recordingState = m_online && !linuxMeter;
+    }
+
+    bool allows(JobNeed need) const
+    {
+        switch (need) {
+        case JobNeed::OnlineLink: return m_online;
+        case JobNeed::RecordingSettings: return m_recordingSettings;
+        case JobNeed::RecordingState: return m_recordingState;
+        }
+        return false;
+    }
+
+private:
+    bool m_online = true;
+    bool m_recordingSettings = true;
+    bool m_recordingState = true;
+};
 
 } // namespace
 
@@ -709,19 +781,24 @@ void Vtl15CwsMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Vtl15IdgMessages::exec(Message_ExitApplication) != 1) {
+    auto* settingsScreen = screens() && screens()->isScreenOpen(ScreenType_RecordingSettings)
+        ? qobject_cast<Vtl15CwsRecordingSettings*>(
+            screens()->openScreen(ScreenType_RecordingSettings))
+        : nullptr;
+    // The question names what the exit leaves unsaved: settings the title marks as not saved
+    // to a file, also those just read from the analyzer, which the save question below lets go.
+    QStringList unsaved;
+    if (settingsScreen && settingsScreen->hasUnsavedPoints())
+        unsaved << tr("The advanced recording settings are not saved.");
+    if (Vtl15IdgMessages::exec(Message_ExitApplication, unsaved) != 1) {
         event->ignore();
         return;
     }
     // Closing the main window closes no screen on its own: the advanced recording settings
     // offer to save edited settings here, and a cancelled or failed save keeps the program open.
-    if (screens() && screens()->isScreenOpen(ScreenType_RecordingSettings)) {
-        auto* settingsScreen = qobject_cast<Vtl15CwsRecordingSettings*>(
-            screens()->openScreen(ScreenType_RecordingSettings));
-        if (settingsScreen && !settingsScreen->askSave()) {
-            event->ignore();
-            return;
-        }
+    if (settingsScreen && !settingsScreen->askSave()) {
+        event->ignore();
+        return;
     }
     if (screens()) {
         screens()->closeScreen(ScreenType_AnalyzerBase);
@@ -1387,18 +1464,16 @@ void Vtl15CwsMain::slotClearLiveMode()
 
 void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
 {
-    bool allowed = true;
-    if (isConnected) {
-        const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
-        allowed = !capabilities || capabilities->allowsOnlineWork();
+    const PresentJobs jobs(isConnected);
+    for (const OnlineAction& row : kOnlineActions) {
+        if (QAction* entry = action(QString::fromLatin1(row.objectName)))
+            entry->setEnabled(jobs.allows(row.need));
     }
-    for (const char* name : kOnlineActions) {
-        if (QAction* entry = action(QString::fromLatin1(name)))
-            entry->setEnabled(allowed);
-    }
-    if (!allowed && screens()) {
-        for (int type : kOnlineScreens)
-            screens()->closeScreen(type);
+    if (screens()) {
+        for (const OnlineScreen& row : kOnlineScreens) {
+            if (!jobs.allows(row.need))
+                screens()->closeScreen(row.type);
+        }
     }
     if (isConnected) {
         Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();

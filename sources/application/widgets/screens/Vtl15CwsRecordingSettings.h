@@ -65,6 +65,8 @@ public:
     explicit Vtl15CwsRecordingSettings(QWidget* parent = nullptr);
     ~Vtl15CwsRecordingSettings() override;
 
+    // A point of document 0 is not saved to a file (the title's "*").
+    bool hasUnsavedPoints() const;
     // Asks to save when a point of document 0 is unsaved and document 0 differs both from the
     // analyzer's document read last and from what the last receive gave it (unchanged settings
     // read from the analyzer ask nothing); false when the user stays.
@@ -124,7 +126,6 @@ private:
     void finishOperation();
     void updateRemoteAvailability();
     bool loadDefaults(Vtl15IcgMainModule* module);
-    bool hasUnsavedPoints() const;
     // Document 0 holds what the loaded document 1 holds.
     bool holdsReadDocument() const;
     // Document 0 as a settings file would hold it.

@@ -87,18 +87,24 @@ public:
                 const double maximum = scaledToOption(options, unit, range.maximum());
                 const double value =
                     scaledToOption(options, unit, event.eventThreshold(measure, type, channel));
-                // A unit without its reference value (no nominal value yet) converts to NaN:
-                // the box keeps what it shows rather than a meaningless number.
+                // The limits go to the box whether or not a value is stored: what the user types
+                // is taken within them. A unit without its reference value (no nominal value
+                // yet) converts the limits to NaN: the box then keeps its range.
+                if (std::isfinite(minimum) && std::isfinite(maximum)) {
+                    box->setInverted(minimum < 0.0 || maximum < 0.0);
+                    box->setMinimum(boxValue(minimum));
+                    box->setMaximum(boxValue(maximum));
+                    box->setSingleStep(boxValue(range.step()));
+                }
+                // Without a value to show (none stored, as an analyzer may keep it, or none in
+                // this unit) the box keeps what it shows, pulled into the limits, rather than a
+                // meaningless number.
                 if (!std::isfinite(minimum) || !std::isfinite(maximum) || !std::isfinite(value)) {
                     m_notLoaded.insert(it.key(), box->value());
                     m_loadedShown.remove(it.key());
                     continue;
                 }
                 m_notLoaded.remove(it.key());
-                box->setInverted(minimum < 0.0 || maximum < 0.0);
-                box->setMinimum(boxValue(minimum));
-                box->setMaximum(boxValue(maximum));
-                box->setSingleStep(boxValue(range.step()));
                 box->setValue(boxValue(value));
                 m_loadedShown.insert(it.key(), box->value());
             }

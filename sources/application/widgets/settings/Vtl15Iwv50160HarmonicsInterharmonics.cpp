@@ -1,5 +1,6 @@
 #include "Vtl15Iwv50160HarmonicsInterharmonics.h"
 
+#include "LimitGraphColours.h"
 #include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 
@@ -115,8 +116,8 @@ void Vtl15Iwv50160HarmonicsInterharmonics::prepareBarGraph(Vtl15CwhXyBarSettings
     bar->setMargins(kGraphLeftMarginPx, kGraphRightMarginPx, kGraphTopMarginPx,
                     kGraphBottomMarginPx);
     bar->setGrid(0, kGraphRows);
-    bar->setBackgroundColor(Qt::white);
-    bar->setGridColor(Qt::lightGray);
+    bar->setBackgroundColor(kLimitGraphBackground);
+    bar->setGridColor(kLimitGraphGrid);
     bar->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kBars);
     bar->setSeriesVisible(true, Vtl15CwhXyBarSettingsHarmonics::kLimit);
 }

@@ -1,5 +1,6 @@
 #include "Vtl15IwvHarmonicsInterharmonics.h"
 
+#include "LimitGraphColours.h"
 #include "RecordedDataFeatures.h"
 #include "Vtl15CegTextFormater.h"
 #include "Vtl15Cps.h"
@@ -136,6 +137,10 @@ void Vtl15IwvHarmonicsInterharmonics::buildGraph()
 {
     m_graph->setGrid(0, 9);
     m_graph->setMargins(60, 50, 10, 25);
+    // The graph paints nothing behind its bars, grid and labels but this ground (an unset colour
+    // reads black).
+    m_graph->setBackgroundColor(kLimitGraphBackground);
+    m_graph->setGridColor(kLimitGraphGrid);
     m_graph->setScaleTitleBlack(0, kValueAxis);
     QStringList labels;
     for (int order = m_firstOrder; order <= m_lastOrder; ++order)

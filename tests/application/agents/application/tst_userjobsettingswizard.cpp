@@ -1,9 +1,10 @@
 // ctest-labels: gui integration journey
-// ctest-links: vtl_testjourney vtl_simulator
+// ctest-links: vtl_testjourney vtl_simulator vtl_testcuttexts
 // ctest-timeout: 600
 // The recording settings wizard as the user takes it from the main window at its default size,
 // with the registered simulated OQT-R69P connected as the run command starts it: the wizard
-// starts on the connected model, its buttons show their whole texts, and Send settings writes
+// starts on the connected model, its buttons and the texts of every page it passes (the nominal
+// voltages, the probes, the triggers among them) show whole, and Send settings writes
 // the model's scenario, automatic probes and all, to the analyzer without a complaint about the
 // model or its hardware. The recording-settings
 // screen it ends on fits the main window, its send buttons show their whole texts, and its
@@ -11,6 +12,7 @@
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationWizard.h"
 #include "ConfigurationWizardFinalPage.h"
+#include "CutTexts.h"
 #include "DescriptiveButton.h"
 #include "RemoteSettingsSynchronizer.h"
 #include "SimR35Analyzer.h"
@@ -155,6 +157,19 @@ private slots:
         QPointer<ConfigurationWizard> wizard;
         QString startModel;
         QStringList cutButtons;
+        // The texts cut on the wizard's pages, each once, with the page shown.
+        QStringList cutOnPages;
+        const auto lookAtPage = [&wizard, &cutOnPages](int id) {
+            const QStringList cut = VtlTest::settle(wizard, wizard)
+                ? VtlTest::cutTexts(wizard, wizard)
+                : QStringList{QStringLiteral("the wizard did not come to rest")};
+            VtlTest::screenshot(QStringLiteral("settings-wizard-page-%1").arg(id));
+            for (const QString& line : cut) {
+                const QString entry = QStringLiteral("page %1: %2").arg(id).arg(line);
+                if (!cutOnPages.contains(entry))
+                    cutOnPages << entry;
+            }
+        };
         int probes = -1;
         QList<VtlTest::UserSteps::Step> steps{
             {"the choice of recording settings",
@@ -197,7 +212,8 @@ private slots:
               ConfigurationWizard::Page_MeasurementInterval, ConfigurationWizard::Page_Triggering})
             steps.append({QStringLiteral("Next on page %1").arg(id),
                           [&wizard, id] { return wizard && wizard->currentId() == id; },
-                          [&wizard, &probes, id] {
+                          [&wizard, &probes, &lookAtPage, id] {
+                              lookAtPage(id);
                               if (id == ConfigurationWizard::Page_Probes)
                                   probes = chosenProbes(wizard->currentPage());
                               QTest::mouseClick(wizard->button(QWizard::NextButton),
@@ -226,6 +242,7 @@ private slots:
         // The model's scenario measures with the probes the analyzer recognises itself.
         QCOMPARE(probes, kAutomaticProbes);
         QVERIFY2(cutButtons.isEmpty(), qPrintable(cutButtons.join(QStringLiteral(", "))));
+        QVERIFY(VtlTest::noneCut(cutOnPages));
         // The scenario as the wizard offers it, its automatic probes among it, suits the
         // analyzer's hardware.
         for (const int refusal :

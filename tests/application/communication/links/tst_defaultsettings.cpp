@@ -1,7 +1,8 @@
 // ctest-links: vtl_models_catalogue vtl_testfakes
 // The default settings of the sessions: every built-in resource loads, is written as the settings
 // writer writes it and holds the model's defaults (230 V at 50 Hz; the R26 family averages over
-// 10 s with voltage events at +10 %, -90 % and -90 %, the R35 family over 10 min), after which
+// 10 s with voltage events at +10 %, -90 % and -90 %, the R35 family over 10 min with swells at
+// +10 %, dips at -10 % and interruptions at -95 %: 253, 207 and 11.5 V), after which
 // each point gets the model, its name, a first period starting now and the program's default norm
 // name; the user's own file is taken as it stands when it loads, and a user file that cannot be
 // read or that the codec refuses gives way to the resource.
@@ -134,7 +135,7 @@ private slots:
         for (const auto& row : family) {
             const QString module = QString::fromLatin1(row[0]);
             QTest::newRow(row[0]) << module << defaultSettingsResource(module)
-                                  << QString::fromLatin1(row[1]) << 13 << 0.0 << 0.0 << 0.0;
+                                  << QString::fromLatin1(row[1]) << 13 << 10.0 << -10.0 << -95.0;
         }
     }
 
@@ -174,9 +175,15 @@ private slots:
             QCOMPARE(event.eventThreshold(MTVoltage, kDip, MeasureChannel_L1N), dip);
             QCOMPARE(event.eventThreshold(MTVoltage, kInterruption, MeasureChannel_L1N),
                      interruption);
-            // The swell in volts: 230 V raised by the threshold (253 V at +10 %).
+            // The limits in volts: 230 V moved by the thresholds (253 V at +10 %, 207 V at
+            // -10 %, 11.5 V at -95 %).
             QCOMPARE(event.eventThresholdInUnits(MTVoltage, kSwell, MeasureChannel_L1N, 0, false),
                      230.0 * (100.0 + swell) / 100.0);
+            QCOMPARE(event.eventThresholdInUnits(MTVoltage, kDip, MeasureChannel_L1N, 0, false),
+                     230.0 * (100.0 + dip) / 100.0);
+            QCOMPARE(
+                event.eventThresholdInUnits(MTVoltage, kInterruption, MeasureChannel_L1N, 0, false),
+                230.0 * (100.0 + interruption) / 100.0);
         }
 
         const QDateTime before = QDateTime::currentDateTime();

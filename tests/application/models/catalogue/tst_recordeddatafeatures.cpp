@@ -36,6 +36,9 @@ void TstRecordedDataFeatures::orderRanges_data()
                                     << "1.19" << 65 << 16 << 1 << 40;
     QTest::newRow("R18 forty") << "OQT-R18"
                                << "1.19" << 40 << 17 << 1 << 40;
+    // The R18 simulator keeps the R18's rule.
+    QTest::newRow("R18P fifty below its firmware") << "OQT-R18P"
+                                                   << "1.18" << 50 << 15 << 1 << 40;
     QTest::newRow("R18 interharmonics") << "OQT-R18"
                                         << "1.19" << 50 << 29 << -1 << -1;
     QTest::newRow("R35 harmonics") << "OQT-R35"
@@ -62,7 +65,7 @@ void TstRecordedDataFeatures::orderRanges()
     general.setAnalyzer(Vtl15CmgModelCatalogue::instance().analyzerByName(model));
     general.setFirmwareVersion(firmware);
     general.setHarmonicsOrder(stored);
-    QCOMPARE(isR18Settings(general), model == QLatin1String("OQT-R18"));
+    QCOMPARE(isR18Settings(general), model.startsWith(QLatin1String("OQT-R18")));
     QCOMPARE(orderRangeForMeasureType(general, measure), qMakePair(first, last));
 }
 

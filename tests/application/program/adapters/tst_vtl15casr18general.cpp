@@ -209,6 +209,22 @@ private slots:
         Vtl15CasR18General(withLookup ? &m_lookup : nullptr).read(general, record, QString());
         QCOMPARE(general.analyzer() == &m_analyzer, withLookup);
     }
+
+    // A converter made for the R18's simulator names the simulator, the model the settings came
+    // from and go back to.
+    void readSetsTheModelItWasMadeFor()
+    {
+        FakeGeneralAnalyzer simulator;
+        FakeAnalyzerLookup lookup;
+        lookup.analyzers.insert(kModule, &m_analyzer);
+        lookup.analyzers.insert(QStringLiteral("OQT-R18P"), &simulator);
+        Config record;
+        record.setMainsType(Mains_WyeN);
+        record.setNominalVoltage(230.0f);
+        Vtl15CpsGeneral general;
+        Vtl15CasR18General(QStringLiteral("OQT-R18P"), &lookup).read(general, record, QString());
+        QCOMPARE(general.analyzer(), &simulator);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15CasR18General)

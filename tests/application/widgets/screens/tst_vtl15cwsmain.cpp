@@ -107,12 +107,14 @@ Vtl15CmgAnalyzerUnit unitOf(const QString& model, Vtl15Imd::Medium medium,
 }
 
 // The present analyzer of a command: none; one that no scan found, so no link knows its medium
-// (nothing says it cannot work on-line); or one on the card link of the test's card model, which
-// allows no on-line work.
+// (nothing says it cannot work on-line); one on the card link of the test's card model, which
+// allows no on-line work; or a Linux-based meter, which keeps its recording settings on the
+// device and reports no recording state.
 enum PresentAnalyzer : int {
     Present_None = 0,
     Present_UnknownMedium = 1,
-    Present_Card = 2
+    Present_Card = 2,
+    Present_Meter = 3
 };
 
 Vtl15CmgAnalyzerUnit presentAnalyzer(int present)
@@ -122,6 +124,8 @@ Vtl15CmgAnalyzerUnit presentAnalyzer(int present)
     case Present_Card:
         return unitOf(QStringLiteral("VTL-CARD"), Vtl15Imd::Medium_SDCard,
                       QStringLiteral("VC0001"));
+    case Present_Meter:
+        return unitOf(QStringLiteral("HQZ-R57"), Vtl15Imd::Medium_GSM, QStringLiteral("Q70123"));
     default: return Vtl15CmgAnalyzerUnit();
     }
 }
@@ -344,18 +348,24 @@ private slots:
     {
         QTest::addColumn<int>("present");
         QTest::addColumn<bool>("enabled");
+        // Recording settings and Control.
+        QTest::addColumn<bool>("recordingEnabled");
         // Without an analyzer the commands stay available and offer the wizard.
-        QTest::newRow("disconnected") << int(Present_None) << true;
-        QTest::newRow("GSM") << int(Present_UnknownMedium) << true;
+        QTest::newRow("disconnected") << int(Present_None) << true << true;
+        QTest::newRow("GSM") << int(Present_UnknownMedium) << true << true;
         // A card's link allows no on-line work: the on-line commands go off and their screens
         // close.
-        QTest::newRow("memory card") << int(Present_Card) << false;
+        QTest::newRow("memory card") << int(Present_Card) << false << false;
+        // A Linux-based meter works on-line, but neither takes recording settings nor reports
+        // its recording state: those two commands go off and their screens close.
+        QTest::newRow("Linux-based meter") << int(Present_Meter) << true << false;
     }
 
     void connectionStateEnablesTheAnalyzerCommands()
     {
         QFETCH(int, present);
         QFETCH(bool, enabled);
+        QFETCH(bool, recordingEnabled);
         const bool connected = present != Present_None;
         // The on-line screens open before the change.
         setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
@@ -369,12 +379,16 @@ private slots:
 
         setPresent(presentAnalyzer(present));
         window().slotConnectionChanged(connected);
-        for (const char* name : {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
-                                 "actionEraseData", "actionSettings", "actionToolbarSettings"})
+        for (const char* name : {"actionLiveMode", "actionAnalyzerSettings", "actionEraseData"})
             QVERIFY2(action(name)->isEnabled() == enabled, name);
+        for (const char* name : {"actionStartStop", "actionSettings", "actionToolbarSettings"})
+            QVERIFY2(action(name)->isEnabled() == recordingEnabled, name);
         QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
-        for (int type : onlineScreens)
+        for (int type : {ScreenType_LiveMode, ScreenType_AnalyzerSettings})
             QTRY_VERIFY2(ui().isScreenOpen(type) == enabled, qPrintable(QString::number(type)));
+        for (int type : {ScreenType_Status, ScreenType_RecordingSettings})
+            QTRY_VERIFY2(ui().isScreenOpen(type) == recordingEnabled,
+                         qPrintable(QString::number(type)));
 
         ui().closeLiveModeScreen();
         ui().closeStatusScreen();

@@ -6,6 +6,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsEvent.h"
 #include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 #include "Vtl15CwvHarmonicsCurrent.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -181,6 +183,62 @@ private slots:
         // The editor's bounds follow the shown unit.
         QCOMPARE(page->tableDelegate()->range(), shownRange(measure));
         QVERIFY(page->tableDelegate()->range().maximum() > 0.0);
+    }
+
+    // The bar graph under the table is drawn on a light ground with its grid and labels: with
+    // the voltage harmonics logged and the 3rd order's limit at 50 % of the 0 to 100 % scale,
+    // that order's bar shows the gradient's cyan at its foot. (The ground was left unset and the
+    // whole graph read black.)
+    void barGraphDrawnOnALightGround()
+    {
+        QVERIFY(chooseUnit(MTVoltageHarmonics, QStringLiteral("%")));
+        Vtl15CpsEvent& event = point().event();
+        event.setEventChecked(MTVoltageHarmonics, true);
+        for (int order = 2; order <= 50; ++order)
+            event.setEventThresholdValue(MTVoltageHarmonics, 2, 254, order, 0.0);
+        event.setEventThresholdValue(MTVoltageHarmonics, 2, 254, 3, 50.0);
+        Vtl15CwvHarmonicsVoltage page;
+        page.setEditable(Vtl15IwvSettings::SourceType(0));
+        page.resize(1000, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget* canvas = page.findChild<QWidget*>("canvas");
+        QVERIFY(canvas->isEnabled());
+        const QImage image = canvas->grab().toImage();
+        // The margins the page gives: left 60, right 50, top 10, bottom 25.
+        const int right = image.width() - 1 - 50;
+        const int foot = image.height() - 25;
+        QVERIFY(foot - 10 > 20);
+        // Inside the plot, above every bar and clear of the grid lines (8 equal bands).
+        const QColor ground = image.pixelColor(right - 3, 10 + 3);
+        QVERIFY2(ground.lightness() > 200, qPrintable(ground.name()));
+        // Labels are written under the plot (the orders) and beside it (the values), each
+        // reading at 4.5:1 at least on the white ground: its darkest pixel's relative luminance
+        // L gives (1 + 0.05) / (L + 0.05).
+        const auto luminance = [](const QColor& colour) {
+            const auto channel = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+                + 0.0722 * channel(colour.blueF());
+        };
+        const auto contrastIn = [&](const QRect& area) {
+            double darkest = 1.0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+            }
+            return 1.05 / (darkest + 0.05);
+        };
+        const double orders = contrastIn(QRect(60, foot + 2, right - 60, 20));
+        QVERIFY2(orders >= 4.5, qPrintable(QString::number(orders)));
+        const double values = contrastIn(QRect(0, 10, 55, foot - 10));
+        QVERIFY2(values >= 4.5, qPrintable(QString::number(values)));
+        // The 3rd order is the second of 49 columns.
+        const double unit = (right - 60 - 4) / (49 * 28.0);
+        const int middle = int(60 + 5 + 28 * unit + 11 * unit);
+        const QColor bar = image.pixelColor(middle, foot - 2);
+        QVERIFY2(bar.red() < 60 && bar.green() > 200 && bar.blue() > 200, qPrintable(bar.name()));
     }
 
     void unitChoiceStoresWithoutReload()

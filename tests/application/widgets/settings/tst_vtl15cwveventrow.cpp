@@ -316,25 +316,66 @@ private slots:
     }
 
     // An analyzer may keep an event without thresholds (NaN): storing the page writes them
-    // back so, not the zero the boxes show, until the user enters a value.
+    // back so, not the value the boxes show, until the user enters a value (in % fn, within the
+    // limits 0 to 40).
     void thresholdWithoutValueStaysUntilEntered()
     {
         Vtl15Cps document;
         Vtl15CpsEventOverridable& event = prepare(document).event();
-        constexpr quint8 kCurrentDc = 21;
-        event.setEventThreshold(kCurrentDc, kMax, kAny, qQNaN());
-        event.setEventThreshold(kCurrentDc, kMin, kAny, qQNaN());
-        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMax, kAny)));
+        event.unitChoice().setUnitIndex(kFrequency, 1);
+        event.setEventThreshold(kFrequency, kMax, kAny, qQNaN());
+        event.setEventThreshold(kFrequency, kMin, kAny, qQNaN());
+        QVERIFY(std::isnan(event.eventThreshold(kFrequency, kMax, kAny)));
         RowWidgets widgets;
-        widgets.row.load(event, kCurrentDc);
-        widgets.row.store(event, kCurrentDc);
-        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMax, kAny)));
-        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMin, kAny)));
+        widgets.row.load(event, kFrequency);
+        widgets.row.store(event, kFrequency);
+        QVERIFY(std::isnan(event.eventThreshold(kFrequency, kMax, kAny)));
+        QVERIFY(std::isnan(event.eventThreshold(kFrequency, kMin, kAny)));
 
         widgets.upper->setValue(widgets.upper->value() + 1.0);
-        widgets.row.store(event, kCurrentDc);
-        QCOMPARE(event.eventThreshold(kCurrentDc, kMax, kAny), widgets.upper->value());
-        QVERIFY(std::isnan(event.eventThreshold(kCurrentDc, kMin, kAny)));
+        widgets.row.store(event, kFrequency);
+        QCOMPARE(event.eventThreshold(kFrequency, kMax, kAny), widgets.upper->value());
+        QVERIFY(std::isnan(event.eventThreshold(kFrequency, kMin, kAny)));
+    }
+
+    // A swell threshold the analyzer keeps without a value still takes its limits: 0 to +20 % of
+    // 230 V read 230 to 276 V, so 253 V typed over the selected text is taken whole, and stored
+    // as +10 %. (With the box's own range of 0 to 100 the "3" was refused, "25" became -89.13 %
+    // and the box then showed 230.)
+    void thresholdWithoutValueTakesItsLimits()
+    {
+        Vtl15Cps document;
+        Vtl15CpsMeasurementPoint& point = prepare(document);
+        point.general().setNominalVoltageValue(230.0);
+        Vtl15CpsEventOverridable& event = point.event();
+        constexpr quint8 kVoltage = 0;
+        constexpr quint8 kPhase = 0;
+        event.setEventChecked(kVoltage, true);
+        event.unitChoice().setUnitIndex(kVoltage, 0); // V
+        event.setEventThreshold(kVoltage, kMax, kPhase, qQNaN());
+        QWidget page;
+        auto* swell = new Vtl15CwgDoubleSpinBox(&page);
+        Vtl15CwvEventRow<Vtl15CwgDoubleSpinBox> row;
+        row.logCheckBox = new Vtl15CwgCheckBox(&page);
+        row.addThresholdWidget(kMax, kPhase, swell);
+        row.unitCombo = new QComboBox(&page);
+        row.load(event, kVoltage);
+        QCOMPARE(swell->minimum(), 230.0);
+        QCOMPARE(swell->maximum(), 276.0);
+        row.store(event, kVoltage);
+        QVERIFY(std::isnan(event.eventThreshold(kVoltage, kMax, kPhase)));
+
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QApplication::setActiveWindow(&page);
+        swell->setFocus();
+        QTest::keyClick(swell, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(swell, QStringLiteral("253"));
+        QCOMPARE(swell->text(), QStringLiteral("253"));
+        QTest::keyClick(swell, Qt::Key_Return);
+        QCOMPARE(swell->value(), 253.0);
+        row.store(event, kVoltage);
+        QCOMPARE(event.eventThreshold(kVoltage, kMax, kPhase), 10.0);
     }
 
     // A threshold outside the page's range (as an analyzer keeps its own factory values) is

@@ -11,6 +11,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QHeaderView>
 
 namespace Vtl15 {
 
@@ -91,6 +92,10 @@ void Vtl15CdfSettings::buildForm()
         headerTitleWidth(m_ui.treeView->header(), 0, 0) + 2 * m_ui.treeView->frameWidth();
     if (titleWidth > m_ui.treeView->minimumWidth())
         m_ui.treeView->setMinimumWidth(qMin(titleWidth, m_ui.treeView->maximumWidth()));
+    // The entries keep their whole names (the norms' are long): the column is as wide as its
+    // widest entry, and the tree scrolls sideways where that is wider than the tree may be.
+    m_ui.treeView->header()->setStretchLastSection(false);
+    m_ui.treeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_ui.treeView->setCurrentIndex(m_ui.treeView->indexAt(QPoint(0, 0)));
     m_ui.treeView->show();
     // Only a click changes the page; moving the current entry with the keys does not.

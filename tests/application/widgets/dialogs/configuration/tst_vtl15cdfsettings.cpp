@@ -299,6 +299,33 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(shownPage(), int(Vtl15CdfSettings::Page_NormStats));
     }
+
+    // Every entry of the tree shows its whole name, the longest norm names among them ("EN
+    // 50160 extra high voltage (Poland)"), within the tree's greatest width: the column is as
+    // wide as its widest entry, and the tree scrolls sideways where that is wider than the tree.
+    // (The entries were cut to the tree's width with an ellipsis.)
+    void entriesShowTheirWholeNames()
+    {
+        showPage();
+        QTreeView* tree = m_page->treeView();
+        tree->expandAll();
+        QVERIFY(tree->width() <= 275);
+        QStringList cut;
+        std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+            for (int row = 0; row < model()->rowCount(parent); ++row) {
+                const QModelIndex entry = model()->index(row, 0, parent);
+                const QString name = entry.data().toString();
+                const int needs = tree->fontMetrics().horizontalAdvance(name);
+                // The entry's cell holds its icon and its text.
+                const int has = tree->visualRect(entry).width() - tree->iconSize().width();
+                if (needs > has)
+                    cut << QStringLiteral("%1: needs %2 px, has %3").arg(name).arg(needs).arg(has);
+                visit(entry);
+            }
+        };
+        visit(QModelIndex());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TstVtl15CdfSettings)
