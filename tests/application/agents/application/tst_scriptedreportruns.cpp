@@ -162,6 +162,7 @@ class TstScriptedReportRuns : public QObject
     std::unique_ptr<ProgramRun> m_analysisRun;
     std::unique_ptr<ProgramRun> m_damagedRun;
     std::unique_ptr<ProgramRun> m_normDataRun;
+    std::unique_ptr<ProgramRun> m_normDataUserRun;
     qint64 m_damagedBytes = 0;
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
@@ -263,6 +264,7 @@ private slots:
         QVERIFY(registerNoUserQuantities(normCard));
         QVERIFY(VtlTest::packRecording(normCard, normDump));
         m_normDataRun = start("rpnu", "_testNormUserReportResult.txt", normDump);
+        m_normDataUserRun = start("rpu", "_testUserReportResult.txt", normDump);
         m_userRun = start("rpu", "_testUserReportResult.txt", dump());
         m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
@@ -360,6 +362,29 @@ private slots:
         QVERIFY2(last.startsWith("2026-03-02 01:00:00.000 230.00          230.00          230.00 "
                                  "         50.00"),
                  last.left(120).constData());
+    }
+
+    // Over a recording of the norm's records only the user report has no user's data to show:
+    // it reports the norm's rows of the whole day, the ten-minute voltages the simulator recorded
+    // (230 V less the dip of L1 to 115 V for 100 ms of the period to 02:10, 229.98 V, and the
+    // interruption of L3 for 1 s of the period to 15:10, 229.62 V) and the frequency of 50 Hz.
+    void userReportRunOverNormDataLeavesTheNormRows()
+    {
+        const QPair<int, QByteArray> result = finish(*m_normDataUserRun);
+        const QStringList warnings = wrongCellWarnings(*m_normDataUserRun);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+        QCOMPARE(result.first, 0);
+        QVERIFY2(
+            result.second.contains("From: 2026-03-02 00:00:00.000 To: 2026-03-03 00:00:00.000"),
+            result.second.left(400).constData());
+        for (const QByteArray& row :
+             {QByteArray("2026-03-02 00:10:00.000 230.00          230.00          230.00          "
+                         "50.00"),
+              QByteArray("2026-03-02 02:10:00.000 229.98          230.00          230.00          "
+                         "50.00"),
+              QByteArray("2026-03-02 15:10:00.000 230.00          230.00          229.62          "
+                         "50.00")})
+            QVERIFY2(result.second.contains(row), row.constData());
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis
