@@ -14,6 +14,9 @@ namespace {
 
 // A year of synthetic recording at most.
 constexpr int kMaximumRecordingDays = 366;
+// The values of --recording-data.
+const char* const kStandardAndUserData = "standard,user";
+const char* const kStandardData = "standard";
 
 // The values of a comma-separated option, e.g. "--serial 000101,000102".
 QStringList listValue(const QCommandLineParser& parser, const QString& name)
@@ -110,6 +113,10 @@ void SimOptions::addTo(QCommandLineParser& parser)
         {QStringLiteral("recording-waveforms"),
          QStringLiteral("The recording also logs an oscillogram at the end of every averaging "
                         "interval.")},
+        {QStringLiteral("recording-data"),
+         QStringLiteral("What the recording keeps: \"standard,user\" the norm's record beside "
+                        "the user's, \"standard\" the norm's record alone (standard,user)."),
+         QStringLiteral("kinds")},
         {QStringLiteral("id-key"),
          QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits, or "
                         "\"none\" for no identification file (default: the key the program "
@@ -244,6 +251,19 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
         }
     }
     result.recordingWaveforms = parser.isSet(QStringLiteral("recording-waveforms"));
+    if (parser.isSet(QStringLiteral("recording-data"))) {
+        const QString kinds = parser.value(QStringLiteral("recording-data"));
+        if (kinds == QLatin1String(kStandardAndUserData))
+            result.recordingData = SimRecordingCard::RecordedData::StandardAndUser;
+        else if (kinds == QLatin1String(kStandardData))
+            result.recordingData = SimRecordingCard::RecordedData::StandardOnly;
+        else {
+            *error =
+                QStringLiteral("the recording keeps \"%1\" or \"%2\", not \"%3\"")
+                    .arg(QLatin1String(kStandardAndUserData), QLatin1String(kStandardData), kinds);
+            return false;
+        }
+    }
     if (parser.isSet(QStringLiteral("recording-norm"))) {
         result.recordingNorm = parser.value(QStringLiteral("recording-norm"));
         if (SimNormFile::payload(result.recordingNorm).isEmpty()) {

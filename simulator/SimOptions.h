@@ -3,6 +3,7 @@
 #include "SimCard.h"
 #include "SimFaults.h"
 #include "SimR35Identity.h"
+#include "SimRecordingCard.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -51,6 +52,8 @@ struct SimOptions
     // The recording also logs the waveforms of its averaging: an oscillogram at the end of every
     // 10-minute interval.
     bool recordingWaveforms = false;
+    // Whether the recording keeps the user's record beside the norm's, or the norm's alone.
+    SimRecordingCard::RecordedData recordingData = SimRecordingCard::RecordedData::StandardAndUser;
     // The AES-128 key of the identification file; empty writes none.
     QByteArray identityKey;
     // How long the analyzer stays silent after a firmware update starts (it restarts).

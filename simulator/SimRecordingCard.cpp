@@ -100,11 +100,18 @@ bool SimRecordingCard::isNec22087Norm(const QString& normName)
 bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
                                  const QByteArray& identityKey, const QDate& firstDay, int days,
                                  int mains, const QString& normName, bool framePoints,
-                                 bool averageWaveforms)
+                                 bool averageWaveforms, RecordedData data)
 {
     Vtl15::installProgramModels(true);
     const SimRecordingSignal signal = standardSignal(firstDay, days);
     QVector<SimRecordingWriter::Plan> plans = standardPlans(firstDay, days);
+    const bool standardOnly = data == RecordedData::StandardOnly;
+    if (standardOnly
+        && (SimAggregatePayload::isR26Family(identity.model)
+            || Vtl15::hasRecordingFolders(identity.model))) {
+        qWarning() << "no recording of the norm's record alone on a card of" << identity.model;
+        return false;
+    }
     if (SimAggregatePayload::isR26Family(identity.model))
         return SimR26Recording::writeDays(folder, identity.model, identity.firmware(), signal,
                                           plans);
@@ -123,13 +130,17 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     };
     QByteArray configuration =
         pointFile(recordingConfiguration(true, mains, microinstallations, isIeee519Norm(norm),
-                                         isNec22087Norm(norm), averageWaveforms));
+                                         isNec22087Norm(norm), averageWaveforms, !standardOnly));
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
     plans.first().partFiles = true;
     SimAggregatePayload::Record record =
         SimAggregatePayload::record(identity.model, identity.firmware(), configuration, norm);
+    if (standardOnly && record.normColumns.isEmpty()) {
+        qWarning() << "the point of" << identity.model << "keeps no norm record of" << norm;
+        return false;
+    }
     // The Linux-based meters' recordings are not norm-evaluated here: only the R35 family's
     // cards carry the norm's record.
     if (record.normColumns.isEmpty() || Vtl15::hasRecordingFolders(identity.model)) {
@@ -141,6 +152,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (record.columns.isEmpty() || configuration.isEmpty())
         return false;
     plans.first().averageOscillograms = averageWaveforms;
+    plans.first().userRecord = !standardOnly;
     plans.first().pqaVersion = record.pqaVersion;
     plans.first().perPhaseVoltageEvents = record.perPhaseVoltageEvents;
     plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
@@ -216,7 +228,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
 
 QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, int mains,
                                                     bool microinstallations, bool ieee519,
-                                                    bool nec22087, bool averageWaveforms)
+                                                    bool nec22087, bool averageWaveforms,
+                                                    bool userQuantities)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -242,11 +255,12 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
                                                   : ieee519  ? RegistrationStandardMode::IEEE_519
                                                   : nec22087 ? RegistrationStandardMode::NEC22087
                                                              : RegistrationStandardMode::EN50160);
-        auto recorded = [](GroupSettings& group) {
+        // A recording of the norm's record alone registers none of the user's values.
+        auto recorded = [userQuantities](GroupSettings& group) {
             ParameterFlags flags = group.flags();
-            flags.setRegisterAverage(true);
-            flags.setRegisterMinimum(true);
-            flags.setRegisterMaximum(true);
+            flags.setRegisterAverage(userQuantities);
+            flags.setRegisterMinimum(userQuantities);
+            flags.setRegisterMaximum(userQuantities);
             group.setFlags(flags);
         };
         VoltageGroupSettings voltage = data->groupVoltage();
@@ -268,14 +282,14 @@ QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm, i
         // instantaneous values at each block's end.
         MinMaxGroupSettings energy = data->groupEnergyEp();
         ParameterFlags energyFlags = energy.flags();
-        energyFlags.setRegisterInstantaneous(true);
+        energyFlags.setRegisterInstantaneous(userQuantities);
         energy.setFlags(energyFlags);
         data->setGroupEnergyEp(energy);
         // The active and reactive powers of the phases and the total, as their averages: what a
         // micro-installation report tells the power classes of the periods by.
-        auto averaged = [](auto group) {
+        auto averaged = [userQuantities](auto group) {
             ParameterFlags flags = group.flags();
-            flags.setRegisterAverage(true);
+            flags.setRegisterAverage(userQuantities);
             group.setFlags(flags);
             return group;
         };

@@ -22,6 +22,15 @@ namespace Vtl {
 class SimRecordingCard
 {
 public:
+    // What a point recorded against a norm keeps: the norm's record beside the user's (the
+    // recording the program names "Standard, User"), or the norm's record alone ("Standard"):
+    // none of the user's quantities registered, so the analyzer writes no block of the user's
+    // record. Its voltage events are registered either way.
+    enum class RecordedData {
+        StandardAndUser,
+        StandardOnly
+    };
+
     static bool write(const QString& folder, const SimR35Identity& identity,
                       const QByteArray& identityKey, const SimRecordingSignal& signal,
                       const QVector<SimRecordingWriter::Plan>& plans, quint32 seed = 1);
@@ -47,11 +56,14 @@ public:
     // framePoints the frame whatever the model: the image a simulated model hands over its link
     // (SimCard::simulatorDataFolder), which keeps every mode. averageWaveforms logs the
     // averaging's waveforms too (the R35 family's cards): the configuration says so, and an
-    // oscillogram lies at the end of every block of the user's record.
+    // oscillogram lies at the end of every block of the user's record. data StandardOnly records
+    // the norm's record alone (false with a warning for a model, layout or norm that keeps no
+    // norm record, and for the R26 family and the Linux-based meters, which keep none here).
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
                           const QByteArray& identityKey, const QDate& firstDay, int days,
                           int mains = kDefaultMains, const QString& normName = QString(),
-                          bool framePoints = false, bool averageWaveforms = false);
+                          bool framePoints = false, bool averageWaveforms = false,
+                          RecordedData data = RecordedData::StandardAndUser);
 
     // The mains system code of the signal's three-phase system with a neutral.
     static constexpr int kDefaultMains = 3;
@@ -79,10 +91,13 @@ public:
     // IEEE 519 norm (the IEEE 519 mode) and nec22087 against a load-study norm after NEC 220.87
     // (the NEC 220.87 mode) instead of EN 50160.
     // averageWaveforms has the voltages' waveforms logged at the end of every averaging interval.
+    // Without userQuantities no group registers a value of the user's record (its averages,
+    // least, largest or instantaneous values); the voltage events stay registered.
     static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true,
                                              int mains = kDefaultMains,
                                              bool microinstallations = false, bool ieee519 = false,
-                                             bool nec22087 = false, bool averageWaveforms = false);
+                                             bool nec22087 = false, bool averageWaveforms = false,
+                                             bool userQuantities = true);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

@@ -97,16 +97,17 @@ bool SimServer::start()
         if (!SimRecordingCard::writeDays(m_options.cardFolder, identity, m_options.identityKey,
                                          firstDay, m_options.recordingDays,
                                          m_options.recordingMains, m_options.recordingNorm, false,
-                                         m_options.recordingWaveforms))
+                                         m_options.recordingWaveforms, m_options.recordingData))
             return false;
         // A simulated model hands the same recording over from its data folder, its point as
         // the frame its link exchanges.
         const QString data = SimCard::simulatorDataFolder(identity.model);
         if (!data.isEmpty()
-            && !SimRecordingCard::writeDays(
-                QDir(m_options.cardFolder).filePath(data), identity, m_options.identityKey,
-                firstDay, m_options.recordingDays, m_options.recordingMains,
-                m_options.recordingNorm, true, m_options.recordingWaveforms))
+            && !SimRecordingCard::writeDays(QDir(m_options.cardFolder).filePath(data), identity,
+                                            m_options.identityKey, firstDay,
+                                            m_options.recordingDays, m_options.recordingMains,
+                                            m_options.recordingNorm, true,
+                                            m_options.recordingWaveforms, m_options.recordingData))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

@@ -243,7 +243,8 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
             }
         }
     };
-    for (qint64 t = firstOf(plan.pqaPeriodMs); t + plan.pqaPeriodMs <= to; t += plan.pqaPeriodMs) {
+    for (qint64 t = firstOf(plan.pqaPeriodMs); plan.userRecord && t + plan.pqaPeriodMs <= to;
+         t += plan.pqaPeriodMs) {
         const qint64 end = t + plan.pqaPeriodMs;
         bytes += block(plan.pqaAveragingCode, t, end,
                        plan.pqaPayload ? plan.pqaPayload(signal, t, end)

@@ -39,6 +39,10 @@ public:
         qint64 pqaPeriodMs = 600000;
         // Empty: defaultPqaPayload.
         PqaPayload pqaPayload;
+        // Whether the point keeps the user's record (pqaPayload's blocks). A point recorded
+        // against a norm with none of the user's quantities registered keeps the norm's record
+        // alone: its blocks then follow one another on their own period.
+        bool userRecord = true;
         // The norm's record of a point recorded against a norm: when set, every period's block
         // is followed by one of this payload with the norm record's code (18: the clock-aligned
         // 10 minutes), as an analyzer writes the two records of a norm recording; a norm block

@@ -13,6 +13,7 @@
 // counters, they count the signal's power from the recording's start. The R35 family's cards under the newer
 // headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
 // read back the same. An import of the whole recording keeps the recorded days and their events.
+// A card of the norm's data alone holds the norm's blocks only, and registers no user's quantity.
 
 #include "A1StoredColumns.h"
 #include "AggregateTableReaders.h"
@@ -52,10 +53,13 @@
 #include "WaveformReaders.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -902,6 +906,128 @@ private slots:
         QCOMPARE(entries.keys(), expected.keys());
         for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
             QVERIFY2(entries.value(entry.key()) == entry.value(), qPrintable(entry.key()));
+    }
+
+    // With --recording-data standard the card keeps the norm's record alone: every aggregate
+    // block is one of the norm's (the clock-aligned code 18), one per ten minutes of the days, and
+    // the import reads them all without a damaged byte. The archive's user's record holds no
+    // period, the norm's gives back the ten-minute voltages of every block, and the
+    // disturbances are kept as events.
+    void standardDataAloneKeepsTheNormsRecord_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("OQT-R35") << "OQT-R35";
+        // The R43 line's point file in the second layout.
+        QTest::newRow("OQT-R69") << "OQT-R69";
+    }
+    void standardDataAloneKeepsTheNormsRecord()
+    {
+        QFETCH(QString, model);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram(
+            {QStringLiteral("--model"), model, QStringLiteral("--firmware"), QStringLiteral("1.30"),
+             QStringLiteral("--card"), card, QStringLiteral("--id-key"),
+             QString::fromLatin1(kKeyText), QStringLiteral("--recording-days"),
+             QString::number(kDays), QStringLiteral("--recording-data"),
+             QStringLiteral("standard")}));
+        // The norm's averaging code in the newer block headers, at byte 7.
+        constexpr char kNormBlock = 18;
+        int blocks = 0;
+        QDirIterator files(card, {QStringLiteral("*.PQA")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (int offset = 0; offset + 8 <= bytes.size();) {
+                QCOMPARE(bytes.at(offset + 7), kNormBlock);
+                const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+                QVERIFY(length > 8);
+                offset += length;
+                ++blocks;
+            }
+        }
+        QCOMPARE(blocks, kBlocks);
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(reports, QStringList());
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        quint64 userPeriods = 1;
+        QCOMPARE(stored.entrySize(a1PeriodsEntryName(0), userPeriods), Status_Ok);
+        QCOMPARE(userPeriods, quint64(0));
+        // The recorded configuration registers no value of any quantity for the user's record.
+        const Vtl15CestSchemaProvider userProvider(stored, 0);
+        for (int measure = 0; measure <= MTUnknown; ++measure) {
+            for (int source = Vtl15CmgValueType::kValueMinimum;
+                 source <= Vtl15CmgValueType::kValueInstantaneous; ++source)
+                QVERIFY2(!userProvider.aggregate().storedChecked(MeasureType(measure), source),
+                         qPrintable(QStringLiteral("%1 %2").arg(measure).arg(source)));
+        }
+
+        const Vtl15CestSchemaProvider normProvider(stored, 1);
+        QVERIFY(normProvider.general().isEn50160());
+        QVERIFY(normProvider.a1Schema());
+        const Vtl15CmstA1Files normFiles(normProvider.a1Schema()->columns());
+        int phases = 0;
+        for (const Vtl15CmstA1Files::FileColumn& file : normFiles.files()) {
+            const Vtl15CmgValueType type = file.column.valueType();
+            const Averaging averaging = Averaging(file.column.averaging());
+            if (type.measureType() != MTVoltage || int(type.channel()) > MeasureChannel_L3N
+                || type.value() != Vtl15CmgValueType::kValueAverage || averaging != Averaging_10min)
+                continue;
+            auto table = createTableReader(
+                stored, Vtl15SmstAveragingChoice(averaging, false), normFiles.files(),
+                {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            QCOMPARE(qRound(table->value(0) * 10), 2300);
+            ++phases;
+        }
+        QCOMPARE(phases, 3);
+
+        // Each day's dip, swell and interruption, as plain events of their phases or as the
+        // phase components of the polyphase events.
+        const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
+                                             Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
+        Vtl15CestEventsStorageReader reader(stored, recorded);
+        QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        Vtl15IestEventsReader::Filter voltageEvents;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind) {
+                voltageEvents.insert(Vtl15CmgValueMacroType(0, phase, kind));
+                voltageEvents.insert(Vtl15CmgValueMacroType(0, phase, kind | 16));
+            }
+        }
+        QCOMPARE(
+            reader.events(recorded, voltageEvents).size(),
+            Vtl::SimRecordingCard::standardSignal(QDate(2026, 1, 1), kDays).disturbances().size());
+    }
+
+    // The families that keep no norm's record here (the R26 family's own record, the Linux-based
+    // meters' recordings) cannot record the norm's data alone: the simulator writes no card and
+    // does not start.
+    void standardDataAloneNeedsTheNormsRecord_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("OQT-R26") << "OQT-R26";
+        QTest::newRow("OQT-R57") << "OQT-R57";
+    }
+    void standardDataAloneNeedsTheNormsRecord()
+    {
+        QFETCH(QString, model);
+        QTemporaryDir dir;
+        QVERIFY(!writeCardWithTheProgram(
+            {QStringLiteral("--model"), model, QStringLiteral("--card"),
+             dir.filePath(QStringLiteral("card")), QStringLiteral("--id-key"),
+             QString::fromLatin1(kKeyText), QStringLiteral("--recording-days"),
+             QString::number(kDays), QStringLiteral("--recording-data"),
+             QStringLiteral("standard")}));
     }
 
 private:

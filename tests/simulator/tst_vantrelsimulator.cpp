@@ -169,6 +169,11 @@ private slots:
                 << QStringList{QStringLiteral("--recording-mains"), QLatin1String(mains)};
         QTest::newRow("norm") << QStringList{QStringLiteral("--recording-norm"),
                                              QStringLiteral("en50160_lv_xx.xml")};
+        // A recording keeps the norm's record beside the user's or alone.
+        for (const char* kinds : {"user", "user,standard", ""})
+            QTest::newRow(
+                qPrintable(QStringLiteral("recorded data \"%1\"").arg(QLatin1String(kinds))))
+                << QStringList{QStringLiteral("--recording-data"), QLatin1String(kinds)};
     }
 
     void refusesWhatItCannotPlay()

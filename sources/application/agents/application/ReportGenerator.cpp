@@ -1,5 +1,6 @@
 #include "ReportGenerator.h"
 
+#include "ArchiveEntryNames.h"
 #include "QuitOnSignal.h"
 #include "RecordingPeriod.h"
 #include "ScriptedRunSteps.h"
@@ -8,14 +9,17 @@
 #include "Vtl15CamApplication.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CdrStandardChoice.h"
+#include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
+#include "Vtl15IeaArchiver.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -30,6 +34,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace Vtl15 {
@@ -65,6 +71,19 @@ const char* const kImportMessageLabel = "label_badData";
 
 // The aggregation choice of the measurements preview that shows the user's data.
 const char* const kUserDataButton = "radioButton_aggregationData_user";
+
+// The A1 sets of a recording's records: the user's, the norm's and the fast stream's.
+constexpr int kAggregateSets[] = {0, 1, 2, 3, 4};
+
+// Whether the archive holds aggregated rows of any of its records: the recorded periods of one
+// of its A1 sets name one at least.
+bool holdsAggregatedRows(const Vtl15IeaArchiver& archive)
+{
+    return std::any_of(std::begin(kAggregateSets), std::end(kAggregateSets), [&](int set) {
+        quint64 size = 0;
+        return archive.entrySize(a1PeriodsEntryName(set), size) == Status_Ok && size > 0;
+    });
+}
 
 bool isTimelineShowing(const Vtl15CwsAnalysis* screen)
 {
@@ -258,6 +277,21 @@ bool ReportGenerator::checkValuesShown() const
     return false;
 }
 
+bool ReportGenerator::checkRowsShown() const
+{
+    if (hasFailed())
+        return false;
+    const Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+    if (table && table->model() && table->model()->rowCount() > 0)
+        return true;
+    const Vtl15CwvAnalysis* window = ScriptedRunWidgets::analysisWindow();
+    const Vtl15CmaAnalysisContex* context = window ? window->analysisContext().data() : nullptr;
+    if (!context || !context->archiver() || !holdsAggregatedRows(*context->archiver()))
+        return true;
+    failRun(QStringLiteral("the report holds no rows, while the recording holds aggregated data"));
+    return false;
+}
+
 void ReportGenerator::normReport(int excludeChoice)
 {
     const MessageWatch watch(*this);
@@ -364,6 +398,10 @@ void ReportGenerator::userReport(bool userData)
             table->selectAll();
     });
     waitMs(kStepWaitMs);
+    if (!checkRowsShown()) {
+        closeApplication();
+        return;
+    }
     postStep([] {
         if (Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview())
             preview->slotOpenReportUser();

@@ -16,7 +16,8 @@ namespace SemiFunctionalTestingSpace {
 //
 // The harness always finds a result file: a run that cannot make its report (the file does not
 // open, the import does not end, the import found invalid data and left no values to show, the
-// report is refused, the program shows one of its messages,
+// measurements it reports show no row while the recording holds some, the report is refused,
+// the program shows one of its messages,
 // which no one is there to answer, or the report window writes nothing) writes the reason into
 // the result file instead and ends the program with kScriptedRunFailedExitStatus. GUI thread.
 class ReportGenerator
@@ -53,6 +54,9 @@ private:
     // Fails the run when the import reported invalid data and the measurements show no row: the
     // recording's values could not be read, and a report of them would be empty. False then.
     bool checkValuesShown() const;
+    // Fails the run when the measurements the report covers show no row while the recording
+    // holds aggregated rows: a report of none would pass for the recording's. False then.
+    bool checkRowsShown() const;
     // A norm report with the exclusion choice of the dialog (0 none, 1 interruptions, 2 all).
     void normReport(int excludeChoice);
     // The steps on the norm report choice dialog while it is open.

@@ -1,5 +1,7 @@
 #include "Vtl15CestMeasurementsPoint.h"
 
+#include "ArchiveEntryNames.h"
+#include "Vtl15IeaArchiver.h"
 #include "Vtl15MeasureType.h"
 
 #include <algorithm>
@@ -44,6 +46,13 @@ bool Vtl15CestMeasurementsPoint::hasMeasureType(quint8 type) const
                        [type](const Vtl15SmstColumnDescription& column) {
                            return quint8(column.valueType().measureType()) == type;
                        });
+}
+
+bool Vtl15CestMeasurementsPoint::holdsRows(const Vtl15IeaArchiver& archive, int pointIndex)
+{
+    // The point index is the A1 set code of its record.
+    quint64 size = 0;
+    return archive.entrySize(a1PeriodsEntryName(pointIndex), size) != Status_Ok || size > 0;
 }
 
 } // namespace Vtl15

@@ -50,6 +50,12 @@ public:
     bool recordsTddAverage() const { return m_recordsTddAverage; }
     bool hasMeasureType(quint8 type) const;
 
+    // Whether the archive holds rows of the record of the point index (0 the user's, 1 the
+    // norm's, ...): the recorded periods its import kept name one at least. A recording of the
+    // norm's data alone keeps none of the user's. An archive without the periods of that record
+    // (one its import never laid out so) counts as holding rows.
+    static bool holdsRows(const Vtl15IeaArchiver& archive, int pointIndex);
+
 private:
     int m_pointIndex;
     Vtl15CestSchemaProvider m_schema;

@@ -487,9 +487,13 @@ void Vtl15CwvMeasurementsPreview::updateAggregationControls()
         return;
     const Vtl15CestMeasurementsPoint* facts = point(kPointStandard);
     const bool en50160 = facts && facts->en50160();
+    // A recording of the norm's data alone holds no row of the user's record: like the
+    // analyzers without user data it shows the norm's data and offers no user's data, which
+    // would be an empty table (and an empty report of it).
     const bool userAllowed = facts && facts->analyzerSupported()
         && std::none_of(std::begin(kNoUserDataTypes), std::end(kNoUserDataTypes),
-                        [facts](int type) { return type == facts->analyzerType(); });
+                        [facts](int type) { return type == facts->analyzerType(); })
+        && (!en50160 || Vtl15CestMeasurementsPoint::holdsRows(*archive(), kPointUser));
     QRadioButton* standard = m_ui.radioButton_aggregationData_standard;
     QRadioButton* user = m_ui.radioButton_aggregationData_user;
     QRadioButton* all = m_ui.radioButton_aggregationData_all;

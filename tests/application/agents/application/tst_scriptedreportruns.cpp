@@ -3,8 +3,8 @@
 // The scripted report runs of the real program over a downloaded recording and over a saved
 // analysis: the program opens the file named on its command line, imports the first point of a
 // recording, shows the measurements, makes the report and leaves the report's text in the result
-// file beside the output path, then ends; a report that cannot be made leaves the reason there
-// and ends with the failure status. A report reads only the cells its records keep: its runs write
+// file beside the output path, then ends; a report that cannot be made, or that would hold no
+// row of a recording that holds some, leaves the reason there and ends with the failure status. A report reads only the cells its records keep: its runs write
 // no warning of a cell or an event class asked for that is not there. The runs go side by side,
 // each with a home of its own.
 #include "ImportThreadRun.h"
@@ -119,6 +119,45 @@ bool keepNormRecordsOnly(const QString& card)
     return any;
 }
 
+// The offset of a block's end in the newer block headers: 100 us ticks from the day's midnight,
+// biased by 2^31.
+constexpr int kBlockEndOffset = 20;
+constexpr quint32 kTickBias = 0x80000000u;
+// An hour in those ticks.
+constexpr quint32 kHourTicks = 36000000u;
+
+// Removes the blocks of every record that end within the first hour of the card's days, as a
+// recording whose analyzer kept no rows of that hour leaves them. False when a file could not be
+// read as blocks or rewritten.
+bool dropFirstHour(const QString& card)
+{
+    QDirIterator files(card, {QStringLiteral("*.PQA"), QStringLiteral("*.pqa")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    bool any = false;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QByteArray bytes = contentOf(path);
+        QByteArray kept;
+        int offset = 0;
+        while (offset + kBlockEndOffset + 4 <= bytes.size()) {
+            const int length = qFromLittleEndian<quint16>(bytes.constData() + offset + 2);
+            if (length < kBlockEndOffset + 4 || offset + length > bytes.size())
+                return false;
+            const quint32 end =
+                qFromLittleEndian<quint32>(bytes.constData() + offset + kBlockEndOffset);
+            if (end - kTickBias > kHourTicks)
+                kept += bytes.mid(offset, length);
+            offset += length;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(kept) != kept.size())
+            return false;
+        any = any || kept.size() < bytes.size();
+    }
+    return any;
+}
+
 // Rewrites the recording configuration of the card's point 1 with no quantity of the user's
 // record registered, the norm's evaluation left as it was: a recording of the norm's records
 // only. False when the configuration could not be read or written.
@@ -163,6 +202,8 @@ class TstScriptedReportRuns : public QObject
     std::unique_ptr<ProgramRun> m_analysisRun;
     std::unique_ptr<ProgramRun> m_damagedRun;
     std::unique_ptr<ProgramRun> m_normDataRun;
+    std::unique_ptr<ProgramRun> m_normDataUserRun;
+    std::unique_ptr<ProgramRun> m_emptyHourRun;
     qint64 m_damagedBytes = 0;
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
@@ -264,6 +305,17 @@ private slots:
         QVERIFY(registerNoUserQuantities(normCard));
         QVERIFY(VtlTest::packRecording(normCard, normDump));
         m_normDataRun = start("rpnu", "_testNormUserReportResult.txt", normDump);
+        m_normDataUserRun = start("rpu", "_testUserReportResult.txt", normDump);
+        // The same day without rows in its first hour, which the user report of the norm's data
+        // covers.
+        const QString lateCard = m_folder.filePath(QStringLiteral("late-card"));
+        const QString lateDump = m_folder.filePath(QStringLiteral("late.trvar20"));
+        QVERIFY(Vtl::SimCard::generate(lateCard, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(lateCard, Vtl::SimR35Identity(), testKey(),
+                                                 kFirstDay, kRecordingDays));
+        QVERIFY(dropFirstHour(lateCard));
+        QVERIFY(VtlTest::packRecording(lateCard, lateDump));
+        m_emptyHourRun = start("rpnu", "_testNormUserReportResult.txt", lateDump);
         m_userRun = start("rpu", "_testUserReportResult.txt", dump());
         m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
@@ -374,6 +426,41 @@ private slots:
         QVERIFY2(last.startsWith("2026-03-02 01:00:00.000 230.00          230.00          230.00 "
                                  "         50.00"),
                  last.left(120).constData());
+    }
+
+    // Over a recording of the norm's records only the user report has no user's data to show:
+    // it reports the norm's rows of the whole day, the ten-minute voltages the simulator recorded
+    // (230 V less the dip of L1 to 115 V for 100 ms of the period to 02:10, 229.98 V, and the
+    // interruption of L3 for 1 s of the period to 15:10, 229.62 V) and the frequency of 50 Hz.
+    void userReportRunOverNormDataLeavesTheNormRows()
+    {
+        const QPair<int, QByteArray> result = finish(*m_normDataUserRun);
+        const QStringList warnings = wrongCellWarnings(*m_normDataUserRun);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0)));
+        QCOMPARE(result.first, 0);
+        QVERIFY2(
+            result.second.contains("From: 2026-03-02 00:00:00.000 To: 2026-03-03 00:00:00.000"),
+            result.second.left(400).constData());
+        for (const QByteArray& row :
+             {QByteArray("2026-03-02 00:10:00.000 230.00          230.00          230.00          "
+                         "50.00"),
+              QByteArray("2026-03-02 02:10:00.000 229.98          230.00          230.00          "
+                         "50.00"),
+              QByteArray("2026-03-02 15:10:00.000 230.00          230.00          229.62          "
+                         "50.00")})
+            QVERIFY2(result.second.contains(row), row.constData());
+    }
+
+    // A user report whose measurements show no row while the recording holds rows outside them
+    // (the norm's data of the first hour, of a recording whose rows begin later) ends with the
+    // failure status and says why.
+    void runOverAnHourWithoutRowsFails()
+    {
+        const QPair<int, QByteArray> result = finish(*m_emptyHourRun);
+        QVERIFY2(result.first != 0, result.second.left(400).constData());
+        QCOMPARE(result.second,
+                 "Scripted report run failed: the report holds no rows, while the "
+                 "recording holds aggregated data\n");
     }
 
     // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis
