@@ -213,6 +213,51 @@ private slots:
         QCOMPARE(factory.lastDirectory(), root.filePath(remembered));
     }
 
+    // A folder typed into the name field and Return enter it, as Qt's own dialogs do, with the
+    // field emptied: the name typed next stands alone ("out" then "a1.analysis" is
+    // out/a1.analysis, not outa1.analysis), and a save does not make a file of the folder's name.
+    void typedFolderIsEntered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("open") << int(QFileDialog::AcceptOpen) << "a1.analysis"
+                              << "out/a1.analysis";
+        QTest::newRow("save") << int(QFileDialog::AcceptSave) << "a2"
+                              << "out/a2.analysis";
+    }
+    void typedFolderIsEntered()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, next);
+        QFETCH(QString, accepted);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("out")));
+        QFile existing(root.filePath(QStringLiteral("out/a1.analysis")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+
+        Vtl15CdfFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
+        dialog.setNameFilters(
+            {QStringLiteral("Analysis files (*.analysis)"), QStringLiteral("Any files (*)")});
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        typeName(dialog, QStringLiteral("out"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.directory().absolutePath(), root.filePath(QStringLiteral("out")));
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("out.analysis"))));
+
+        typeName(dialog, next);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles().value(0), root.filePath(accepted));
+    }
+
     void savedNamesGetTheFilterSuffix_data()
     {
         QTest::addColumn<QString>("name");
