@@ -793,6 +793,17 @@ const MessageRow kMessages[] = {
      OK,
      ValuePerLine,
      1},
+    {Message_FileNotOpened,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Reading error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "The file %1 could not be opened.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "It does not exist, cannot be read or is no file that the program "
+                         "opens.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Open"),
+     AT,
+     OK,
+     ValuePerLine,
+     1},
 };
 
 // Texts of the connection and point lists.

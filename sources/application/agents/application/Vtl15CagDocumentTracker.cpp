@@ -15,6 +15,7 @@
 #include "Vtl15CwsRecordingSettings.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 
 #include <functional>
 
@@ -116,7 +117,10 @@ void Vtl15CagDocumentTracker::slotRequestToLoadDump(const QString& rFileName, in
 
 void Vtl15CagDocumentTracker::slotRequestToLoadConfig(const QString& rFileName, int iFileType)
 {
+    // A program configuration is loaded on its options page, not opened as a document: the user
+    // who chose one to open is told so once, with its name.
     qCDebug(lcAgentsApplication) << "configuration file not opened:" << rFileName << iFileType;
+    Vtl15CagDialogFactory::exec(Message_FileNotOpened, {QDir::toNativeSeparators(rFileName)});
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName, int iFileType)
@@ -128,7 +132,11 @@ void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName,
         Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile);
         return;
     }
+    // A file that does not exist, cannot be read or is of no kind the program opens (a name
+    // mistyped in the Open dialog among them) is told once, with its name: the open would
+    // otherwise end in silence.
     qCDebug(lcAgentsApplication) << "file of no known kind not opened:" << rFileName << iFileType;
+    Vtl15CagDialogFactory::exec(Message_FileNotOpened, {QDir::toNativeSeparators(rFileName)});
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName, int iFileType)
