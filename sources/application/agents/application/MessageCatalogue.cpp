@@ -186,7 +186,8 @@ const MessageRow kMessages[] = {
                          "Selected file isn't a valid analysis file.")}},
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analysis"),
      AT,
-     CL},
+     CL,
+     ArgumentLines},
     {Message_RecoveryQuestion,
      {{QT_TRANSLATE_NOOP(
          "Vtl15::Vtl15CagDialogFactory",

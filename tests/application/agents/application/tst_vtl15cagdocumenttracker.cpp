@@ -109,8 +109,10 @@ private slots:
         QCOMPARE(Vtl15CagMimeDispatcher::fileType(path), 0);
 
         QStringList shown;
+        QString text;
         Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
             shown << dialog.windowTitle();
+            text = dialog.html();
             return 1;
         });
         Vtl15CagDocumentTracker tracker;
@@ -118,6 +120,8 @@ private slots:
         tracker.slotRequestToLoadUnknown(path, 0);
         Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
         QCOMPARE(shown, QStringList{QStringLiteral("Analysis")});
+        // The message names the file.
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
     }
 
     // A file the user chose to open that the program does not open (missing, of no kind it
