@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Auch eine Kopie davon konnte nicht angelegt werden, daher überschreibt das Programm sie nicht.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Sie existiert nicht, kann nicht gelesen werden oder ist keine Datei, die das Programm öffnet.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>It could not be kept aside either, so the program does not write over it.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>It does not exist, cannot be read or is no file that the program opens.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

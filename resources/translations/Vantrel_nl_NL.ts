@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Er kon ook geen kopie van worden bewaard, daarom overschrijft het programma het niet.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Het bestand %1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Het bestaat niet, kan niet worden gelezen of is geen bestand dat het programma opent.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

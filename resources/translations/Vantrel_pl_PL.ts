@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Nie można też zachować jego kopii, więc program go nie nadpisuje.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Nie można otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Plik nie istnieje, nie można go odczytać lub nie jest plikiem, który program otwiera.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

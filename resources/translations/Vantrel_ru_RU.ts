@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Сохранить его копию также не удалось, поэтому программа его не перезаписывает.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Не удалось открыть файл %1.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Файл не существует, не читается или не является файлом, который открывает программа.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Dosyanın bir kopyası da saklanamadı, bu nedenle program dosyanın üzerine yazmıyor.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>%1 dosyası açılamadı.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Dosya yok, okunamıyor veya programın açtığı bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

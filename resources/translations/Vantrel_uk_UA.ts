@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>Зберегти його копію також не вдалося, тому програма його не перезаписує.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Не вдалося відкрити файл %1.</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>Файл не існує, не читається або не є файлом, який відкриває програма.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>也无法保存该文件的副本，因此程序不会覆盖该文件。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>该文件不存在、无法读取，或不是本程序能打开的文件。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1310,6 +1310,18 @@
         <source>It could not be kept aside either, so the program does not write over it.</source>
         <translation>也無法保存該檔案的副本，因此程式不會覆寫該檔案。</translation>
     </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>無法開啟檔案 %1。</translation>
+    </message>
+    <message>
+        <source>It does not exist, cannot be read or is no file that the program opens.</source>
+        <translation>該檔案不存在、無法讀取，或不是本程式能開啟的檔案。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -186,7 +186,8 @@ const MessageRow kMessages[] = {
                          "Selected file isn't a valid analysis file.")}},
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analysis"),
      AT,
-     CL},
+     CL,
+     ArgumentLines},
     {Message_RecoveryQuestion,
      {{QT_TRANSLATE_NOOP(
          "Vtl15::Vtl15CagDialogFactory",
@@ -791,6 +792,17 @@ const MessageRow kMessages[] = {
                          "It could not be kept aside either, so the program does not write over "
                          "it.")}},
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Settings"),
+     AT,
+     OK,
+     ValuePerLine,
+     1},
+    {Message_FileNotOpened,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Reading error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "The file %1 could not be opened.")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "It does not exist, cannot be read or is no file that the program "
+                         "opens.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Open"),
      AT,
      OK,
      ValuePerLine,

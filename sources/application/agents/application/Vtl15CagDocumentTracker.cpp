@@ -15,6 +15,7 @@
 #include "Vtl15CwsRecordingSettings.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 
 #include <functional>
 
@@ -33,8 +34,9 @@ Vtl15CagDocumentTracker::SettingsReader& settingsReader()
 }
 
 // Shows the analysis screen and loads a file into it, after the question whether a file it
-// holds may be given up; a failed load is reported and closes the screen.
-void loadIntoAnalysisScreen(const std::function<bool(Vtl15CwsAnalysis&)>& load)
+// holds may be given up; a failed load is reported, naming the file, and closes the screen.
+void loadIntoAnalysisScreen(const QString& fileName,
+                            const std::function<bool(Vtl15CwsAnalysis&)>& load)
 {
     Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
     ui->showScreen(ScreenType_Analysis);
@@ -43,7 +45,7 @@ void loadIntoAnalysisScreen(const std::function<bool(Vtl15CwsAnalysis&)>& load)
         return;
     if (load(*screen))
         return;
-    Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile);
+    Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile, {QDir::toNativeSeparators(fileName)});
     ui->closeAnalysisScreen();
 }
 
@@ -97,7 +99,7 @@ void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName
         Vtl15CagDialogFactory::exec(Message_AnalysisFileImportAgain);
         return;
     }
-    loadIntoAnalysisScreen([&rFileName, iFileType](Vtl15CwsAnalysis& screen) {
+    loadIntoAnalysisScreen(rFileName, [&rFileName, iFileType](Vtl15CwsAnalysis& screen) {
         if (iFileType == kKindAnalysisArchive)
             return screen.openAnalysis(rFileName);
         if (iFileType == kKindAnalysisVtl10)
@@ -110,13 +112,17 @@ void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName
 void Vtl15CagDocumentTracker::slotRequestToLoadDump(const QString& rFileName, int iFileType)
 {
     Q_UNUSED(iFileType)
-    loadIntoAnalysisScreen(
-        [&rFileName](Vtl15CwsAnalysis& screen) { return screen.openTimeline(rFileName); });
+    loadIntoAnalysisScreen(rFileName, [&rFileName](Vtl15CwsAnalysis& screen) {
+        return screen.openTimeline(rFileName);
+    });
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadConfig(const QString& rFileName, int iFileType)
 {
+    // A program configuration is loaded on its options page, not opened as a document: the user
+    // who chose one to open is told so once, with its name.
     qCDebug(lcAgentsApplication) << "configuration file not opened:" << rFileName << iFileType;
+    Vtl15CagDialogFactory::exec(Message_FileNotOpened, {QDir::toNativeSeparators(rFileName)});
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName, int iFileType)
@@ -125,10 +131,15 @@ void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName,
     // it on purpose: refused with a message, not in silence.
     if (Vtl15CefTemporaryFilename::isImportScratchPath(rFileName)) {
         qWarning() << "unfinished import not opened:" << rFileName;
-        Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile);
+        Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile,
+                                    {QDir::toNativeSeparators(rFileName)});
         return;
     }
+    // A file that does not exist, cannot be read or is of no kind the program opens (a name
+    // mistyped in the Open dialog among them) is told once, with its name: the open would
+    // otherwise end in silence.
     qCDebug(lcAgentsApplication) << "file of no known kind not opened:" << rFileName << iFileType;
+    Vtl15CagDialogFactory::exec(Message_FileNotOpened, {QDir::toNativeSeparators(rFileName)});
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName, int iFileType)

@@ -36,6 +36,8 @@ public:
 public slots:
     void slotRequestLoadOnStart();
     void slotRequestToLoadAnalysis(const QString& rFileName, int iFileType);
+    // Opens nothing: a configuration file and a file of no kind the program opens are told once
+    // in Message_FileNotOpened, which names the file.
     void slotRequestToLoadConfig(const QString& rFileName, int iFileType);
     void slotRequestToLoadDump(const QString& rFileName, int iFileType);
     // Reads the file into the locally edited document. Only a file that was read is marked

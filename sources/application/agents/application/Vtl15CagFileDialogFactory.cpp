@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtWidgets/QApplication>
@@ -121,6 +122,20 @@ QList<QUrl> sidebar()
     return places;
 }
 
+// The folder the next dialog opens in: the one that holds the chosen file (a name typed with
+// its folder, "out/a1.analysis", leaves the dialog's own folder where it was), the chosen folder
+// itself when the dialog chose a folder, else the folder the dialog showed, else the home folder.
+QString folderOfChoice(const QString& chosen, const QFileDialog& dialog)
+{
+    const QFileInfo choice(chosen);
+    const bool folderChosen = dialog.fileMode() == QFileDialog::Directory;
+    const QFileInfo folder(folderChosen ? choice.absoluteFilePath() : choice.absolutePath());
+    if (!chosen.isEmpty() && folder.isDir())
+        return folder.absoluteFilePath();
+    const QDir shown = dialog.directory();
+    return shown.exists() ? shown.absolutePath() : QDir::homePath();
+}
+
 } // namespace
 
 Vtl15CagFileDialogFactory::Vtl15CagFileDialogFactory()
@@ -180,10 +195,10 @@ QString Vtl15CagFileDialogFactory::run(Vtl15CdfFileDialog& dialog)
     dialog.deleteLater();
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QDir current = dialog.directory();
-    m_lastDirectory = current.exists() ? current.absolutePath() : QDir::homePath();
+    const QString chosen = dialog.selectedFiles().first();
+    m_lastDirectory = folderOfChoice(chosen, dialog);
     m_lastFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().first();
+    return chosen;
 }
 
 QString Vtl15CagFileDialogFactory::getFileName(int type, const QString& proposed)

@@ -100,7 +100,8 @@ enum MessageId : int {
     Message_AnalysisFileImportAgain = 92,
     Message_RegisteredAnalyzersNotSaved = 93,
     Message_UserFileKeptAside = 94,
-    Message_UserFileNotKeptAside = 95
+    Message_UserFileNotKeptAside = 95,
+    Message_FileNotOpened = 96
 };
 
 } // namespace Vtl15

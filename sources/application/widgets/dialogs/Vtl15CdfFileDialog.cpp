@@ -2,6 +2,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
 
 namespace Vtl15 {
@@ -40,6 +41,25 @@ QString Vtl15CdfFileDialog::completed(const QString& fileName, const QStringList
 
 void Vtl15CdfFileDialog::accept()
 {
+    // A folder typed into the name field (or no name at all, which names the folder shown) is
+    // entered, and the field is emptied for the name of the file in it: Qt's dialog would enter
+    // it but keep the folder's name in the field, where the next name typed was appended to it,
+    // and a save would have made a file of the folder's name with the filter's suffix.
+    if (fileMode() != QFileDialog::Directory && !selectedFiles().isEmpty()) {
+        const QFileInfo typed(selectedFiles().first());
+        if (typed.isDir()) {
+            setDirectory(typed.absoluteFilePath());
+            for (QLineEdit* edit : findChildren<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->clear();
+            // The folder, chosen in the lists while its name was typed (and again as the empty
+            // name), would stay chosen and go before the name typed next.
+            for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+                if (view->selectionModel())
+                    view->selectionModel()->clearSelection();
+            }
+            return;
+        }
+    }
     if (acceptMode() == QFileDialog::AcceptSave && !selectedFiles().isEmpty()) {
         QStringList suffixes = suffixesOf(selectedNameFilter());
         if (suffixes.isEmpty() && !nameFilters().isEmpty())

@@ -7,7 +7,8 @@ namespace Vtl15 {
 // The application's file dialog. In save mode a name typed without a suffix that one of the
 // dialog's name filters lists gets the first suffix of the selected filter (or of the first
 // filter, when the selected one names none) before the dialog accepts. Suffixes compare without
-// regard to case, so "report.PDF" stays as typed.
+// regard to case, so "report.PDF" stays as typed. A folder typed as the name (in a dialog that
+// chooses files) is entered, with the name field emptied, instead of being accepted.
 class Vtl15CdfFileDialog : public QFileDialog
 {
     Q_OBJECT

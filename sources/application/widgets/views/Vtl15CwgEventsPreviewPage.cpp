@@ -51,6 +51,9 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Vtl15 {
 
 namespace {
@@ -364,14 +367,24 @@ Vtl15CwgEventsPreviewPage::MacroTypes Vtl15CwgEventsPreviewPage::plotTypes(bool 
 }
 
 void Vtl15CwgEventsPreviewPage::setFilter(const Vtl15CmtDateTimeRange& range,
-                                          const MacroTypes& requested)
+                                          const MacroTypes& requested, const MacroTypes& withheld)
 {
     if (!m_model)
         return;
     m_range = range;
     m_requestedTypes = requested;
+    m_withheldTypes = withheld;
     m_effectiveTypes = effectiveTypesOf(requested, m_ui.wireSelector->selectedChannels(),
                                         m_polyphaseMode, mainsType());
+    // A requested row brings in its kind on every checked wire (and the other codes of its
+    // kind), the types of the rows the user unchecked among them: without taking them out again,
+    // unchecking the dips of L1 while the dips of L2 stayed checked changed nothing.
+    for (auto it = m_effectiveTypes.begin(); it != m_effectiveTypes.end();) {
+        const bool isWithheld = std::any_of(
+            withheld.cbegin(), withheld.cend(),
+            [&it](const Vtl15CmgValueMacroType& row) { return row.matches(it->toValueType()); });
+        it = isWithheld ? m_effectiveTypes.erase(it) : std::next(it);
+    }
     m_model->setDateTimeRange(range);
     m_model->setMacroTypes(m_effectiveTypes);
     m_valueDurationAvailable = false;
@@ -390,7 +403,7 @@ void Vtl15CwgEventsPreviewPage::setFilter(const Vtl15CmtDateTimeRange& range,
 
 void Vtl15CwgEventsPreviewPage::slotUpdateView()
 {
-    setFilter(m_range, m_requestedTypes);
+    setFilter(m_range, m_requestedTypes, m_withheldTypes);
 }
 
 void Vtl15CwgEventsPreviewPage::slotUpdate()

@@ -67,8 +67,11 @@ public:
     void setPolyphaseAvailable(bool available);
     bool isPolyphaseAvailable() const { return m_polyphaseAvailable; }
     // Lists the requested types, narrowed to the checked wires and the polyphase mode, in the
-    // range; nothing without a model.
-    void setFilter(const Vtl15CmtDateTimeRange& range, const MacroTypes& requested);
+    // range; nothing without a model. No type that one of the withheld types takes in (the types
+    // of the rows of "Show data" the user unchecked) is listed, though a requested type of its
+    // kind on another channel brings it in.
+    void setFilter(const Vtl15CmtDateTimeRange& range, const MacroTypes& requested,
+                   const MacroTypes& withheld = MacroTypes());
     // Scrolls to the event's row, selects it and handles it as activated.
     void selectEvent(const MacroTypes& types, const Vtl15CmtDateTimeRange& range);
 
@@ -196,6 +199,7 @@ private:
     QSharedPointer<Vtl15CmstEventsQTableModel> m_model;
     MacroTypes m_effectiveTypes;
     MacroTypes m_requestedTypes;
+    MacroTypes m_withheldTypes;
     Vtl15CmtDateTimeRange m_range;
     QSharedPointer<Vtl15IeaArchiver> m_archive;
     // The recording's mains type, read when the archive is set.

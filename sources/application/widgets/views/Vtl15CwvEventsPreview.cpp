@@ -217,14 +217,30 @@ QSet<Vtl15CmgValueMacroType> Vtl15CwvEventsPreview::chosenEventTypes()
     return types;
 }
 
+QSet<Vtl15CmgValueMacroType> Vtl15CwvEventsPreview::withheldEventTypes() const
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    if (!m_projection)
+        return types;
+    for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(m_ui.verticalLayoutEvents)) {
+        if (box->isChecked())
+            continue;
+        for (const Vtl15CmgValueMacroType& type :
+             m_projection->lineMacroTypes(uint(box->property(kRowProperty).toInt())))
+            types.insert(type);
+    }
+    return types;
+}
+
 void Vtl15CwvEventsPreview::slotRowsChanged(bool isAggregationDataChanged)
 {
     Q_UNUSED(isAggregationDataChanged)
     const QSet<Vtl15CmgValueMacroType> types = chosenEventTypes();
+    const QSet<Vtl15CmgValueMacroType> withheld = withheldEventTypes();
     const Vtl15CmtDateTimeRange range =
         m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
-    m_ui.view_Points->setFilter(range, types);
-    m_ui.view_Markers->setFilter(range, types);
+    m_ui.view_Points->setFilter(range, types, withheld);
+    m_ui.view_Markers->setFilter(range, types, withheld);
 }
 
 void Vtl15CwvEventsPreview::slotRowsChanged()
@@ -236,7 +252,7 @@ void Vtl15CwvEventsPreview::slotEventsMarksChanged()
 {
     const Vtl15CmtDateTimeRange range =
         m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
-    m_ui.view_Markers->setFilter(range, chosenEventTypes());
+    m_ui.view_Markers->setFilter(range, chosenEventTypes(), withheldEventTypes());
 }
 
 void Vtl15CwvEventsPreview::slotPresentationChanged()

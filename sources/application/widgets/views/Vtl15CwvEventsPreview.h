@@ -58,6 +58,9 @@ public:
 
     // The event types of the checked rows; empty without a projection.
     QSet<Vtl15CmgValueMacroType> chosenEventTypes();
+    // The event types of the unchecked rows, which the tables never list; empty without a
+    // projection.
+    QSet<Vtl15CmgValueMacroType> withheldEventTypes() const;
     bool isPolyphase() const { return m_polyphase; }
     // The recording holds at least one polyphase event type among these.
     static bool hasPolyphaseType(const QSet<Vtl15CmgValueMacroType>& types);

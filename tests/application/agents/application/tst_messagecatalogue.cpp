@@ -92,6 +92,18 @@ private slots:
                            "on with its defaults.",
                            "It could not be kept aside either, so the program does not write over "
                            "it."};
+        QTest::newRow("13 names the file")
+            << int(Message_InvalidAnalysisFile) << QStringList{"/home/u/week.analysis"}
+            << "Analysis" << kAttention << 2
+            << QStringList{"<b>Reading error!</b>", "Selected file isn't a valid analysis file.",
+                           "/home/u/week.analysis"};
+        QTest::newRow("96 a file not opened, shown as text")
+            << int(Message_FileNotOpened) << QStringList{"/home/u/out<a1>.analysis"} << "Open"
+            << kAttention << 0
+            << QStringList{"<b>Reading error!</b>",
+                           "The file /home/u/out&lt;a1&gt;.analysis could not be opened.",
+                           "It does not exist, cannot be read or is no file that the program "
+                           "opens."};
         QTest::newRow("45 argument lines")
             << 45 << QStringList{"4 digits"} << "Import"
             << ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png" << 2

@@ -4,7 +4,8 @@
 // background is painted under them (the status and control window, the data-retrieval page, the
 // live-mode measurements with their side panel and the other screens; each shown text's colour
 // against the commonest colour of its area in a grab of the main window), the data-retrieval
-// page fits the main window at its first size, and the pictures their style sheets name load.
+// page fits the main window at its first size, the pictures their style sheets name load, and
+// every kind of check box shows each state alike, its mark reading against its box.
 #include "CheckBoxTree.h"
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
@@ -16,6 +17,7 @@
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15CwgBackground.h"
+#include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
@@ -30,14 +32,19 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStyleOptionGroupBox>
+#include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -131,6 +138,76 @@ QStringList pictureUrls(const QWidget* widget)
             found << it.next().captured(1);
     }
     return found;
+}
+
+// How the box of a check box looks: the colour of its face and, where the box shows a mark, the
+// mark's colour and its contrast against the face (1 for a box without a mark). The middle of the
+// box is read, away from its frame.
+struct BoxLook
+{
+    QColor face;
+    QColor mark;
+    double markContrast = 1.0;
+};
+
+BoxLook lookOf(const QImage& picture, const QRect& box)
+{
+    const QRect middle = box.adjusted(3, 3, -3, -3).intersected(picture.rect());
+    BoxLook look;
+    look.face = commonestColour(picture, middle);
+    look.mark = look.face;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor colour(picture.pixel(x, y));
+            const double ratio = contrast(colour, look.face);
+            if (ratio > look.markContrast) {
+                look.markContrast = ratio;
+                look.mark = colour;
+            }
+        }
+    }
+    return look;
+}
+
+// Where the style draws the box of a check box, in the host's coordinates.
+QRect checkBoxBox(const QCheckBox* box, const QWidget* host)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.state |= box->checkState() == Qt::Checked
+        ? QStyle::State_On
+        : (box->checkState() == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off);
+    const QRect rect = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    return QRect(box->mapTo(host, rect.topLeft()), rect.size());
+}
+
+// A checkable group, opened up to find its box.
+class OptionGroupBox : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    QRect box(const QWidget* host) const
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect rect = style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                   QStyle::SC_GroupBoxCheckBox, this);
+        return QRect(mapTo(host, rect.topLeft()), rect.size());
+    }
+};
+
+QRect itemBox(const QTreeWidget* tree, const QTreeWidgetItem* item, const QWidget* host)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.checkState = item->checkState(0);
+    option.text = item->text(0);
+    const QRect rect =
+        tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+    return QRect(tree->viewport()->mapTo(host, rect.topLeft()), rect.size());
 }
 
 QString textOf(const QWidget* widget)
@@ -323,6 +400,97 @@ private slots:
                  qPrintable(QStringLiteral("#ffffff on %1 (%2:1)")
                                 .arg(background.name())
                                 .arg(ratio, 0, 'f', 2)));
+    }
+
+    // A check box looks the same in each of its states wherever it is: a plain one (as on the
+    // program settings' pages), the box of a row of "Show data" (the events view), the box of a
+    // checkable group and that of a row of a tree (the measurements' tree). Unchecked it shows
+    // no mark; checked or partly checked its mark reads against its face, disabled too.
+    void checkBoxesLookAlikeInEveryState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("unchecked") << int(Qt::Unchecked) << true << false;
+        QTest::newRow("checked") << int(Qt::Checked) << true << true;
+        QTest::newRow("partly checked") << int(Qt::PartiallyChecked) << true << true;
+        QTest::newRow("unchecked, disabled") << int(Qt::Unchecked) << false << false;
+        QTest::newRow("checked, disabled") << int(Qt::Checked) << false << true;
+        QTest::newRow("partly checked, disabled") << int(Qt::PartiallyChecked) << false << true;
+    }
+    void checkBoxesLookAlikeInEveryState()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, enabled);
+        QFETCH(bool, marked);
+        const auto checkState = Qt::CheckState(state);
+        QDialog host;
+        auto* layout = new QGridLayout(&host);
+        auto* plain = new QCheckBox(QStringLiteral("Show the start window"), &host);
+        plain->setTristate(checkState == Qt::PartiallyChecked);
+        plain->setCheckState(checkState);
+        plain->setEnabled(enabled);
+        layout->addWidget(plain, 0, 0);
+        // The rows of "Show data" and the checkable groups know no partial state.
+        auto* row = new Vtl15CwgCheckBoxHtml(&host);
+        row->setText(QStringLiteral("Dips L1"));
+        row->setChecked(checkState != Qt::Unchecked);
+        row->setEnabled(enabled);
+        auto* group = new OptionGroupBox(QStringLiteral("GPS"), &host);
+        group->setCheckable(true);
+        group->setChecked(checkState != Qt::Unchecked);
+        group->setEnabled(enabled);
+        group->setMinimumSize(120, 40);
+        if (checkState != Qt::PartiallyChecked) {
+            layout->addWidget(row, 1, 0);
+            layout->addWidget(group, 2, 0);
+        } else {
+            row->hide();
+            group->hide();
+        }
+        CheckBoxTree tree;
+        auto* treeLayout = new QVBoxLayout;
+        layout->addLayout(treeLayout, 0, 1, 3, 1);
+        tree.addToLayout(treeLayout);
+        tree.addGroup(QStringLiteral("10 min"),
+                      {QStringLiteral("Voltage U"), QStringLiteral("Current I")});
+        tree.treeWidget()->expandAll();
+        // A group of one checked and one unchecked row is partly checked.
+        QTreeWidgetItem* item =
+            checkState == Qt::PartiallyChecked ? tree.child(0, 0)->parent() : tree.child(0, 0);
+        tree.child(0, 1)->setCheckState(0, checkState == Qt::Checked ? Qt::Checked : Qt::Unchecked);
+        if (checkState != Qt::PartiallyChecked)
+            tree.child(0, 0)->setCheckState(0, checkState);
+        QCOMPARE(item->checkState(0), checkState);
+        item->setDisabled(!enabled);
+        host.resize(420, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::processEvents();
+        const QImage picture = host.grab().toImage();
+
+        const QCheckBox* rowBox = row->findChild<QCheckBox*>();
+        QVERIFY(rowBox);
+        QList<QPair<QString, QRect>> boxes{
+            {QStringLiteral("check box"), checkBoxBox(plain, &host)},
+            {QStringLiteral("tree row"), itemBox(tree.treeWidget(), item, &host)}};
+        if (checkState != Qt::PartiallyChecked) {
+            boxes << qMakePair(QStringLiteral("show data row"), checkBoxBox(rowBox, &host))
+                  << qMakePair(QStringLiteral("checkable group"), group->box(&host));
+        }
+        QStringList failures;
+        const BoxLook first = lookOf(picture, boxes.first().second);
+        for (const auto& box : boxes) {
+            const BoxLook look = lookOf(picture, box.second);
+            const QString seen = QStringLiteral("%1: face %2, mark %3 (%4:1)")
+                                     .arg(box.first, look.face.name(), look.mark.name())
+                                     .arg(look.markContrast, 0, 'f', 2);
+            if (marked ? look.markContrast < kMinimumContrast : look.markContrast > 1.5)
+                failures << seen;
+            else if (look.face != first.face || (marked && look.mark != first.mark))
+                failures << seen + QStringLiteral(", unlike the check box's");
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     // A chosen row of a table reads as well as the others: the highlighted text on the

@@ -264,7 +264,7 @@ private slots:
     }
 
     // Under the application sheet a chosen option shows: the dot in the circle of a checked
-    // radio button, or the fill of a checked check box's box, stands out from the face of an
+    // radio button, or the tick in a checked check box's box, stands out from the face of an
     // unchecked one at 4.5:1, enabled or not.
     void chosenOptionShows_data()
     {
@@ -311,8 +311,19 @@ private slots:
         const QRect mark = indicator(chosen);
         const QRect empty = indicator(other);
         QVERIFY(mark.width() >= 8);
-        const QColor centre = picture.pixelColor(mark.center());
         const QColor face = picture.pixelColor(empty.center());
+        // The dot fills the circle's middle; the tick is the colour in the box's middle that
+        // stands out most.
+        QColor centre = picture.pixelColor(mark.center());
+        if (checkBox) {
+            const QRect middle = mark.adjusted(3, 3, -3, -3);
+            for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                for (int x = middle.left(); x <= middle.right(); ++x) {
+                    if (contrast(picture.pixelColor(x, y), face) > contrast(centre, face))
+                        centre = picture.pixelColor(x, y);
+                }
+            }
+        }
         QVERIFY2(contrast(centre, face) >= 4.5, qPrintable(centre.name() + " on " + face.name()));
         // The radio button's dot lies inside its circle's face.
         if (!checkBox)

@@ -6,7 +6,8 @@
 // component per disturbance); the table lists each disturbance of the week once, with the
 // polyphase events grouped as the page starts and with their components separate, each with the
 // oscillogram recorded at its begin, and marked on the events band's line of its kind and phase.
-// The user report of the shown events, saved as text, counts them and gives their flags as
+// A row of "Show data" unchecked takes its events out of the table. The user report of the shown
+// events, saved as text, counts them and gives their flags as
 // letters under the letters of all flags, with their legend; the report's window stays maximised
 // and in front after the save.
 #include "AnalysisJourney.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QSet>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -202,6 +204,44 @@ private slots:
         QVERIFY(!names.isEmpty());
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(QLatin1String("; "))));
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    }
+
+    // A row of "Show data" the user unchecks takes its events out of the table while the rows of
+    // the same kind on the other phases keep theirs; checked again, they are back. The page shows
+    // the polyphase events separate, as their phase components: the dip of L1 of each day is the
+    // component the row "Polyphase Dip L1" names.
+    void showDataRowTakesItsEventsOut()
+    {
+        const int days = VtlTest::runCommandOption(QStringLiteral("--recording-days")).toInt();
+        Vtl15CwgCheckBoxHtml* row = nullptr;
+        for (Vtl15CwgCheckBoxHtml* box : preview()->findChildren<Vtl15CwgCheckBoxHtml*>()) {
+            if (box->property("id").isValid() && box->text() == QLatin1String("Polyphase Dip L1"))
+                row = box;
+        }
+        QVERIFY(row && row->isChecked());
+        auto* box = row->findChild<QCheckBox*>();
+        QVERIFY(box);
+        const QStringList before = rows();
+        QCOMPARE(before.size(), kDisturbancesPerDay * days);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows().size(), (kDisturbancesPerDay - 1) * days,
+                                  VtlTest::kWaitTimeoutMs);
+        // One event a day went, all of one type and source; the others stayed.
+        QSet<QString> gone(before.cbegin(), before.cend());
+        const QStringList after = rows();
+        for (const QString& listed : after) {
+            QVERIFY(before.contains(listed));
+            gone.remove(listed);
+        }
+        QCOMPARE(gone.size(), days);
+        QSet<QString> kinds;
+        for (const QString& event : gone)
+            kinds.insert(event.section(QLatin1String(" | "), 0, 1));
+        QCOMPARE(kinds.size(), 1);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), before, VtlTest::kWaitTimeoutMs);
     }
 
     void userReportGivesFlagLetters()

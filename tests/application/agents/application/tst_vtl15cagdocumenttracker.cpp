@@ -11,6 +11,7 @@
 #include "Vtl15Cps.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -108,17 +109,61 @@ private slots:
         QCOMPARE(Vtl15CagMimeDispatcher::fileType(path), 0);
 
         QStringList shown;
+        QString text;
         Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
             shown << dialog.windowTitle();
+            text = dialog.html();
             return 1;
         });
         Vtl15CagDocumentTracker tracker;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unfinished import not opened:"));
         tracker.slotRequestToLoadUnknown(path, 0);
-        // Any other file of no known kind stays a line of the debug log.
-        tracker.slotRequestToLoadUnknown(dir.path() + QStringLiteral("/notes.txt"), 0);
         Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
         QCOMPARE(shown, QStringList{QStringLiteral("Analysis")});
+        // The message names the file.
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    }
+
+    // A file the user chose to open that the program does not open (missing, of no kind it
+    // knows, a program configuration) is told once, in a message that names it, shown as text.
+    void fileNotOpenedIsToldOnceByName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("configuration");
+        QTest::newRow("missing") << "outa1.analysis" << QByteArray() << false;
+        QTest::newRow("of no known kind") << "notes<b>.txt" << QByteArray("plain notes\n") << false;
+        QTest::newRow("program configuration") << "program.config" << QByteArray() << true;
+    }
+    void fileNotOpenedIsToldOnceByName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, configuration);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QStringList titles;
+        QStringList texts;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            titles << dialog.windowTitle();
+            texts << dialog.html();
+            return 1;
+        });
+        Vtl15CagDocumentTracker tracker;
+        if (configuration)
+            tracker.slotRequestToLoadConfig(path, 3);
+        else
+            Vtl15CagMimeDispatcher::instance()->dispatchFile(path);
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(titles, QStringList{QStringLiteral("Open")});
+        QVERIFY2(texts.value(0).contains(QStringLiteral("The file %1 could not be opened.")
+                                             .arg(QDir::toNativeSeparators(path).toHtmlEscaped())),
+                 qPrintable(texts.join(' ')));
     }
 
     // An analysis file whose records were laid out with another column list than this program's

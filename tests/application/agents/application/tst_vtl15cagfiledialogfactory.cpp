@@ -13,6 +13,21 @@
 
 using namespace Vtl15;
 
+namespace {
+
+// What the user types into the shown dialog's name field, after what the field holds, then
+// Return.
+void typeName(QFileDialog& dialog, const QString& text)
+{
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    field->setFocus();
+    field->setText(field->text() + text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
 class TstVtl15CagFileDialogFactory : public QObject
 {
     Q_OBJECT
@@ -133,6 +148,114 @@ private slots:
         QCOMPARE(factory.lastDirectory(), dir.path());
         QVERIFY(factory.getFileName(FileDialogType_SaveCsv).isEmpty());
         QCOMPARE(preselected, QStringLiteral("Csv files (*.csv)"));
+    }
+
+    // Each dialog opens in the folder of the file last chosen, also when the user typed the
+    // file's folder with its name: the dialog's own folder stays where the dialog opened.
+    void nextDialogOpensWhereTheChosenFileLies_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("openedIn");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("saves typed with their folder")
+            << int(FileDialogType_SaveAnalysis)
+            << QStringList{"out/a1.analysis", "a2.analysis", "b1"}
+            << QStringList{"out/a1.analysis", "out/a2.analysis", "out/b1.analysis"}
+            << QStringList{".", "out", "out"} << "out";
+        QTest::newRow("opened with its folder")
+            << int(FileDialogType_OpenAnalysis) << QStringList{"out/r1.analysis", "r1.analysis"}
+            << QStringList{"out/r1.analysis", "out/r1.analysis"} << QStringList{".", "out"}
+            << "out";
+        QTest::newRow("folders chosen")
+            << int(FileDialogType_SelectDirectory) << QStringList{"out", "deeper"}
+            << QStringList{"out", "out/deeper"} << QStringList{".", "out"} << "out/deeper";
+    }
+    void nextDialogOpensWhereTheChosenFileLies()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, openedIn);
+        QFETCH(QString, remembered);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("out/deeper")));
+        QFile existing(root.filePath(QStringLiteral("out/r1.analysis")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+
+        Vtl15CagFileDialogFactory factory;
+        QStringList shown;
+        factory.setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            // The first dialog opens in the home; the user goes to the temporary folder.
+            if (shown.isEmpty())
+                dialog.setDirectory(dir.path());
+            shown << root.relativeFilePath(dialog.directory().absolutePath());
+            // A name typed in another folder than the expected one is not the user's: the
+            // dialog is cancelled (a folder that is not there would be told in a message box).
+            if (shown.last() != openedIn.value(shown.size() - 1))
+                return int(QDialog::Rejected);
+            dialog.show();
+            typeName(dialog, typed.value(shown.size() - 1));
+            const int result = dialog.result();
+            dialog.hide();
+            return result;
+        });
+        for (int i = 0; i < typed.size(); ++i) {
+            const QString path = type == FileDialogType_SelectDirectory
+                ? factory.getDirectoryName(type)
+                : factory.getFileName(type);
+            QCOMPARE(path, root.filePath(chosen.at(i)));
+        }
+        QCOMPARE(shown, openedIn);
+        QCOMPARE(factory.lastDirectory(), root.filePath(remembered));
+    }
+
+    // A folder typed into the name field and Return enter it, as Qt's own dialogs do, with the
+    // field emptied: the name typed next stands alone ("out" then "a1.analysis" is
+    // out/a1.analysis, not outa1.analysis), and a save does not make a file of the folder's name.
+    void typedFolderIsEntered_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("open") << int(QFileDialog::AcceptOpen) << "a1.analysis"
+                              << "out/a1.analysis";
+        QTest::newRow("save") << int(QFileDialog::AcceptSave) << "a2"
+                              << "out/a2.analysis";
+    }
+    void typedFolderIsEntered()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, next);
+        QFETCH(QString, accepted);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("out")));
+        QFile existing(root.filePath(QStringLiteral("out/a1.analysis")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+
+        Vtl15CdfFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptMode(mode));
+        dialog.setNameFilters(
+            {QStringLiteral("Analysis files (*.analysis)"), QStringLiteral("Any files (*)")});
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        typeName(dialog, QStringLiteral("out"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.directory().absolutePath(), root.filePath(QStringLiteral("out")));
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("out.analysis"))));
+
+        typeName(dialog, next);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles().value(0), root.filePath(accepted));
     }
 
     void savedNamesGetTheFilterSuffix_data()

@@ -48,6 +48,12 @@ const Vtl15CmgValueMacroType kDip(0, 1, 1);
 const Vtl15CmgValueMacroType kFrequency(5, 0, 0);
 const QVector<RecordedEvent> kDips{{0, 0, 1, 1, 1000, 2000, 0},
                                    {0, 0, 1, 1, 36005000, 36006000, 0}};
+// Two dips on L1 and a swell on L2, recorded with the dips and swells of both phases.
+const QVector<Vtl15CmgValueMacroType> kPhaseMeasures{
+    Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 0, 2),
+    Vtl15CmgValueMacroType(0, 1, 1), Vtl15CmgValueMacroType(0, 1, 2)};
+const QVector<RecordedEvent> kDipsAndSwell{
+    {0, 0, 0, 1, 1000, 2000, 0}, {0, 0, 1, 2, 5000, 6000, 0}, {0, 0, 0, 1, 36005000, 36006000, 0}};
 
 Vtl15CmtDateTime tick(quint32 t)
 {
@@ -66,6 +72,8 @@ private slots:
     void unboundListsNothing();
     void rowsOfTheProjection();
     void selectAllAndSingleRows();
+    void eachRowListsItsOwnEvents_data();
+    void eachRowListsItsOwnEvents();
     void markingReachesTheMarkerTab();
     void toolboxFollowsTheTab();
     void polyphaseTypes_data();
@@ -77,7 +85,7 @@ private slots:
     void pickedPointsInTheDialog();
 
 private:
-    void bind();
+    void bind(const QVector<Vtl15CmgValueMacroType>& measures = {kDip, kFrequency});
     QVector<Vtl15CwgCheckBoxHtml*> rows() const
     {
         return Vtl15CwvEventsPreview::typeCheckBoxes(m_preview->eventTypesLayout());
@@ -119,14 +127,14 @@ void TstVtl15CwvEventsPreview::cleanup()
     m_recorded.reset();
 }
 
-void TstVtl15CwvEventsPreview::bind()
+void TstVtl15CwvEventsPreview::bind(const QVector<Vtl15CmgValueMacroType>& measures)
 {
     m_preview->bindAnalysis(m_context, m_recorded->reader, nullptr, nullptr, nullptr, nullptr);
     auto* projection =
         qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
     QVERIFY(projection != nullptr);
     QVector<Vtl15IestDotLinesReader::Line> lines;
-    for (const Vtl15CmgValueMacroType& measure : {kDip, kFrequency}) {
+    for (const Vtl15CmgValueMacroType& measure : measures) {
         const auto grains = QSharedPointer<CebGrainReader>::create(
             *m_recorded->fixture.archive,
             [measure](int level) { return eventTypeGrainEntryName(measure, level); });
@@ -216,6 +224,65 @@ void TstVtl15CwvEventsPreview::selectAllAndSingleRows()
     QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), kDips.size());
     all->setChecked(false);
     QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), 0);
+}
+
+// The rows of "Show data" are the recording's event measures, each on its channel: a row
+// unchecked takes its own events out of the table, while another row of the same kind on another
+// channel stays checked. The recording holds two dips on L1 and a swell on L2.
+void TstVtl15CwvEventsPreview::eachRowListsItsOwnEvents_data()
+{
+    // The rows by the index of their measure in kPhaseMeasures.
+    QTest::addColumn<QList<int>>("unchecked");
+    QTest::addColumn<int>("listed");
+    const int dipsL1 = 0;
+    const int swellsL1 = 1;
+    const int dipsL2 = 2;
+    const int swellsL2 = 3;
+    QTest::newRow("every row") << QList<int>() << 3;
+    QTest::newRow("dips on L1 off") << QList<int>{dipsL1} << 1;
+    QTest::newRow("dips on L2 off") << QList<int>{dipsL2} << 3;
+    QTest::newRow("swells on L2 off") << QList<int>{swellsL2} << 2;
+    QTest::newRow("swells on L1 off") << QList<int>{swellsL1} << 3;
+    QTest::newRow("every dip off") << QList<int>{dipsL1, dipsL2} << 1;
+    QTest::newRow("all but the swells on L1") << QList<int>{dipsL1, dipsL2, swellsL2} << 0;
+}
+
+void TstVtl15CwvEventsPreview::eachRowListsItsOwnEvents()
+{
+    QFETCH(QList<int>, unchecked);
+    QFETCH(int, listed);
+    m_preview.reset();
+    m_context.reset();
+    m_recorded = std::make_unique<RecordedEvents>(kPhaseMeasures, kDipsAndSwell);
+    QVERIFY(m_recorded->ok);
+    const QSharedPointer<Vtl15IeaArchiver> archive(m_recorded->fixture.archive.get(),
+                                                   [](Vtl15IeaArchiver*) {});
+    m_context = QSharedPointer<Vtl15CmaAnalysisContex>::create(archive, 0, 0,
+                                                               Vtl15CmaAnalysisContex::Periods());
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    m_context->selection()->setRange(recording);
+    m_context->selection()->setSelectedRange(recording.begin(), recording.end());
+    m_preview = std::make_unique<Vtl15CwvEventsPreview>();
+    bind(kPhaseMeasures);
+    auto* projection =
+        qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
+    QVERIFY(projection != nullptr);
+    QCOMPARE(rows().size(), kPhaseMeasures.size());
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), 3);
+
+    for (Vtl15CwgCheckBoxHtml* row : rows()) {
+        const auto types = projection->lineMacroTypes(
+            uint(row->property(Vtl15CwvEventsPreview::kRowProperty).toInt()));
+        QCOMPARE(types.size(), 1);
+        if (unchecked.contains(kPhaseMeasures.indexOf(types.first())))
+            row->setChecked(false);
+    }
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), listed);
+
+    // Checked again, the rows list every event again.
+    for (Vtl15CwgCheckBoxHtml* row : rows())
+        row->setChecked(true);
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), 3);
 }
 
 void TstVtl15CwvEventsPreview::markingReachesTheMarkerTab()
