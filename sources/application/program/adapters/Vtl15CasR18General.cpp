@@ -65,11 +65,14 @@ void Vtl15CasR18General::read(Vtl15CpsGeneral& general,
 
     general.setAnalyzer(m_lookup ? m_lookup->analyzerByName(m_moduleName) : nullptr);
 
-    // The frequency, start mode and clamps setters normalise the mains type, so they follow it.
+    // The frequency, start mode and clamps setters fit the mains type to the clamps, so the
+    // record's clamps come first (a fresh section holds none, which an R18 does not offer, and
+    // an Aron system would be fitted to its three-clamp form) and the mains type before the
+    // frequency and the start mode.
+    general.setClampsType(clampsL1);
     general.setMainsType(quint8(mains));
     general.setNominalFrequency(record.nominalFrequency());
     general.setStartMode(record.startMode());
-    general.setClampsType(clampsL1);
     GeneralWiring::readAveraging(general, record);
 
     general.setNCurrentEnabled(clampsN != Clamps_None);

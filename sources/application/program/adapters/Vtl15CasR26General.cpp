@@ -87,9 +87,12 @@ void Vtl15CasR26General::read(Vtl15CpsGeneral& general,
     general.setDataLayoutFlag(true);
     general.setAnalyzer(m_lookup ? m_lookup->analyzerByName(m_moduleName) : nullptr);
 
+    // The frequency and clamps setters fit the mains type to the clamps: the record's clamps
+    // come first (a fresh section holds none, which an R26 does not offer, and an Aron system
+    // would be fitted to its three-clamp form), then the mains type and the frequency.
+    general.setClampsType(clampsI1);
     general.setMainsType(quint8(mains));
     general.setNominalFrequency(record.nominalFrequency());
-    general.setClampsType(clampsI1);
     general.setAveragingTime(record.averagingTime());
     general.setEn50160(record.en50160Enabled());
     general.setNpeVoltageEnabled(record.npeAgregation());

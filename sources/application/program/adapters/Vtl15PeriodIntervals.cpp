@@ -11,20 +11,26 @@ namespace {
 // (as UTC, which has no daylight-saving jumps), so a shift never depends on this machine's zone.
 Vtl15CmtDateTime recordTimeOf(const QDateTime& dateTime, int shiftS)
 {
-    if (!dateTime.isValid())
+    // The fields count, not whether they name an instant here: a wall-clock time this machine's
+    // zone skips (the hour its clocks go forward) is an invalid local date-time, yet it is the
+    // analyzer's clock reading and goes back as it came.
+    if (!dateTime.date().isValid() || !dateTime.time().isValid())
         return Vtl15CmtDateTime();
     return Vtl15CmtDateTime::fromQDateTime(
         QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).addSecs(shiftS));
 }
 
 // The record's fields, shifted, as the document's local date-time; unset gives an invalid one.
+// Fields this machine's zone skips have no local form and are kept as UTC fields, so that the
+// document holds a valid date-time with the analyzer's reading, which the settings files write.
 QDateTime documentTimeOf(const Vtl15CmtDateTime& instant, int shiftS)
 {
     const QDateTime fields = instant.toQDateTime();
     if (!fields.isValid())
         return QDateTime();
     const QDateTime shifted = fields.addSecs(shiftS);
-    return QDateTime(shifted.date(), shifted.time(), Qt::LocalTime);
+    const QDateTime local(shifted.date(), shifted.time(), Qt::LocalTime);
+    return local.isValid() ? local : QDateTime(shifted.date(), shifted.time(), Qt::UTC);
 }
 
 } // namespace

@@ -76,6 +76,51 @@ private slots:
         QCOMPARE(back.isNCurrentEnabled(), nCurrent);
     }
 
+    // A two-clamp record read into a fresh section (no clamps stored yet) of an analyzer that
+    // offers no "no clamps" choice, as the R18 offers none (its clamps 1, 9, 8, 2, 3, 4 and 5):
+    // the section takes the record's clamps before its frequency and start mode fit the mains
+    // system to them, so the Aron form survives and goes back as it came.
+    void twoClampRecordKeepsItsAronFormInAFreshSection_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("delta, 50 Hz") << 0 << 4 << 6;
+        QTest::newRow("wye, 50 Hz") << 0 << 5 << 7;
+        QTest::newRow("wye, 60 Hz") << 1 << 5 << 7;
+        QTest::newRow("two voltage transformers") << 0 << 12 << 12;
+    }
+
+    void twoClampRecordKeepsItsAronFormInAFreshSection()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, recordMains);
+        QFETCH(int, mains);
+        FakeGeneralAnalyzer r18;
+        r18.clamps = {{0, {1, 9, 8, 2, 3, 4, 5}}, {1, {1, 9, 8, 2, 3, 4, 5}}};
+        FakeAnalyzerLookup lookup;
+        lookup.analyzers.insert(kModule, &r18);
+
+        Config record;
+        record.setMainsType(Mains(recordMains));
+        record.setNominalFrequency(Frequency(frequency));
+        record.setNominalVoltage(230.0f);
+        record.setClamps(Wire_L1, Clamps(3));
+        record.setClamps(Wire_L2, Clamps_None);
+        record.setClamps(Wire_L3, Clamps(3));
+        record.setClamps(Wire_N, Clamps_None);
+
+        Vtl15CpsGeneral general;
+        Vtl15CasR18General(&lookup).read(general, record, QStringLiteral("1.10"));
+        QCOMPARE(int(general.mainsType()), mains);
+        QCOMPARE(int(general.clampsType()), 3);
+
+        Config sent;
+        Vtl15CasR18General(&lookup).write(sent, general);
+        QCOMPARE(int(sent.mainsType()), recordMains);
+        QCOMPARE(int(sent.clamps(Wire_L2)), int(Clamps_None));
+    }
+
     // Without clamps on L1 the record is no two-clamp record: delta stays delta.
     void noClampsOnL1KeepsDelta()
     {

@@ -77,6 +77,26 @@ private slots:
         QVERIFY(!m_documents.askedIndexes.contains(0));
     }
 
+    // Cluster sizes times cluster counts beyond 32 bits: the card and the used space in MiB.
+    void readsMemoryBeyondThirtyTwoBits()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26DiskGeometry geometry;
+        geometry.setBlockSize(65536);
+        geometry.setDiskSize(4294967295u);
+        QVERIFY(geometry.setAllocations({100000, 0, 0, 0}));
+        QVERIFY(geometry.setUsages({70000, 0, 0, 0}));
+        analyzer.setDiskGeometry(geometry);
+
+        converter().readMemory(analyzer);
+        const Vtl15CpsMemory& memory = remote().memory();
+        // 65536 × 4294967295 bytes are 268435455.9375 MiB.
+        QCOMPARE(memory.diskSize(), qint64(268435455));
+        // 70000 × 65536 bytes are 4375 MiB, 70 % of the 100000 clusters given.
+        QCOMPARE(memory.usedSize(point(1)), qint64(4375));
+        QCOMPARE(memory.usage(point(1)), 70.0);
+    }
+
     void writesMemoryShares()
     {
         for (int number = 1; number <= 4; ++number)

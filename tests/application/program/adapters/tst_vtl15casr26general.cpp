@@ -71,6 +71,51 @@ private slots:
         QCOMPARE(back.isNCurrentEnabled(), nCurrent);
     }
 
+    // A two-clamp record read into a fresh section (no clamps stored yet) of an analyzer that
+    // offers no "no clamps" choice, as the R26 offers none (its clamps 1 to 5): the section
+    // takes the record's clamps before its frequency fits the mains system to them, so the Aron
+    // form survives and goes back as it came.
+    void twoClampRecordKeepsItsAronFormInAFreshSection_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("delta, 50 Hz") << 0 << 4 << 6;
+        QTest::newRow("wye, 50 Hz") << 0 << 5 << 7;
+        QTest::newRow("wye, 60 Hz") << 1 << 5 << 7;
+    }
+
+    void twoClampRecordKeepsItsAronFormInAFreshSection()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, recordMains);
+        QFETCH(int, mains);
+        FakeGeneralAnalyzer r26;
+        r26.type = 2;
+        r26.clamps = {{0, {1, 2, 3, 4, 5}}, {1, {1, 2, 3, 4, 5}}};
+        FakeAnalyzerLookup lookup;
+        lookup.analyzers.insert(kModule, &r26);
+
+        Vtl15CmsR26MeasurementPoint record;
+        record.setMainsType(Mains(recordMains));
+        record.setNominalFrequency(Frequency(frequency));
+        record.setNominalVoltage(230.0f);
+        record.setClamp(Wire_L1, Clamps(3));
+        record.setClamp(Wire_L2, Clamps_None);
+        record.setClamp(Wire_L3, Clamps(3));
+        record.setClamp(Wire_N, Clamps_None);
+
+        Vtl15CpsGeneral general;
+        Vtl15CasR26General(kModule, &lookup).read(general, record);
+        QCOMPARE(int(general.mainsType()), mains);
+        QCOMPARE(int(general.clampsType()), 3);
+
+        Vtl15CmsR26MeasurementPoint sent;
+        Vtl15CasR26General(kModule, &lookup).write(sent, general);
+        QCOMPARE(int(sent.mainsType()), recordMains);
+        QCOMPARE(int(sent.clamp(Wire_L2)), int(Clamps_None));
+    }
+
     void unknownMainsIsWrittenUnchanged()
     {
         Vtl15CpsGeneral general;

@@ -89,6 +89,52 @@ private slots:
         }
     }
 
+    // The analyzer's clock is not this machine's: a boundary at a wall-clock time that this
+    // machine's zone skips (the hour its clocks go forward) or repeats (the hour they go back)
+    // goes back to the analyzer as it was read.
+    void boundaryAtAZoneChangeGoesBackUnchanged_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("offsetS");
+        QTest::newRow("skipped hour") << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC) << 0;
+        QTest::newRow("skipped hour, start of it")
+            << QDateTime(QDate(2024, 3, 31), QTime(2, 0), Qt::UTC) << 0;
+        QTest::newRow("skipped hour after the offset")
+            << QDateTime(QDate(2024, 3, 31), QTime(3, 15), Qt::UTC) << 3600;
+        QTest::newRow("repeated hour")
+            << QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::UTC) << 0;
+        QTest::newRow("an ordinary hour")
+            << QDateTime(QDate(2024, 3, 31), QTime(4, 30), Qt::UTC) << 0;
+    }
+
+    void boundaryAtAZoneChangeGoesBackUnchanged()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, offsetS);
+        Vtl15CpsPeriods::setPeriodTimeOffset(offsetS);
+        const Vtl15CmtDateTime recorded = Vtl15CmtDateTime::fromQDateTime(start);
+        const Vtl15CmtDateTime recordedStop = Vtl15CmtDateTime::fromQDateTime(start.addSecs(600));
+        OqtMeterRecordingConfiguration read;
+        read.setRegistrationInterval(Interval(3),
+                                     Vtl15CmsTimeInterval(recorded, recordedStop, true, true));
+
+        const Vtl15CpsGeneral general;
+        Vtl15CpsPeriods periods(&general);
+        Vtl15CasR35Periods().read(periods, read);
+        // The document holds the reading as a date-time its settings file can write.
+        const QDateTime shown = periods.period(3).startDateTime();
+        QVERIFY(shown.isValid());
+        QCOMPARE(fieldsOf(shown), fieldsOf(start.addSecs(-offsetS)));
+        OqtMeterRecordingConfiguration sent;
+        Vtl15CasR35Periods().write(sent, periods);
+
+        const Vtl15CmsTimeInterval back = sent.registrationInterval(Interval(3));
+        QCOMPARE(back.start().toLogString(), recorded.toLogString());
+        QCOMPARE(back.stop().toLogString(), recordedStop.toLogString());
+        QVERIFY(back.startEnabled());
+        QVERIFY(back.stopEnabled());
+    }
+
     // An unset record boundary (time stamp 0) reads as an invalid date-time, not as 1970.
     void unsetBoundaryReadsInvalid()
     {
