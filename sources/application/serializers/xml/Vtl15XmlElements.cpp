@@ -307,9 +307,43 @@ void setTextAttribute(QDomElement& element, const QString& name, const QString& 
     element.setAttribute(name, value);
 }
 
+namespace {
+
+// Characters XML 1.0 allows in a document.
+bool isXmlCharacter(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+QString xmlCarriedText(const QString& text)
+{
+    // Most texts hold nothing to drop: they are returned as they are, without a copy.
+    bool plain = true;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c.isSurrogate() || !isXmlCharacter(u)) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+    QString carried;
+    carried.reserve(text.size());
+    const QVector<uint> characters = text.toUcs4();
+    for (const uint c : characters) {
+        if (isXmlCharacter(c))
+            carried += QString::fromUcs4(&c, 1);
+    }
+    return carried;
+}
+
 QString textAttribute(const QDomElement& element, const QString& name)
 {
-    return element.attribute(name);
+    return xmlCarriedText(element.attribute(name));
 }
 
 namespace {
@@ -337,6 +371,12 @@ Status unsignedAttribute(const QDomElement& element, const QString& name, quint3
         return Status_Ok;
     }
     return strictUnsignedAttribute(element, name, maximum, value);
+}
+
+quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name, quint32 maximum)
+{
+    const quint32 value = textToUInt(textAttribute(element, name));
+    return value <= maximum ? value : 0;
 }
 
 Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
