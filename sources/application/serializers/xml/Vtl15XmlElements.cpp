@@ -355,6 +355,28 @@ Status refuseNumber(const QString& name, const QString& text)
     return Status_ArgumentInvalid;
 }
 
+// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused
+// (absent or empty: 0).
+Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                               quint32* value)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *value = 0;
+        return Status_Ok;
+    }
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuseNumber(name, text);
+    }
+    bool ok = false;
+    const qulonglong wide = text.toULongLong(&ok, 10);
+    if (!ok || wide > maximum)
+        return refuseNumber(name, text);
+    *value = quint32(wide);
+    return Status_Ok;
+}
+
 } // namespace
 
 Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
@@ -377,59 +399,6 @@ quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name,
 {
     const quint32 value = textToUInt(textAttribute(element, name));
     return value <= maximum ? value : 0;
-}
-
-Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                               quint32* value)
-{
-    const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *value = 0;
-        return Status_Ok;
-    }
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return refuseNumber(name, text);
-    }
-    bool ok = false;
-    const qulonglong wide = text.toULongLong(&ok, 10);
-    if (!ok || wide > maximum)
-        return refuseNumber(name, text);
-    *value = quint32(wide);
-    return Status_Ok;
-}
-
-Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value)
-{
-    const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *value = 0.0;
-        return Status_Ok;
-    }
-    double read = 0.0;
-    if (!parseDouble(text, &read))
-        return refuseNumber(name, text);
-    *value = read;
-    return Status_Ok;
-}
-
-Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
-                                 QList<double>* values)
-{
-    const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *values = QList<double>{0.0};
-        return Status_Ok;
-    }
-    QList<double> read;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
-        double item = 0.0;
-        if (!parseDouble(part, &item))
-            return refuseNumber(name, text);
-        read << item;
-    }
-    *values = read;
-    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -70,23 +70,6 @@ Status unsignedAttribute(const QDomElement& element, const QString& name, quint3
 // beyond maximum, it reads as 0, and the element is read all the same.
 quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name, quint32 maximum);
 
-// Numbers that do not fit, for files that must not be read with a number silently replaced by 0
-// (the analyzer configuration file). Each reader takes an absent or empty attribute as 0, as
-// files of earlier versions leave attributes out. Any other text must be a number its field can
-// hold; otherwise it is refused with the warning "value out of range:" naming the attribute and
-// its text, and Status_ArgumentInvalid, value unchanged.
-
-// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused.
-Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                               quint32* value);
-// A number in the C locale's form, as doubleToText writes it ("nan" and "inf" included); a
-// decimal comma ("12,5"), a group separator or other text is refused.
-Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value);
-// A list of such numbers joined by ","; every item must be a number. The absent or empty
-// attribute reads as the single value 0, as textToDoubleList gives it.
-Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
-                                 QList<double>* values);
-
 // Parts of a file that are missing or damaged. A reader that meets one leaves that part as it was,
 // reads the rest and answers Status_PartiallyRead; a refusal (any other status but Status_Ok)
 // still refuses the whole element.
