@@ -6505,6 +6505,10 @@ Einstellungen</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>Die Analyse konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ Settings</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>The analysis could not be saved as %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ adicional</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>No se pudo guardar el análisis como %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

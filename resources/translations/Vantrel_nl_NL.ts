@@ -6505,6 +6505,10 @@ instellingen</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>De analyse kon niet worden opgeslagen als %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ dodatkowe</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>Nie można zapisać analizy jako %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ Settings</source>
         <source>The analysis could not be saved as %1.</source>
         <translation>Не удалось сохранить анализ как %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ Ayarlar</translation>
         <source>The analysis could not be saved as %1.</source>
         <translation>Analiz %1 olarak kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

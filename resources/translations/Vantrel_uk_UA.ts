@@ -6505,6 +6505,10 @@ Settings</source>
         <source>The analysis could not be saved as %1.</source>
         <translation>Не вдалося зберегти аналіз як %1.</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -6505,6 +6505,10 @@ Settings</source>
         <source>The analysis could not be saved as %1.</source>
         <translation>无法将分析另存为 %1。</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

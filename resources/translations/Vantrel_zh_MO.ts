@@ -6505,6 +6505,10 @@ Settings</source>
         <source>The analysis could not be saved as %1.</source>
         <translation>無法將分析另存為 %1。</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvAnalyzerGps</name>

@@ -13,6 +13,7 @@
 #include "WorkAhead.h"
 
 #include "SaveFileCommit.h"
+#include "UnreadableUserFiles.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QCoreApplication>
@@ -207,6 +208,22 @@ struct LoadedNorm
     Norms::NormData current = Norms::NormData::empty();
 };
 
+// Keeps the user's copy of a norm that did not read aside, so that no write of the norms can
+// reach it, and notes it for the user to be told.
+void keepUnreadableNorm(const QString& path)
+{
+    KeptAsideFile kept;
+    const Status keeping = keepUnreadableUserFile(path, &kept);
+    // A run beside the user's own instance leaves the user's files to it.
+    if (keeping == Status_AccessDenied)
+        return;
+    if (keeping != Status_Ok)
+        qWarning() << "couldn't keep the unreadable user norm aside, it is not written over:"
+                   << path << "status:" << statusToString(keeping);
+    else
+        qWarning() << "unreadable user norm kept as:" << kept.copy;
+}
+
 void loadNorm(LoadedNorm& norm, const QString& userFolder)
 {
     norm.builtInStatus = NormTracker::loadBuiltInNorm(norm.fileName, norm.builtIn);
@@ -218,11 +235,14 @@ void loadNorm(LoadedNorm& norm, const QString& userFolder)
         return;
     Norms::NormData user = Norms::NormData::empty();
     const Status userStatus = NormTracker::readNormFile(userPath, user);
-    if (userStatus == Status_Ok)
+    if (userStatus == Status_Ok) {
         norm.current = user;
-    else
-        qWarning() << "couldn't load user norm, using the built-in one; file name:" << norm.fileName
-                   << "status:" << statusToString(userStatus);
+        noteUserFileRead(userPath);
+        return;
+    }
+    qWarning() << "couldn't load user norm, using the built-in one; file name:" << norm.fileName
+               << "status:" << statusToString(userStatus);
+    keepUnreadableNorm(userPath);
 }
 
 // Loads the files on a few threads: parsing the catalogue's definitions one after another is
@@ -629,6 +649,11 @@ Status NormTracker::readNormFile(const QString& path, Norms::NormData& data)
 
 Status NormTracker::writeNormFile(const QString& path, const Norms::NormData& data)
 {
+    if (isWriteRefused(path)) {
+        qWarning() << "couldn't write norm file, the unreadable file is not written over:" << path
+                   << "status:" << statusToString(Status_AccessDenied);
+        return Status_AccessDenied;
+    }
     const QFileInfo info(path);
     if (!ensureFolder(info.absolutePath())) {
         qWarning() << "couldn't create norm folder:" << info.absolutePath()
@@ -707,6 +732,10 @@ void NormTracker::restoreUserNorms()
     QDir userFolder(userNormFolder());
     if (userFolder.exists()) {
         for (const QString& name : userFolder.entryList(QDir::Files | QDir::Hidden)) {
+            // The copies of unreadable norms kept aside are the user's, not the program's, and so
+            // is an unreadable norm that could not be kept aside.
+            if (name.contains(keptAsideSuffix()) || isWriteRefused(userFolder.filePath(name)))
+                continue;
             if (!userFolder.remove(name))
                 qWarning() << "couldn't remove file" << name;
         }

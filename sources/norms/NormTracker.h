@@ -56,7 +56,9 @@ public:
     static NormTracker* instance();
 
     // Fills the catalogue and the norms: every norm of the catalogue from the user's copy when
-    // that reads correctly, else from its built-in definition. The one-argument form keeps the
+    // that reads correctly, else from its built-in definition; a user's copy that is there but
+    // does not read is kept aside beside itself first and noted for the user to be told
+    // (keepUnreadableUserFile), so that no later write of the norms reaches it. The one-argument form keeps the
     // files below storageFolder; the other uses the application's writable configuration folder.
     void initialise();
     void initialise(const QString& storageFolder);
@@ -139,7 +141,8 @@ public:
     // the catalogue does not list or whose definition did not read.
     const Norms::NormData* builtInData(const QString& fileName) const;
     // Norm files. Reading refuses files above kMaxNormFileSizeBytes; writing replaces the file
-    // only once the new content is complete.
+    // only once the new content is complete, and never an unreadable file that could not be kept
+    // aside (Status_AccessDenied).
     static Status readNormFile(const QString& path, Norms::NormData& data);
     static Status writeNormFile(const QString& path, const Norms::NormData& data);
 
@@ -151,8 +154,8 @@ public:
     bool restoreBuiltInNorm(const QString& fileName);
     // As restoreBuiltInNorm, but also false when the user's copy equals the built-in one.
     bool restoreDefault(const QString& fileName);
-    // Rebuilds the user norm folder from the built-in files and reloads the norms; failures are
-    // logged and do not stop it.
+    // Rebuilds the user norm folder from the built-in files (the copies of unreadable norms kept
+    // aside stay) and reloads the norms; failures are logged and do not stop it.
     void restoreUserNorms();
 
     // Edited copies into temporary files and into the tracker's norms.

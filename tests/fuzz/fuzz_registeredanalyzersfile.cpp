@@ -6,6 +6,7 @@
 // the kept copy waits, once, to be told to the user. Either way the list counts as unchanged since
 // the file. What a load took in is saved, and loads again into a fresh list to the same analyzers.
 
+#include "UnreadableUserFiles.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15Imd.h"
@@ -66,16 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList left = QDir(root.path()).entryList(QDir::Files | QDir::Hidden);
     if (status != Status_Ok) {
         // Kept aside whole as the only file left, told once, and the list as it was.
-        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
-            list.takeUnreadableFile();
-        if (accepted || !told || told->path != path || told->copy.isEmpty() || QFile::exists(path)
-            || left.size() != 1 || fileBytes(told->copy) != bytes || list.takeUnreadableFile()
-            || textOf(list) != before || !list.isModified())
+        const QList<UnreadableFile> told = takeUnreadableFiles();
+        if (accepted || told.size() != 1 || told.first().path != path || told.first().copy.isEmpty()
+            || QFile::exists(path) || left.size() != 1 || fileBytes(told.first().copy) != bytes
+            || !takeUnreadableFiles().isEmpty() || textOf(list) != before || !list.isModified())
             std::abort();
         return 0;
     }
-    if (!accepted || list.takeUnreadableFile() || left.size() != 1 || fileBytes(path) != bytes
-        || list.isModified())
+    if (!accepted || !takeUnreadableFiles().isEmpty() || left.size() != 1
+        || fileBytes(path) != bytes || list.isModified())
         std::abort();
     const QByteArray after = textOf(list);
     if (after != textOf(probe))
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString saved = root.filePath(QStringLiteral("saved.sdb"));
     Vtl15CagRegisteredDevices again;
     if (list.saveTo(saved) != Status_Ok || again.loadFrom(saved) != Status_Ok
-        || textOf(again) != after || again.takeUnreadableFile())
+        || textOf(again) != after || !takeUnreadableFiles().isEmpty())
         std::abort();
     return 0;
 }

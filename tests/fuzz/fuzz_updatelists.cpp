@@ -8,7 +8,8 @@
 // records (but for a record of one empty field, which writes as an empty line), the version
 // lists and the database write out and read back to the same text, a merge raises exactly the
 // keys it reports, an entry of a version is the one of that version, and the files on disk load
-// as their text reads.
+// as their text reads when the writer can have written it, and are kept aside whole, read as
+// empty, otherwise; what a load took in saves and loads again as itself.
 
 #include "AnalyzerModelNames.h"
 #include "AnalyzerModelSet.h"
@@ -20,7 +21,9 @@
 #include "NewVersionInformationGetter.h"
 #include "RecordText.h"
 #include "SupportedFirmwareVersions.h"
+#include "UnreadableUserFiles.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
 #include <cstdint>
@@ -103,29 +106,83 @@ void checkModelSet(const QByteArray& text)
     FUZZ_REQUIRE(again.isAll() == models.isAll() && again.types() == models.types());
 }
 
-// The bytes as every list file on disk, loaded as the program loads them.
+// Text the record writer can have written as a file of records of at least that many fields:
+// empty, or whole lines without a zero byte holding one such record.
+bool isWriterText(const QByteArray& text, int fields)
+{
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith('\n') || text.contains('\0'))
+        return false;
+    for (const QStringList& record : Updates::readRecords(text)) {
+        if (record.size() >= fields)
+            return true;
+    }
+    return false;
+}
+
+// A load that did not read the file kept it aside whole, told once, and the file is gone; a load
+// that read it told nothing.
+void checkKept(const QString& path, const QByteArray& text, bool read)
+{
+    const QList<Vtl15::UnreadableFile> told = Vtl15::takeUnreadableFiles();
+    if (read) {
+        FUZZ_REQUIRE(told.isEmpty() && QFile::exists(path));
+        return;
+    }
+    FUZZ_REQUIRE(told.size() == 1 && told.first().path == path && !QFile::exists(path));
+    QFile copy(told.first().copy);
+    FUZZ_REQUIRE(copy.open(QIODevice::ReadOnly) && copy.readAll() == text);
+}
+
+// The bytes as every list file on disk, loaded as the program loads them: a file the writer can
+// have written reads as its text does; one it cannot is kept aside and reads as empty. Saved and
+// loaded again, the same.
 void checkFiles(const QByteArray& text)
 {
     FuzzScratch::clear();
+    Vtl15::takeUnreadableFiles();
     const Updates::FirmwareUpdateSettings settings;
     if (!Updates::writeWholeFile(Updates::FirmwareDatabase::databasePath(), text)
         || !Updates::writeWholeFile(settings.deliveredVersionsPath(), text)
         || !Updates::writeWholeFile(settings.announcedVersionsPath(), text)
         || !Updates::writeWholeFile(settings.automaticDownloadPath(), text))
         return;
-    const QByteArray expected = Updates::FirmwareDatabase::fromText(text).toText();
+    const bool databaseRead = isWriterText(text, Updates::FirmwareDatabase::kDatabaseFields);
+    const QByteArray expected =
+        databaseRead ? Updates::FirmwareDatabase::fromText(text).toText() : QByteArray();
     Updates::FirmwareDatabase database;
     database.load();
     FUZZ_REQUIRE(database.toText() == expected);
-    // A change that changes nothing saves the same database.
+    checkKept(Updates::FirmwareDatabase::databasePath(), text, databaseRead);
+    // A change that changes nothing saves the same database, which reads again as itself.
     FUZZ_REQUIRE(Updates::FirmwareDatabase::update([](Updates::FirmwareDatabase&) {}));
     database.load();
     FUZZ_REQUIRE(database.toText() == expected);
+    FUZZ_REQUIRE(Vtl15::takeUnreadableFiles().isEmpty());
+
+    // Only read: taken as it reads, never kept aside.
     FUZZ_REQUIRE(settings.deliveredVersions()
                  == Updates::SupportedFirmwareVersions::fromText(text));
-    FUZZ_REQUIRE(settings.announcedVersions() == settings.deliveredVersions());
-    FUZZ_REQUIRE(settings.automaticDownload().types()
-                 == Updates::AnalyzerModelSet::fromText(text).types());
+    const bool announcedRead =
+        isWriterText(text, Updates::SupportedFirmwareVersions::kRecordFields);
+    const Updates::SupportedFirmwareVersions announced = settings.announcedVersions();
+    FUZZ_REQUIRE(
+        announced
+        == (announcedRead ? settings.deliveredVersions() : Updates::SupportedFirmwareVersions()));
+    checkKept(settings.announcedVersionsPath(), text, announcedRead);
+    FUZZ_REQUIRE(settings.setAnnouncedVersions(announced));
+    FUZZ_REQUIRE(settings.announcedVersions() == announced);
+
+    const bool modelsRead = isWriterText(text, 1);
+    const Updates::AnalyzerModelSet models = settings.automaticDownload();
+    FUZZ_REQUIRE(models.types()
+                 == (modelsRead ? Updates::AnalyzerModelSet::fromText(text).types() : QSet<int>()));
+    checkKept(settings.automaticDownloadPath(), text, modelsRead);
+    FUZZ_REQUIRE(settings.setAutomaticDownload(models));
+    const Updates::AnalyzerModelSet again = settings.automaticDownload();
+    FUZZ_REQUIRE(again.isAll() == models.isAll() && again.types() == models.types());
+    FUZZ_REQUIRE(Vtl15::takeUnreadableFiles().isEmpty());
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // The norm tracker over a temporary storage folder: the catalogue by country, the default norm,
-// the norms and their fallback, the user's norm files (saved, read back, refused when damaged)
-// and the two models of the option pages.
+// the norms and their fallback, the user's norm files (saved, read back, refused when damaged and
+// kept aside when met damaged at the start) and the two models of the option pages.
 
 #include "VtlTest.h"
 
 #include "FileSizeLimit.h"
 #include "NormSerializer.h"
 #include "NormTracker.h"
+#include "UnreadableUserFiles.h"
 #include "Vtl15CmndCountryDefault.h"
 #include "Vtl15CmxnDefaultModel.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -54,6 +56,12 @@ void countPlaceholderLines(QtMsgType type, const QMessageLogContext& context,
         g_previousHandler(type, context, message);
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -84,6 +92,8 @@ private slots:
     void readAheadForAnotherFolderIsDropped();
     void damagedUserFileIsRefused_data();
     void damagedUserFileIsRefused();
+    void damagedUserFileIsKeptAsideAtStart_data();
+    void damagedUserFileIsKeptAsideAtStart();
     void restoreReplacesTheUsersCopy();
     void restoredUserFolderIsWritable();
     void editedCopiesAndTheTrackersNorms();
@@ -393,17 +403,65 @@ void TstNormTracker::damagedUserFileIsRefused()
     QCOMPARE(int(m_tracker->loadUserNorm(kPolishLv)), status);
     QVERIFY(m_tracker->normProperties(kPolishLv) == before);
     QCOMPARE(spy.count(), 0);
+}
 
-    // Met at start-up: the built-in definition stands in for it.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^couldn't read norm file|^norm file too large"));
-    if (status != Vtl15::Status_SizeInvalid)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't read norm definition"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't load user norm"));
-    NormTracker reopened;
-    reopened.initialise(m_folder->path());
-    QVERIFY(reopened.normProperties(kPolishLv) == NormTracker::builtInNorm(kPolishLv));
-    QCOMPARE(reopened.countryDefinitionCount(), m_tracker->countryDefinitionCount());
+// Met at start-up, a user's copy that does not read is kept aside beside itself, byte for byte,
+// and told once; the built-in definition stands in for it, a later save of the norms writes in
+// its place without reaching the copy, and the next start has nothing to keep or tell.
+void TstNormTracker::damagedUserFileIsKeptAsideAtStart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray valid = Norms::NormSerializer(Norms::NormData()).write();
+    const int head = valid.indexOf('>') + 1;
+    QTest::newRow("cut after the head") << valid.left(head);
+    QTest::newRow("cut in an element") << valid.left(valid.indexOf('<', head) + 3);
+    QTest::newRow("cut in a value") << valid.left(valid.indexOf("value=\"") + 8);
+    QTest::newRow("cut before the end") << valid.left(valid.size() - 40);
+    QTest::newRow("malformed") << QByteArray("<Norm50160 version=\"1\" revision=\"1\"><<");
+    QTest::newRow("missing elements") << QByteArray("<Norm50160 version=\"1\" revision=\"1\"/>");
+    QByteArray outOfRange = valid;
+    outOfRange.replace("type=\"0\" sign=\"0\" value=\"4\"", "type=\"0\" sign=\"0\" value=\"400\"");
+    QTest::newRow("out of range") << outOfRange;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("another of our files") << QByteArray("<WellKnownAnalyzers/>\n");
+    QTest::newRow("control character") << QByteArray(valid).insert(head, "\x01");
+    QTest::newRow("huge") << QByteArray(NormTracker::kMaxNormFileSizeBytes + 1, ' ');
+}
+
+void TstNormTracker::damagedUserFileIsKeptAsideAtStart()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_tracker->userNormFolder() + kPolishLv;
+    QVERIFY(writeBytes(path, bytes));
+    Vtl15::takeUnreadableFiles();
+    QStringList warnings;
+    {
+        VtlTest::WarningCollector collector(&warnings);
+        NormTracker reopened;
+        reopened.initialise(m_folder->path());
+        QVERIFY(reopened.normProperties(kPolishLv) == NormTracker::builtInNorm(kPolishLv));
+        QCOMPARE(reopened.countryDefinitionCount(), m_tracker->countryDefinitionCount());
+        const QList<Vtl15::UnreadableFile> told = Vtl15::takeUnreadableFiles();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().path, path);
+        const QString copy = told.first().copy;
+        QVERIFY2(copy.startsWith(path + QStringLiteral(".broken-")), qPrintable(copy));
+        QCOMPARE(contentOf(copy), bytes);
+        QVERIFY(!QFile::exists(path));
+
+        reopened.writeUserNorms();
+        QCOMPARE(contentOf(copy), bytes);
+        Norms::NormData written = Norms::NormData::empty();
+        QCOMPARE(NormTracker::readNormFile(path, written), Vtl15::Status_Ok);
+        // Restoring every default keeps the user's copy too.
+        reopened.restoreUserNorms();
+        QCOMPARE(contentOf(copy), bytes);
+
+        NormTracker again;
+        again.initialise(m_folder->path());
+        QVERIFY(Vtl15::takeUnreadableFiles().isEmpty());
+    }
+    QCOMPARE(warnings.filter(QStringLiteral("unreadable user norm kept as:")).size(), 1);
 }
 
 void TstNormTracker::restoreReplacesTheUsersCopy()

@@ -5,11 +5,12 @@
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
-#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CamApplication.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15TariffConflicts.h"
+
+#include "UnreadableUserFiles.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -22,18 +23,16 @@ void showCatalogueMessage(int message, const QStringList& texts)
     Vtl15CagDialogFactory::exec(message, texts);
 }
 
-void tellUnreadableRegisteredAnalyzers()
+void tellUnreadableUserFiles()
 {
-    const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> file =
-        Vtl15CagRegisteredDevices::instance()->takeUnreadableFile();
-    if (!file)
-        return;
-    const QString path = QDir::toNativeSeparators(file->path);
-    if (file->copy.isEmpty())
-        Vtl15CagDialogFactory::exec(Message_UserFileNotKeptAside, {path});
-    else
-        Vtl15CagDialogFactory::exec(Message_UserFileKeptAside,
-                                    {path, QDir::toNativeSeparators(file->copy)});
+    for (const UnreadableFile& file : takeUnreadableFiles()) {
+        const QString path = QDir::toNativeSeparators(file.path);
+        if (file.copy.isEmpty())
+            Vtl15CagDialogFactory::exec(Message_UserFileNotKeptAside, {path});
+        else
+            Vtl15CagDialogFactory::exec(Message_UserFileKeptAside,
+                                        {path, QDir::toNativeSeparators(file.copy)});
+    }
 }
 
 bool runStartupFlow()
@@ -77,7 +76,15 @@ bool runStartupFlow(const StartupChoices& choices)
     // Shows nothing unless calibration warnings are on and an analyzer is due.
     Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();
     if (choices.interactive) {
-        tellUnreadableRegisteredAnalyzers();
+        // A file found unreadable from now on (a reload, a file opened later, a check on a
+        // worker) is told as soon as the event loop comes to it; those found until now are told
+        // here.
+        setUnreadableFileNotice([] {
+            if (QCoreApplication* application = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    application, [] { tellUnreadableUserFiles(); }, Qt::QueuedConnection);
+        });
+        tellUnreadableUserFiles();
         window->announceNormUpdates();
         if (!choices.fileArgument)
             window->showStartupDialogIfEnabled();

@@ -15,8 +15,9 @@ struct StartupChoices
 };
 
 // The start-up after the splash: the main window is built, the update checks start on a worker, the
-// window is placed and shown, the start-up is finished (splash hidden, calibration reminder), an
-// unreadable registered-analyzers file is told of, the updated default norms are announced, the
+// window is placed and shown, the start-up is finished (splash hidden, calibration reminder), the
+// user files found unreadable are told of (and every one found later, once the event loop comes
+// to it: setUnreadableFileNotice), the updated default norms are announced, the
 // start-up window is shown when its option is on and no file was named, and the tariff zones are
 // checked, any conflict shown as Message_TariffConflicts.
 // False when the program shall end without entering the event loop. The form without choices takes
@@ -27,9 +28,9 @@ bool runStartupFlow(const StartupChoices& choices);
 // The tariff check's display: the dialog factory's message.
 void showCatalogueMessage(int message, const QStringList& texts);
 
-// Tells the user of a registered-analyzers file that could not be read, once: where its copy lies
-// (Message_UserFileKeptAside), or that it is left as it is (Message_UserFileNotKeptAside).
-// Nothing when the list's loads met no such file since the last call.
-void tellUnreadableRegisteredAnalyzers();
+// Tells the user of each user file that could not be read (takeUnreadableFiles), once: where its
+// copy lies (Message_UserFileKeptAside), or that it is left as it is
+// (Message_UserFileNotKeptAside). Nothing when no load met such a file since the last call.
+void tellUnreadableUserFiles();
 
 } // namespace Vtl15

@@ -166,6 +166,9 @@ void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName
     document.setBusy(false);
     if (status != Status_Ok) {
         qWarning().noquote() << "loadSettings failed. status:" << statusToString(status);
+        // The file the user chose is left as it is, neither loaded nor taken as the one to save
+        // to; the user learns it was not read instead of finding the screen unchanged.
+        Vtl15CagDialogFactory::exec(Message_SettingsLoadFailed);
         return;
     }
     document.setLoaded(true);

@@ -24,7 +24,6 @@
 #include "ReportGenerator.h"
 #include "ScriptedRunSteps.h"
 #include "SerialMediumLookup.h"
-#include "StartupFlow.h"
 #include "StyleResources.h"
 #include "TemporariesLock.h"
 #include "UserFiles.h"
@@ -476,10 +475,8 @@ void Vtl15CamApplication::slotFileChanged(const QString& path)
 {
     if (path != registeredAnalyzersFile())
         return;
+    // A file that no longer reads is kept aside by the load, and the user learns where.
     Vtl15CagRegisteredDevices::instance()->load();
-    // A file that no longer reads was kept aside by the load; the user learns where.
-    if (!m_scriptedRun)
-        tellUnreadableRegisteredAnalyzers();
     // A file replaced on disk drops out of the watcher.
     if (!m_watcher.files().contains(path) && QFileInfo::exists(path))
         m_watcher.addPath(path);

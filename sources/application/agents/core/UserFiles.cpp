@@ -8,16 +8,12 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
-#include <atomic>
-
 namespace Vtl15 {
 
 namespace {
 
 const QString kLegacyFolderName = QStringLiteral("/.Vantrel 3");
 const QString kRegisteredAnalyzersName = QStringLiteral("/analyzers.sdb");
-
-std::atomic<bool> s_sharedFilesReadOnly{false};
 
 Status statusOfError(QFileDevice::FileError error, Status otherwise)
 {
@@ -32,16 +28,6 @@ Status statusOfError(QFileDevice::FileError error, Status otherwise)
 }
 
 } // namespace
-
-void setSharedUserFilesReadOnly(bool readOnly)
-{
-    s_sharedFilesReadOnly = readOnly;
-}
-
-bool areSharedUserFilesReadOnly()
-{
-    return s_sharedFilesReadOnly;
-}
 
 QString appConfigLocation()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UnreadableUserFiles.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -21,11 +22,8 @@ QString writableUserConfigurationFile(const QString& userName);
 QString registeredAnalyzersFile();
 QString writableRegisteredAnalyzersFile();
 
-// A start that leaves the user's shared files alone (a scripted run beside the user's own
-// instance): the registered analyzers and the user configuration are still read, but their
-// savers refuse to write them (Status_AccessDenied). Set once at start-up; read from any thread.
-void setSharedUserFilesReadOnly(bool readOnly);
-bool areSharedUserFilesReadOnly();
+// setSharedUserFilesReadOnly and areSharedUserFilesReadOnly (UnreadableUserFiles.h) tell whether
+// this start leaves the user's shared files alone.
 
 // Reads the whole file into bytes (unchanged on failure): Status_Ok, or Status_ReadError,
 // Status_OpenError, Status_AccessDenied or Status_IOError by the file's error.

@@ -10,7 +10,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 
-#include "KeptAsideFile.h"
+#include "UnreadableUserFiles.h"
 
 #include <QtCore/QFileInfo>
 
@@ -304,8 +304,7 @@ Status Vtl15CagRegisteredDevices::loadFrom(const QString& path)
     if (status == Status_Ok)
         status = Vtl15CsxgRegisteredDevices(this, nullptr).deserialize(bytes);
     if (status == Status_Ok) {
-        if (path == m_unkeptPath)
-            m_unkeptPath.clear();
+        noteUserFileRead(path);
         setModified(false);
         return Status_Ok;
     }
@@ -319,38 +318,22 @@ Status Vtl15CagRegisteredDevices::keepUnreadableAside(const QString& path, Statu
 {
     qWarning() << "registered analyzers file is not readable:" << path
                << "status:" << statusToString(readStatus);
-    // A run beside the user's own instance leaves the user's files to it.
-    if (areSharedUserFilesReadOnly())
-        return readStatus;
     KeptAsideFile kept;
-    if (keepFileAside(path, &kept) != Status_Ok) {
-        qWarning() << "registered analyzers file could not be kept aside and is not written over:"
-                   << path << "status:" << statusToString(Status_WriteError);
-        m_unkeptPath = path;
-        m_unreadable = UnreadableFile{path, QString()};
+    const Status keeping = keepUnreadableUserFile(path, &kept);
+    // A run beside the user's own instance leaves the user's files to it.
+    if (keeping == Status_AccessDenied)
         return readStatus;
-    }
-    // Renamed, or copied: either way the bytes are safe and the file may be written.
-    if (path == m_unkeptPath)
-        m_unkeptPath.clear();
-    qWarning() << "unreadable registered analyzers file kept as:" << kept.copy;
-    // Bytes kept by an earlier start were told of then.
-    if (kept.isNew)
-        m_unreadable = UnreadableFile{path, kept.copy};
+    if (keeping != Status_Ok)
+        qWarning() << "registered analyzers file could not be kept aside and is not written over:"
+                   << path << "status:" << statusToString(keeping);
+    else
+        qWarning() << "unreadable registered analyzers file kept as:" << kept.copy;
     return readStatus;
-}
-
-std::optional<Vtl15CagRegisteredDevices::UnreadableFile>
-Vtl15CagRegisteredDevices::takeUnreadableFile()
-{
-    std::optional<UnreadableFile> file;
-    file.swap(m_unreadable);
-    return file;
 }
 
 Status Vtl15CagRegisteredDevices::saveTo(const QString& path)
 {
-    if (!m_unkeptPath.isEmpty() && path == m_unkeptPath && QFileInfo::exists(path)) {
+    if (isWriteRefused(path)) {
         qWarning() << "registered analyzers not saved: the unreadable file is not written over:"
                    << path << "status:" << statusToString(Status_AccessDenied);
         return Status_AccessDenied;

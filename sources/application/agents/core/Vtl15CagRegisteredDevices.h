@@ -10,8 +10,6 @@
 #include <QtCore/QReadWriteLock>
 #include <QtCore/QString>
 
-#include <optional>
-
 namespace Vtl15 {
 
 // The analyzers the user registered, kept in "analyzers.sdb" of the user folder. Two units are
@@ -27,15 +25,6 @@ class Vtl15CagRegisteredDevices : public QObject,
     Q_OBJECT
 
 public:
-    // A file of the list that was there but could not be read at all.
-    struct UnreadableFile
-    {
-        QString path;
-        // Where its bytes were kept; empty when they could not be kept, and the file is then
-        // never written over while it stands.
-        QString copy;
-    };
-
     // The connection filter of every scan: the serial number of the one analyzer the connect
     // dialog is connecting to, empty while none (scanConnectionFilter).
     static QString connectionFilter();
@@ -81,10 +70,11 @@ public:
 
     // Reads registeredAnalyzersFile(); the read status. A missing file keeps the list. A file
     // that is there but reads as no list at all (cut short, empty, foreign, or refused by the
-    // system) keeps the list too, and is first kept aside beside itself (keepFileAside) so that
-    // no save can reach it: a warning names both, and the file waits in takeUnreadableFile() for
-    // the user to be told, unless these very bytes were kept before. While the shared user files
-    // are read-only nothing is kept aside. Clears the modified mark when the file was read.
+    // system) keeps the list too, and is first kept aside beside itself (keepUnreadableUserFile)
+    // so that no save can reach it: a warning names both, and the file waits among the
+    // unreadable files (takeUnreadableFiles) for the user to be told, unless these very bytes
+    // were kept before. While the shared user files are read-only nothing is kept aside. Clears
+    // the modified mark when the file was read.
     Status load();
     // Writes the list to writableRegisteredAnalyzersFile(); the write status. A failed write keeps
     // the old file and the modified mark. While the shared user files are read-only
@@ -97,9 +87,6 @@ public:
     // The same with another file (tests and exports).
     Status loadFrom(const QString& path);
     Status saveTo(const QString& path);
-    // The unreadable file the last loads met and kept aside, once: the next call answers none
-    // until another load meets one.
-    std::optional<UnreadableFile> takeUnreadableFile();
 
     // The unit's model is an installed simulator module.
     static bool isSimulatorUnit(const Vtl15CmgAnalyzerUnit& unit);
@@ -118,9 +105,6 @@ private:
     QList<Vtl15CmgAnalyzerUnit> m_units;
     bool m_modified = false;
     QString m_searchedSerial;
-    std::optional<UnreadableFile> m_unreadable;
-    // An unreadable file that could not be kept aside: not written over while it stands.
-    QString m_unkeptPath;
 };
 
 } // namespace Vtl15

@@ -27,7 +27,7 @@ FirmwareDatabase FirmwareDatabase::fromText(const QByteArray& text)
 {
     FirmwareDatabase database;
     for (const QStringList& record : readRecords(text)) {
-        if (record.size() < 5)
+        if (record.size() < kDatabaseFields)
             continue;
         database.set(Analyzer(analyzerTypeOfModelName(record.at(0)), record.at(1)),
                      Vtl15::Vtl15CmgVersion::fromString(record.at(2)),
@@ -51,7 +51,7 @@ QByteArray FirmwareDatabase::toText() const
 
 void FirmwareDatabase::load()
 {
-    *this = fromText(readWholeFile(databasePath()));
+    *this = fromText(readRecordFile(databasePath(), kDatabaseFields));
 }
 
 bool FirmwareDatabase::save() const

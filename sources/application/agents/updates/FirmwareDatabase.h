@@ -27,8 +27,12 @@ namespace Updates {
 class FirmwareDatabase
 {
 public:
+    // The fields of a record.
+    static constexpr int kDatabaseFields = 5;
+
     // Empties the database and reads the file (a missing file leaves it empty); records of fewer
-    // than five fields are left out.
+    // than five fields are left out. A file that does not read at all is kept aside and leaves
+    // the database empty (readRecordFile).
     void load();
     // Writes every record (through QSaveFile, creating the directory); false with the warning
     // "Cannot access firmware directory" when the directory cannot be made, false when the write

@@ -5,9 +5,11 @@
 #include "RecordText.h"
 #include "SaveFileCommit.h"
 #include "SingleFileDownloader.h"
+#include "UnreadableUserFiles.h"
 #include "UpdateServer.h"
 #include "VersionTexts.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -51,6 +53,11 @@ QString firmwareDirectory()
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
+    if (Vtl15::isWriteRefused(path)) {
+        qWarning() << "firmware file not written, the unreadable file is not written over:" << path
+                   << "status:" << Vtl15::statusToString(Vtl15::Status_AccessDenied);
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
@@ -69,6 +76,50 @@ QByteArray readWholeFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+namespace {
+
+// Text the record writer can have written: whole lines, no zero byte, and a record of the file's
+// kind among them.
+bool isRecordFileText(const QByteArray& text, int minimumFields)
+{
+    if (text.isEmpty())
+        return true;
+    if (!text.endsWith('\n') || text.contains('\0'))
+        return false;
+    for (const QStringList& record : readRecords(text)) {
+        if (record.size() >= minimumFields)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray readRecordFile(const QString& path, int minimumFields)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return QByteArray();
+    QFile file(path);
+    bool read = file.open(QIODevice::ReadOnly);
+    const QByteArray text = read ? file.readAll() : QByteArray();
+    read = read && file.error() == QFileDevice::NoError;
+    file.close();
+    if (read && isRecordFileText(text, minimumFields)) {
+        Vtl15::noteUserFileRead(path);
+        return text;
+    }
+    qWarning() << "firmware file is not readable:" << path;
+    Vtl15::KeptAsideFile kept;
+    const Vtl15::Status keeping = Vtl15::keepUnreadableUserFile(path, &kept);
+    if (keeping == Vtl15::Status_Ok)
+        qWarning() << "unreadable firmware file kept as:" << kept.copy;
+    else if (keeping != Vtl15::Status_AccessDenied)
+        qWarning() << "firmware file could not be kept aside and is not written over:" << path
+                   << "status:" << Vtl15::statusToString(keeping);
+    return QByteArray();
 }
 
 SupportedFirmwareVersions builtInSupportedFirmwareVersions()

@@ -15,10 +15,19 @@ class FirmwareUpdateSettings;
 // <generic data>/Tarvos/firmwaresVtl/ (with a final separator).
 QString firmwareDirectory();
 // Writes the whole file through QSaveFile, creating its folder; false when any step failed (the
-// old file then stays as it was).
+// old file then stays as it was), or when the file is an unreadable one that could not be kept
+// aside (Vtl15::isWriteRefused).
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 // Reads the whole file; empty when it is missing or unreadable.
 QByteArray readWholeFile(const QString& path);
+// Reads a record file the program keeps and writes again (the firmware database, the versions
+// announced to the user, the models downloaded without asking); empty when it is missing. A file
+// that is there but does not read as such a file at all reads as empty too (one the writer cannot
+// have written: cut short before its last line feed, holding a zero byte, or without one record
+// of at least minimumFields fields; one that cannot be read), and is first kept aside beside
+// itself and noted for the user to be told (Vtl15::keepUnreadableUserFile), so that the next
+// write cannot reach it. An empty file is the empty list the writer writes.
+QByteArray readRecordFile(const QString& path, int minimumFields);
 
 // The versions delivered with the program (33 entries).
 SupportedFirmwareVersions builtInSupportedFirmwareVersions();

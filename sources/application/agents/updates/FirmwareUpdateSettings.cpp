@@ -41,7 +41,8 @@ SupportedFirmwareVersions FirmwareUpdateSettings::deliveredVersions() const
 
 SupportedFirmwareVersions FirmwareUpdateSettings::announcedVersions() const
 {
-    return SupportedFirmwareVersions::fromText(readWholeFile(announcedVersionsPath()));
+    return SupportedFirmwareVersions::fromText(
+        readRecordFile(announcedVersionsPath(), SupportedFirmwareVersions::kRecordFields));
 }
 
 bool FirmwareUpdateSettings::setAnnouncedVersions(const SupportedFirmwareVersions& versions) const
@@ -51,7 +52,7 @@ bool FirmwareUpdateSettings::setAnnouncedVersions(const SupportedFirmwareVersion
 
 AnalyzerModelSet FirmwareUpdateSettings::automaticDownload() const
 {
-    return AnalyzerModelSet::fromText(readWholeFile(automaticDownloadPath()));
+    return AnalyzerModelSet::fromText(readRecordFile(automaticDownloadPath(), 1));
 }
 
 bool FirmwareUpdateSettings::setAutomaticDownload(const AnalyzerModelSet& models) const

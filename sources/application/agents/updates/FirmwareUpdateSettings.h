@@ -9,7 +9,9 @@ namespace Updates {
 
 // The three files of the firmware check: the supported versions delivered with this program
 // version (read only), the versions last announced to the user, and the models whose firmware is
-// downloaded without asking. A missing file reads as empty; files are written through QSaveFile.
+// downloaded without asking. A missing file reads as empty; the two the program writes are read
+// as record files (readRecordFile: one that does not read at all is kept aside and reads as
+// empty); files are written through QSaveFile.
 class FirmwareUpdateSettings
 {
 public:

@@ -19,7 +19,7 @@ SupportedFirmwareVersions SupportedFirmwareVersions::fromText(const QByteArray& 
 {
     SupportedFirmwareVersions versions;
     for (const QStringList& record : readRecords(text)) {
-        if (record.size() < 3)
+        if (record.size() < kRecordFields)
             continue;
         versions.set(Analyzer(analyzerTypeOfModelName(record.at(0)), record.at(1)),
                      Vtl15::Vtl15CmgVersion::fromString(record.at(2)));

@@ -16,6 +16,9 @@ namespace Updates {
 class SupportedFirmwareVersions
 {
 public:
+    // The fields of a record.
+    static constexpr int kRecordFields = 3;
+
     // 0.0.0 for a key without a version.
     Vtl15::Vtl15CmgVersion version(const Analyzer& key) const;
     void set(const Analyzer& key, const Vtl15::Vtl15CmgVersion& version);

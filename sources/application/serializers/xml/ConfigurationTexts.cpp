@@ -1,6 +1,7 @@
 #include "ConfigurationTexts.h"
 
 #include "Vtl15CmgMap.h"
+#include "Vtl15XmlElements.h"
 
 namespace Vtl15 {
 namespace {
@@ -117,7 +118,7 @@ int textToMeterTimeZone(const QString& text)
 
 QString attributeOr(const QDomElement& element, const QString& name, const QString& fallback)
 {
-    const QString text = element.attribute(name);
+    const QString text = textAttribute(element, name);
     return text.isEmpty() ? fallback : text;
 }
 

@@ -3,8 +3,6 @@
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
-#include <QtCore/QDebug>
-
 #include <cmath>
 
 namespace Vtl15 {
@@ -14,33 +12,16 @@ const char kCurveTagLine[] = "CurveLine";
 const char kCurveTagANSI[] = "CurveANSI";
 const char kCurveTagCBEMA[] = "CurveCBEMA";
 
-namespace {
-
-Status refuseValue(const QDomElement& element, const QString& name)
-{
-    qWarning() << "value out of range:" << name << textAttribute(element, name)
-               << "status:" << statusToString(Status_ArgumentInvalid);
-    return Status_ArgumentInvalid;
-}
-
-} // namespace
-
-Status finiteDoubleAttribute(const QDomElement& element, const QString& name, double* value)
+double finiteDoubleAttribute(const QDomElement& element, const QString& name)
 {
     const double read = textToDouble(textAttribute(element, name));
-    if (!std::isfinite(read))
-        return refuseValue(element, name);
-    *value = read;
-    return Status_Ok;
+    return std::isfinite(read) ? read : 0.0;
 }
 
-Status finiteFloatAttribute(const QDomElement& element, const QString& name, float* value)
+float finiteFloatAttribute(const QDomElement& element, const QString& name)
 {
     const float read = textToFloat(textAttribute(element, name));
-    if (!std::isfinite(read))
-        return refuseValue(element, name);
-    *value = read;
-    return Status_Ok;
+    return std::isfinite(read) ? read : 0.0f;
 }
 
 } // namespace Vtl15

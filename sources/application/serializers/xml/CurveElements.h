@@ -7,7 +7,7 @@
 
 namespace Vtl15 {
 
-// Shared reading of the curve elements: coordinates and bands that must be finite numbers.
+// Shared reading of the curve elements: coordinates and bands, which are finite numbers.
 
 // Element and attribute names of the curve files.
 extern const char kCurveTagPoint[];
@@ -15,10 +15,10 @@ extern const char kCurveTagLine[];
 extern const char kCurveTagANSI[];
 extern const char kCurveTagCBEMA[];
 
-// The attribute as textToDouble reads it (absent or unreadable: 0). A NaN or infinite value is
-// refused with the warning "value out of range:" and Status_ArgumentInvalid, value unchanged.
-Status finiteDoubleAttribute(const QDomElement& element, const QString& name, double* value);
+// The attribute as textToDouble reads it (absent or unreadable: 0); a NaN or infinite value is no
+// coordinate either and reads as 0, the curve read all the same.
+double finiteDoubleAttribute(const QDomElement& element, const QString& name);
 // The same for a float field; a number beyond the float range counts as infinite.
-Status finiteFloatAttribute(const QDomElement& element, const QString& name, float* value);
+float finiteFloatAttribute(const QDomElement& element, const QString& name);
 
 } // namespace Vtl15

@@ -45,12 +45,9 @@ Status Vtl15CsxEventCheckedFourThresholds::readElement(const QDomElement& elemen
 {
     const Names& names = *m_names;
     std::array<double, kThresholdCount> thresholds{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Status status =
-            strictDoubleAttribute(element, QString::fromLatin1(names[i]), &thresholds[i]);
-        if (status != Status_Ok)
-            return status;
-    }
+    // A threshold that does not read as a number reads as 0.
+    for (std::size_t i = 0; i < names.size(); ++i)
+        thresholds[i] = textToDouble(textAttribute(element, QString::fromLatin1(names[i])));
     m_checked = textToBool(textAttribute(element, kChecked));
     m_thresholds = thresholds;
     return Status_Ok;

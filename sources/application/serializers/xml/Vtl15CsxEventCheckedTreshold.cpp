@@ -60,11 +60,9 @@ Status Vtl15CsxEventCheckedTreshold::readElement(const QDomElement& element)
     for (int type = 0; type < kThresholdTypeCount; ++type) {
         if (!hasThreshold(type))
             continue;
-        const Status status =
-            strictDoubleAttribute(element, QString::fromLatin1(kNames[std::size_t(type)]),
-                                  &thresholds[std::size_t(type)]);
-        if (status != Status_Ok)
-            return status;
+        // A threshold that does not read as a number reads as 0.
+        thresholds[std::size_t(type)] =
+            textToDouble(textAttribute(element, QString::fromLatin1(kNames[std::size_t(type)])));
     }
     m_checked = textToBool(textAttribute(element, kChecked));
     m_thresholds = thresholds;

@@ -24,12 +24,9 @@ void Vtl15CsxEventCheckedTresholdVector::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventCheckedTresholdVector::readElement(const QDomElement& element)
 {
-    QList<double> thresholds;
-    const Status status = strictDoubleListAttribute(element, kThreshold, &thresholds);
-    if (status != Status_Ok)
-        return status;
+    // An item that does not read as a number reads as 0.
     m_checked = textToBool(textAttribute(element, kChecked));
-    m_thresholds = thresholds;
+    m_thresholds = textToDoubleList(textAttribute(element, kThreshold));
     return Status_Ok;
 }
 

@@ -24,15 +24,9 @@ void Vtl15CsxEventPeriodItem::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventPeriodItem::readElement(const QDomElement& element)
 {
-    double time = 0.0;
-    double pre = 0.0;
-    Status status = strictDoubleAttribute(element, kTime, &time);
-    if (status == Status_Ok)
-        status = strictDoubleAttribute(element, kPre, &pre);
-    if (status != Status_Ok)
-        return status;
-    m_timeS = time;
-    m_preS = pre;
+    // A time that does not read as a number reads as 0.
+    m_timeS = textToDouble(textAttribute(element, kTime));
+    m_preS = textToDouble(textAttribute(element, kPre));
     return Status_Ok;
 }
 

@@ -12,8 +12,8 @@
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
 
-#include "KeptAsideFile.h"
 #include "SaveFileCommit.h"
+#include "UnreadableUserFiles.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -97,11 +97,7 @@ Status Vtl15CsxmApplicationFile::load(const QString& path)
         const QDomElement root =
             topElementNamed(text, Vtl15CsxmApplication(m_groups).tagName(), document);
         if (root.isNull()) {
-            // The user's file must survive the factory settings that will be saved over it.
-            qWarning() << "program configuration file is not readable:" << path;
-            status = keepAside(path);
-            if (status == Status_Ok)
-                status = Status_ReadError;
+            status = Status_ReadError;
         } else {
             Vtl15CsxmApplication codec(m_groups);
             const Status read = codec.readElement(root);
@@ -111,11 +107,19 @@ Status Vtl15CsxmApplicationFile::load(const QString& path)
             if (!text.contains(kTariffsOpen.toUtf8()) && !text.contains(kTariffsClose.toUtf8())
                 && m_groups.configuration != nullptr && m_defaultTariffs != nullptr)
                 m_groups.configuration->tariffs() = *m_defaultTariffs;
+            noteUserFileRead(path);
             m_modified = false;
             return Status_Ok;
         }
     }
 
+    // The user's file, there but not read, must survive the factory settings saved over it.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        qWarning() << "program configuration file is not readable:" << path
+                   << "status:" << statusToString(status);
+        keepAside(path);
+    }
     qWarning() << "couldn't load user settings, loading factory settings instead. status:"
                << statusToString(status);
     applyFactorySettings();
@@ -124,6 +128,11 @@ Status Vtl15CsxmApplicationFile::load(const QString& path)
 
 Status Vtl15CsxmApplicationFile::save(const QString& path)
 {
+    if (isWriteRefused(path)) {
+        qWarning() << "couldn't save user settings, the unreadable file is not written over:"
+                   << path << "status:" << statusToString(Status_AccessDenied);
+        return Status_AccessDenied;
+    }
     const QByteArray text = Vtl15CsxmApplication(m_groups).serialize();
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
@@ -174,17 +183,21 @@ void Vtl15CsxmApplicationFile::applyFactorySettings()
         m_groups.exportModel->setReportSettings(Reports::ReportsModelSettingsCsv());
 }
 
-Status Vtl15CsxmApplicationFile::keepAside(const QString& path)
+void Vtl15CsxmApplicationFile::keepAside(const QString& path)
 {
     KeptAsideFile kept;
-    if (keepFileAside(path, &kept) != Status_Ok) {
-        qWarning() << "couldn't keep the unreadable program configuration file:" << path
-                   << "status:" << statusToString(Status_WriteError);
-        return Status_WriteError;
+    const Status keeping = keepUnreadableUserFile(path, &kept);
+    // A run beside the user's own instance leaves the user's files to it, and writes none.
+    if (keeping == Status_AccessDenied)
+        return;
+    if (keeping != Status_Ok) {
+        qWarning() << "couldn't keep the unreadable program configuration file, it is not "
+                      "written over:"
+                   << path << "status:" << statusToString(keeping);
+        return;
     }
     qWarning() << "unreadable program configuration file kept as:" << kept.copy;
     m_keptAsidePath = kept.copy;
-    return Status_Ok;
 }
 
 } // namespace Vtl15

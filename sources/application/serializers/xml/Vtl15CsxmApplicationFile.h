@@ -37,15 +37,18 @@ public:
 
     // Reads the file into the groups. Status_Ok when it was read; on any other status the factory
     // settings are in place, logged with "couldn't load user settings, loading factory settings
-    // instead". A file that exists but is no readable configuration is first kept aside with
-    // keptAsideSuffix() and a time stamp (keepFileAside: renamed, or copied where the folder
-    // refuses; a copy of its bytes kept before is named instead; keptAsidePath() tells where).
-    // When the text holds no tariffs element, the default tariffs replace the configuration's.
-    // Clears the modified mark when the file was read.
+    // instead". A file that exists but cannot be opened or is no readable configuration is first
+    // kept aside with keptAsideSuffix() and a time stamp and noted for the user to be told
+    // (keepUnreadableUserFile: renamed, or copied where the folder refuses; a copy of its bytes
+    // kept before is named instead and not told again; keptAsidePath() tells where). While the
+    // shared user files are read-only it is left where it is. When the text holds no tariffs
+    // element, the default tariffs replace the configuration's. Clears the modified mark when the
+    // file was read.
     Status load(const QString& path);
     // Writes the whole file (created with its folder when missing) so that a failure leaves the
     // old file whole. Status_Ok clears the modified mark; a failure is logged, returned and keeps
-    // the mark.
+    // the mark. An unreadable file that could not be kept aside is not written over
+    // (Status_AccessDenied).
     Status save(const QString& path);
 
     // Puts the factory settings in place: default configuration with the default tariffs, default
@@ -60,7 +63,8 @@ public:
     int documentVersion() const { return m_documentVersion; }
 
 private:
-    Status keepAside(const QString& path);
+    // Keeps the file that was not read aside (keepUnreadableUserFile), logged.
+    void keepAside(const QString& path);
 
     Vtl15CsxmApplication::Groups m_groups;
     const Vtl15CpcTariffs* m_defaultTariffs = nullptr;

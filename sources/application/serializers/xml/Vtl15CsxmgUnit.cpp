@@ -23,36 +23,16 @@ const QString kNotes = QStringLiteral("notes");
 const QString kAdditional = QStringLiteral("Additional");
 const QString kCalibrationFormat = QStringLiteral("yyyy-MM-dd");
 
-// Characters XML 1.0 allows in a document: a note pasted with a control character must not make
-// the whole file unreadable. Used on writing and reading, so a text read back is the text written.
-bool isXmlCharacter(uint c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
-        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-QString xmlText(const QString& text)
-{
-    if (text.isNull())
-        return text;
-    QString clean;
-    clean.reserve(text.size());
-    const QVector<uint> characters = text.toUcs4();
-    for (const uint c : characters) {
-        if (isXmlCharacter(c))
-            clean += QString::fromUcs4(&c, 1);
-    }
-    return clean;
-}
-
+// A note pasted with a control character must not make the whole file unreadable: texts are
+// written as the file can carry them, as the reader reads them.
 void setText(QDomElement& element, const QString& name, const QString& value)
 {
-    setTextAttribute(element, name, xmlText(value));
+    setTextAttribute(element, name, xmlCarriedText(value));
 }
 
 QString readText(const QDomElement& element, const QString& name)
 {
-    return xmlText(textAttribute(element, name));
+    return textAttribute(element, name);
 }
 
 } // namespace
@@ -95,7 +75,7 @@ void Vtl15CsxmgUnit::writeElement(QDomElement& element)
     // Flagged entries belong to the running program only.
     for (const QString& key : keys) {
         if (!info.flag(key))
-            additional.setAttribute(key, xmlText(info.text(key)));
+            additional.setAttribute(key, xmlCarriedText(info.text(key)));
     }
     element.appendChild(additional);
 }
@@ -122,7 +102,7 @@ Status Vtl15CsxmgUnit::readElement(const QDomElement& element)
         const QDomNamedNodeMap attributes = child.attributes();
         for (int i = 0; i < attributes.count(); ++i) {
             const QDomAttr attribute = attributes.item(i).toAttr();
-            info.setItem(attribute.name(), xmlText(attribute.value()), false);
+            info.setItem(attribute.name(), xmlCarriedText(attribute.value()), false);
         }
     }
 

@@ -56,9 +56,10 @@ Status Vtl15CsxmgrCurveLine::readElement(const QDomElement& element)
             return Status_Ok;
         }
     }
-    qWarning() << "value not handled:" << text
-               << "status:" << statusToString(Status_ArgumentInvalid);
-    return Status_ArgumentInvalid;
+    // A type the table does not name takes the table's default, and the curve is read.
+    qWarning() << "value not handled:" << text;
+    m_line->setType(Vtl15CmgrCurveLine::LineType_Manhattan);
+    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -13,8 +13,8 @@ public:
     Vtl15CsxmgrCurveLine(Vtl15CmgrCurveLine* line, QDomElement* parent);
 
     QString tagName() const override;
-    // A type text outside the table refuses the line (warning "value not handled:",
-    // Status_ArgumentInvalid).
+    // A type text outside the table reads as the table's default, Manhattan, with the warning
+    // "value not handled:"; Status_Ok.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -33,14 +33,8 @@ void Vtl15CsxmgrCurvePoint::writeElement(QDomElement& element)
 
 Status Vtl15CsxmgrCurvePoint::readElement(const QDomElement& element)
 {
-    float x = 0.0f;
-    float y = 0.0f;
-    Status status = finiteFloatAttribute(element, kX, &x);
-    if (status == Status_Ok)
-        status = finiteFloatAttribute(element, kY, &y);
-    if (status != Status_Ok)
-        return status;
-    *m_point = Vtl15CmgrCurvePoint(x, y);
+    *m_point =
+        Vtl15CmgrCurvePoint(finiteFloatAttribute(element, kX), finiteFloatAttribute(element, kY));
     return Status_Ok;
 }
 

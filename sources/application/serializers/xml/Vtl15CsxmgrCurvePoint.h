@@ -13,7 +13,7 @@ public:
     Vtl15CsxmgrCurvePoint(Vtl15CmgrCurvePoint* point, QDomElement* parent);
 
     QString tagName() const override;
-    // A coordinate that is not a finite number refuses the point (Status_ArgumentInvalid).
+    // A coordinate that is not a finite number reads as 0; Status_Ok.
     Status readElement(const QDomElement& element) override;
 
 protected:

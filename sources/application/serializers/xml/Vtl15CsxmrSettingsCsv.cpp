@@ -85,14 +85,9 @@ void Vtl15CsxmrSettingsCsv::writeElement(QDomElement& element)
 
 Status Vtl15CsxmrSettingsCsv::readElement(const QDomElement& element)
 {
-    // Counts first: a refused one must leave every option as it was.
-    quint32 rows = 0;
-    quint32 columns = 0;
-    Status status = unsignedAttribute(element, kRowsPerFile, kMaxCount, &rows);
-    if (status == Status_Ok)
-        status = unsignedAttribute(element, kColumnsPerFile, kMaxCount, &columns);
-    if (status != Status_Ok)
-        return status;
+    // A count that is no unsigned decimal the options can hold reads as 0.
+    const quint32 rows = unsignedAttributeOrZero(element, kRowsPerFile, kMaxCount);
+    const quint32 columns = unsignedAttributeOrZero(element, kColumnsPerFile, kMaxCount);
 
     const QString separatorText = textAttribute(element, kSeparator);
     Csv::FieldSeparator separator = separators().key(separatorText, Csv::Other);

@@ -61,10 +61,8 @@ void Vtl15CsxpcBillingZone::writeElement(QDomElement& element)
 
 Status Vtl15CsxpcBillingZone::readElement(const QDomElement& element)
 {
-    quint32 year = 0;
-    const Status status = unsignedAttribute(element, kYear, kMaxYear, &year);
-    if (status != Status_Ok)
-        return status;
+    // A year that is no unsigned decimal the zone can hold reads as 0.
+    const quint32 year = unsignedAttributeOrZero(element, kYear, kMaxYear);
 
     Vtl15CpcBillingZone read;
     read.setYear(int(year));

@@ -40,14 +40,10 @@ void Vtl15CsxpcTariffMultiZone::writeElement(QDomElement& element)
 
 Status Vtl15CsxpcTariffMultiZone::readElement(const QDomElement& element)
 {
-    // The count is checked before anything is stored.
+    // A count that is no unsigned decimal the tariff can hold reads as 0.
     const QList<QDomElement> counts = descendantsNamed(element, kVisibleCount);
-    quint32 visible = 0;
-    if (counts.size() == 1) {
-        const Status status = unsignedAttribute(counts.first(), kValue, kMaxCount, &visible);
-        if (status != Status_Ok)
-            return status;
-    }
+    const quint32 visible =
+        counts.size() == 1 ? unsignedAttributeOrZero(counts.first(), kValue, kMaxCount) : 0u;
     Vtl15CsxpcTariffBase base(m_tariff, nullptr);
     const QList<QDomElement> matches = descendantsNamed(element, base.tagName());
     if (matches.size() == 1) {

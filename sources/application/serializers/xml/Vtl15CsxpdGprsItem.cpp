@@ -5,8 +5,6 @@
 
 #include "Vtl15CpdGprsItem.h"
 
-#include <limits>
-
 namespace Vtl15 {
 namespace {
 
@@ -38,12 +36,9 @@ void Vtl15CsxpdGprsItem::writeElement(QDomElement& element)
 
 Status Vtl15CsxpdGprsItem::readElement(const QDomElement& element)
 {
-    // The port is written as the unsigned form of its 32 bits; anything wider cannot be one.
-    quint32 port = 0;
-    const Status status =
-        unsignedAttribute(element, kPort, std::numeric_limits<quint32>::max(), &port);
-    if (status != Status_Ok)
-        return status;
+    // The port is written as the unsigned form of its 32 bits; a text that is no such number
+    // (wider, signed, not digits) reads as 0, the rest of the item as it stands.
+    const quint32 port = textToUInt(textAttribute(element, kPort));
     Vtl15CpdGprsItem fresh;
     fresh.setIpAddress(textAttribute(element, kIpAddress));
     fresh.setPort(qint32(port));

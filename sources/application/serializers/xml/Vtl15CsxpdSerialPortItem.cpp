@@ -6,8 +6,6 @@
 #include "Vtl15Cets.h"
 #include "Vtl15CpdSerialPortItem.h"
 
-#include <QtCore/QDebug>
-
 namespace Vtl15 {
 namespace {
 
@@ -42,15 +40,10 @@ void Vtl15CsxpdSerialPortItem::writeElement(QDomElement& element)
 
 Status Vtl15CsxpdSerialPortItem::readElement(const QDomElement& element)
 {
-    // A rate written as one the table lacks refuses the item instead of turning into 115200; any
-    // other text the table does not know takes the table's fallback.
+    // A rate the table does not name (written as "invalid baud rate: 921600", or any other text)
+    // takes the table's fallback, 115200, and the item is read with the rest of the list.
     QSerialPort::BaudRate baudRate = QSerialPort::Baud115200;
-    const QString baudText = textAttribute(element, kBaudRate);
-    if (isUnnamedBaudRateText(baudText)) {
-        qWarning() << "invalid baud rate:" << baudText;
-        return Status_ArgumentInvalid;
-    }
-    textToBaudRate(baudText, &baudRate);
+    textToBaudRate(textAttribute(element, kBaudRate), &baudRate);
     // The table's fallbacks: no parity, no flow control, one stop bit.
     const Vtl15CpdSerialPortItem fresh(
         textAttribute(element, kPortName), baudRate,

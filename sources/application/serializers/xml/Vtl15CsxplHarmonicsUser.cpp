@@ -54,7 +54,7 @@ const QString kGrid = QStringLiteral("grid");
 // The attribute's text; the given text when the attribute is absent.
 QString textOr(const QDomElement& element, const char* name, const QString& absent)
 {
-    return element.attribute(QString::fromLatin1(name), absent);
+    return xmlCarriedText(element.attribute(QString::fromLatin1(name), absent));
 }
 
 QString unitToText(int unit)

@@ -6,7 +6,6 @@
 #include "Vtl15CplPhasorUser.h"
 
 #include <array>
-#include <limits>
 
 namespace Vtl15 {
 namespace {
@@ -69,11 +68,8 @@ void Vtl15CsxplPhasorUser::writeElement(QDomElement& element)
 
 Status Vtl15CsxplPhasorUser::readElement(const QDomElement& element)
 {
-    quint32 angle = 0;
-    const Status status =
-        unsignedAttribute(element, kAngle, std::numeric_limits<quint32>::max(), &angle);
-    if (status != Status_Ok)
-        return status;
+    // An angle that is no unsigned 32-bit decimal reads as 0.
+    const quint32 angle = textToUInt(textAttribute(element, kAngle));
     for (std::size_t i = 0; i < kQuantities.size(); ++i) {
         const Quantity& quantity = kQuantities[i];
         m_user->setVisible(

@@ -36,23 +36,18 @@ private:
     Vtl15Cps* m_document = nullptr;
 };
 
-// A version that is not a number is refused; a later one is read like the program's own, by the
-// element and attribute names it knows, as every earlier version is.
+// Every version is read like the program's own, by the element and attribute names it knows: a
+// later one, an earlier one, and one that is not a number at all.
 Status checkVersion(const QDomElement& element)
 {
     if (!element.hasAttribute(kVersion))
         return Status_Ok;
-    const QString version = element.attribute(kVersion);
+    const QString version = textAttribute(element, kVersion);
     bool ok = false;
     const int order =
         Vtl15CmgVersion::compareTexts(version, QString::fromLatin1(Vtl15Csxps::kFileVersion), &ok);
-    if (!ok) {
-        qWarning() << "unsupported settings file version:" << version
-                   << "status:" << statusToString(Status_NotSupported);
-        return Status_NotSupported;
-    }
-    if (order > 0)
-        qCDebug(lcSerializersXml) << "settings file of a later version read as"
+    if (!ok || order > 0)
+        qCDebug(lcSerializersXml) << "settings file of another version read as"
                                   << Vtl15Csxps::kFileVersion << version;
     return Status_Ok;
 }

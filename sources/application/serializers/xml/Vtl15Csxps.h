@@ -29,11 +29,12 @@ public:
     //   section, a recording period) kept its values; the warning names it. A point without
     //   exactly one "General" keeps all its sections, which depend on it.
     // - refused, the document as it was: Status_ReadError for text that is not such a file (a
-    //   document type declaration included), Status_NotSupported for a "version" that is not a
-    //   number, Status_NotFound for a point whose analyzer model is not installed,
-    //   Status_ArgumentInvalid for a number that does not fit its field.
-    // Files without a "version" and of every other version are read alike. Sets the document's
-    // loaded flag in any case.
+    //   document type declaration included), Status_NotFound for a point whose analyzer model is
+    //   not installed.
+    // A number that does not read (beyond its field, signed, with a decimal comma) takes its
+    // fallback, 0 (the GPS threshold its low 16 bits), and is read with the rest. Files without a
+    // "version" and of every other version text are read alike. Sets the document's loaded flag
+    // in any case.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -56,17 +56,10 @@ void Vtl15CsxpsAdditional::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsAdditional::readElement(const QDomElement& element)
 {
-    double hysteresis = 0.0;
-    double ur1Frequency = 0.0;
-    double ur2Frequency = 0.0;
-    Status status = strictDoubleAttribute(element, kHysteresis, &hysteresis);
-    if (status == Status_Ok)
-        status = strictDoubleAttribute(element, kControlSignalUR1, &ur1Frequency);
-    if (status == Status_Ok)
-        status = strictDoubleAttribute(element, kControlSignalUR2, &ur2Frequency);
-    if (status != Status_Ok)
-        return status;
-
+    // A number that does not read reads as 0.
+    const double hysteresis = textToDouble(textAttribute(element, kHysteresis));
+    const double ur1Frequency = textToDouble(textAttribute(element, kControlSignalUR1));
+    const double ur2Frequency = textToDouble(textAttribute(element, kControlSignalUR2));
     m_additional->setThdCalculation(textToThdCalculation(textAttribute(element, kThdCalculation)));
     m_additional->setStartMode(textToStartMode(textAttribute(element, kStartMode)));
     m_additional->setPointName(textAttribute(element, kPointName));

@@ -20,8 +20,8 @@ public:
     QString tagName() const override;
     // A measure type missing from the file keeps its settings (files of earlier versions); one
     // given twice keeps them too while the others are read (Status_PartiallyRead). A number that
-    // does not fit refuses the section before anything changes. A threshold list shorter than
-    // the orders keeps that measure's thresholds ("incorrect vector size").
+    // does not read reads as 0. A threshold list shorter than the orders keeps that measure's
+    // thresholds ("incorrect vector size").
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -16,8 +16,7 @@ public:
 
     QString tagName() const override;
     // A data type missing from the file keeps its times; one given twice keeps them too while
-    // the others are read (Status_PartiallyRead). A number that does not fit refuses the
-    // section before anything changes.
+    // the others are read (Status_PartiallyRead). A number that does not read reads as 0.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -19,9 +19,9 @@ public:
 
     QString tagName() const override;
     // Refuses, before changing anything, a section whose "analyzer" is absent or names no
-    // installed model (Status_NotFound) and one with a number that does not fit
-    // (Status_ArgumentInvalid). A transducer or minimum-current child that is missing or
-    // repeated keeps its values while the rest is read (Status_PartiallyRead).
+    // installed model (Status_NotFound). A number that does not read reads as 0. A transducer
+    // or minimum-current child that is missing or repeated keeps its values while the rest is
+    // read (Status_PartiallyRead).
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -5,8 +5,6 @@
 
 #include "Vtl15CpsGps.h"
 
-#include <limits>
-
 namespace Vtl15 {
 namespace {
 
@@ -34,16 +32,11 @@ void Vtl15CsxpsGps::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsGps::readElement(const QDomElement& element)
 {
-    quint32 threshold = 0;
-    double factor = 0.0;
-    Status status = strictUnsignedAttribute(element, kThreshold,
-                                            std::numeric_limits<quint16>::max(), &threshold);
-    if (status == Status_Ok)
-        status = strictDoubleAttribute(element, kFactor, &factor);
-    if (status != Status_Ok)
-        return status;
-    m_gps->setResynchronisationFactor(factor);
-    m_gps->setResynchronisationThreshold(quint16(threshold));
+    // A number that does not read reads as 0; the threshold keeps the low 16 bits of what it
+    // reads (65537 reads as 1).
+    m_gps->setResynchronisationFactor(textToDouble(textAttribute(element, kFactor)));
+    m_gps->setResynchronisationThreshold(
+        quint16(textToUInt(textAttribute(element, kThreshold)) & 0xFFFFu));
     return Status_Ok;
 }
 

@@ -13,7 +13,7 @@ public:
     Vtl15CsxpsGps(Vtl15CpsGps* gps, QDomElement* parent);
 
     QString tagName() const override;
-    // A threshold beyond 16 bits is refused (Status_ArgumentInvalid), not cut to its low bits.
+    // A number that does not read reads as 0; a threshold beyond 16 bits keeps its low 16 bits.
     Status readElement(const QDomElement& element) override;
 
 protected:

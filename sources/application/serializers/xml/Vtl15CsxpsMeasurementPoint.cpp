@@ -15,7 +15,6 @@
 #include <QtCore/QDebug>
 
 #include <array>
-#include <limits>
 
 namespace Vtl15 {
 namespace {
@@ -85,11 +84,10 @@ Status Vtl15CsxpsMeasurementPoint::readElement(const QDomElement& element)
 Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
                                             const QDomElement& element)
 {
-    quint32 index = 0;
-    Status status =
-        strictUnsignedAttribute(element, kIndex, quint32(std::numeric_limits<int>::max()), &index);
-    if (status != Status_Ok)
-        return status;
+    // The index chooses no point: the order of the elements does. One that does not read reads
+    // as 0.
+    const quint32 index = textToUInt(textAttribute(element, kIndex));
+    Status status = Status_Ok;
 
     std::array<QDomElement, kSections.size()> sections;
     for (std::size_t i = 0; i < kSections.size(); ++i) {

@@ -7,7 +7,6 @@
 #include "Vtl15CpsMemory.h"
 
 #include <array>
-#include <limits>
 
 namespace Vtl15 {
 namespace {
@@ -44,18 +43,11 @@ void Vtl15CsxpsMemory::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsMemory::readElement(const QDomElement& element)
 {
-    quint32 diskSize = 0;
-    Status status =
-        strictUnsignedAttribute(element, kDiskSize, std::numeric_limits<quint32>::max(), &diskSize);
-    std::array<double, Vtl15CpsMemory::kPointCount> sizes{};
-    for (int index = 0; status == Status_Ok && index < Vtl15CpsMemory::kPointCount; ++index)
-        status = strictDoubleAttribute(element, sizeAttribute(index), &sizes[std::size_t(index)]);
-    if (status != Status_Ok)
-        return status;
-
-    m_memory->setDiskSize(qint64(diskSize));
+    // A number that does not read reads as 0; the card size is the unsigned 32 bits written.
+    m_memory->setDiskSize(qint64(textToUInt(textAttribute(element, kDiskSize))));
     for (int index = 0; index < Vtl15CpsMemory::kPointCount; ++index)
-        m_memory->setSize(Vtl15CmgMeasurementPointNumber(index), sizes[std::size_t(index)]);
+        m_memory->setSize(Vtl15CmgMeasurementPointNumber(index),
+                          textToDouble(textAttribute(element, sizeAttribute(index))));
     return Status_Ok;
 }
 

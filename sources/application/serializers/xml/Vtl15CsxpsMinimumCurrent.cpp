@@ -40,10 +40,8 @@ void Vtl15CsxpsMinimumCurrent::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsMinimumCurrent::readElement(const QDomElement& element)
 {
-    double value = 0.0;
-    const Status status = strictDoubleAttribute(element, kValue, &value);
-    if (status != Status_Ok)
-        return status;
+    // A value that does not read reads as 0.
+    const double value = textToDouble(textAttribute(element, kValue));
     m_minimumCurrent->setChecked(textToBool(textAttribute(element, kChecked)));
     // The file carries one clamp type's value; the others start again from their defaults.
     if (m_minimumCurrent->isAvailable()) {

@@ -36,16 +36,10 @@ void Vtl15CsxpsTransducer::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsTransducer::readElement(const QDomElement& element)
 {
-    double primary = 0.0;
-    double secondary = 0.0;
-    Status status = strictDoubleAttribute(element, kPrimary, &primary);
-    if (status == Status_Ok)
-        status = strictDoubleAttribute(element, kSecondary, &secondary);
-    if (status != Status_Ok)
-        return status;
+    // A ratio that does not read reads as 0.
     m_transducer->setChecked(textToBool(textAttribute(element, kChecked)));
-    m_transducer->setPrimary(primary);
-    m_transducer->setSecondary(secondary);
+    m_transducer->setPrimary(textToDouble(textAttribute(element, kPrimary)));
+    m_transducer->setSecondary(textToDouble(textAttribute(element, kSecondary)));
     return Status_Ok;
 }
 

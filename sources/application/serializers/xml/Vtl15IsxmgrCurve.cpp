@@ -32,20 +32,11 @@ void Vtl15IsxmgrCurve::writeBandAndPoints(QDomElement& element, const Vtl15ImgrC
 
 Status Vtl15IsxmgrCurve::readBandAndPoints(const QDomElement& element, Vtl15ImgrCurve* curve)
 {
-    double lastYMin = 0.0;
-    double lastYMax = 0.0;
-    Status status = finiteDoubleAttribute(element, kLastYMin, &lastYMin);
-    if (status == Status_Ok)
-        status = finiteDoubleAttribute(element, kLastYMax, &lastYMax);
-    if (status != Status_Ok)
-        return status;
-    curve->setLastYMin(lastYMin);
-    curve->setLastYMax(lastYMax);
+    curve->setLastYMin(finiteDoubleAttribute(element, kLastYMin));
+    curve->setLastYMax(finiteDoubleAttribute(element, kLastYMax));
     for (const QDomElement& child : descendantsNamed(element, QLatin1String(kCurveTagPoint))) {
         Vtl15CmgrCurvePoint point;
-        status = Vtl15CsxmgrCurvePoint(&point, nullptr).readElement(child);
-        if (status != Status_Ok)
-            return status;
+        Vtl15CsxmgrCurvePoint(&point, nullptr).readElement(child);
         curve->appendPoint(point);
     }
     return Status_Ok;

@@ -19,7 +19,7 @@ protected:
 
     static void writeBandAndPoints(QDomElement& element, const Vtl15ImgrCurve& curve);
     // Fills a new curve's band and points; a band or coordinate that is not a finite number
-    // refuses the element (Status_ArgumentInvalid).
+    // reads as 0. Status_Ok.
     static Status readBandAndPoints(const QDomElement& element, Vtl15ImgrCurve* curve);
 };
 

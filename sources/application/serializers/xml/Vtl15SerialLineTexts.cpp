@@ -8,8 +8,6 @@ namespace Vtl15 {
 namespace {
 
 const QString kSeparator = QStringLiteral(",");
-// What the serial-port table writes for a rate without a name, before the rate in decimal.
-const QString kUnnamedRatePrefix = QStringLiteral("invalid baud rate:");
 
 } // namespace
 
@@ -25,11 +23,6 @@ bool textToBaudRate(const QString& text, QSerialPort::BaudRate* rate)
     if (found)
         *rate = named;
     return found;
-}
-
-bool isUnnamedBaudRateText(const QString& text)
-{
-    return text.startsWith(kUnnamedRatePrefix);
 }
 
 QString baudRatesToText(const QList<QSerialPort::BaudRate>& rates)

@@ -14,8 +14,6 @@ namespace Vtl15 {
 QString baudRateToText(QSerialPort::BaudRate rate);
 // The rate of a table name; false, rate untouched, for any other text.
 bool textToBaudRate(const QString& text, QSerialPort::BaudRate* rate);
-// True for the text the table writes for a rate it lacks.
-bool isUnnamedBaudRateText(const QString& text);
 // The rates joined with ",".
 QString baudRatesToText(const QList<QSerialPort::BaudRate>& rates);
 // Split at ","; each piece simplified and read as textToBaudRate does; unreadable pieces dropped.

@@ -307,9 +307,43 @@ void setTextAttribute(QDomElement& element, const QString& name, const QString& 
     element.setAttribute(name, value);
 }
 
+namespace {
+
+// Characters XML 1.0 allows in a document.
+bool isXmlCharacter(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+        || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+} // namespace
+
+QString xmlCarriedText(const QString& text)
+{
+    // Most texts hold nothing to drop: they are returned as they are, without a copy.
+    bool plain = true;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c.isSurrogate() || !isXmlCharacter(u)) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+    QString carried;
+    carried.reserve(text.size());
+    const QVector<uint> characters = text.toUcs4();
+    for (const uint c : characters) {
+        if (isXmlCharacter(c))
+            carried += QString::fromUcs4(&c, 1);
+    }
+    return carried;
+}
+
 QString textAttribute(const QDomElement& element, const QString& name)
 {
-    return element.attribute(name);
+    return xmlCarriedText(element.attribute(name));
 }
 
 namespace {
@@ -321,24 +355,8 @@ Status refuseNumber(const QString& name, const QString& text)
     return Status_ArgumentInvalid;
 }
 
-} // namespace
-
-Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                         quint32* value)
-{
-    const QString text = textAttribute(element, name);
-    bool digitsOnly = !text.isEmpty();
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            digitsOnly = false;
-    }
-    if (!digitsOnly) {
-        *value = textToUInt(text);
-        return Status_Ok;
-    }
-    return strictUnsignedAttribute(element, name, maximum, value);
-}
-
+// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused
+// (absent or empty: 0).
 Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
                                quint32* value)
 {
@@ -359,37 +377,28 @@ Status strictUnsignedAttribute(const QDomElement& element, const QString& name, 
     return Status_Ok;
 }
 
-Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value)
+} // namespace
+
+Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                         quint32* value)
 {
     const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *value = 0.0;
+    bool digitsOnly = !text.isEmpty();
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            digitsOnly = false;
+    }
+    if (!digitsOnly) {
+        *value = textToUInt(text);
         return Status_Ok;
     }
-    double read = 0.0;
-    if (!parseDouble(text, &read))
-        return refuseNumber(name, text);
-    *value = read;
-    return Status_Ok;
+    return strictUnsignedAttribute(element, name, maximum, value);
 }
 
-Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
-                                 QList<double>* values)
+quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name, quint32 maximum)
 {
-    const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *values = QList<double>{0.0};
-        return Status_Ok;
-    }
-    QList<double> read;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
-        double item = 0.0;
-        if (!parseDouble(part, &item))
-            return refuseNumber(name, text);
-        read << item;
-    }
-    *values = read;
-    return Status_Ok;
+    const quint32 value = textToUInt(textAttribute(element, name));
+    return value <= maximum ? value : 0;
 }
 
 } // namespace Vtl15

@@ -50,7 +50,13 @@ Status optionalDescendant(const QDomElement& root, const QString& tag, const cha
 // The element with its subtree as UTF-8 text, one-space indentation, no XML declaration.
 QByteArray renderElement(const QDomElement& element);
 
-// Attributes of settings elements: set from a text, or read as the empty text when absent.
+// The text without the characters an XML 1.0 document cannot carry (the control characters but
+// tab, line feed and carriage return, U+FFFE, U+FFFF and halves of surrogate pairs), which the
+// writer would drop; a null text stays null.
+QString xmlCarriedText(const QString& text);
+// Attributes of settings elements: set from a text, or read as the empty text when absent. A
+// value is read as the file can carry it (xmlCarriedText), so that what is read writes back and
+// reads again as itself: the parser lets through characters the writer drops.
 void setTextAttribute(QDomElement& element, const QString& name, const QString& value);
 QString textAttribute(const QDomElement& element, const QString& name);
 
@@ -59,23 +65,10 @@ QString textAttribute(const QDomElement& element, const QString& name);
 // any other text reads as textToUInt does (absent or unreadable: 0).
 Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
                          quint32* value);
-
-// Numbers that do not fit, for files that must not be read with a number silently replaced by 0
-// (the analyzer configuration file). Each reader takes an absent or empty attribute as 0, as
-// files of earlier versions leave attributes out. Any other text must be a number its field can
-// hold; otherwise it is refused with the warning "value out of range:" naming the attribute and
-// its text, and Status_ArgumentInvalid, value unchanged.
-
-// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused.
-Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                               quint32* value);
-// A number in the C locale's form, as doubleToText writes it ("nan" and "inf" included); a
-// decimal comma ("12,5"), a group separator or other text is refused.
-Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value);
-// A list of such numbers joined by ","; every item must be a number. The absent or empty
-// attribute reads as the single value 0, as textToDoubleList gives it.
-Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
-                                 QList<double>* values);
+// An unsigned attribute for a field of at most maximum, read as textToUInt does, where a number
+// above the maximum does not read either: absent, empty, signed, not digits, beyond 32 bits or
+// beyond maximum, it reads as 0, and the element is read all the same.
+quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name, quint32 maximum);
 
 // Parts of a file that are missing or damaged. A reader that meets one leaves that part as it was,
 // reads the rest and answers Status_PartiallyRead; a refusal (any other status but Status_Ok)

@@ -508,6 +508,12 @@ bool Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& mark
         : archive->addEntryData(name, records, true);
     if (stored != Status_Ok) {
         qWarning() << "event marks not stored:" << stored;
+        // The marks stay in the window but not in the file: the user is told, or would take them
+        // for saved.
+        showSaveFailureMessage(
+            this, QStringLiteral("analysisNotSavedMessage"), tr("Save"),
+            tr("The analysis could not be saved as %1.").arg(QDir::toNativeSeparators(archivePath)),
+            copyFailureReason(stored));
         return false;
     }
     // The analysis continues on the archive as it now is on disk.

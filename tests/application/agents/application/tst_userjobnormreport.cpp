@@ -846,8 +846,8 @@ private slots:
     // standard with its preselected choice ("Include U L-L"). The card keeps no line-to-line
     // voltages: their tables say "---" and their rows of the probability picture "No data", so
     // that no bar of the picture, all of whose values comply, is drawn as failing. The card keeps
-    // no control signals either: the report has no block of them made of "---" alone. The run
-    // warns of nothing.
+    // no control signals either: their block stands as the EN 50160 list gives it, with its
+    // dashes. The run warns of nothing.
     void freshStartReportOfTheRunCommandCard()
     {
         QVERIFY(putRunCommandCardInReader());

@@ -6,6 +6,7 @@
 // which file could not be read and where its copy lies. The program goes on from its defaults:
 // the run command's analyzer is reached through the registered simulator.
 #include "SimThread.h"
+#include "UnreadableUserFiles.h"
 #include "UserJourney.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagUserInterface.h"
@@ -117,7 +118,7 @@ private slots:
         const QByteArray written = contentOf(registered());
         QVERIFY2(written.contains("moduleId=\"OQT-R69P\""), written.constData());
         QCOMPARE(devices->load(), Status_Ok);
-        QVERIFY(!devices->takeUnreadableFile());
+        QVERIFY(takeUnreadableFiles().isEmpty());
         QCOMPARE(keptCopies().size(), 1);
         QCOMPARE(startMessages()->asked().count(int(Message_UserFileKeptAside)), 1);
     }

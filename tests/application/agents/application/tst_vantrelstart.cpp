@@ -393,6 +393,52 @@ private slots:
         QCOMPARE(contentOf(registered), written);
     }
 
+    // A program configuration file that does not read at all is kept aside, byte for byte,
+    // before the factory settings can be saved over it; the next start finds nothing to keep and
+    // says nothing of it.
+    void unreadableConfigurationIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = "<VantrelConfiguration>\n"
+                                 " <DocumentVersion number=\"1.0.3\"/>\n"
+                                 " <Configuration>\n"
+                                 "  <Analyzer Type=\"OQT-R35\"/>\n"
+                                 " </Configuration>\n"
+                                 "</VantrelConfiguration>\n";
+        QTest::newRow("cut after the head") << whole.left(whole.indexOf("<Configuration>"));
+        QTest::newRow("cut in a value") << whole.left(whole.indexOf("OQT-R35") + 3);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("another of our files") << QByteArray("<WellKnownAnalyzers/>\n");
+    }
+
+    void unreadableConfigurationIsKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+        const QString configuration = folder + QStringLiteral("/DefaultUser.config");
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(configuration);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        const auto copies = [&folder] {
+            return QDir(folder).entryList({QStringLiteral("DefaultUser.config.broken-*")},
+                                          QDir::Files);
+        };
+
+        const QByteArray first = startAndEnd(home.path());
+        QCOMPARE(first.count("unreadable program configuration file kept as:"), 1);
+        QCOMPARE(copies().size(), 1);
+        QCOMPARE(contentOf(QDir(folder).filePath(copies().first())), bytes);
+
+        const QByteArray second = startAndEnd(home.path());
+        QVERIFY2(!second.contains("not readable"), second.constData());
+        QVERIFY2(!second.contains("not ended cleanly"), second.constData());
+        QCOMPARE(copies().size(), 1);
+        QCOMPARE(contentOf(QDir(folder).filePath(copies().first())), bytes);
+    }
+
     // A file that reads, with a field too wide for its value (a SIM state beyond 32 bits, read
     // as 0), keeps every analyzer and stays on disk byte for byte: nothing is kept aside.
     void readableAnalyzersFileStaysAsItIs()

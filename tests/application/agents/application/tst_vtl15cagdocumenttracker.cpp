@@ -47,7 +47,8 @@ private slots:
     }
 
     // Both kinds of settings file: one that could not be read is neither marked loaded nor
-    // recorded as the current settings file.
+    // recorded as the current settings file, and the user is told once ("Settings load
+    // failure!", in a window titled "Settings").
     void settingsFilesAreRecordedOnlyWhenRead_data()
     {
         QTest::addColumn<int>("kind");
@@ -70,10 +71,17 @@ private slots:
                 readKind = fileKind;
                 return Status(status);
             });
+        QStringList shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            shown << dialog.windowTitle();
+            return 1;
+        });
         if (status != Status_Ok)
             QTest::ignoreMessage(QtWarningMsg, "loadSettings failed. status: Status_ReadError");
         tracker.slotRequestToLoadSettings(QStringLiteral("/data/point.settings"), kind);
         Vtl15CagDocumentTracker::setSettingsReader(Vtl15CagDocumentTracker::SettingsReader());
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(shown, status == Status_Ok ? QStringList() : QStringList{"Settings"});
         QVERIFY(busyWhileReading);
         QVERIFY(!local().isBusy());
         QCOMPARE(readKind, kind);

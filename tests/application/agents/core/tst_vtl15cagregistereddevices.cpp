@@ -91,7 +91,11 @@ private slots:
         setModelRolesLookup(ModelRolesLookup());
     }
 
-    void init() { Vtl15CagRegisteredDevices::instance()->clear(); }
+    void init()
+    {
+        Vtl15CagRegisteredDevices::instance()->clear();
+        takeUnreadableFiles();
+    }
 
     void identityIsModuleAndSerial()
     {
@@ -320,16 +324,16 @@ private slots:
         QCOMPARE(devices.count(), 1);
         QCOMPARE(devices.device(0).medium().serial(), QStringLiteral("SA0001"));
 
-        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
-            devices.takeUnreadableFile();
-        QVERIFY(told);
+        const QList<UnreadableFile> toldFiles = takeUnreadableFiles();
+        QCOMPARE(toldFiles.size(), 1);
+        const UnreadableFile* told = &toldFiles.first();
         QCOMPARE(told->path, path);
         QVERIFY2(told->copy.startsWith(path + QStringLiteral(".broken-")), qPrintable(told->copy));
         QByteArray kept;
         QCOMPARE(readFile(kept, told->copy), Status_Ok);
         QCOMPARE(kept, bytes);
         QVERIFY(!QFile::exists(path));
-        QVERIFY(!devices.takeUnreadableFile());
+        QVERIFY(takeUnreadableFiles().isEmpty());
 
         // The list is saved in its place; the copy stays as it was.
         QCOMPARE(devices.saveChanges(), Status_Ok);
@@ -337,7 +341,7 @@ private slots:
         QCOMPARE(devices.count(), 1);
         QCOMPARE(readFile(kept, told->copy), Status_Ok);
         QCOMPARE(kept, bytes);
-        QVERIFY(!devices.takeUnreadableFile());
+        QVERIFY(takeUnreadableFiles().isEmpty());
     }
 
     // Bytes kept aside before (an earlier start could only copy them) are not kept again, nor
@@ -358,7 +362,7 @@ private slots:
                              QRegularExpression("^registered analyzers file is not readable:"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as:.*20270101-221500-000"));
         QVERIFY(devices.load() != Status_Ok);
-        QVERIFY(!devices.takeUnreadableFile());
+        QVERIFY(takeUnreadableFiles().isEmpty());
         QCOMPARE(QDir(QFileInfo(path).path())
                      .entryList({QStringLiteral("analyzers.sdb*")}, QDir::Files)
                      .size(),
@@ -385,9 +389,9 @@ private slots:
                              QRegularExpression("^registered analyzers file is not readable:"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be kept aside"));
         QVERIFY(devices.loadFrom(path) != Status_Ok);
-        const std::optional<Vtl15CagRegisteredDevices::UnreadableFile> told =
-            devices.takeUnreadableFile();
-        QVERIFY(told);
+        const QList<UnreadableFile> toldFiles = takeUnreadableFiles();
+        QCOMPARE(toldFiles.size(), 1);
+        const UnreadableFile* told = &toldFiles.first();
         QCOMPARE(told->path, path);
         QVERIFY(told->copy.isEmpty());
 

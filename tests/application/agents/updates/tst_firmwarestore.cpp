@@ -7,12 +7,15 @@
 #include "FirmwareUpdateSettings.h"
 #include "SingleFileDownloader.h"
 #include "TestHttpServer.h"
+#include "UnreadableUserFiles.h"
 #include "UpdateServer.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerType.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 
 using Updates::Analyzer;
@@ -36,6 +39,7 @@ private slots:
     {
         QDir(Updates::firmwareDirectory()).removeRecursively();
         QFile::remove(Updates::FirmwareUpdateSettings::announcedVersionsPath());
+        QFile::remove(Updates::FirmwareUpdateSettings::automaticDownloadPath());
         m_server.removeFile("FIRMWARE_UPDATES/4.7.1");
         m_server.removeFile("FIRMWARE_UPDATES/OQT-R35hwg");
     }
@@ -191,6 +195,122 @@ private slots:
         QVERIFY(database.contains(Analyzer(9, "hwb"), Vtl15CmgVersion(1, 22, 0)));
     }
 
+    // A firmware file the program keeps that does not read at all (cut short before its last
+    // line feed, holding a zero byte, without one record of its kind) is kept aside beside itself,
+    // byte for byte, and told once; it reads as empty, and the next write, which cannot reach the
+    // copy, is read back as written.
+    void unreadableRecordFilesAreKeptAside_data()
+    {
+        QTest::addColumn<int>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("database cut in a record")
+            << int(Database) << QByteArray("OQT-R35|hwg|1.58.0|http://h/f.pqf|01ab\nOQT-R57|hw");
+        QTest::newRow("database of another program")
+            << int(Database) << QByteArray("<WellKnownAnalyzers/>\n");
+        QTest::newRow("database with a zero byte")
+            << int(Database) << QByteArray("OQT-R35|hwg|1.58.0|u|m\n\0\0\n", 26);
+        QTest::newRow("announced versions cut short")
+            << int(Announced) << QByteArray("OQT-R35|HWg|1.60.0\nOQT-R57|hwb|1.");
+        QTest::newRow("announced versions of another file")
+            << int(Announced) << QByteArray("all\n");
+        QTest::newRow("automatic download cut short")
+            << int(Automatic) << QByteArray("OQT-R35\nOQT-R5");
+        QTest::newRow("automatic download not text")
+            << int(Automatic) << QByteArray("\0\x89PNG\n", 6);
+    }
+
+    void unreadableRecordFilesAreKeptAside()
+    {
+        QFETCH(int, file);
+        QFETCH(QByteArray, bytes);
+        const Updates::FirmwareUpdateSettings settings;
+        const QString path = file == Database ? FirmwareDatabase::databasePath()
+            : file == Announced               ? settings.announcedVersionsPath()
+                                              : settings.automaticDownloadPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            QCOMPARE(written.write(bytes), qint64(bytes.size()));
+        }
+        Vtl15::takeUnreadableFiles();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^firmware file is not readable:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unreadable firmware file kept as:"));
+        FirmwareDatabase database;
+        if (file == Database) {
+            database.load();
+            QVERIFY(database.toText().isEmpty());
+        } else if (file == Announced) {
+            QVERIFY(settings.announcedVersions().isEmpty());
+        } else {
+            QVERIFY(!settings.automaticDownload().isAll());
+            QVERIFY(settings.automaticDownload().types().isEmpty());
+        }
+        const QList<Vtl15::UnreadableFile> told = Vtl15::takeUnreadableFiles();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().path, path);
+        QVERIFY2(told.first().copy.startsWith(path + QStringLiteral(".broken-")),
+                 qPrintable(told.first().copy));
+        QFile copy(told.first().copy);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        copy.close();
+        QVERIFY(!QFile::exists(path));
+
+        // Written again in its place, read back as written, with nothing more kept or told.
+        if (file == Database) {
+            database.set(Analyzer(5, "hwg"), Vtl15CmgVersion(1, 58, 0), QUrl("http://h/f"), "01");
+            QVERIFY(database.save());
+            FirmwareDatabase loaded;
+            loaded.load();
+            QCOMPARE(loaded.toText(), database.toText());
+        } else if (file == Announced) {
+            Updates::SupportedFirmwareVersions versions;
+            versions.set(Analyzer(5, "HWg"), Vtl15CmgVersion(1, 60, 0));
+            QVERIFY(settings.setAnnouncedVersions(versions));
+            QCOMPARE(settings.announcedVersions(), versions);
+        } else {
+            Updates::AnalyzerModelSet models;
+            models.setAll(true);
+            QVERIFY(settings.setAutomaticDownload(models));
+            QVERIFY(settings.automaticDownload().isAll());
+        }
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        QVERIFY(Vtl15::takeUnreadableFiles().isEmpty());
+    }
+
+    // Files the writer can have written stay as they are, their short records left out.
+    void readableRecordFilesStay_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a short record beside a whole one")
+            << QByteArray("OQT-R35|hwg|1.58.0|http://h/f\nOQT-R57|hwb|1.22.0|u|m\n");
+    }
+
+    void readableRecordFilesStay()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = FirmwareDatabase::databasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            QCOMPARE(written.write(bytes), qint64(bytes.size()));
+        }
+        Vtl15::takeUnreadableFiles();
+        FirmwareDatabase database;
+        database.load();
+        QCOMPARE(database.contains(Analyzer(9, "hwb"), Vtl15CmgVersion(1, 22, 0)),
+                 !bytes.isEmpty());
+        QVERIFY(Vtl15::takeUnreadableFiles().isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
     void localFile()
     {
         FirmwareDatabase database;
@@ -273,6 +393,12 @@ private slots:
     }
 
 private:
+    enum RecordFile {
+        Database,
+        Announced,
+        Automatic
+    };
+
     VtlTest::TemporaryUserFolders m_folders;
     VtlTest::TestHttpServer m_server;
 };

@@ -29,8 +29,8 @@ private slots:
     void additionalDataTitlesAndAbsentTexts();
     void csvRoundTrip();
     void csvUnknownNames();
-    void csvRefusedCounts_data();
-    void csvRefusedCounts();
+    void csvUnreadableCountsReadAsZero_data();
+    void csvUnreadableCountsReadAsZero();
     void exportNeedsOneSettingsCsv();
 };
 
@@ -140,28 +140,37 @@ void TstReportAndExportGroups::csvUnknownNames()
     QCOMPARE(read.rowsPerFile(), 5);
 }
 
-void TstReportAndExportGroups::csvRefusedCounts_data()
+// A count that does not read (beyond what the options hold, beyond 32 or 64 bits) reads as 0; the
+// element is read with the rest of its options.
+void TstReportAndExportGroups::csvUnreadableCountsReadAsZero_data()
 {
     QTest::addColumn<QByteArray>("attributes");
-    QTest::newRow("rows beyond int") << QByteArray("splitrows=\"2147483648\"");
-    QTest::newRow("columns beyond 32 bits") << QByteArray("splitcolumns=\"4294967296\"");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("rows beyond int")
+        << QByteArray("splitrows=\"2147483648\" splitcolumns=\"12\"") << 0 << 12;
+    QTest::newRow("columns beyond 32 bits")
+        << QByteArray("splitrows=\"5\" splitcolumns=\"4294967296\"") << 5 << 0;
     QTest::newRow("columns beyond 64 bits")
-        << QByteArray("splitcolumns=\"99999999999999999999999\"");
+        << QByteArray("splitrows=\"5\" splitcolumns=\"99999999999999999999999\"") << 5 << 0;
 }
 
-void TstReportAndExportGroups::csvRefusedCounts()
+void TstReportAndExportGroups::csvUnreadableCountsReadAsZero()
 {
     QFETCH(QByteArray, attributes);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
 
     Csv read;
     read.setSeparatorType(Csv::Tab);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
-    QCOMPARE(Vtl15CsxmrSettingsCsv(&read, nullptr)
-                 .deserialize("<SettingsCsv separator=\"Comma\" " + attributes + "/>"),
-             Status_ArgumentInvalid);
-    QCOMPARE(read.separatorType(), Csv::Tab);
-    QCOMPARE(read.rowsPerFile(), Csv::kDefaultRowsPerFile);
-    QCOMPARE(read.columnsPerFile(), Csv::kDefaultColumnsPerFile);
+    QCOMPARE(
+        Vtl15CsxmrSettingsCsv(&read, nullptr)
+            .deserialize("<SettingsCsv separator=\"Comma\" spliting=\"TRUE\" " + attributes + "/>"),
+        Status_Ok);
+    QCOMPARE(read.separatorType(), Csv::Comma);
+    QVERIFY(read.splitRows());
+    QCOMPARE(read.rowsPerFile(), rows);
+    QCOMPARE(read.columnsPerFile(), columns);
 }
 
 void TstReportAndExportGroups::exportNeedsOneSettingsCsv()

@@ -186,6 +186,8 @@ private slots:
     void roundTrip();
     void versionAndGroupCounts_data();
     void versionAndGroupCounts();
+    void unreadableFieldsTakeTheirFallbacks_data();
+    void unreadableFieldsTakeTheirFallbacks();
     void refusedTextChangesNothing_data();
     void refusedTextChangesNothing();
     void readGroup();
@@ -286,6 +288,60 @@ void TstVtl15CsxmApplication::versionAndGroupCounts()
     QCOMPARE(o.report.reportNumber(), reportRead ? QStringLiteral("9") : QStringLiteral("kept"));
 }
 
+// A field that does not read takes the fallback its format gives and refuses neither its group
+// nor the file: every other value of the file is read, so the file saved again differs from the
+// user's only in that field.
+void TstVtl15CsxmApplication::unreadableFieldsTakeTheirFallbacks_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("fallback");
+    // An unsigned decimal that does not read (beyond 32 bits among them) reads as 0.
+    QTest::newRow("CSV row count beyond 32 bits")
+        << QByteArray("splitrows=\"1000\"") << QByteArray("splitrows=\"4294967296\"")
+        << QByteArray("splitrows=\"0\"");
+    QTest::newRow("billing zone year beyond 32 bits")
+        << QByteArray("year=\"2025\"") << QByteArray("year=\"99999999999\"")
+        << QByteArray("year=\"0\"");
+    QTest::newRow("phasor angle beyond 32 bits")
+        << QByteArray("angle=\"120\"") << QByteArray("angle=\"4294967296\"")
+        << QByteArray("angle=\"0\"");
+    QTest::newRow("plot line thickness beyond 32 bits")
+        << QByteArray("PlotLineThickness=\"5\"") << QByteArray("PlotLineThickness=\"4294967296\"")
+        << QByteArray("PlotLineThickness=\"0\"");
+    // Texts outside their tables read as the table's fallback, without a message.
+    QTest::newRow("calibration period outside its table")
+        << QByteArray("CalibrationPeriod=\"24 MONTHS\"")
+        << QByteArray("CalibrationPeriod=\"36 MONTHS\"")
+        << QByteArray("CalibrationPeriod=\"12 MONTHS\"");
+    QTest::newRow("language outside its table")
+        << QByteArray("Country=\"France\"") << QByteArray("Country=\"Frankreich\"")
+        << QByteArray("Country=\"System\"");
+    QTest::newRow("flag in another case")
+        << QByteArray("Fullscreen=\"TRUE\"") << QByteArray("Fullscreen=\"true\"")
+        << QByteArray("Fullscreen=\"FALSE\"");
+}
+
+void TstVtl15CsxmApplication::unreadableFieldsTakeTheirFallbacks()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, fallback);
+
+    Objects saved;
+    fill(saved);
+    const QByteArray text = Vtl15CsxmApplication(saved.groups()).serialize();
+    QCOMPARE(text.count(written), 1);
+    QByteArray file = text;
+    file.replace(written, damaged);
+
+    Objects read;
+    QCOMPARE(Vtl15CsxmApplication(read.groups()).deserialize(file), Status_Ok);
+    QByteArray expected = text;
+    expected.replace(written, fallback);
+    QCOMPARE(Vtl15CsxmApplication(read.groups()).serialize(), expected);
+}
+
 void TstVtl15CsxmApplication::refusedTextChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -298,10 +354,6 @@ void TstVtl15CsxmApplication::refusedTextChangesNothing_data()
     QTest::newRow("other root") << QByteArray(
         "<Other><Configuration><Analyzer Type=\"X\"/></Configuration></Other>")
                                 << int(Status_ReadError);
-    // A row count the options cannot hold: the export group is refused, the rest is read.
-    QTest::newRow("count beyond int")
-        << wrap("<Export><SettingsCsv separator=\"Tab\" splitrows=\"4294967296\"/></Export>")
-        << int(Status_ArgumentInvalid);
 }
 
 void TstVtl15CsxmApplication::refusedTextChangesNothing()

@@ -7,6 +7,7 @@
 
 #include "ApplicationGroups.h"
 
+#include "UnreadableUserFiles.h"
 #include "Vtl15CsxmApplicationFile.h"
 #include "Vtl15CsxplLiveMode.h"
 
@@ -70,6 +71,8 @@ private slots:
     void missingFileGivesFactorySettings();
     void unreadableFileIsKeptAside_data();
     void unreadableFileIsKeptAside();
+    void fileThatCannotBeKeptAsideIsNotWrittenOver();
+    void runBesideTheUsersLeavesTheFile();
     void unreadableThicknessKeepsThePlotColours();
     void tariffsOfAFileWithoutAny_data();
     void tariffsOfAFileWithoutAny();
@@ -158,6 +161,15 @@ void TstVtl15CsxmApplicationFile::unreadableFileIsKeptAside_data()
     QTest::newRow("other root") << QByteArray("<WellKnownAnalyzers/>");
     QTest::newRow("binary") << QByteArray("\x00\xff\x10garbage", 10);
     QTest::newRow("empty") << QByteArray();
+    const QByteArray saved = "<VantrelConfiguration>\n"
+                             " <DocumentVersion number=\"1.0.3\"/>\n"
+                             " <Configuration>\n"
+                             "  <Analyzer Type=\"OQT-R35\"/>\n"
+                             " </Configuration>\n"
+                             "</VantrelConfiguration>\n";
+    QTest::newRow("cut in a value") << saved.left(saved.indexOf("OQT-R35") + 3);
+    QTest::newRow("cut in an element") << saved.left(saved.indexOf("<Analyzer") + 5);
+    QTest::newRow("cut after the head") << saved.left(saved.indexOf("<Configuration>"));
 }
 
 void TstVtl15CsxmApplicationFile::unreadableFileIsKeptAside()
@@ -173,16 +185,72 @@ void TstVtl15CsxmApplicationFile::unreadableFileIsKeptAside()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not readable"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't load user settings"));
+    takeUnreadableFiles();
     QCOMPARE(file.load(path), Status_ReadError);
     QCOMPARE(o.configuration.analyzer().type(), QString());
 
-    // The user's bytes are kept whole under the new name; the saved defaults cannot reach them.
+    // The user's bytes are kept whole under the new name, told once; the saved defaults cannot
+    // reach them.
     const QString aside = file.keptAsidePath();
     QVERIFY(aside.startsWith(path + ".broken-"));
     QCOMPARE(contentOf(aside), content);
     QVERIFY(!QFile::exists(path));
+    QCOMPARE(takeUnreadableFiles(), (QList<UnreadableFile>{UnreadableFile{path, aside}}));
     QCOMPARE(file.save(path), Status_Ok);
     QCOMPARE(contentOf(aside), content);
+    QCOMPARE(file.load(path), Status_Ok);
+    QVERIFY(takeUnreadableFiles().isEmpty());
+}
+
+// A file that can be neither renamed nor copied aside (its copy's name would be too long for the
+// folder) is told of and never written over while it stands; once it reads, it is written again.
+void TstVtl15CsxmApplicationFile::fileThatCannotBeKeptAsideIsNotWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(240, QLatin1Char('c')));
+    const QByteArray cut = "<VantrelConfiguration><Configuration>";
+    write(path, cut);
+    Objects o;
+    Vtl15CsxmApplicationFile file(o.groups(), &m_defaultTariffs);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not readable"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written over"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't load user settings"));
+    takeUnreadableFiles();
+    QCOMPARE(file.load(path), Status_ReadError);
+    QCOMPARE(takeUnreadableFiles(), (QList<UnreadableFile>{UnreadableFile{path, QString()}}));
+    QVERIFY(file.keptAsidePath().isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not written over"));
+    QCOMPARE(file.save(path), Status_AccessDenied);
+    QCOMPARE(contentOf(path), cut);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+    write(path, "<VantrelConfiguration/>");
+    QCOMPARE(file.load(path), Status_Ok);
+    QCOMPARE(file.save(path), Status_Ok);
+    QVERIFY(contentOf(path).contains("<Configuration>"));
+}
+
+// A run beside the user's own instance reads the user's file but leaves an unreadable one where
+// it is: it writes none of the user's files.
+void TstVtl15CsxmApplicationFile::runBesideTheUsersLeavesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/DefaultUser.config";
+    const QByteArray cut = "<VantrelConfiguration><Configuration>";
+    write(path, cut);
+    Objects o;
+    Vtl15CsxmApplicationFile file(o.groups(), &m_defaultTariffs);
+    setSharedUserFilesReadOnly(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not readable"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't load user settings"));
+    takeUnreadableFiles();
+    const Status status = file.load(path);
+    setSharedUserFilesReadOnly(false);
+    QCOMPARE(status, Status_ReadError);
+    QCOMPARE(contentOf(path), cut);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    QVERIFY(takeUnreadableFiles().isEmpty());
 }
 
 // A thickness too wide for any line reads as 0; the user's plot colours beside it are read, and

@@ -1,8 +1,8 @@
 // ctest-links: vtl_models_operations vtl_engines_systems
 // ctest-variants: de_DE
 // The voltage-tolerance curve codecs: the layout of a curve, a round trip of the whole
-// "CurveLimits" with non-default curves, and the input they refuse, leaving the curves as they
-// were.
+// "CurveLimits" with non-default curves, the fallbacks of values that do not read, and the input
+// they refuse, leaving the curves as they were.
 
 #include "VtlTest.h"
 
@@ -186,7 +186,6 @@ private slots:
         const QString twoAnsi = curveAnsi(kPoint) + curveAnsi("");
         const QString twoCbema = curveCbema(kPoint) + curveCbema("");
         const int readError = Status_ReadError;
-        const int invalid = Status_ArgumentInvalid;
         QTest::newRow("not XML") << "<CurveLimits><CurveSetANSI>" << readError
                                  << "settings element not found:";
         QTest::newRow("other top element")
@@ -202,25 +201,6 @@ private slots:
         QTest::newRow("three curves in a set")
             << limitsOf(setAnsi(twoAnsi) + setCbema(twoCbema + curveCbema(""))) << readError
             << "invalid nodes count in curve set";
-        QTest::newRow("x not a number")
-            << limitsOf(setAnsi(twoAnsi)
-                        + setCbema(curveCbema("<CurvePoint x=\"nan\" y=\"0\"/>") + curveCbema("")))
-            << invalid << "value out of range:";
-        QTest::newRow("y beyond float")
-            << limitsOf(setAnsi(curveAnsi("<CurvePoint x=\"0\" y=\"1e300\"/>") + curveAnsi(""))
-                        + setCbema(twoCbema))
-            << invalid << "value out of range:";
-        QTest::newRow("band infinite") << limitsOf(
-            setAnsi(twoAnsi)
-            + setCbema("<CurveCBEMA lastymin=\"0\" lastymax=\"inf\"/>" + curveCbema("")))
-                                       << invalid << "value out of range:";
-        QTest::newRow("unknown line type")
-            << limitsOf(setAnsi(curveAnsi(kPoint + "<CurveLine type=\"line\"/>") + curveAnsi(""))
-                        + setCbema(twoCbema))
-            << invalid << "value not handled:";
-        QTest::newRow("line without type")
-            << limitsOf(setAnsi(curveAnsi("") + curveAnsi("<CurveLine/>")) + setCbema(twoCbema))
-            << invalid << "value not handled:";
     }
     void refused()
     {
@@ -236,18 +216,53 @@ private slots:
         QCOMPARE(describe(limits), before);
     }
 
-    // A set read alone is replaced as a whole or not at all.
-    void setRefusesHalfRead()
+    // A value that does not read takes the fallback of its text form and refuses nothing: a
+    // coordinate or band that is no finite number reads as 0, a line type the table does not
+    // name as its default, Manhattan (0). The rest of the curves is read.
+    void unreadableValuesTakeTheirFallbacks_data()
     {
-        Vtl15CmgrCurveSetANSI set;
-        fill(set.upperCurve(), 0.01f, 0.6, 0.9);
-        const QString before = describe(set.upperCurve()) + describe(set.lowerCurve());
-        const QString text =
-            setAnsi(curveAnsi(kPoint) + curveAnsi("<CurvePoint x=\"-inf\" y=\"0\"/>"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
-        QCOMPARE(Vtl15CsxmgrCurveSetANSI(&set, nullptr).deserialize(text.toUtf8()),
-                 Status_ArgumentInvalid);
-        QCOMPARE(describe(set.upperCurve()) + describe(set.lowerCurve()), before);
+        QTest::addColumn<QString>("ansi");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("x not a number") << curveAnsi("<CurvePoint x=\"nan\" y=\"0.5\"/>" + kLine)
+                                        << "band 0.5..1 points (0,0.5) lines 1" << QString();
+        QTest::newRow("y beyond float") << curveAnsi("<CurvePoint x=\"0.25\" y=\"1e300\"/>")
+                                        << "band 0.5..1 points (0.25,0) lines" << QString();
+        QTest::newRow("band infinite")
+            << "<CurveANSI lastymin=\"-inf\" lastymax=\"inf\">" + kPoint + "</CurveANSI>"
+            << "band 0..0 points (0.25,0.5) lines" << QString();
+        QTest::newRow("unknown line type")
+            << curveAnsi(kPoint + "<CurveLine type=\"line\"/>" + kLine)
+            << "band 0.5..1 points (0.25,0.5) lines 0 1"
+            << "value not handled: \"line\"";
+        QTest::newRow("line without type")
+            << curveAnsi("<CurveLine/>") << "band 0.5..1 points lines 0"
+            << "value not handled: \"\"";
+    }
+
+    void unreadableValuesTakeTheirFallbacks()
+    {
+        QFETCH(QString, ansi);
+        QFETCH(QString, described);
+        QFETCH(QString, warning);
+        Vtl15CmgrCurveLimits limits;
+        fillLimits(limits);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        const QString text = limitsOf(setAnsi(ansi + curveAnsi(kPoint))
+                                      + setCbema(curveCbema(kPoint) + curveCbema("")));
+        QCOMPARE(Vtl15CsxmgrCurveLimits(&limits, nullptr).deserialize(text.toUtf8()), Status_Ok);
+        QCOMPARE(describe(limits.ansi().upperCurve()), described);
+        QCOMPARE(describe(limits.ansi().lowerCurve()),
+                 QStringLiteral("band 0.5..1 points (0.25,0.5) lines"));
+        QCOMPARE(describe(limits.cbema().upperCurve()),
+                 QStringLiteral("band 0..0.5 points (0.25,0.5)"));
+
+        // What was read writes back and reads again as itself.
+        const QByteArray written = Vtl15CsxmgrCurveLimits(&limits, nullptr).serialize();
+        Vtl15CmgrCurveLimits again;
+        QCOMPARE(Vtl15CsxmgrCurveLimits(&again, nullptr).deserialize(written), Status_Ok);
+        QCOMPARE(describe(again), describe(limits));
     }
 };
 

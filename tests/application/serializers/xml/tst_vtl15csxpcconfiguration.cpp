@@ -310,19 +310,18 @@ void TstVtl15CsxpcConfiguration::tariffsReadSeparately()
 
 void TstVtl15CsxpcConfiguration::tariffsOnTheirOwn()
 {
-    // The built-in tariff file has "Tariffs" as its top element. A zone year beyond int refuses
-    // the whole group, the first tariff included.
+    // The built-in tariff file has "Tariffs" as its top element. A zone year that does not read
+    // (beyond 32 bits) reads as 0, and the tariff and the currencies are read all the same.
     Vtl15Cpc configuration;
     configuration.tariffs().singleZone().setName(QStringLiteral("kept"));
-    const QByteArray refused =
+    const QByteArray wide =
         "<Tariffs><TariffSingleZone><TariffBase name=\"new\"><BillingZones>"
         "<BillingZone year=\"99999999999\"/></BillingZones></TariffBase></TariffSingleZone>"
         "<Currency country=\"pl_PL\" text=\"PLN\"/></Tariffs>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("value out of range"));
-    QCOMPARE(Vtl15CsxpcTariffs(&configuration.tariffs(), nullptr).deserialize(refused),
-             Status_ArgumentInvalid);
-    QCOMPARE(configuration.tariffs().singleZone().name(), QStringLiteral("kept"));
-    QCOMPARE(configuration.tariffs().currencies().value(QLocale::Poland), QString());
+    QCOMPARE(Vtl15CsxpcTariffs(&configuration.tariffs(), nullptr).deserialize(wide), Status_Ok);
+    QCOMPARE(configuration.tariffs().singleZone().name(), QStringLiteral("new"));
+    QCOMPARE(configuration.tariffs().singleZone().billingZones().first()->year(), 0);
+    QCOMPARE(configuration.tariffs().currencies().value(QLocale::Poland), QStringLiteral("PLN"));
 
     const QByteArray accepted = "<Tariffs><TariffSingleZone><TariffBase name=\"C11\">"
                                 "<Rates AllDay=\"0.3668\"/></TariffBase></TariffSingleZone>"

@@ -1,7 +1,8 @@
 // ctest-links: vtl_models_operations vtl_engines_systems
 // ctest-variants: de_DE
 // The "Media" group of the program configuration file: its layout, a round trip of every part,
-// the reading rules of the serial lists and port items, and the input it refuses untouched.
+// the reading rules of the serial lists and port items, the fallbacks of fields that do not read,
+// and the input it refuses untouched.
 
 #include "VtlTest.h"
 
@@ -129,24 +130,73 @@ private slots:
         compareMedia(read, media);
     }
 
-    // A port item whose rate the table does not name is refused, never read as 115200; the
-    // settings stay as they were. An item without a rate takes the table's fallback.
-    void unnamedPortRateIsRefused()
+    // A field that does not read takes the fallback the format gives it, and the element it
+    // stands in is read with the rest of the group: the serial line beside it is read too. What
+    // was read writes back and reads again as itself.
+    void unreadableFieldsTakeTheirFallbacks_data()
     {
-        Vtl15Cpd media = sampleMedia();
-        QDomDocument document;
-        QVERIFY(document.setContent(Vtl15Csxpd(&media, nullptr).serialize()));
-        QDomElement item =
-            document.documentElement().firstChildElement("SerialPort").firstChildElement("Item");
-        item.setAttribute("BaudRate", "invalid baud rate: 921600");
-        Vtl15Cpd read = otherMedia();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid baud rate:"));
-        QVERIFY(Vtl15Csxpd(&read, nullptr).deserialize(document.toByteArray()) != Status_Ok);
-        compareMedia(read, otherMedia());
+        QTest::addColumn<QByteArray>("parts");
+        QTest::addColumn<QList<Vtl15CpdSerialPortItem>>("ports");
+        QTest::addColumn<QList<Vtl15CpdGprsItem>>("gprs");
+        const QByteArray serial = "<Serial active=\"TRUE\"/>";
+        const QByteArray noGprs = "<Gprs/>";
+        const QByteArray noPorts = "<SerialPort/>";
+        const Vtl15CpdSerialPortItem com4("COM4", QSP::Baud1200, QSP::NoParity, QSP::NoFlowControl,
+                                          QSP::OneStop);
+        const QByteArray com4Item = "<Item PortName=\"COM4\" BaudRate=\"QSerialPort::Baud1200\"/>";
 
-        item.removeAttribute("BaudRate");
-        QCOMPARE(Vtl15Csxpd(&read, nullptr).deserialize(document.toByteArray()), Status_Ok);
-        QCOMPARE(read.serialPort().item(0).baudRate(), QSP::Baud115200);
+        QTest::newRow("port rate the table does not name: 115200")
+            << serial + noGprs
+                + "<SerialPort><Item PortName=\"COM3\" BaudRate=\"invalid baud rate: 921600\""
+                  " Parity=\"QSerialPort::OddParity\"/>"
+                + com4Item + "</SerialPort>"
+            << QList<Vtl15CpdSerialPortItem>{Vtl15CpdSerialPortItem(
+                                                 "COM3", QSP::Baud115200, QSP::OddParity,
+                                                 QSP::NoFlowControl, QSP::OneStop),
+                                             com4}
+            << QList<Vtl15CpdGprsItem>();
+        QTest::newRow("GPRS port beyond 32 bits: 0")
+            << serial
+                + "<Gprs><Item IpAddress=\"10.0.0.1\" Port=\"4294967296\" Name=\"a\""
+                  " Active=\"TRUE\"/><Item IpAddress=\"10.0.0.2\" Port=\"502\"/></Gprs>"
+                + noPorts
+            << QList<Vtl15CpdSerialPortItem>()
+            << QList<Vtl15CpdGprsItem>{Vtl15CpdGprsItem("10.0.0.1", 0, "a", true),
+                                       Vtl15CpdGprsItem("10.0.0.2", 502, QString(), false)};
+        QTest::newRow("GPRS port signed: 0")
+            << serial + "<Gprs><Item IpAddress=\"10.0.0.1\" Port=\"-1\"/></Gprs>" + noPorts
+            << QList<Vtl15CpdSerialPortItem>()
+            << QList<Vtl15CpdGprsItem>{Vtl15CpdGprsItem("10.0.0.1", 0, QString(), false)};
+        // The writer cannot carry a control character: the name is read as the file can carry
+        // it, so the two items are one port (the later one's settings) on every load, not two
+        // that merge at the next.
+        QTest::newRow("control character in a port name")
+            << serial + noGprs
+                + "<SerialPort><Item PortName=\"COM4&#1;\" BaudRate=\"QSerialPort::Baud9600\"/>"
+                + com4Item + "<Item PortName=\"CO&#x1f;M5\"/></SerialPort>"
+            << QList<Vtl15CpdSerialPortItem>{com4,
+                                             Vtl15CpdSerialPortItem(
+                                                 "COM5", QSP::Baud115200, QSP::NoParity,
+                                                 QSP::NoFlowControl, QSP::OneStop)}
+            << QList<Vtl15CpdGprsItem>();
+    }
+
+    void unreadableFieldsTakeTheirFallbacks()
+    {
+        QFETCH(QByteArray, parts);
+        QFETCH(QList<Vtl15CpdSerialPortItem>, ports);
+        QFETCH(QList<Vtl15CpdGprsItem>, gprs);
+        Vtl15Cpd media = otherMedia();
+        QCOMPARE(Vtl15Csxpd(&media, nullptr).deserialize(mediaText(parts)), Status_Ok);
+        QVERIFY(media.serialPort().items() == ports);
+        QVERIFY(media.gprs().items() == gprs);
+        QCOMPARE(media.serial().isActive(), true);
+
+        const QByteArray written = Vtl15Csxpd(&media, nullptr).serialize();
+        Vtl15Cpd again = otherMedia();
+        QCOMPARE(Vtl15Csxpd(&again, nullptr).deserialize(written), Status_Ok);
+        compareMedia(again, media);
+        QCOMPARE(Vtl15Csxpd(&again, nullptr).serialize(), written);
     }
 
     void serialListsAreRead_data()
@@ -283,10 +333,6 @@ private slots:
         QTest::newRow("empty") << QByteArray() << int(Status_ReadError);
         QTest::newRow("other root")
             << QByteArray("<LiveMode><WiFi/></LiveMode>") << int(Status_ReadError);
-        // A port wider than the model's 32 bits: refused, not cut; the parts read before it too.
-        QTest::newRow("port beyond 32 bits")
-            << mediaText("<Serial active=\"TRUE\"/><Gprs><Item Port=\"4294967296\"/></Gprs>")
-            << int(Status_ArgumentInvalid);
     }
 
     void refusedInputChangesNothing()

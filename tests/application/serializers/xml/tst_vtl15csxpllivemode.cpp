@@ -298,6 +298,7 @@ private slots:
         QTest::newRow("400 is kept at 359") << "angle=\"400\"" << 359u;
         QTest::newRow("negative reads as 0") << "angle=\"-5\"" << 0u;
         QTest::newRow("text reads as 0") << "angle=\"abc\"" << 0u;
+        QTest::newRow("beyond 32 bits reads as 0") << "angle=\"4294967296\"" << 0u;
         QTest::newRow("absent reads as 0") << "" << 0u;
     }
 
@@ -326,9 +327,6 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("not XML") << QByteArray("<LiveMode><Phasor>") << int(Status_ReadError);
         QTest::newRow("other root") << QByteArray("<Media/>") << int(Status_ReadError);
-        QTest::newRow("angle beyond 32 bits")
-            << replacedIn("PhasorUser", 0, "<PhasorUser angle=\"4294967296\"/>")
-            << int(Status_ArgumentInvalid);
     }
 
     void refusedInputChangesNothing()

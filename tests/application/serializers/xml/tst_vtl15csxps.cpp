@@ -1,7 +1,8 @@
 // ctest-variants: dst de_DE
 // The analyzer configuration file: its layout, a full round trip of a settings document, the
-// files that must be refused without touching the document, and the damaged parts that keep
-// their values while the rest of the file is read.
+// files that must be refused without touching the document, the damaged parts that keep their
+// values while the rest of the file is read, and the values that do not read, which take their
+// fallbacks.
 
 #include "VtlTest.h"
 
@@ -204,15 +205,12 @@ enum class Spoil {
     OtherRoot,
     LaterVersion,
     LaterMinorVersion,
-    UnreadableVersion,
     ThreePoints,
     FivePoints,
     NestedMemory,
     NoGeneral,
     NoAnalyzer,
     UnknownAnalyzer,
-    WideThreshold,
-    WideIndex,
     RepeatedAggregateMeasure,
     RepeatedEventMeasure,
     RepeatedTransducer,
@@ -246,9 +244,6 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
     case Spoil::LaterMinorVersion:
         root.setAttribute(QStringLiteral("version"), QStringLiteral("3.10"));
         break;
-    case Spoil::UnreadableVersion:
-        root.setAttribute(QStringLiteral("version"), QStringLiteral("three"));
-        break;
     case Spoil::ThreePoints: root.removeChild(lastPoint); break;
     case Spoil::FivePoints: root.appendChild(lastPoint.cloneNode(true)); break;
     case Spoil::NestedMemory:
@@ -264,13 +259,6 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
     case Spoil::UnknownAnalyzer:
         lastPoint.firstChildElement(QStringLiteral("General"))
             .setAttribute(QStringLiteral("analyzer"), QStringLiteral("OQT-R99"));
-        break;
-    case Spoil::WideThreshold:
-        root.firstChildElement(QStringLiteral("Gps"))
-            .setAttribute(QStringLiteral("resynchronisationThreshold"), QStringLiteral("65537"));
-        break;
-    case Spoil::WideIndex:
-        lastPoint.setAttribute(QStringLiteral("index"), QStringLiteral("4294967299"));
         break;
     case Spoil::RepeatedAggregateMeasure: {
         QDomElement aggregate = lastPoint.firstChildElement(QStringLiteral("Aggregate"));
@@ -324,8 +312,8 @@ private slots:
     void refusedFiles();
     void damagedPartsKeepTheirValues_data();
     void damagedPartsKeepTheirValues();
-    void numbersThatDoNotFit_data();
-    void numbersThatDoNotFit();
+    void valuesThatDoNotReadTakeTheirFallbacks_data();
+    void valuesThatDoNotReadTakeTheirFallbacks();
     void acceptedVariants();
     void pointsFollowElementOrder();
     void powerDirectionFallback();
@@ -489,11 +477,8 @@ void TstVtl15Csxps::refusedFiles_data()
     QTest::newRow("empty") << Spoil::Empty << int(Status_ReadError);
     QTest::newRow("truncated") << Spoil::Truncated << int(Status_ReadError);
     QTest::newRow("other root") << Spoil::OtherRoot << int(Status_ReadError);
-    QTest::newRow("version unreadable") << Spoil::UnreadableVersion << int(Status_NotSupported);
     QTest::newRow("no analyzer") << Spoil::NoAnalyzer << int(Status_NotFound);
     QTest::newRow("model not installed") << Spoil::UnknownAnalyzer << int(Status_NotFound);
-    QTest::newRow("threshold 65537") << Spoil::WideThreshold << int(Status_ArgumentInvalid);
-    QTest::newRow("index beyond 32 bits") << Spoil::WideIndex << int(Status_ArgumentInvalid);
     QTest::newRow("document type") << Spoil::DocumentType << int(Status_ReadError);
 }
 
@@ -595,79 +580,124 @@ void TstVtl15Csxps::damagedPartsKeepTheirValues()
     QCOMPARE(partOf(after, read), partOf(m_validFile, read));
 }
 
-void TstVtl15Csxps::numbersThatDoNotFit_data()
+// A value that does not read takes the fallback its text form gives (a number that cannot be read
+// is 0, an item of a list too) and the file is read with it, every other value as written; the
+// GPS threshold keeps the low 16 bits of what it reads, and a version text that is no number
+// reads as the program's own.
+void TstVtl15Csxps::valuesThatDoNotReadTakeTheirFallbacks_data()
 {
-    // The element by its path from the root (first match at each step), its attribute, the text.
+    // The element by its path from the root (first match at each step), its attribute, the text
+    // the file holds and the text the document writes back after reading it.
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    const QString zero = QStringLiteral("0.000000000000000000000000e+00");
     QTest::newRow("card size beyond 32 bits") << "Memory"
                                               << "diskSize"
-                                              << "4294967296";
+                                              << "4294967296"
+                                              << "0";
     QTest::newRow("negative card size") << "Memory"
                                         << "diskSize"
-                                        << "-5";
+                                        << "-5"
+                                        << "0";
     QTest::newRow("share with a decimal comma") << "Memory"
                                                 << "size2"
-                                                << "12,5";
+                                                << "12,5" << zero;
     QTest::newRow("factor with a decimal comma") << "Gps"
                                                  << "resynchronisationFactor"
-                                                 << "12,5";
+                                                 << "12,5" << zero;
     QTest::newRow("threshold with a sign") << "Gps"
                                            << "resynchronisationThreshold"
-                                           << "+600";
+                                           << "+600"
+                                           << "0";
+    QTest::newRow("threshold 65537 keeps its low 16 bits") << "Gps"
+                                                           << "resynchronisationThreshold"
+                                                           << "65537"
+                                                           << "1";
     QTest::newRow("primary with a group separator") << "MeasurementPoint/General/VoltageTransducer"
                                                     << "primary"
-                                                    << "15,000";
+                                                    << "15,000" << zero;
     QTest::newRow("minimum current") << "MeasurementPoint/General/MinimumCurrent"
                                      << "value"
-                                     << "0,05";
+                                     << "0,05" << zero;
     QTest::newRow("voltage threshold") << "MeasurementPoint/Event/MTVoltage"
                                        << "thresholdMinL1N"
-                                       << "0,85";
+                                       << "0,85" << zero;
     QTest::newRow("power threshold") << "MeasurementPoint/Event/MTPowerS"
                                      << "thresholdMax"
-                                     << "1 kVA";
-    QTest::newRow("harmonic threshold") << "MeasurementPoint/Event/MTVoltageHarmonics"
-                                        << "threshold"
-                                        << "x,1,2";
+                                     << "1 kVA" << zero;
+    QDomDocument valid;
+    valid.setContent(m_validFile);
+    QStringList harmonics = valid.documentElement()
+                                .firstChildElement("MeasurementPoint")
+                                .firstChildElement("Event")
+                                .firstChildElement("MTVoltageHarmonics")
+                                .attribute("threshold")
+                                .split(QLatin1Char(','));
+    QVERIFY(harmonics.size() > 2);
+    QStringList damagedHarmonics = harmonics;
+    damagedHarmonics[1] = QStringLiteral("x");
+    harmonics[1] = zero;
+    QTest::newRow("harmonic threshold item")
+        << "MeasurementPoint/Event/MTVoltageHarmonics"
+        << "threshold" << damagedHarmonics.join(',') << harmonics.join(',');
     QTest::newRow("hysteresis") << "MeasurementPoint/Additional"
                                 << "hysteresis"
-                                << "2,5";
+                                << "2,5" << zero;
     QTest::newRow("event period") << "MeasurementPoint/EventPeriod/DTRms"
                                   << "time"
-                                  << "1,5";
-    QTest::newRow("point index") << "MeasurementPoint"
-                                 << "index"
-                                 << "-1";
+                                  << "1,5" << zero;
+    // The index chooses no point and is written from the point's place.
+    QTest::newRow("point index signed") << "MeasurementPoint"
+                                        << "index"
+                                        << "-1"
+                                        << "0";
+    QTest::newRow("point index beyond 32 bits") << "MeasurementPoint"
+                                                << "index"
+                                                << "4294967299"
+                                                << "0";
+    QTest::newRow("version that is no number") << QString() << "version"
+                                               << "three"
+                                               << "3.0";
 }
 
-void TstVtl15Csxps::numbersThatDoNotFit()
+void TstVtl15Csxps::valuesThatDoNotReadTakeTheirFallbacks()
 {
     QFETCH(QString, path);
     QFETCH(QString, attribute);
     QFETCH(QString, text);
+    QFETCH(QString, written);
 
     const FakeModels models(true, true);
+    const auto elementAt = [&path](QDomDocument& parsed) {
+        QDomElement element = parsed.documentElement();
+        for (const QString& tag : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            element = element.firstChildElement(tag);
+        return element;
+    };
     QDomDocument parsed;
     parsed.setContent(m_validFile);
-    QDomElement element = parsed.documentElement();
-    for (const QString& tag : path.split(QLatin1Char('/')))
-        element = element.firstChildElement(tag);
+    QDomElement element = elementAt(parsed);
     QVERIFY(element.hasAttribute(attribute));
     element.setAttribute(attribute, text);
+    QDomDocument expected;
+    expected.setContent(m_validFile);
+    elementAt(expected).setAttribute(attribute, written);
 
     Vtl15Cps target;
     useModel(target, models);
     target.gps().setResynchronisationThreshold(7);
-    const QByteArray before = writeFile(target, models);
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(QStringLiteral("^value out of range: \"%1\" \"%2\" status:")
-                               .arg(attribute, QRegularExpression::escape(text))));
-    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)),
-             Status_ArgumentInvalid);
-    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    const QByteArray after = writeFile(target, models);
+    const QStringList parts{"Memory",
+                            "Gps",
+                            "MeasurementPoint[0]",
+                            "MeasurementPoint[1]",
+                            "MeasurementPoint[2]",
+                            "MeasurementPoint[3]"};
+    for (const QString& part : parts)
+        QCOMPARE(partOf(after, part), partOf(expected.toByteArray(1), part));
 }
 
 void TstVtl15Csxps::acceptedVariants()

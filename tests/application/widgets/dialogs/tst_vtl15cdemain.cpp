@@ -1,4 +1,5 @@
 // ctest-labels: gui
+#include "SmallVolume.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -247,6 +248,50 @@ private slots:
         Vtl15CagRegisteredDevices stored;
         QCOMPARE(stored.loadFrom(writableRegisteredAnalyzersFile()), Status_Ok);
         QVERIFY(!stored.device(0).remind());
+    }
+
+    // A confirmation whose list meets a full volume (a memory volume filled first) tells the
+    // user once and leaves the file written before as it was, byte for byte.
+    void fullVolumeKeepsTheEarlierList()
+    {
+        VtlTest::SmallVolume volume(256);
+        if (!volume.isMounted())
+            QSKIP("no volume of its own could be mounted (mounting a tmpfs needs root)");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", volume.filePath(QStringLiteral("config")).toUtf8());
+        registerOnly({analyzer(QStringLiteral("PA0001"), OutOfDate, true)});
+        const QString path = writableRegisteredAnalyzersFile();
+        QCOMPARE(Vtl15CagRegisteredDevices::instance()->save(), Status_Ok);
+        QByteArray earlier;
+        QCOMPARE(readFile(earlier, path), Status_Ok);
+        QVERIFY(volume.fill(0));
+
+        AskedMessages messages;
+        Vtl15IdgMessages::setInstalled(&messages);
+        Vtl15CdeMain dialog;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            Vtl15CdeOutOfDate* page = dialog.outOfDatePage();
+            auto* toggle = qobject_cast<Vtl15CwgBoolean*>(page->table()->cellWidget(0, 4));
+            QVERIFY(toggle);
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^unable to save registered analyzers"));
+            QTest::mouseClick(page->findChild<QToolButton*>("toolButton"), Qt::LeftButton);
+            stayedOpen = dialog.isVisible();
+            dialog.reject();
+        });
+        dialog.exec();
+        Vtl15IdgMessages::setInstalled(nullptr);
+        QByteArray after;
+        const Status read = readFile(after, path);
+        const QStringList left = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QVERIFY(stayedOpen);
+        QCOMPARE(messages.ids, QList<int>{Message_RegisteredAnalyzersNotSaved});
+        QCOMPARE(read, Status_Ok);
+        QCOMPARE(after, earlier);
+        QCOMPARE(left, QStringList{QStringLiteral("analyzers.sdb")});
     }
 };
 

@@ -529,6 +529,19 @@ private slots:
                              QRegularExpression(QStringLiteral("^event marks not stored")));
         QVERIFY(!window.save(false));
         QCOMPARE(entryOf(file, eventR1EntryName()), earlier);
+        // The user is told once, the file named.
+        QList<QWidget*> told;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("analysisNotSavedMessage"))
+                told << widget;
+        }
+        QCOMPARE(told.size(), 1);
+        QTRY_VERIFY(told.first()->isVisible());
+        auto* text = told.first()->findChild<QTextEdit*>();
+        QVERIFY(text);
+        QVERIFY2(text->toPlainText().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(text->toPlainText()));
+        told.first()->close();
     }
 
     void savingACopy_data()

@@ -8,6 +8,7 @@
 #include "NormTracker.h"
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
+#include "SmallVolume.h"
 #include "TypeValue.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
@@ -305,6 +306,38 @@ private slots:
         m_window->slotSave();
         QVERIFY(m_links.questions.isEmpty());
         QVERIFY(storedFullscreen(target));
+    }
+
+    // A save that meets a full volume (a memory volume filled first) is told once and leaves the
+    // file written before as it was, byte for byte; the window stays open with the edit.
+    void fullVolumeKeepsTheEarlierFile()
+    {
+        VtlTest::SmallVolume volume(1024);
+        if (!volume.isMounted())
+            QSKIP("no volume of its own could be mounted (mounting a tmpfs needs root)");
+        const QString path = volume.filePath(QStringLiteral("DefaultUser.config"));
+        m_links.files[FileDialogType_SaveConfiguration] = path;
+        m_window->slotSaveAs();
+        QVERIFY(m_links.questions.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray earlier = file.readAll();
+        file.close();
+        QVERIFY(earlier.contains("<VantrelConfiguration>"));
+        QVERIFY(volume.fill(0));
+
+        editFullscreen();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't save user settings"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^couldn't save the program configuration"));
+        m_window->slotSave();
+        QCOMPARE(m_links.questions, QList<int>{Message_OperationError});
+        QVERIFY(m_window->isVisible());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        file.close();
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList({"DefaultUser*"}, QDir::Files),
+                 QStringList{QStringLiteral("DefaultUser.config")});
     }
 
     // The media page's Wi-Fi switch, the listed port and a baud rate reach the media presenter
