@@ -40,6 +40,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
@@ -218,6 +219,8 @@ QString textOf(const QWidget* widget)
         return box->title();
     if (auto* button = dynamic_cast<const Vtl::HtmlPushButton*>(widget))
         return button->text();
+    if (auto* bar = qobject_cast<const QProgressBar*>(widget))
+        return bar->isTextVisible() ? bar->text() : QString();
     return QString();
 }
 
@@ -231,7 +234,7 @@ class TstScreenLooks : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
-    // Every shown label and group title of the screen against the background under it.
+    // Every shown label, group title and bar text of the screen against the background under it.
     void checkTexts(QWidget* screen)
     {
         QMdiSubWindow* sub = ui().subWindowOf(screen);
@@ -272,7 +275,10 @@ class TstScreenLooks : public QObject
             if (auto* box = qobject_cast<QGroupBox*>(widget))
                 area.setHeight(box->fontMetrics().height());
             const QColor background = commonestColour(picture, area);
-            const QColor foreground = widget->palette().color(widget->foregroundRole());
+            // A bar writes its percentage in the text colour, over its empty part.
+            const QColor foreground = qobject_cast<QProgressBar*>(widget)
+                ? widget->palette().color(QPalette::Text)
+                : widget->palette().color(widget->foregroundRole());
             const double ratio = contrast(foreground, background);
             ++checked;
             if (ratio < kMinimumContrast)
