@@ -6572,7 +6572,7 @@ Settings</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above are fully configurable only if you are connected to a real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Note: 
 Some functions of the simulators are much simplified. 

@@ -6572,7 +6572,7 @@ instellingen</translation>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above are fully configurable only if you are connected to a real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>Opmerking: 
 Sommige functies worden in simulators sterk vereenvoudigd weergegeven. 

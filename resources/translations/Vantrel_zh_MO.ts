@@ -6572,7 +6572,7 @@ Settings</source>
     <message>
         <source>Note: 
 Some functions in simulators are presented in considerable simplifications. 
-Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+The check boxes above are fully configurable only if you are connected to a real power quality analyzer. 
 In simulator mode measurement points will be downloaded all together.</source>
         <translation>注意: 
 模擬器中的部分功能作了較大簡化。

@@ -84,7 +84,7 @@ QString statusOkTemplate()
                                          "@TAG_1@ @TEXT4@ @TAG_2@</span></p>")
                               .arg(QLatin1String(kHighlightColour))
                         + row.arg(QStringLiteral("@TEXT2@@TAG_3@"))
-                        + row.arg(QStringLiteral("@TEXT3@ @TAG_4@")));
+                        + row.arg(QStringLiteral("@TEXT3@@TAG_4@")));
 }
 
 QString fillPlaceholders(const QString& html,

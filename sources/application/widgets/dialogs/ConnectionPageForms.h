@@ -21,8 +21,8 @@ QString deviceLockedTemplate();
 // The establishment-progress page: one cell "@TEXT1@".
 QString establishmentProgressTemplate();
 // The status-OK page: the heading "@TEXT1@", then "@TAG_1@ @TEXT4@ @TAG_2@" (name, "S/N:",
-// serial), "@TEXT2@@TAG_3@" (firmware) and "@TEXT3@ @TAG_4@" (hardware). Blanks are kept as
-// written.
+// serial), "@TEXT2@@TAG_3@" (firmware) and "@TEXT3@@TAG_4@" (hardware): the two version labels
+// end in their own blank, so the template adds none.
 QString statusOkTemplate();
 
 // The template with each placeholder of the list replaced by its text in one pass, so that a

@@ -174,6 +174,9 @@ private slots:
         QVERIFY(connectThroughMainWindow({chooseRow(kSimulatorSerial), acceptSummary(&summary)}));
         QCOMPARE(present().medium().serial(), kSimulatorSerial);
         QVERIFY2(summary.contains(QStringLiteral("S/N: ") + kSimulatorSerial), qPrintable(summary));
+        // One blank between each label and its value, as the firmware line has it.
+        QVERIFY2(summary.contains(QStringLiteral("\nHardware version: HWg")), qPrintable(summary));
+        QVERIFY2(!summary.contains(QStringLiteral(":  ")), qPrintable(summary));
         QVERIFY(controlWindowShowing(kSimulatorSerial).contains(kSimulatorSerial));
         QCOMPARE(messages.asked(), QList<int>());
         disconnectThroughMainWindow();
