@@ -1,7 +1,6 @@
 #include "Vtl15CwsAnalysis.h"
 
 #include "DataMode.h"
-#include "LogToFile.h"
 #include "ModelFacts.h"
 #include "NormFilesMessage.h"
 #include "ScreensLogging.h"
@@ -351,11 +350,9 @@ void Vtl15CwsAnalysis::slotUpdateWindowTitle()
     // four are empty.
     QStringList parts{QString(), QString(), QString(), QString()};
     if (m_page == Page_Timeline && m_timelineSelector) {
-        LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
         if (m_timelineSelector->path() != Vtl15CefTemporaryFilename::dumpFilePath())
             parts[1] = m_timelineSelector->path();
     } else if (m_page == Page_Analysis && m_analysis) {
-        LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
         parts = analysisTitleParts();
     }
     QString title = tr("Analysis %1[%2] %3 %4").arg(parts[0], parts[1], parts[2], parts[3]);

@@ -14,6 +14,7 @@
 // the temporary analysis archive, whose entries read back and which the analysis window then
 // opens; a file the importer refuses shows its message and closes the screen.
 #include "ArchiveEntryNames.h"
+#include "LogToFile.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
@@ -142,6 +143,21 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The lines of the program's log file that name a function and tell nothing else (the import's
+// trace lines carry their source line, "l:" and its number, before the function).
+QStringList bareFunctionLines()
+{
+    static const QRegularExpression bare(
+        QStringLiteral("^ID:\\d+ \\S+ \\S+ (?!l:\\d)(?:[\\w:<>*&]+ )*\\w+(?:::\\w+)+\\([^)]*\\)"
+                       "(?: const)?$"));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(readFile(LogToFile::logFilePath())).split('\n')) {
+        if (bare.match(line.trimmed()).hasMatch())
+            lines << line;
+    }
+    return lines;
+}
+
 } // namespace
 
 class TstVtl15CwsAnalysis : public QObject
@@ -255,6 +271,7 @@ private slots:
         QVERIFY2(!screen->windowTitle().endsWith(QLatin1Char(' ')),
                  qPrintable(screen->windowTitle()));
         QVERIFY(!screen->windowTitle().endsWith("*"));
+        QCOMPARE(bareFunctionLines(), QStringList());
         // While a report is being made the screen stays open without a question.
         Vtl15IwvPreview* measurements = analysis->form().wvMeasurementsPreview;
         emit measurements->signalReportPlotGenerate(true);
