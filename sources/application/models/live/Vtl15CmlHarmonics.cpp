@@ -99,13 +99,25 @@ Vtl15CmlHarmonics::Vtl15CmlHarmonics(const Vtl15CplHarmonics* presentation)
     if (m_presentation != nullptr)
         connect(m_presentation, SIGNAL(signalConfigChanged()), this, SLOT(slotReset()));
     updateRows();
+    m_announcedColumns = columnCount();
 }
 
 void Vtl15CmlHarmonics::slotReset()
 {
     beginResetModel();
     updateRows();
+    m_announcedColumns = columnCount();
     endResetModel();
+}
+
+void Vtl15CmlHarmonics::slotValuesChanged()
+{
+    if (columnCount() != m_announcedColumns) {
+        slotReset();
+        return;
+    }
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_announcedColumns - 1));
 }
 
 void Vtl15CmlHarmonics::updateRows()

@@ -11,7 +11,8 @@ class Vtl15CplHarmonics;
 // and Q, then cos(phi), the angle between U and I and, where the analyzer gives them, the phase
 // angles of U and I), the unit column, DC and the orders 1 to 50. It keeps no values: every
 // request reads the shown wire's data and settings from the presentation model and formats them;
-// a configuration change of the presentation model resets the table. GUI thread.
+// a configuration change of the presentation model resets the table, and so do new values that
+// bring another number of orders. GUI thread.
 class Vtl15CmlHarmonics : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
 
 public slots:
     void slotReset();
+    // New values of the presentation model: shown in place, or as a reset when their number of
+    // orders differs from the one the views were last told.
+    void slotValuesChanged();
 
 private:
     void updateRows();
@@ -39,6 +43,8 @@ private:
     QVector<float> rowValues(int measureType) const;
 
     QByteArray m_rows;
+    // The column count at the last reset: what the views know.
+    int m_announcedColumns = 0;
     bool m_phaseAngles = true;
     const Vtl15CplHarmonics* m_presentation = nullptr;
 };

@@ -22,6 +22,11 @@ Vtl15CmlHarmonicsThd::Vtl15CmlHarmonicsThd(const Vtl15CplHarmonics* presentation
         connect(m_presentation, SIGNAL(signalConfigChanged()), this, SLOT(slotReset()));
 }
 
+void Vtl15CmlHarmonicsThd::slotValuesChanged()
+{
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void Vtl15CmlHarmonicsThd::slotReset()
 {
     beginResetModel();

@@ -19,12 +19,24 @@ Vtl15CmlInterharmonics::Vtl15CmlInterharmonics(const Vtl15CplInterharmonics* pre
 {
     if (m_presentation != nullptr)
         connect(m_presentation, SIGNAL(signalConfigChanged()), this, SLOT(slotReset()));
+    m_announcedColumns = columnCount();
 }
 
 void Vtl15CmlInterharmonics::slotReset()
 {
     beginResetModel();
+    m_announcedColumns = columnCount();
     endResetModel();
+}
+
+void Vtl15CmlInterharmonics::slotValuesChanged()
+{
+    if (columnCount() != m_announcedColumns) {
+        slotReset();
+        return;
+    }
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, m_announcedColumns - 1));
 }
 
 bool Vtl15CmlInterharmonics::isVisible(int index) const

@@ -21,6 +21,11 @@ Vtl15CmlInterharmonicsTid::Vtl15CmlInterharmonicsTid(const Vtl15CplInterharmonic
         connect(m_presentation, SIGNAL(signalConfigChanged()), this, SLOT(slotReset()));
 }
 
+void Vtl15CmlInterharmonicsTid::slotValuesChanged()
+{
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void Vtl15CmlInterharmonicsTid::slotReset()
 {
     beginResetModel();

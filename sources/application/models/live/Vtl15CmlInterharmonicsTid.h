@@ -26,6 +26,8 @@ public:
 
 public slots:
     void slotReset();
+    // New values of the presentation model: every cell shown again.
+    void slotValuesChanged();
 
 private:
     bool isVisible(int index) const;

@@ -47,6 +47,13 @@ void Vtl15CwpTableHarmonics::holdFirstHarmonic(bool hold)
         m_ui.table_harmonics->setFrozenColumnCount(hold ? kHeldFrozenColumns : kFrozenColumns);
 }
 
+void Vtl15CwpTableHarmonics::showValues()
+{
+    m_thdModel.slotValuesChanged();
+    m_harmonicsModel.slotValuesChanged();
+    update();
+}
+
 void Vtl15CwpTableHarmonics::retranslate()
 {
     m_ui.retranslateUi(this);

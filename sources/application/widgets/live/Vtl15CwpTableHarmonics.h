@@ -28,6 +28,8 @@ public:
     // Three frozen columns when held, else one.
     void holdFirstHarmonic(bool hold);
     void retranslate() override;
+    // Shows the presentation's new values: the orders they bring and the cells.
+    void showValues();
 
     QTableView* factorTable() const { return m_ui.table_factor; }
     Vtl15CwtFreezeTableWidget* harmonicsTable() const { return m_ui.table_harmonics; }

@@ -32,6 +32,13 @@ void Vtl15CwpTableInterharmonics::initializeModels()
     keepSummaryTableWhole(m_ui.table_factor, m_ui.splitter);
 }
 
+void Vtl15CwpTableInterharmonics::showValues()
+{
+    m_tidModel.slotValuesChanged();
+    m_interharmonicsModel.slotValuesChanged();
+    update();
+}
+
 void Vtl15CwpTableInterharmonics::retranslate()
 {
     m_ui.retranslateUi(this);

@@ -22,6 +22,8 @@ public:
     ~Vtl15CwpTableInterharmonics() override;
 
     void retranslate() override;
+    // Shows the presentation's new values: the orders they bring and the cells.
+    void showValues();
 
     QTableView* factorTable() const { return m_ui.table_factor; }
     Vtl15CwtFreezeTableWidget* interharmonicsTable() const { return m_ui.table_interharmonics; }

@@ -132,7 +132,7 @@ void Vtl15CwvHarmonics::updateAppearance()
 {
     if (liveSeriesDiffer(seriesList(), m_series))
         updateGraphs();
-    m_ui.tables->update();
+    m_ui.tables->showValues();
     const bool limitsOffered =
         Vtl15CalHarmonics::unit() == 1 && Vtl15CalHarmonics::tableMode() == 0;
     m_voltageLimits->setEnabled(limitsOffered);

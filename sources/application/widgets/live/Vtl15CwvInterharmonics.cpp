@@ -85,7 +85,7 @@ void Vtl15CwvInterharmonics::updateAppearance()
 {
     if (liveSeriesDiffer(seriesList(), m_series))
         updateGraphs();
-    m_ui.tables->update();
+    m_ui.tables->showValues();
     if (m_ui.plot->graph()) {
         const Vtl15CplInterharmonicsUser& first =
             Vtl15CagPresenterLiveMode::instance()->liveMode()->interharmonics().user(Wire_L1);

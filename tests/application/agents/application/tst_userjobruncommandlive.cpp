@@ -13,18 +13,23 @@
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CwpTableHarmonics.h"
+#include "Vtl15CwpTableInterharmonics.h"
 #include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvHarmonics.h"
+#include "Vtl15CwvInterharmonics.h"
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwwHarmonics.h"
+#include "Vtl15CwwInterharmonics.h"
 #include "Vtl15CwwMeasurements.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 
 #include <cmath>
 #include <memory>
@@ -125,6 +130,53 @@ private slots:
             QVERIFY2(near(table->data(cell).toString(), Signal::currentKFactor(phases.at(i))),
                      qPrintable(table->data(cell).toString()));
         }
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The harmonics and interharmonics tables, and the THD and TID tables beside them, show the
+    // values the plot above them has, from the poll that brought them: each poll's values reach
+    // the tables' views, not only the plot.
+    void tablesShowWhatThePlotHas_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("harmonics") << int(Vtl15CwsLiveMode::Tab_Harmonics);
+        QTest::newRow("interharmonics") << int(Vtl15CwsLiveMode::Tab_Interharmonics);
+    }
+    void tablesShowWhatThePlotHas()
+    {
+        QFETCH(int, tab);
+        VtlTest::MessageAnswers messages;
+        Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
+        QVERIFY(screen);
+        screen->tabWidget()->setCurrentIndex(tab);
+        QTableView* table = nullptr;
+        QAbstractItemModel* orders = nullptr;
+        QAbstractItemModel* factors = nullptr;
+        if (tab == Vtl15CwsLiveMode::Tab_Harmonics) {
+            auto* widget = qobject_cast<Vtl15CwwHarmonics*>(screen->tabWidgetAt(tab));
+            QVERIFY(widget && widget->view());
+            table = widget->view()->tables()->harmonicsTable();
+            orders = widget->view()->tables()->harmonicsModel();
+            factors = widget->view()->tables()->thdModel();
+        } else {
+            auto* widget = qobject_cast<Vtl15CwwInterharmonics*>(screen->tabWidgetAt(tab));
+            QVERIFY(widget && widget->view());
+            table = widget->view()->tables()->interharmonicsTable();
+            orders = widget->view()->tables()->interharmonicsModel();
+            factors = widget->view()->tables()->tidModel();
+        }
+        // The unit column and the orders from DC on: the values have come.
+        QTRY_VERIFY_WITH_TIMEOUT(orders->columnCount() > 2, kPollsMs);
+        QTRY_COMPARE_WITH_TIMEOUT(table->horizontalHeader()->count(), orders->columnCount(),
+                                  kPollsMs);
+        QCOMPARE(table->verticalHeader()->count(), orders->rowCount());
+        // A view shows what its model tells it of: two more polls reach both tables.
+        for (QAbstractItemModel* model : {orders, factors}) {
+            QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+            QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+            QTRY_VERIFY_WITH_TIMEOUT(changed.count() + reset.count() >= 2, kPollsMs);
+        }
+        VtlTest::screenshot(QStringLiteral("runcommand-live-tables-%1").arg(tab));
         QCOMPARE(messages.asked(), QList<int>());
     }
 };
