@@ -53,64 +53,33 @@ Status Vtl15IctR26SerialUsb::createDeviceList(QStringList& ports)
     return portNames(ports);
 }
 
-Status Vtl15IctR26SerialUsb::openPrivate(const QString& port)
-{
-    if (m_port) {
-        qWarning() << "Device already connected";
-        return Status_Busy;
-    }
-    m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(port);
-    m_port->setBaudRate(kBaudRate, QSerialPort::AllDirections);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setParity(QSerialPort::EvenParity);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setFlowControl(QSerialPort::NoFlowControl);
-    if (!m_port->open(QIODevice::ReadWrite)) {
-        m_port.reset();
-        qWarning() << "Failure to open device:" << port;
-        return Status_IOError;
-    }
-    return Status_Ok;
-}
-
-Status Vtl15IctR26SerialUsb::checkPort() const
-{
-    if (!m_port)
-        return Status_NoResources;
-    if (!m_port->isOpen())
-        return Status_NotReady;
-    return Status_Ok;
-}
-
 Status Vtl15IctR26SerialUsb::openPrivatePost(const QVariant& access)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
 
     return r26OpenSession(*this, access);
 }
 
 Status Vtl15IctR26SerialUsb::closePrivate(bool lost)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
     if (!lost) {
         Vtl15CtcR26ConnectionEnd logout;
         exchangeWithRepeats(logout, false);
     }
-    m_port->close();
-    m_port.reset();
+    releasePort();
     return Status_Ok;
 }
 
 Status Vtl15IctR26SerialUsb::checkConnectionState()
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
     return processTelegram(&m_version, false);
 }
 
@@ -251,19 +220,19 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
 
 Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
-    m_port->readAll();
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
+    port()->readAll();
 
     QByteArray remaining = bytes;
     int emptyWrites = 0;
     while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = m_port->write(remaining);
+        const qint64 written = port()->write(remaining);
         if (written < 0) {
             const int error = errno;
             qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning() << "ErrorString" << port()->errorString();
             qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
                                         .arg(written)
                                         .arg(error)
@@ -284,30 +253,23 @@ Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
     }
     // The bytes the port still holds have to leave; the outcome of this wait is not used, a lost
     // request shows as a missing answer.
-    if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
-        m_port->waitForBytesWritten(kWriteTimeoutMs);
+    if (port()->bytesAvailable() == 0 && port()->bytesToWrite() > 0)
+        port()->waitForBytesWritten(kWriteTimeoutMs);
     return Status_Ok;
-}
-
-bool Vtl15IctR26SerialUsb::waitForAnswerBytes(int milliseconds)
-{
-    if (checkPort() != Status_Ok)
-        return false;
-    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
 Status Vtl15IctR26SerialUsb::readData(QByteArray& bytes)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
     const qint64 capacity = bytes.size();
     QByteArray read(int(capacity), Qt::Uninitialized);
-    const qint64 count = m_port->read(read.data(), capacity);
+    const qint64 count = port()->read(read.data(), capacity);
     if (count < 0) {
         const int error = errno;
         qWarning() << "Failure to read from device";
-        qWarning() << "ErrorString" << m_port->errorString();
+        qWarning() << "ErrorString" << port()->errorString();
         qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
                                     .arg(count)
                                     .arg(error)

@@ -6,10 +6,6 @@
 
 #include <QtCore/QMutex>
 
-#include <memory>
-
-class QSerialPort;
-
 namespace Vtl15 {
 
 class Vtl15ItgR26;
@@ -27,7 +23,6 @@ class Vtl15IctR26SerialUsb : public Vtl15IctSerialUsb
     Q_OBJECT
 
 public:
-    static constexpr qint32 kBaudRate = 921600;
     // Each wait for an answer's bytes.
     static constexpr int kAnswerTimeoutMs = 300;
     // The wait for the request's bytes to leave.
@@ -61,24 +56,18 @@ public:
 
 protected:
     Status createDeviceList(QStringList& ports) override;
-    Status openPrivate(const QString& port) override;
     Status openPrivatePost(const QVariant& access) override;
     Status closePrivate(bool lost) override;
     Status checkConnectionState() override;
     bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
                          ScanRefusal& refusal) override;
 
-    // No port: Status_NoResources; a port not open: Status_NotReady.
-    Status checkPort() const;
     // Drops waiting input, then writes every byte; Status_WriteError when the port refuses or
     // stops taking bytes before all of them left.
     virtual Status writeData(const QByteArray& bytes);
     // Replaces bytes with at most as many as its present size read from the port;
     // Status_ReadError when the port fails.
     virtual Status readData(QByteArray& bytes);
-    // True when answer bytes wait in the port, at once or after a wait of at most milliseconds;
-    // false without an open port.
-    virtual bool waitForAnswerBytes(int milliseconds);
 
     // The exchange with its repeats, without the transport mutex.
     Status exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat);
@@ -86,7 +75,6 @@ protected:
 private:
     Status exchange(Vtl15ItgR26& telegram, bool repeat);
 
-    std::unique_ptr<QSerialPort> m_port;
     QMutex m_mutex;
     Vtl15CtcR26VersionGet m_version;
     int m_answerTimeoutMs = kAnswerTimeoutMs;

@@ -53,46 +53,11 @@ Status Vtl15IctR35SerialUsb::createDeviceList(QStringList& ports)
     return portNames(ports);
 }
 
-void Vtl15IctR35SerialUsb::applySettings(QSerialPort& port)
-{
-    port.setBaudRate(kBaudRate, QSerialPort::AllDirections);
-    port.setDataBits(QSerialPort::Data8);
-    port.setParity(QSerialPort::EvenParity);
-    port.setStopBits(QSerialPort::OneStop);
-    port.setFlowControl(QSerialPort::NoFlowControl);
-}
-
-Status Vtl15IctR35SerialUsb::openPrivate(const QString& port)
-{
-    if (m_port) {
-        qWarning() << "Device already connected";
-        return Status_Busy;
-    }
-    m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(port);
-    applySettings(*m_port);
-    if (!m_port->open(QIODevice::ReadWrite)) {
-        m_port.reset();
-        qWarning() << "Failure to open device:" << port;
-        return Status_IOError;
-    }
-    return Status_Ok;
-}
-
-Status Vtl15IctR35SerialUsb::checkPort() const
-{
-    if (!m_port)
-        return Status_NoResources;
-    if (!m_port->isOpen())
-        return Status_NotReady;
-    return Status_Ok;
-}
-
 Status Vtl15IctR35SerialUsb::openPrivatePost(const QVariant& access)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
 
     // The code itself never reaches the log.
     bool ok = false;
@@ -132,22 +97,21 @@ Status Vtl15IctR35SerialUsb::openPrivatePost(const QVariant& access)
 
 Status Vtl15IctR35SerialUsb::closePrivate(bool lost)
 {
-    if (!m_port)
+    if (!port())
         return Status_NoResources;
     if (!lost) {
         Vtl15CtsR35ConnectionEnd logout;
         exchangeWithRepeats(logout, false);
     }
-    m_port->close();
-    m_port.reset();
+    releasePort();
     return Status_Ok;
 }
 
 Status Vtl15IctR35SerialUsb::checkConnectionState()
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
     return processTelegram(&m_info, false);
 }
 
@@ -284,19 +248,19 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
 
 Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
-    m_port->readAll();
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
+    port()->readAll();
 
     QByteArray remaining = bytes;
     int emptyWrites = 0;
     while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = m_port->write(remaining);
+        const qint64 written = port()->write(remaining);
         if (written < 0) {
             const int error = errno;
             qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning() << "ErrorString" << port()->errorString();
             qWarning() << QStringLiteral("Status: %1. Errno: %2: %3")
                               .arg(written)
                               .arg(error)
@@ -316,31 +280,24 @@ Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
     // The port keeps what the device did not take yet; it has to leave within the wait.
     QElapsedTimer clock;
     clock.start();
-    while (m_port->bytesToWrite() > 0) {
+    while (port()->bytesToWrite() > 0) {
         const qint64 left = m_answerTimeoutMs - clock.elapsed();
-        if (left <= 0 || !m_port->waitForBytesWritten(int(left)))
+        if (left <= 0 || !port()->waitForBytesWritten(int(left)))
             break;
     }
-    if (m_port->bytesToWrite() > 0) {
-        qWarning() << "Failure to write to device: bytes left:" << m_port->bytesToWrite();
+    if (port()->bytesToWrite() > 0) {
+        qWarning() << "Failure to write to device: bytes left:" << port()->bytesToWrite();
         return Status_WriteError;
     }
     return Status_Ok;
 }
 
-bool Vtl15IctR35SerialUsb::waitForAnswerBytes(int milliseconds)
-{
-    if (checkPort() != Status_Ok)
-        return false;
-    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
-}
-
 Status Vtl15IctR35SerialUsb::readData(QByteArray& bytes)
 {
-    const Status port = checkPort();
-    if (port != Status_Ok)
-        return port;
-    bytes = m_port->read(bytes.size());
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
+    bytes = port()->read(bytes.size());
     return Status_Ok;
 }
 

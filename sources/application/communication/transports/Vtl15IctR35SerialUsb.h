@@ -6,10 +6,6 @@
 
 #include <QtCore/QMutex>
 
-#include <memory>
-
-class QSerialPort;
-
 namespace Vtl15 {
 
 class Vtl15ItgR35;
@@ -28,7 +24,6 @@ class Vtl15IctR35SerialUsb : public Vtl15IctSerialUsb
     Q_OBJECT
 
 public:
-    static constexpr qint32 kBaudRate = 921600;
     // Each wait for bytes to leave or to arrive.
     static constexpr int kAnswerTimeoutMs = 1000;
     // Repeats after a bad CRC and after a silent analyzer, counted separately.
@@ -62,25 +57,17 @@ public:
 
 protected:
     Status createDeviceList(QStringList& ports) override;
-    Status openPrivate(const QString& port) override;
     Status openPrivatePost(const QVariant& access) override;
     Status closePrivate(bool lost) override;
     Status checkConnectionState() override;
     bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
                          ScanRefusal& refusal) override;
 
-    // The settings above, applied to the port before it opens; the R57 line keeps no parity.
-    virtual void applySettings(QSerialPort& port);
-    // No port: Status_NoResources; a port not open: Status_NotReady.
-    Status checkPort() const;
     // Drops waiting input, then writes every byte; Status_WriteError when the port refuses or
     // stops taking bytes before all of them left.
     virtual Status writeData(const QByteArray& bytes);
     // Replaces bytes with at most as many as its present size read from the port.
     virtual Status readData(QByteArray& bytes);
-    // True when answer bytes wait in the port, at once or after a wait of at most milliseconds;
-    // false without an open port.
-    virtual bool waitForAnswerBytes(int milliseconds);
 
     // The exchange with its repeats, without the transport mutex.
     Status exchangeWithRepeats(Vtl15ItgR35& telegram, bool repeat);
@@ -89,7 +76,6 @@ private:
     Status exchange(Vtl15ItgR35& telegram, bool repeat);
 
     const QString m_family;
-    std::unique_ptr<QSerialPort> m_port;
     QMutex m_mutex;
     Vtl15CtsR35AnalyzerInfo m_info;
     int m_answerTimeoutMs = kAnswerTimeoutMs;

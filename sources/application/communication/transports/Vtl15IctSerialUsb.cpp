@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
+#include <QtSerialPort/QSerialPort>
 
 namespace Vtl15 {
 
@@ -19,6 +20,55 @@ Vtl15IctSerialUsb::Vtl15IctSerialUsb(const QString& name, QObject* parent)
 }
 
 Vtl15IctSerialUsb::~Vtl15IctSerialUsb() = default;
+
+void Vtl15IctSerialUsb::applySettings(QSerialPort& port)
+{
+    port.setBaudRate(kBaudRate, QSerialPort::AllDirections);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::EvenParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+Status Vtl15IctSerialUsb::openPrivate(const QString& port)
+{
+    if (m_port) {
+        qWarning() << "Device already connected";
+        return Status_Busy;
+    }
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(port);
+    applySettings(*m_port);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_port.reset();
+        qWarning() << "Failure to open device:" << port;
+        return Status_IOError;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15IctSerialUsb::checkPort() const
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!m_port->isOpen())
+        return Status_NotReady;
+    return Status_Ok;
+}
+
+bool Vtl15IctSerialUsb::waitForAnswerBytes(int milliseconds)
+{
+    if (checkPort() != Status_Ok)
+        return false;
+    return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
+}
+
+void Vtl15IctSerialUsb::releasePort()
+{
+    if (m_port)
+        m_port->close();
+    m_port.reset();
+}
 
 Vtl15ImdSerialUsb Vtl15IctSerialUsb::current() const
 {

@@ -11,12 +11,15 @@
 
 #include <memory>
 
+class QSerialPort;
+
 namespace Vtl15 {
 
 // Base of the transports over a USB virtual serial port, of both protocol families: keeps the
 // analyzers found on the ports, runs the scan, opens a link in a fixed order of steps (port,
-// session, identity, bookkeeping) and closes it. Everything that touches the port or speaks a
-// protocol is a hook of the family class.
+// session, identity, bookkeeping) and closes it. It holds the port (921600 baud, 8 data bits, even
+// parity, one stop bit, no flow control unless a model says otherwise); what speaks a protocol is
+// a hook of the family class.
 //
 // Threads: scans run on the device store's thread, open, close and exchanges on the transfer
 // commander's; the found list is guarded by its own mutex, the connected descriptor is written
@@ -26,6 +29,8 @@ class Vtl15IctSerialUsb : public Vtl15Ict
     Q_OBJECT
 
 public:
+    static constexpr qint32 kBaudRate = 921600;
+
     explicit Vtl15IctSerialUsb(const QString& name, QObject* parent = nullptr);
     ~Vtl15IctSerialUsb() override;
 
@@ -48,8 +53,8 @@ protected:
 
     // The candidate port names.
     virtual Status createDeviceList(QStringList& ports) = 0;
-    // Opens the port only.
-    virtual Status openPrivate(const QString& port) = 0;
+    // Opens the port only, with applySettings; Status_Busy while a port is held.
+    virtual Status openPrivate(const QString& port);
     // Opens the analyzer session with the access code.
     virtual Status openPrivatePost(const QVariant& access) = 0;
     // Ends the session unless lost, then closes the port.
@@ -64,11 +69,24 @@ protected:
     // every analyzer.
     virtual QString connectionFilter() const;
 
+    // The settings above, applied to the port before it opens.
+    virtual void applySettings(QSerialPort& port);
+    // No port: Status_NoResources; a port not open: Status_NotReady.
+    Status checkPort() const;
+    // True when answer bytes wait in the port, at once or after a wait of at most milliseconds;
+    // false without an open port.
+    virtual bool waitForAnswerBytes(int milliseconds);
+    // The port held since openPrivate; null before and after.
+    QSerialPort* port() const { return m_port.get(); }
+    // Closes the port and lets it go.
+    void releasePort();
+
 private:
     Status openSession(const Vtl15ImdSerialUsb& stored, const QVariant& access, bool& lost,
                        Vtl15ImdSerialUsb& fresh);
     bool findDevice(const Vtl15Imd& descriptor, Vtl15ImdSerialUsb& found) const;
 
+    std::unique_ptr<QSerialPort> m_port;
     Vtl15ImdSerialUsb m_current;
     mutable QMutex m_devicesLock;
     QList<Vtl15ImdSerialUsb> m_devices;

@@ -95,4 +95,95 @@ private:
     std::array<float, kTotal> m_values;
 };
 
+// The power and energy keys every R35 live-value record shares.
+struct R35LiveValueKeys
+{
+    enum PowerType : int {
+        PowerType_Active = 0,
+        PowerType_Reactive = 1,
+        PowerType_Apparent = 2,
+        PowerType_Distortion = 3
+    };
+    enum EnergyType : int {
+        EnergyType_ActivePositive = 0,
+        EnergyType_ActiveNegative = 1,
+        EnergyType_ReactivePositive = 2,
+        EnergyType_ReactiveNegative = 3,
+        EnergyType_Apparent = 4
+    };
+};
+
+// The five value maps of an R35 live-value record behind accessors typed by the record's keys:
+// Keys (derived from R35LiveValueKeys) adds the enumerations VoltageType, CurrentType and
+// CoefficientType, and the record takes every key name from it. Every key of the five
+// enumerations is held, not-a-number until delivered.
+template <typename Keys, std::size_t Voltages, std::size_t Currents, std::size_t Coefficients>
+class LiveValueRecord : public Keys
+{
+public:
+    using VoltageType = typename Keys::VoltageType;
+    using CurrentType = typename Keys::CurrentType;
+    using PowerType = typename Keys::PowerType;
+    using EnergyType = typename Keys::EnergyType;
+    using CoefficientType = typename Keys::CoefficientType;
+
+    // Not-a-number for a key the map lacks.
+    float voltage(VoltageType type) const { return m_values.value(Values::Map_Voltage, type); }
+    void setVoltage(VoltageType type, float value)
+    {
+        m_values.setValue(Values::Map_Voltage, type, value);
+    }
+    QList<VoltageType> voltageTypes() const
+    {
+        return m_values.template keys<VoltageType>(Values::Map_Voltage);
+    }
+    // Not-a-number for a key the map lacks.
+    float current(CurrentType type) const { return m_values.value(Values::Map_Current, type); }
+    void setCurrent(CurrentType type, float value)
+    {
+        m_values.setValue(Values::Map_Current, type, value);
+    }
+    QList<CurrentType> currentTypes() const
+    {
+        return m_values.template keys<CurrentType>(Values::Map_Current);
+    }
+    // Not-a-number for a key the map lacks.
+    float power(PowerType type) const { return m_values.value(Values::Map_Power, type); }
+    void setPower(PowerType type, float value)
+    {
+        m_values.setValue(Values::Map_Power, type, value);
+    }
+    QList<PowerType> powerTypes() const
+    {
+        return m_values.template keys<PowerType>(Values::Map_Power);
+    }
+    // Not-a-number for a key the map lacks.
+    float energy(EnergyType type) const { return m_values.value(Values::Map_Energy, type); }
+    void setEnergy(EnergyType type, float value)
+    {
+        m_values.setValue(Values::Map_Energy, type, value);
+    }
+    QList<EnergyType> energyTypes() const
+    {
+        return m_values.template keys<EnergyType>(Values::Map_Energy);
+    }
+    // Not-a-number for a key the map lacks.
+    float coefficient(CoefficientType type) const
+    {
+        return m_values.value(Values::Map_Coefficient, type);
+    }
+    void setCoefficient(CoefficientType type, float value)
+    {
+        m_values.setValue(Values::Map_Coefficient, type, value);
+    }
+    QList<CoefficientType> coefficientTypes() const
+    {
+        return m_values.template keys<CoefficientType>(Values::Map_Coefficient);
+    }
+
+protected:
+    using Values = LiveValueArrays<Voltages, Currents, 4, 5, Coefficients>;
+    Values m_values;
+};
+
 } // namespace Vtl15

@@ -13,14 +13,13 @@
 #include "Vtl15CplTimePlotUser.h"
 #include "Vtl15CwplTimePlot.h"
 
-#include <QtWidgets/QAction>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kVoltage = Vtl15CplCurvesUser::Index_Voltage;
 constexpr int kCurrent = Vtl15CplCurvesUser::Index_Current;
+// The nominal voltage scale reaches this many times the nominal voltage.
 constexpr double kNominalVoltageFactor = 1.1;
 
 // The samples of the history that fall into the plot's window, which ends at the newest one, as
@@ -53,29 +52,13 @@ QVector<Vtl15SmgrDot> windowPoints(const Vtl15CplTimePlotData& series, int quant
 } // namespace
 
 Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
-    : Vtl15IwvLivemode(parent)
+    : Vtl15IwvLivePlot(kNominalVoltageFactor, false, parent)
 {
     // The live presentation registers the curves' waveform information the plot is built from.
     Vtl15CagPresenterLiveMode::instance();
-    m_voltageMenu = new QAction(this);
-    m_currentMenu = new QAction(this);
-    m_voltageNominal = new QAction(this);
-    m_voltageAuto = new QAction(this);
-    m_currentNominal = new QAction(this);
-    m_currentAuto = new QAction(this);
-
     m_ui.setupUi(this);
 
-    createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
-    createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
-    m_ui.plot->addAction(m_voltageMenu);
-    m_ui.plot->addAction(m_currentMenu);
-    connect(m_voltageNominal, &QAction::triggered, this,
-            &Vtl15CwvTimePlot::slotScaleVoltageToNominal);
-    connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvTimePlot::slotScaleVoltageAuto);
-    connect(m_currentNominal, &QAction::triggered, this,
-            &Vtl15CwvTimePlot::slotScaleCurrentToNominal);
-    connect(m_currentAuto, &QAction::triggered, this, &Vtl15CwvTimePlot::slotScaleCurrentAuto);
+    installScaleMenus(m_ui.plot);
     retranslate();
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
         styler->markChangedForPrint(this);
@@ -83,17 +66,9 @@ Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
 
 void Vtl15CwvTimePlot::retranslate()
 {
-    retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
-                            m_currentNominal, m_currentAuto);
+    Vtl15IwvLivePlot::retranslate();
     if (m_ui.plot)
         m_ui.plot->retranslateModifier();
-}
-
-void Vtl15CwvTimePlot::updateAll()
-{
-    updateTexts();
-    updateAppearance();
-    updateValues();
 }
 
 void Vtl15CwvTimePlot::updateValues()
@@ -132,48 +107,6 @@ void Vtl15CwvTimePlot::setVisibleWires(Wires wires)
     m_ui.plot->showChannels(channels);
     // The graph's scales are made anew with its curves: they take the chosen scales again.
     applyScales();
-}
-
-void Vtl15CwvTimePlot::applyScales()
-{
-    if (m_voltageNominal->isChecked())
-        slotScaleVoltageToNominal();
-    else
-        slotScaleVoltageAuto();
-    if (m_currentNominal->isChecked())
-        slotScaleCurrentToNominal();
-    else
-        slotScaleCurrentAuto();
-}
-
-void Vtl15CwvTimePlot::slotScaleVoltageToNominal()
-{
-    const double voltage = liveNominalVoltage();
-    applyLiveScale(m_ui.plot, kVoltage, false, 0.0, kNominalVoltageFactor * voltage);
-    m_voltageNominal->setChecked(true);
-    m_voltageAuto->setChecked(false);
-}
-
-void Vtl15CwvTimePlot::slotScaleVoltageAuto()
-{
-    applyLiveScale(m_ui.plot, kVoltage, true);
-    m_voltageAuto->setChecked(true);
-    m_voltageNominal->setChecked(false);
-}
-
-void Vtl15CwvTimePlot::slotScaleCurrentToNominal()
-{
-    const double current = liveNominalCurrent();
-    applyLiveScale(m_ui.plot, kCurrent, false, 0.0, current);
-    m_currentNominal->setChecked(true);
-    m_currentAuto->setChecked(false);
-}
-
-void Vtl15CwvTimePlot::slotScaleCurrentAuto()
-{
-    applyLiveScale(m_ui.plot, kCurrent, true);
-    m_currentAuto->setChecked(true);
-    m_currentNominal->setChecked(false);
 }
 
 } // namespace Vtl15

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "Vtl15CalTimePlot.h"
-#include "Vtl15IwvLivemode.h"
+#include "Vtl15IwvLivePlot.h"
 #include "ui_Vtl15CwvTimePlot.h"
-
-class QAction;
 
 namespace Vtl15 {
 
 // The live view of the time-plot tab: draws, for every wire the model shows, the last minutes of
-// its voltage and current history, and offers per quantity a scale from the nominal values or an
-// automatic one (context menu of the plot). GUI thread.
+// its voltage and current history. GUI thread.
 // Its form is the Designer form Vtl15CwvTimePlot.ui.
-class Vtl15CwvTimePlot : public Vtl15IwvLivemode
+class Vtl15CwvTimePlot : public Vtl15IwvLivePlot
 {
     Q_OBJECT
 
@@ -21,39 +18,14 @@ public:
     ~Vtl15CwvTimePlot() override = default;
 
     void retranslate() override;
-    void updateTexts() override { }
-    void updateAppearance() override { }
     void updateValues() override;
-    // Redraws whether visible or not, so that the plot follows every adapted sample.
-    void updateAll() override;
     // The plot draws the channels the current measurement point shows for these wires.
     void setVisibleWires(Wires wires);
 
     Vtl15CwplTimePlot* plot() const { return m_ui.plot; }
-    QAction* voltageMenuAction() const { return m_voltageMenu; }
-    QAction* currentMenuAction() const { return m_currentMenu; }
-    QAction* voltageNominalAction() const { return m_voltageNominal; }
-    QAction* voltageAutoAction() const { return m_voltageAuto; }
-    QAction* currentNominalAction() const { return m_currentNominal; }
-    QAction* currentAutoAction() const { return m_currentAuto; }
-
-public slots:
-    void slotScaleVoltageToNominal();
-    void slotScaleVoltageAuto();
-    void slotScaleCurrentToNominal();
-    void slotScaleCurrentAuto();
 
 private:
-    // The checked scale of each quantity to the plot's present scales.
-    void applyScales();
-
     Vtl15CalTimePlot m_presenter;
-    QAction* m_voltageMenu = nullptr;
-    QAction* m_currentMenu = nullptr;
-    QAction* m_voltageNominal = nullptr;
-    QAction* m_voltageAuto = nullptr;
-    QAction* m_currentNominal = nullptr;
-    QAction* m_currentAuto = nullptr;
     Ui_Vtl15CwvTimePlot m_ui{};
 };
 

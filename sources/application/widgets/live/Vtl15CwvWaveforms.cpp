@@ -10,8 +10,6 @@
 #include "Vtl15CplWaveformsUser.h"
 #include "Vtl15CwplWaveforms.h"
 
-#include <QtWidgets/QAction>
-
 #include <cmath>
 
 namespace Vtl15 {
@@ -20,6 +18,7 @@ namespace {
 
 constexpr int kVoltage = Vtl15CplCurvesUser::Index_Voltage;
 constexpr int kCurrent = Vtl15CplCurvesUser::Index_Current;
+// The nominal voltage scale reaches this many times the nominal voltage.
 constexpr double kNominalVoltageFactor = 1.6;
 
 // One period as (nanosecond time, value) points: the time step is 10^9 / rate in single
@@ -40,29 +39,13 @@ QVector<Vtl15SmgrDot> periodPoints(const QVector<float>& samples, double rate)
 } // namespace
 
 Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
-    : Vtl15IwvLivemode(parent)
+    : Vtl15IwvLivePlot(kNominalVoltageFactor, true, parent)
 {
     // The live presentation registers the curves' waveform information the plot is built from.
     Vtl15CagPresenterLiveMode::instance();
-    m_voltageMenu = new QAction(this);
-    m_currentMenu = new QAction(this);
-    m_voltageNominal = new QAction(this);
-    m_voltageAuto = new QAction(this);
-    m_currentNominal = new QAction(this);
-    m_currentAuto = new QAction(this);
-
     m_ui.setupUi(this);
 
-    createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
-    createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
-    m_ui.plot->addAction(m_voltageMenu);
-    m_ui.plot->addAction(m_currentMenu);
-    connect(m_voltageNominal, &QAction::triggered, this,
-            &Vtl15CwvWaveforms::slotScaleVoltageToNominal);
-    connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvWaveforms::slotScaleVoltageAuto);
-    connect(m_currentNominal, &QAction::triggered, this,
-            &Vtl15CwvWaveforms::slotScaleCurrentToNominal);
-    connect(m_currentAuto, &QAction::triggered, this, &Vtl15CwvWaveforms::slotScaleCurrentAuto);
+    installScaleMenus(m_ui.plot);
     retranslate();
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
         styler->markChangedForPrint(this);
@@ -70,17 +53,9 @@ Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
 
 void Vtl15CwvWaveforms::retranslate()
 {
-    retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
-                            m_currentNominal, m_currentAuto);
+    Vtl15IwvLivePlot::retranslate();
     if (m_ui.plot)
         m_ui.plot->retranslateModifier();
-}
-
-void Vtl15CwvWaveforms::updateAll()
-{
-    updateTexts();
-    updateAppearance();
-    updateValues();
 }
 
 void Vtl15CwvWaveforms::updateValues()
@@ -126,49 +101,6 @@ void Vtl15CwvWaveforms::setVisibleWires(Wires wires)
     m_ui.plot->showChannels(channels);
     // The graph's scales are made anew with its curves: they take the chosen scales again.
     applyScales();
-}
-
-void Vtl15CwvWaveforms::applyScales()
-{
-    if (m_voltageNominal->isChecked())
-        slotScaleVoltageToNominal();
-    else
-        slotScaleVoltageAuto();
-    if (m_currentNominal->isChecked())
-        slotScaleCurrentToNominal();
-    else
-        slotScaleCurrentAuto();
-}
-
-void Vtl15CwvWaveforms::slotScaleVoltageToNominal()
-{
-    const double voltage = liveNominalVoltage();
-    applyLiveScale(m_ui.plot, kVoltage, false, -kNominalVoltageFactor * voltage,
-                   kNominalVoltageFactor * voltage);
-    m_voltageNominal->setChecked(true);
-    m_voltageAuto->setChecked(false);
-}
-
-void Vtl15CwvWaveforms::slotScaleVoltageAuto()
-{
-    applyLiveScale(m_ui.plot, kVoltage, true);
-    m_voltageAuto->setChecked(true);
-    m_voltageNominal->setChecked(false);
-}
-
-void Vtl15CwvWaveforms::slotScaleCurrentToNominal()
-{
-    const double current = liveNominalCurrent();
-    applyLiveScale(m_ui.plot, kCurrent, false, -current, current);
-    m_currentNominal->setChecked(true);
-    m_currentAuto->setChecked(false);
-}
-
-void Vtl15CwvWaveforms::slotScaleCurrentAuto()
-{
-    applyLiveScale(m_ui.plot, kCurrent, true);
-    m_currentAuto->setChecked(true);
-    m_currentNominal->setChecked(false);
 }
 
 } // namespace Vtl15

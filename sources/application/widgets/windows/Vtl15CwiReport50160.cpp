@@ -76,7 +76,6 @@ namespace {
 
 constexpr int kInitialWidth = 1000;
 constexpr int kInitialHeight = 600;
-constexpr int kToolBarIconSize = 24;
 constexpr int kWidePlots = 1;
 // The catalogue's firmware minimum that every firmware of a model reaches.
 const QLatin1String kEveryFirmware("0.00");
@@ -93,12 +92,12 @@ Vtl15CwiReport50160::Vtl15CwiReport50160(QWidget* parent)
     buildForm();
     updateToolBar();
     setContextMenuPolicy(Qt::NoContextMenu);
-    applyToolButtonStyle(m_toolBar);
-    connect(m_actionSave, &QAction::triggered, this, &Vtl15CwiReport50160::slotSave);
-    connect(m_actionPrint, &QAction::triggered, this, &Vtl15CwiReport50160::slotPrint);
-    connect(m_actionPreview, &QAction::triggered, this, &Vtl15CwiReport50160::slotPreview);
-    connect(m_actionDescription, &QAction::triggered, this, &Vtl15CwiReport50160::slotDescription);
-    connect(m_actionClose, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
+    applyToolButtonStyle(m_bar.toolBar);
+    connect(m_bar.save, &QAction::triggered, this, &Vtl15CwiReport50160::slotSave);
+    connect(m_bar.print, &QAction::triggered, this, &Vtl15CwiReport50160::slotPrint);
+    connect(m_bar.preview, &QAction::triggered, this, &Vtl15CwiReport50160::slotPreview);
+    connect(m_bar.description, &QAction::triggered, this, &Vtl15CwiReport50160::slotDescription);
+    connect(m_bar.close, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
     updateActions();
 }
 
@@ -109,17 +108,10 @@ void Vtl15CwiReport50160::buildForm()
     registerBackgroundPictures();
     setStyleSheet(QLatin1String(kStyleSheet));
 
-    m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
-    m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
-    m_actionCopy = newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
-    m_actionCopy->setVisible(false);
-    m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
-    m_actionDescription =
-        newReportAction(this, "actionDescription", "icon_norm_report_description.png");
-    m_actionPreview = newReportAction(this, "actionPreview", "icon_preview_norm_report.png");
-    QIcon preview = reportIcon("icon_preview_norm_report.png");
-    preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
-    m_actionPreview->setIcon(preview);
+    m_bar = newReportActions(this);
+    // Kept hidden and connected to nothing: the report is copied from the preview's own text
+    // selection, and a hidden action's shortcut leaves Ctrl+C to the preview.
+    m_bar.copy->setVisible(false);
 
     const ReportPages pages = ReportPages::build(this);
     m_stackedWidget = pages.stackedWidget;
@@ -128,28 +120,13 @@ void Vtl15CwiReport50160::buildForm()
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Description);
 
-    m_toolBar = ReportPages::addToolBarAndStatus(this,
-                                                 {m_actionDescription, m_actionPreview, nullptr,
-                                                  m_actionSave, m_actionPrint, m_actionCopy,
-                                                  nullptr, m_actionClose});
+    addReportToolBar(this, m_bar);
     retranslateForm();
 }
 
 void Vtl15CwiReport50160::retranslateForm()
 {
-    m_actionDescription->setText(tr("Description"));
-    m_actionDescription->setShortcut(QKeySequence(tr("Ctrl+I")));
-    m_actionPreview->setText(tr("Preview"));
-    m_actionPreview->setShortcut(QKeySequence(tr("Ctrl+L")));
-    m_actionSave->setText(tr("Save"));
-    m_actionSave->setShortcut(QKeySequence(tr("Ctrl+S")));
-    m_actionPrint->setText(tr("Print"));
-    m_actionPrint->setShortcut(QKeySequence(tr("Ctrl+P")));
-    m_actionCopy->setText(tr("Copy to clipboard"));
-    m_actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
-    m_actionClose->setText(tr("Close"));
-    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
-    m_toolBar->setWindowTitle(tr("ToolBar"));
+    retranslateReportToolBar(m_bar);
     setWindowTitle(title());
 }
 
@@ -167,12 +144,7 @@ void Vtl15CwiReport50160::retranslate()
 
 void Vtl15CwiReport50160::updateToolBar()
 {
-    m_toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
-    m_actionDescription->setIcon(reportIcon("icon_norm_report_description.png"));
-    m_actionPreview->setIcon(reportIcon("icon_preview_norm_report.png"));
-    m_actionPrint->setIcon(reportIcon("icon_print_norm.png"));
-    m_actionSave->setIcon(reportIcon("icon_save_report.png"));
-    m_actionCopy->setIcon(reportIcon("icon_copy_norm_report_to_clipboard.png"));
+    updateReportToolBarIcons(m_bar);
 }
 
 int Vtl15CwiReport50160::currentPage() const
@@ -182,8 +154,7 @@ int Vtl15CwiReport50160::currentPage() const
 
 void Vtl15CwiReport50160::updateActions()
 {
-    m_actionDescription->setEnabled(currentPage() != Page_Description);
-    m_actionPreview->setEnabled(currentPage() != Page_Preview);
+    updatePageActions(m_bar, currentPage());
 }
 
 void Vtl15CwiReport50160::storeHeaderData()

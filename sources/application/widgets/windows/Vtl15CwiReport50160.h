@@ -337,18 +337,10 @@ private:
     QString m_normFileName;
     bool m_normModified = false;
 
-    QAction* m_actionDescription = nullptr;
-    QAction* m_actionPreview = nullptr;
-    QAction* m_actionSave = nullptr;
-    QAction* m_actionPrint = nullptr;
-    // Kept hidden and connected to nothing: the report is copied from the preview's own text
-    // selection, and a hidden action's shortcut leaves Ctrl+C to the preview.
-    QAction* m_actionCopy = nullptr;
-    QAction* m_actionClose = nullptr;
+    ReportToolBar m_bar;
     QStackedWidget* m_stackedWidget = nullptr;
     QTextBrowser* m_webView = nullptr;
     Vtl15CdrForm* m_description = nullptr;
-    QToolBar* m_toolBar = nullptr;
 };
 
 } // namespace Vtl15

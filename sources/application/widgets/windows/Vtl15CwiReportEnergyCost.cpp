@@ -44,7 +44,6 @@ namespace {
 
 constexpr int kInitialWidth = 1000;
 constexpr int kInitialHeight = 600;
-constexpr int kToolBarIconSize = 24;
 
 const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
                            "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
@@ -78,14 +77,14 @@ Vtl15CwiReportEnergyCost::Vtl15CwiReportEnergyCost(QWidget* parent)
     buildForm();
     updateToolBar();
     setContextMenuPolicy(Qt::NoContextMenu);
-    applyToolButtonStyle(m_toolBar);
-    connect(m_actionSave, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotSave);
-    connect(m_actionPrint, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPrint);
-    connect(m_actionCopy, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotClipboard);
-    connect(m_actionPreview, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPreview);
-    connect(m_actionDescription, &QAction::triggered, this,
+    applyToolButtonStyle(m_bar.toolBar);
+    connect(m_bar.save, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotSave);
+    connect(m_bar.print, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPrint);
+    connect(m_bar.copy, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotClipboard);
+    connect(m_bar.preview, &QAction::triggered, this, &Vtl15CwiReportEnergyCost::slotPreview);
+    connect(m_bar.description, &QAction::triggered, this,
             &Vtl15CwiReportEnergyCost::slotDescription);
-    connect(m_actionClose, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
+    connect(m_bar.close, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
     updateActions();
 }
 
@@ -96,16 +95,7 @@ void Vtl15CwiReportEnergyCost::buildForm()
     registerBackgroundPictures();
     setStyleSheet(QLatin1String(kStyleSheet));
 
-    m_actionDescription =
-        newReportAction(this, "actionDescription", "icon_norm_report_description.png");
-    m_actionPreview = newReportAction(this, "actionPreview", "icon_preview_norm_report.png");
-    QIcon preview = reportIcon("icon_preview_norm_report.png");
-    preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
-    m_actionPreview->setIcon(preview);
-    m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
-    m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
-    m_actionCopy = newReportAction(this, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
-    m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
+    m_bar = newReportActions(this);
 
     const ReportPages pages = ReportPages::build(this);
     m_stackedWidget = pages.stackedWidget;
@@ -115,28 +105,13 @@ void Vtl15CwiReportEnergyCost::buildForm()
     m_description = pages.description;
     m_stackedWidget->setCurrentIndex(Page_Preview);
 
-    m_toolBar = ReportPages::addToolBarAndStatus(this,
-                                                 {m_actionDescription, m_actionPreview, nullptr,
-                                                  m_actionSave, m_actionPrint, m_actionCopy,
-                                                  nullptr, m_actionClose});
+    addReportToolBar(this, m_bar);
     retranslateForm();
 }
 
 void Vtl15CwiReportEnergyCost::retranslateForm()
 {
-    m_actionDescription->setText(tr("Description"));
-    m_actionDescription->setShortcut(QKeySequence(tr("Ctrl+I")));
-    m_actionPreview->setText(tr("Preview"));
-    m_actionPreview->setShortcut(QKeySequence(tr("Ctrl+L")));
-    m_actionSave->setText(tr("Save"));
-    m_actionSave->setShortcut(QKeySequence(tr("Ctrl+S")));
-    m_actionPrint->setText(tr("Print"));
-    m_actionPrint->setShortcut(QKeySequence(tr("Ctrl+P")));
-    m_actionCopy->setText(tr("Copy to clipboard"));
-    m_actionCopy->setShortcut(QKeySequence(tr("Ctrl+C")));
-    m_actionClose->setText(tr("Close"));
-    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
-    m_toolBar->setWindowTitle(tr("ToolBar"));
+    retranslateReportToolBar(m_bar);
     setWindowTitle(title());
 }
 
@@ -154,12 +129,7 @@ void Vtl15CwiReportEnergyCost::retranslate()
 
 void Vtl15CwiReportEnergyCost::updateToolBar()
 {
-    m_toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
-    m_actionDescription->setIcon(reportIcon("icon_norm_report_description.png"));
-    m_actionPreview->setIcon(reportIcon("icon_preview_norm_report.png"));
-    m_actionPrint->setIcon(reportIcon("icon_print_norm.png"));
-    m_actionSave->setIcon(reportIcon("icon_save_report.png"));
-    m_actionCopy->setIcon(reportIcon("icon_copy_norm_report_to_clipboard.png"));
+    updateReportToolBarIcons(m_bar);
 }
 
 int Vtl15CwiReportEnergyCost::currentPage() const
@@ -169,8 +139,7 @@ int Vtl15CwiReportEnergyCost::currentPage() const
 
 void Vtl15CwiReportEnergyCost::updateActions()
 {
-    m_actionDescription->setEnabled(currentPage() != Page_Description);
-    m_actionPreview->setEnabled(currentPage() != Page_Preview);
+    updatePageActions(m_bar, currentPage());
 }
 
 Status Vtl15CwiReportEnergyCost::calculate(

@@ -127,16 +127,10 @@ private:
     std::atomic<bool> m_running{false};
     Vtl15CprTariffs m_tariffs;
 
-    QAction* m_actionDescription = nullptr;
-    QAction* m_actionPreview = nullptr;
-    QAction* m_actionSave = nullptr;
-    QAction* m_actionPrint = nullptr;
-    QAction* m_actionCopy = nullptr;
-    QAction* m_actionClose = nullptr;
+    ReportToolBar m_bar;
     QStackedWidget* m_stackedWidget = nullptr;
     QTextBrowser* m_webView = nullptr;
     Vtl15CdrForm* m_description = nullptr;
-    QToolBar* m_toolBar = nullptr;
 };
 
 } // namespace Vtl15

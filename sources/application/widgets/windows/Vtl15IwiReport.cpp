@@ -1,5 +1,6 @@
 #include "Vtl15IwiReport.h"
 
+#include "ReportPages.h"
 #include "SaveFailureMessage.h"
 #include "SaveFileCommit.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -9,8 +10,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
+#include <QtGui/QKeySequence>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QToolBar>
 
 namespace Vtl15 {
@@ -85,6 +88,63 @@ QAction* Vtl15IwiReport::newReportAction(QObject* parent, const char* objectName
     action->setObjectName(QLatin1String(objectName));
     action->setIcon(reportIcon(iconFile));
     return action;
+}
+
+Vtl15IwiReport::ReportToolBar Vtl15IwiReport::newReportActions(QMainWindow* window)
+{
+    ReportToolBar bar;
+    bar.description =
+        newReportAction(window, "actionDescription", "icon_norm_report_description.png");
+    bar.preview = newReportAction(window, "actionPreview", "icon_preview_norm_report.png");
+    QIcon preview = reportIcon("icon_preview_norm_report.png");
+    preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
+    bar.preview->setIcon(preview);
+    bar.save = newReportAction(window, "actionSave", "icon_save_norm_report.png");
+    bar.print = newReportAction(window, "actionPrint", "icon_print_norm.png");
+    bar.copy = newReportAction(window, "actionCopy", "icon_copy_norm_report_to_clipboard.png");
+    bar.close = newReportAction(window, "actionClose", "icon_close_window.png");
+    return bar;
+}
+
+void Vtl15IwiReport::addReportToolBar(QMainWindow* window, ReportToolBar& bar)
+{
+    bar.toolBar = ReportPages::addToolBarAndStatus(
+        window,
+        {bar.description, bar.preview, nullptr, bar.save, bar.print, bar.copy, nullptr, bar.close});
+}
+
+void Vtl15IwiReport::retranslateReportToolBar(const ReportToolBar& bar)
+{
+    bar.description->setText(tr("Description"));
+    bar.description->setShortcut(QKeySequence(tr("Ctrl+I")));
+    bar.preview->setText(tr("Preview"));
+    bar.preview->setShortcut(QKeySequence(tr("Ctrl+L")));
+    bar.save->setText(tr("Save"));
+    bar.save->setShortcut(QKeySequence(tr("Ctrl+S")));
+    bar.print->setText(tr("Print"));
+    bar.print->setShortcut(QKeySequence(tr("Ctrl+P")));
+    bar.copy->setText(tr("Copy to clipboard"));
+    bar.copy->setShortcut(QKeySequence(tr("Ctrl+C")));
+    bar.close->setText(tr("Close"));
+    bar.close->setShortcut(QKeySequence(tr("Ctrl+W")));
+    bar.toolBar->setWindowTitle(tr("ToolBar"));
+}
+
+void Vtl15IwiReport::updateReportToolBarIcons(const ReportToolBar& bar)
+{
+    constexpr int kIconSize = 24;
+    bar.toolBar->setIconSize(QSize(kIconSize, kIconSize));
+    bar.description->setIcon(reportIcon("icon_norm_report_description.png"));
+    bar.preview->setIcon(reportIcon("icon_preview_norm_report.png"));
+    bar.print->setIcon(reportIcon("icon_print_norm.png"));
+    bar.save->setIcon(reportIcon("icon_save_report.png"));
+    bar.copy->setIcon(reportIcon("icon_copy_norm_report_to_clipboard.png"));
+}
+
+void Vtl15IwiReport::updatePageActions(const ReportToolBar& bar, int page)
+{
+    bar.description->setEnabled(page != ReportPages::Page_Description);
+    bar.preview->setEnabled(page != ReportPages::Page_Preview);
 }
 
 void Vtl15IwiReport::applyToolButtonStyle(QToolBar* toolBar)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QMainWindow;
 class QPrinter;
 class QToolBar;
 
@@ -74,6 +75,31 @@ protected:
     static QAction* newReportAction(QObject* parent, const char* objectName, const char* iconFile);
     // Text under the icons when the display settings ask for it, icons only otherwise.
     static void applyToolButtonStyle(QToolBar* toolBar);
+
+    // The tool bar of a report window with a header form, in its order: Description and Preview
+    // (whose icon shows its on state), Save, Print and Copy to clipboard, then Close. The actions
+    // and the tool bar are the window's; the actions are named "action<Name>".
+    struct ReportToolBar
+    {
+        QAction* description = nullptr;
+        QAction* preview = nullptr;
+        QAction* save = nullptr;
+        QAction* print = nullptr;
+        QAction* copy = nullptr;
+        QAction* close = nullptr;
+        QToolBar* toolBar = nullptr;
+    };
+    // The actions with their icons; no tool bar yet.
+    static ReportToolBar newReportActions(QMainWindow* window);
+    // The window's tool bar ("toolBar") with the actions and its status bar, once its pages are
+    // built.
+    static void addReportToolBar(QMainWindow* window, ReportToolBar& bar);
+    // The texts and shortcuts of the actions and the tool bar's title.
+    static void retranslateReportToolBar(const ReportToolBar& bar);
+    // The tool bar's icon size and the actions' icons.
+    static void updateReportToolBarIcons(const ReportToolBar& bar);
+    // Description and Preview are offered unless their page (ReportPages::Page) is shown.
+    static void updatePageActions(const ReportToolBar& bar, int page);
     // The form a report file's suffix names, in any letter case: "Report.PDF" is as much a PDF
     // file as "report.pdf", and ".htm" names HTML as ".html" does.
     enum class SaveForm {
