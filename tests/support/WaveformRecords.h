@@ -6,6 +6,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
+#include <QtTest/QTest>
 
 #include <cstring>
 #include <memory>
@@ -38,13 +39,28 @@ struct WaveformRecords
     }
     static quint32 biased(quint64 ticks) { return quint32(ticks + (quint64(1) << 31)); }
 
+    // Writes the value little-endian at `at` of a record made long enough for it. The bytes go
+    // through replace() with their length, where the compiler sees the bound (an instrumented
+    // build warned of a write through data() + at that it could not prove in bounds).
+    template <typename T>
+    static void putLittleEndian(QByteArray& bytes, int at, T value)
+    {
+        const T stored = qToLittleEndian(value);
+        const int width = int(sizeof stored);
+        QVERIFY2(at >= 0 && at <= bytes.size() - width, "a record field beyond the record");
+        bytes.replace(at, width, reinterpret_cast<const char*>(&stored), width);
+    }
     static void putU16(QByteArray& bytes, int at, quint16 value)
     {
-        qToLittleEndian<quint16>(value, bytes.data() + at);
+        putLittleEndian(bytes, at, value);
     }
     static void putU32(QByteArray& bytes, int at, quint32 value)
     {
-        qToLittleEndian<quint32>(value, bytes.data() + at);
+        putLittleEndian(bytes, at, value);
+    }
+    static void putU64(QByteArray& bytes, int at, quint64 value)
+    {
+        putLittleEndian(bytes, at, value);
     }
     static void putFloat(QByteArray& bytes, int at, float value)
     {
@@ -95,7 +111,7 @@ struct WaveformRecords
         putU32(bytes, 8, biased(endTicks));
         for (int ch = 0; ch < a; ++ch) {
             putFloat(bytes, 12 + 4 * ch, float(ch + 1));
-            std::memset(bytes.data() + 12 + 4 * a + ch * p * 256, ch, std::size_t(p * 256));
+            bytes.replace(12 + 4 * a + ch * p * 256, p * 256, QByteArray(p * 256, char(ch)));
         }
         return bytes;
     }

@@ -115,7 +115,7 @@ void layRecord(WaveformRecords& w, quint64 endNs, quint32 timeShift, quint16 per
     m1[1] = char(0x13);
     WaveformRecords::putU16(m1, 2, periodMask);
     WaveformRecords::putU32(m1, 4, timeShift);
-    qToLittleEndian<quint64>(16, m1.data() + 8);
+    WaveformRecords::putU64(m1, 8, 16);
     QCOMPARE(w.archive->addEntryData(QStringLiteral("O/M1"), m1, false), Status_Ok);
 
     QByteArray d1(16 + 12 + 3 * n, char(0x55));
