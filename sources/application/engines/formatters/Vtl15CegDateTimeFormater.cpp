@@ -136,8 +136,12 @@ QString Vtl15CegDateTimeFormater::format(Vtl15CmtDateTime t, int kind)
         qWarning() << "Invalid format";
         return QString();
     }
-    // Rounded to the nearest millisecond, carrying into the seconds and beyond.
-    const Vtl15CmtDateTime r = t + Vtl15CmtDateTimeSpan(kHalfMillisecondNs);
+    // Rounded to the nearest millisecond, carrying into the seconds and beyond; within the last
+    // half millisecond of the calendar the rounding stops at its end, whose calendar fields would
+    // otherwise start again at 1970.
+    Vtl15CmtDateTime r = t + Vtl15CmtDateTimeSpan(kHalfMillisecondNs);
+    if (!(Vtl15CmtDateTime::maximum() < t) && Vtl15CmtDateTime::maximum() < r)
+        r = Vtl15CmtDateTime::maximum();
     const quint64 ns = t.nanoseconds();
     const QString dateTime = dateTemplate(QLocale()) + QStringLiteral(" %4:%5:%6");
     const QString time = QStringLiteral("%1:%2:%3");

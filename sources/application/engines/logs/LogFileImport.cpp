@@ -61,6 +61,9 @@ Vtl15::Status LogFileImport::import()
         point = Vtl15::Vtl15CmgMeasurementPointNumber(0);
     const QString path = layout->pointLogFilePath(point);
 
+    // The parser is given no present points: the analyzer memory the import screens hold is that
+    // of the last analyzer read, not necessarily of this recording, and a point it lists could
+    // fail the import of another analyzer's log. Every period must still be closed.
     LogFileParser parser;
     const QByteArray log = m_context->rawArchive()->readEntry(path);
     Vtl15::Status status = parser.parse(log);

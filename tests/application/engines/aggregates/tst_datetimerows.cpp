@@ -107,6 +107,124 @@ private slots:
         QCOMPARE(row.seekIndex(0), Vtl15CmtDateTime());
     }
 
+    // Searches and counts at the index's resolution of 100 us: a search for the first row not
+    // before t rounds t up to the next key, one for the first row after t rounds it down.
+    void explicitRowSearchesRoundToTheKeys_data()
+    {
+        QTest::addColumn<int>("search");
+        QTest::addColumn<quint64>("t");
+        QTest::addColumn<quint64>("expected");
+        QTest::addColumn<int>("record");
+        enum {
+            NotBefore,
+            After,
+            Exact
+        };
+        QTest::newRow("not before, before the first row")
+            << int(NotBefore) << quint64(1) << 10 * kMs << 0;
+        QTest::newRow("not before, on a row") << int(NotBefore) << 20 * kMs << 20 * kMs << 1;
+        QTest::newRow("not before, just after a row")
+            << int(NotBefore) << 20 * kMs + 10 << 30 * kMs << 2;
+        QTest::newRow("not before, on the last row") << int(NotBefore) << 30 * kMs << 30 * kMs << 2;
+        QTest::newRow("not before, past the last row")
+            << int(NotBefore) << 30 * kMs + 10 << quint64(0) << -1;
+        QTest::newRow("after, just before a row") << int(After) << 20 * kMs - 10 << 20 * kMs << 1;
+        QTest::newRow("after, within the tick of a row")
+            << int(After) << 20 * kMs + 99999 << 30 * kMs << 2;
+        QTest::newRow("after, on the last row") << int(After) << 30 * kMs << quint64(0) << -1;
+        QTest::newRow("exact, first row") << int(Exact) << 10 * kMs << 10 * kMs << 0;
+        QTest::newRow("exact, within the tick of the last row")
+            << int(Exact) << 30 * kMs + 99999 << 30 * kMs + 99999 << 2;
+        QTest::newRow("exact, past the last row")
+            << int(Exact) << 30 * kMs + 100000 << quint64(0) << -1;
+    }
+
+    void explicitRowSearchesRoundToTheKeys()
+    {
+        QFETCH(int, search);
+        QFETCH(quint64, t);
+        QFETCH(quint64, expected);
+        QFETCH(int, record);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        Vtl15CestExplicitDateTimeRow row(stored.index("B", {100, 200, 300}),
+                                         stored.entry("D", numberedRecords(3, 100)),
+                                         Vtl15CmtDateTimeSpan(10 * kMs), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        const Vtl15CmtDateTime reached = search == 0 ? row.seekAtOrAfter(at(t))
+            : search == 1                            ? row.seekAfter(at(t))
+                                                     : row.seekExact(at(t));
+        QCOMPARE(reached, at(expected));
+        if (record < 0) {
+            QVERIFY(!row.rowData());
+        } else {
+            QVERIFY(row.rowData());
+            QCOMPARE(int16At(row.rowData(), 4), record);
+        }
+    }
+
+    void explicitRowCountsAtTickResolution_data()
+    {
+        QTest::addColumn<quint64>("from");
+        QTest::addColumn<quint64>("to");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("first to last row") << 10 * kMs << 30 * kMs << qint64(3);
+        QTest::newRow("from just after the first row") << 10 * kMs + 10 << 30 * kMs << qint64(2);
+        QTest::newRow("to just before the last row") << 10 * kMs << 30 * kMs - 10 << qint64(2);
+        QTest::newRow("to within the tick of the last row")
+            << 10 * kMs << 30 * kMs + 99999 << qint64(3);
+        QTest::newRow("everything") << quint64(1) << ~quint64(0) << qint64(3);
+        QTest::newRow("before the first row") << quint64(1) << 5 * kMs << qint64(0);
+        QTest::newRow("after the last row") << 31 * kMs << 40 * kMs << qint64(0);
+    }
+
+    void explicitRowCountsAtTickResolution()
+    {
+        QFETCH(quint64, from);
+        QFETCH(quint64, to);
+        QFETCH(qint64, count);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        Vtl15CestExplicitDateTimeRow row(stored.index("B", {100, 200, 300}),
+                                         stored.entry("D", numberedRecords(3, 100)),
+                                         Vtl15CmtDateTimeSpan(10 * kMs), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.seekIndex(1), at(20 * kMs));
+        QCOMPARE(row.countInRange({at(from), at(to)}), count);
+        QCOMPARE(row.currentIndex(), qint64(1));
+    }
+
+    // A distance to the row before counts as the row's duration only while it is below one and
+    // a half nominal spans.
+    void explicitRowDurationAtOneAndAHalfSpans_data()
+    {
+        QTest::addColumn<quint64>("distanceTicks");
+        QTest::addColumn<quint64>("duration");
+        const quint64 tenMinutes = 10 * kMinute / 100000;
+        QTest::newRow("one tick below 15 min")
+            << tenMinutes * 3 / 2 - 1 << (tenMinutes * 3 / 2 - 1) * 100000;
+        QTest::newRow("exactly 15 min") << tenMinutes * 3 / 2 << 10 * kMinute;
+        QTest::newRow("shorter than the nominal span") << tenMinutes / 2 << 5 * kMinute;
+    }
+
+    void explicitRowDurationAtOneAndAHalfSpans()
+    {
+        QFETCH(quint64, distanceTicks);
+        QFETCH(quint64, duration);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const quint64 first = 36000000;
+        Vtl15CestExplicitDateTimeRow row(stored.index("B", {first, first + distanceTicks}),
+                                         stored.entry("D", numberedRecords(2, 6000000)),
+                                         Vtl15CmtDateTimeSpan(10 * kMinute), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        QVERIFY(row.seekIndex(1).isValid());
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(duration));
+        QCOMPARE(row.currentIndex(), qint64(1));
+        QVERIFY(row.seekIndex(0).isValid());
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(10 * kMinute));
+    }
+
     void explicitRowDurationAfterGap()
     {
         QTemporaryDir folder;
@@ -284,6 +402,46 @@ private slots:
         QCOMPARE(row.countInRange({at(first + 1), at(first + 50 * kMs - 1)}), qint64(4));
         QCOMPARE(row.seekAtOrAfter(at(first + kSecond)), Vtl15CmtDateTime());
         QCOMPARE(row.className(), QStringLiteral("Vtl15CestLinearDateTimeRow"));
+    }
+
+    // A record whose duration does not split evenly: sub-row i ends at ceil(D (i + 1) / k), so
+    // the durations differ by at most 1 ns and add up to the record's.
+    void linearRowSplitsAnUnevenDuration()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        // Two records of 10 ms (100 ticks) ending at 1 s and 1.01 s, three sub-rows each.
+        QByteArray data;
+        for (int r = 0; r < 2; ++r)
+            data += VtlTest::StoredRows::record(
+                100,
+                VtlTest::StoredRows::int16s({qint16(3 * r), qint16(3 * r + 1), qint16(3 * r + 2)}));
+        Vtl15CestLinearDateTimeRow row(stored.index("B", {10000, 10100}), stored.entry("D", data),
+                                       3, 2, Vtl15CmtDateTimeSpan(3333333), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        const quint64 key = kSecond;
+        QCOMPARE(row.seekIndex(0), at(key - 6666666));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(3333334));
+        QCOMPARE(row.next(), at(key - 3333333));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(3333333));
+        QCOMPARE(row.next(), at(key));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(3333333));
+        QCOMPARE(int16At(row.rowData(), 4), 2);
+        QCOMPARE(row.next(), at(key + 10 * kMs - 6666666));
+        QCOMPARE(row.currentIndex(), qint64(3));
+        QCOMPARE(int16At(row.rowData(), 4), 3);
+
+        // A range ending exactly on a sub-row counts it; one from the first to the last sub-row
+        // counts all six.
+        QCOMPARE(row.countInRange({at(key - 6666666), at(key + 10 * kMs)}), qint64(6));
+        QCOMPARE(row.countInRange({at(key - 6666666), at(key + 10 * kMs - 6666666)}), qint64(4));
+        QCOMPARE(row.countInRange({at(key - 6666665), at(key + 10 * kMs - 6666667)}), qint64(2));
+
+        // Nothing before the first sub-row of the first record.
+        QCOMPARE(row.seekIndex(0), at(key - 6666666));
+        QCOMPARE(row.previous(), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.seekIndex(6), Vtl15CmtDateTime());
     }
 
     void linearRowRefusesRecordsTooShortForItsElements()

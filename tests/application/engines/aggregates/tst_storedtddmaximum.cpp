@@ -79,6 +79,8 @@ private slots:
     void largestValue();
     void noTddColumns();
     void noValues();
+    void rowsOfTheRange_data();
+    void rowsOfTheRange();
 };
 
 void TestStoredTddMaximum::largestValue()
@@ -111,6 +113,43 @@ void TestStoredTddMaximum::noValues()
     const double result = maximumOfStoredTdd(archive.archive(), Averaging_10min, columns(),
                                              {{kTdd, 13}}, kAll, false, 0, Settings());
     QCOMPARE(bitsOf(result), 0x7FF8000000000000ull);
+}
+
+// Rows are stamped with the end of their 10 minutes. A range takes the rows whose stamps lie in
+// it, both ends included; values below zero are values too.
+void TestStoredTddMaximum::rowsOfTheRange_data()
+{
+    QTest::addColumn<QVector<qint16>>("currents");
+    QTest::addColumn<quint64>("fromTick");
+    QTest::addColumn<quint64>("toTick");
+    QTest::addColumn<double>("maximum");
+    const quint64 row1 = kFirstTick + kTenMinutesTicks;
+    const quint64 row2 = row1 + kTenMinutesTicks;
+    const quint64 row3 = row2 + kTenMinutesTicks;
+    const QVector<qint16> firstLargest{40, 30, 20};
+    const QVector<qint16> lastLargest{10, 30, 60};
+    QTest::newRow("from the first row's interval") << firstLargest << kFirstTick << row3 << 20.0;
+    QTest::newRow("from the first row's stamp") << firstLargest << row1 << row3 << 20.0;
+    QTest::newRow("after the first row") << firstLargest << row1 + 1 << row3 << 15.0;
+    QTest::newRow("to the last row's stamp") << lastLargest << kFirstTick << row3 << 30.0;
+    QTest::newRow("before the last row") << lastLargest << kFirstTick << row3 - 1 << 15.0;
+    QTest::newRow("one row") << lastLargest << row2 << row2 << 15.0;
+    QTest::newRow("all below zero") << QVector<qint16>{-10, -4, -30} << kFirstTick << row3 << -2.0;
+}
+
+void TestStoredTddMaximum::rowsOfTheRange()
+{
+    QFETCH(QVector<qint16>, currents);
+    QFETCH(quint64, fromTick);
+    QFETCH(quint64, toTick);
+    QFETCH(double, maximum);
+    A1TestArchive archive;
+    addRecords(archive, 0.5f, currents);
+    const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime(fromTick * 100000),
+                                      Vtl15CmtDateTime(toTick * 100000));
+    QCOMPARE(maximumOfStoredTdd(archive.archive(), Averaging_10min, columns(), {{kTdd, 13}}, range,
+                                false, 0, Settings()),
+             maximum);
 }
 
 VTL_TEST_MAIN_CORE(TestStoredTddMaximum)

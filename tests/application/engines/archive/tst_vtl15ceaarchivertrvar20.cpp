@@ -163,6 +163,7 @@ private slots:
     void readOnlyMode();
     void createTruncates();
     void windowsOutliveArchive();
+    void entryBeyondFourGibibytes();
     void readArchiveEntry();
     void interruptedAtEveryByte_data();
     void interruptedAtEveryByte();
@@ -648,6 +649,39 @@ void TstVtl15CeaArchiverTRVAR20::createTruncates()
     QCOMPARE(readFile(file), kHeader + le64(12));
     Vtl15CeaArchiverTRVAR20 archiver;
     QCOMPARE(archiver.open(file), Status_Ok);
+}
+
+// Sizes and offsets are 64 bits wide: an entry one past 32 bits keeps its size, and the entry
+// behind it its offset and bytes. The long entry is never written, so the file stays sparse.
+void TstVtl15CeaArchiverTRVAR20::entryBeyondFourGibibytes()
+{
+    const QString file = path("wide.trvar20");
+    const qint64 wide = (qint64(1) << 32) + 5;
+    {
+        Vtl15CeaArchiverTRVAR20 archiver;
+        QCOMPARE(archiver.create(file, 1), Status_Ok);
+        QCOMPARE(archiver.addEntry("wide", wide, true), Status_Ok);
+        QCOMPARE(archiver.addEntryData("tail", QByteArray("xyz"), true), Status_Ok);
+        QCOMPARE(archiver.close(), Status_Ok);
+    }
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const qint64 tailEnd = 12 + wide + 3;
+    const QByteArray index = le64(12) + record("wide", 12 + wide) + record("tail", tailEnd);
+    QCOMPARE(raw.size(), tailEnd + index.size());
+    QVERIFY(raw.seek(12 + wide));
+    QCOMPARE(raw.read(3 + index.size()), QByteArray("xyz") + index);
+    raw.close();
+
+    Vtl15CeaArchiverTRVAR20 archiver;
+    QCOMPARE(archiver.open(file), Status_Ok);
+    IedDataStoragePtr storage;
+    QCOMPARE(archiver.entry("wide", storage), Status_Ok);
+    QCOMPARE(storage->size(), quint64(wide));
+    QCOMPARE(archiver.readEntry("tail"), QByteArray("xyz"));
+    QCOMPARE(archiver.close(), Status_Ok);
+    storage.clear();
+    QVERIFY(QFile::remove(file));
 }
 
 void TstVtl15CeaArchiverTRVAR20::windowsOutliveArchive()

@@ -340,6 +340,20 @@ void TestVOVEvents::typeMapping_data()
         << quint8(0) << quint8(45) << quint8(7) << quint8(205) << quint8(1);
     QTest::newRow("other types unchanged")
         << quint8(1) << quint8(12) << quint8(4) << quint8(12) << quint8(4);
+    QTest::newRow("type 38, value 4")
+        << quint8(0) << quint8(38) << quint8(4) << quint8(0) << quint8(12);
+    QTest::newRow("type 46, value 10")
+        << quint8(0) << quint8(46) << quint8(10) << quint8(214) << quint8(2);
+    QTest::newRow("type 46, value 0")
+        << quint8(0) << quint8(46) << quint8(0) << quint8(46) << quint8(2);
+    QTest::newRow("type 45, value 3")
+        << quint8(0) << quint8(45) << quint8(3) << quint8(203) << quint8(1);
+    QTest::newRow("type 45, value 8")
+        << quint8(0) << quint8(45) << quint8(8) << quint8(205) << quint8(2);
+    QTest::newRow("type 45, value 0")
+        << quint8(0) << quint8(45) << quint8(0) << quint8(45) << quint8(2);
+    QTest::newRow("method 1, type 8 before the other rules")
+        << quint8(1) << quint8(8) << quint8(60) << quint8(129) << quint8(60);
 }
 
 void TestVOVEvents::typeMapping()

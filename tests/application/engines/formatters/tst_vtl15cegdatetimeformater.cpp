@@ -31,6 +31,12 @@ private slots:
         QTest::newRow("date template us") << 25 << us << QStringLiteral("MM/dd/yyyy");
         QTest::newRow("date template pl") << 25 << pl << QStringLiteral("yyyy-MM-dd");
         QTest::newRow("above table") << 26 << us << QString();
+        QTest::newRow("seconds caption us") << 11 << us << QStringLiteral("[second.mSecond]");
+        QTest::newRow("seconds caption pl") << 11 << pl << QStringLiteral("[second,mSecond]");
+        QTest::newRow("sub-millisecond caption uk")
+            << 13 << uk << QStringLiteral("[mSecond,uSecond]");
+        QTest::newRow("hours without a leading zero") << 21 << pl << QStringLiteral("h:mm");
+        QTest::newRow("empty twelfth") << 12 << us << QString();
         QTest::newRow("negative") << -1 << us << QString();
     }
 
@@ -72,6 +78,25 @@ private slots:
         QTest::newRow("7") << minute.nanoseconds() + 9000000000ull << 7 << "2024-03-05 07:08:09";
         QTest::newRow("1 ns") << quint64(1) << 0 << "1970-01-01 00:00:00.000";
         QTest::newRow("no time") << quint64(0) << 9 << "---";
+        Vtl15CmtDateTime lastDay;
+        lastDay.setDateTime(2024, 12, 31, 23, 59, 59);
+        QTest::newRow("0 carries into the year")
+            << lastDay.nanoseconds() + 999500000ull << 0 << "2025-01-01 00:00:00.000";
+        QTest::newRow("0 just below the carry")
+            << lastDay.nanoseconds() + 999499999ull << 0 << "2024-12-31 23:59:59.999";
+        QTest::newRow("2, each part its digits")
+            << minute.nanoseconds() + 9123456789ull << 2 << "2024-03-05 07:08:09.123456789";
+        // The largest time stamp, 2106-02-07 06:28:15.999999999.
+        const quint64 largest = 4294967295999999999ull;
+        QTest::newRow("1, largest time stamp") << largest << 1 << "2106-02-07 06:28:15.999999";
+        // Its last half millisecond rounds to no later time the type can hold: it stays on its
+        // day instead of turning into 1970.
+        QTest::newRow("0, largest time stamp") << largest << 0 << "2106-02-07 06:28:15.999";
+        QTest::newRow("4, largest time stamp") << largest << 4 << "2106-02-07";
+        QTest::newRow("7, half a millisecond before the largest")
+            << largest - 499999 << 7 << "2106-02-07 06:28:15";
+        QTest::newRow("0, a millisecond before the largest")
+            << largest - 1000000 << 0 << "2106-02-07 06:28:15.999";
     }
 
     void formats()
@@ -101,6 +126,40 @@ private slots:
         QCOMPARE(Vtl15CegDateTimeFormater::formatTemplate(5), QStringLiteral("%1:%2:%3.%4"));
         QVERIFY(Vtl15CegDateTimeFormater::formatTemplate(8).isEmpty());
         QLocale::setDefault(QLocale::system());
+    }
+
+    // Periods of 6, 12, 18 and 24 calendar months; a leap day runs out on the last day of the
+    // month, and the time of day of the calibration does not count.
+    void calibrationPeriods_data()
+    {
+        QTest::addColumn<QDate>("calibrated");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("due");
+        QTest::newRow("12 months from a leap day")
+            << QDate(2024, 2, 29) << 1 << 365 << QDate(2025, 2, 28);
+        QTest::newRow("18 months") << QDate(2024, 1, 31) << 2 << 547 << QDate(2025, 7, 31);
+        QTest::newRow("24 months from a leap day")
+            << QDate(2024, 2, 29) << 3 << 730 << QDate(2026, 2, 28);
+    }
+
+    void calibrationPeriods()
+    {
+        QFETCH(QDate, calibrated);
+        QFETCH(int, period);
+        QFETCH(int, days);
+        QFETCH(QDate, due);
+        Vtl15CmtDateTime afternoon;
+        afternoon.setDateTime(quint16(calibrated.year()), quint8(calibrated.month()),
+                              quint8(calibrated.day()), 15, 30, 0);
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationPeriodDays(afternoon, period), days);
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationDueDate(afternoon, period),
+                 Vtl15CmtDateTime::fromQDate(due));
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationReminderDays(afternoon, period, 1), 14);
+        // A reminder outside the table reminds on the due date.
+        QTest::ignoreMessage(QtWarningMsg, "value not handled 3");
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationReminderDate(afternoon, period, 3),
+                 Vtl15CmtDateTime::fromQDate(due));
     }
 
     void calibrationDates()

@@ -111,6 +111,10 @@ private slots:
         QTest::newRow("sin, bin 1") << 1 << 1 << 0.0 << -1.0 << -kPi / 2;
         QTest::newRow("constant, bin 0") << 2 << 0 << 2.0 << 0.0 << 0.0;
         QTest::newRow("constant, bin 7") << 2 << 7 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("sin, bin 255") << 1 << 255 << 0.0 << 1.0 << kPi / 2;
+        QTest::newRow("alternating, bin 128") << 3 << 128 << 2.0 << 0.0 << 0.0;
+        QTest::newRow("alternating, bin 1") << 3 << 1 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("zeros, bin 0") << 4 << 0 << 0.0 << 0.0 << 0.0;
     }
 
     void spectrumOfKnownSignals()
@@ -125,7 +129,11 @@ private slots:
         double phases[256];
         for (int n = 0; n < 256; ++n) {
             const double angle = 2 * kPi * n / 256;
-            real[n] = signal == 0 ? std::cos(angle) : signal == 1 ? std::sin(angle) : 1.0;
+            real[n] = signal == 0 ? std::cos(angle)
+                : signal == 1     ? std::sin(angle)
+                : signal == 2     ? 1.0
+                : signal == 3     ? (n % 2 ? -1.0 : 1.0)
+                                  : 0.0;
             imaginary[n] = 99.0;
         }
         spectrum256(real, imaginary);
@@ -133,7 +141,7 @@ private slots:
         QVERIFY2(std::fabs(real[bin] - re) < kTolerance, qPrintable(QString::number(real[bin])));
         QVERIFY2(std::fabs(imaginary[bin] - im) < kTolerance,
                  qPrintable(QString::number(imaginary[bin])));
-        if (std::hypot(re, im) > 0)
+        if (std::hypot(re, im) > 0 || signal == 4)
             QVERIFY(std::fabs(phases[bin] - phase) < kTolerance);
     }
 

@@ -74,6 +74,40 @@ private slots:
             QCOMPARE(longer.at(i).x - longer.at(i - 1).x, 128 * kSampleKeys);
     }
 
+    // The number of windows at its edges: ((count - offset) / 128, rounded down) - 1. The
+    // cosine shifted by -63.5 samples crosses zero at 0.5 (offset 0), the one shifted by 63.5 at
+    // 127.5 (offset 127).
+    void windowCountsAtTheEdges_data()
+    {
+        QTest::addColumn<double>("shift");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("one period from the first sample") << -63.5 << 256 << 0 << 1;
+        QTest::newRow("one sample short of two windows") << -63.5 << 383 << 0 << 1;
+        QTest::newRow("two windows from the first sample") << -63.5 << 384 << 0 << 2;
+        QTest::newRow("late crossing, one sample short of a window") << 63.5 << 382 << 127 << 0;
+        QTest::newRow("late crossing, one window") << 63.5 << 383 << 127 << 1;
+    }
+
+    void windowCountsAtTheEdges()
+    {
+        QFETCH(double, shift);
+        QFETCH(int, count);
+        QFETCH(int, offset);
+        QFETCH(int, windows);
+        Vtl15SmgrDots samples;
+        for (int n = 0; n < count; ++n)
+            samples.append({kFirstKey + kSampleKeys * n, std::cos(2 * kPi * (n - shift) / 256)});
+        QCOMPARE(Vtl15CelRmsCalculator::startOffset(samples), offset);
+        const Vtl15SmgrDots dots = Vtl15CelRmsCalculator::rmsSeries(samples);
+        QCOMPARE(dots.size(), windows);
+        for (int i = 0; i < dots.size(); ++i) {
+            QCOMPARE(dots.at(i).x, kFirstKey + kSampleKeys * (offset + 128 * i + 255));
+            QVERIFY(std::fabs(dots.at(i).y - 1 / std::sqrt(2.0)) < 1e-9);
+        }
+    }
+
     void tooFewSamples()
     {
         QTest::ignoreMessage(QtWarningMsg, "not enougth samples to calculate rms");

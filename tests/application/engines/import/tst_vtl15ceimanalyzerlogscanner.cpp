@@ -39,6 +39,8 @@ private slots:
     void timeZones_data();
     void timeZones();
     void resyncRecordsAndTheirJumps();
+    void storedBytes_data();
+    void storedBytes();
 };
 
 void TestAnalyzerLogScanner::timeZones_data()
@@ -137,6 +139,64 @@ void TestAnalyzerLogScanner::resyncRecordsAndTheirJumps()
         jumps.at(1),
         Vtl15CmtDateTimeRange(at(9, 0, 500), at(9, 0, 500) + Vtl15CmtDateTimeSpan::fromSeconds(1)));
     QCOMPARE(jumps.at(2), Vtl15CmtDateTimeRange(at(10, 0), at(10, 0)));
+}
+
+// The records' bytes as the log line gives them: the time in nanoseconds, then the offset in
+// minutes times two plus one for daylight saving time (16 bits), or the shift plus 0x80000000
+// (32 bits), little-endian.
+void TestAnalyzerLogScanner::storedBytes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("isZone");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("zone east, daylight saving")
+        << QByteArray("I300 2026-03-02 08:00:00 Info: UTC+60min, DST on") << true
+        << QByteArray::fromHex("7900");
+    QTest::newRow("zone west, no daylight saving")
+        << QByteArray("I300 2026-03-02 08:00:00 Info: UTC-300min, DST off") << true
+        << QByteArray::fromHex("a8fd");
+    QTest::newRow("zone west, daylight saving")
+        << QByteArray("I300 2026-03-02 08:00:00 Info: UTC-300min, DST on") << true
+        << QByteArray::fromHex("a9fd");
+    QTest::newRow("zone of UTC") << QByteArray("I300 2026-03-02 08:00:00 Info: UTC+0min, DST off")
+                                 << true << QByteArray::fromHex("0000");
+    QTest::newRow("shift back") << QByteArray("I310 2026-03-02 08:00:00 Info: GPS-RTC Resync -5")
+                                << false << QByteArray::fromHex("fbffff7f");
+    QTest::newRow("shift on") << QByteArray("I310 2026-03-02 08:00:00 Info: GPS-RTC Resync +3")
+                              << false << QByteArray::fromHex("03000080");
+    QTest::newRow("largest shift back")
+        << QByteArray("I310 2026-03-02 08:00:00 Info: GPS-RTC Resync -2147483648") << false
+        << QByteArray::fromHex("00000000");
+    // A number wider than the field reads as no shift; the log's other lines stay.
+    QTest::newRow("shift wider than 32 bits")
+        << QByteArray("I310 2026-03-02 08:00:00 Info: GPS-RTC Resync +2147483648") << false
+        << QByteArray::fromHex("00000080");
+}
+
+void TestAnalyzerLogScanner::storedBytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, isZone);
+    QFETCH(QByteArray, tail);
+    QByteArray log = "M011 2026-03-02 07:00:00 Measurements started by user, POINT 1\r\n" + line
+        + "\r\nI310 2026-03-02 09:00:00 Info: GPS-RTC Resync +1\r\n";
+    QBuffer device(&log);
+    Vtl15CeimAnalyzerLogScanner scanner;
+    QVERIFY(scanner.scan(device));
+    // 2026-03-02 08:00:00 UTC: 20,514 days and 8 hours after 1970-01-01.
+    QByteArray time(8, '\0');
+    qToLittleEndian<quint64>((20514ull * 86400 + 8 * 3600) * 1000000000ull,
+                             reinterpret_cast<uchar*>(time.data()));
+    if (isZone) {
+        QCOMPARE(scanner.timeZones().size(), 1);
+        QCOMPARE(int(scanner.timeZones().first().first), 0);
+        QCOMPARE(scanner.timeZoneOf(0).toHex(), (time + tail).toHex());
+        QCOMPARE(scanner.resyncRecords().size(), 12);
+    } else {
+        QVERIFY(scanner.timeZones().isEmpty());
+        QCOMPARE(scanner.resyncRecords().size(), 24);
+        QCOMPARE(scanner.resyncRecords().left(12).toHex(), (time + tail).toHex());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAnalyzerLogScanner)

@@ -98,6 +98,23 @@ private slots:
             << QByteArray("M01 2026-01-01 10:00:00 Measurements started by user\r\n"
                           "I301 2026-01-01 10:01:00 Info: GPS 1.5 S 2.5 W\r\n")
             << none;
+        // Numbers 1 to 4 name the points; 0 and 5 name none.
+        QTest::newRow("start of point 0")
+            << QByteArray("M010 2026-01-01 10:00:00 started, POINT 0\r\n"
+                          "I301 2026-01-01 10:01:00 Info: GPS 1.5 S 2.5 W\r\n")
+            << none;
+        QTest::newRow("start of point 5")
+            << QByteArray("M015 2026-01-01 10:00:00 started, POINT 5\r\n"
+                          "I301 2026-01-01 10:01:00 Info: GPS 1.5 S 2.5 W\r\n")
+            << none;
+        QTest::newRow("last point, words apart by several blanks, UTF-8")
+            << QByteArray("M014 2026-01-01 10:00:00 started, POINT 4\r\n"
+                          "I301 2026-01-01 10:01:00 Info: GPS  50\xc2\xb0"
+                          "03'N   N 19\xc2\xb0"
+                          "56'E  E  \r\n")
+            << QByteArray("P1 ---\r\nP2 ---\r\nP3 ---\r\nP4 50\xc2\xb0"
+                          "03'N N 19\xc2\xb0"
+                          "56'E E\r");
         QTest::newRow("short position line")
             << QByteArray("M013 2026-01-01 10:00:00 started, POINT 3\r\nI301 GPS\r\n")
             << QByteArray("P1 ---\r\nP2 ---\r\nP3 I301 GPS\r\nP4 ---\r");

@@ -58,6 +58,11 @@ private slots:
                                << at(10, 1).nanoseconds() << 14 << 0;
         QTest::newRow("unknown code") << "X991 2026-03-02 10:01:00 y" << 5 << QList<int>{0}
                                       << at(10, 1).nanoseconds() << 14 << 0;
+        QTest::newRow("milliseconds without a dot")
+            << "M111 2026-03-02 12:00:00125 stopped" << 1 << QList<int>{0}
+            << at(12).nanoseconds() + 125000000ull << 5 << 0;
+        QTest::newRow("M10 is no log code") << "M101 2026-03-02 10:01:00 y" << 5 << QList<int>{0}
+                                            << at(10, 1).nanoseconds() << 14 << 0;
         QTest::newRow("no log line") << "garbage" << 5 << QList<int>{} << quint64(0) << 14 << 0;
     }
     void parsesLines()
@@ -121,6 +126,21 @@ private slots:
             << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b",
                       "M011 2026-03-02 11:00:00 c"})
             << int(Status_Analysis_DataError) << 1 << 0 << 5;
+        QTest::newRow("start at the end of an earlier period")
+            << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b",
+                      "M011 2026-03-02 12:00:00 c", "M111 2026-03-02 13:00:00 d"})
+            << 0 << 2 << 0 << 5;
+        QTest::newRow("start after a stop of another kind keeps its own reason")
+            << lines({"M011 2026-03-02 10:00:00 a", "M151 2026-03-02 11:00:00 b",
+                      "M021 2026-03-02 11:30:00 c", "M141 2026-03-02 12:00:00 d"})
+            << 0 << 2 << 1 << 14;
+        QTest::newRow("import line before the start")
+            << lines({"M011 2026-03-02 10:00:00 a", "A001 2026-03-02 09:00:00 b"})
+            << int(Status_Analysis_DataError) << 1 << 0 << 14;
+        QTest::newRow("probes and import line without a measurement are ignored") << lines(
+            {"I351 2026-03-02 09:00:00 Info: Current probes: 3, F-1", "A001 2026-03-02 09:10:00 b",
+             "M011 2026-03-02 10:00:00 c", "M111 2026-03-02 12:00:00 d"}) << 0 << 1
+                                                                                  << 0 << 5;
         QTest::newRow("text after a NUL byte is padding")
             << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b"})
                 + QByteArray("\0M011 2026-03-02 13:00:00 c", 28)
@@ -182,6 +202,13 @@ private slots:
         QCOMPARE(inRange[0].begin, at(8));
         QCOMPARE(inRange[1].begin, at(10));
         QVERIFY(parser.periodsInRange(1, Vtl15CmtDateTimeRange(at(0), at(23))).isEmpty());
+        // Both ends belong to a period and to the range.
+        const LogFileParser::Periods touching =
+            parser.periodsInRange(0, Vtl15CmtDateTimeRange(at(9), at(9, 30)));
+        QCOMPARE(touching.size(), 1);
+        QCOMPARE(touching[0].end, at(9));
+        const Vtl15CmtDateTime justAfter(at(9).nanoseconds() + 1);
+        QVERIFY(parser.periodsInRange(0, Vtl15CmtDateTimeRange(justAfter, at(9, 30))).isEmpty());
     }
 };
 
