@@ -2,8 +2,9 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // The analyzer gone in the middle of a job: live mode from the main window polls the registered
 // simulated OQT-R69P, the simulator goes away, and the user gets "Connection lost!" once; the
-// polls stop, the analyzer is no longer present and the log stays quiet. The analyzer back and
-// connected again, Analysis reads its point as before the loss.
+// log tells the loss in one line, the polls stop, the analyzer is no longer present and the log
+// stays quiet. The analyzer back and connected again, Analysis reads its point as before the
+// loss.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
@@ -105,6 +106,7 @@ private slots:
         // The analyzer goes while the screen polls it.
         QVERIFY(VtlTest::awaitCompletedTasks(kPollsBeforeTheLoss, VtlTest::kWaitTimeoutMs));
 
+        const int warningsBeforeTheLoss = g_warnings;
         m_simulator.reset();
         QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_ConnectionLost),
                                  VtlTest::kWaitTimeoutMs);
@@ -116,6 +118,8 @@ private slots:
         QTest::qWait(kQuietWatchMs);
         // Five polls would have gone out meanwhile: none of them writes a line.
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);
+        // The loss itself is one failure: one line tells it.
+        QCOMPARE(warningsAtTheLoss - warningsBeforeTheLoss, 1);
         QCOMPARE(messages.asked(), QList<int>{Message_ConnectionLost});
         QVERIFY(!Vtl15CagUserInterface::instance()
                      ->mainWindow()
