@@ -134,8 +134,8 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->page() == Vtl15CwsAnalysis::Page_DataRetrieval,
                                  VtlTest::kWaitTimeoutMs);
-        auto* read = screen->dataRetrieval()->findChild<QToolButton*>(
-            QStringLiteral("readDataButton"));
+        auto* read =
+            screen->dataRetrieval()->findChild<QToolButton*>(QStringLiteral("readDataButton"));
         QVERIFY(read);
         QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), VtlTest::kWaitTimeoutMs);
         read->click();

@@ -79,8 +79,8 @@ private slots:
         QTest::newRow("resolution 2") << 2 << int(Status_Ok) << int(Status_ArgumentInvalid)
                                       << "^invalid resolution argument: 2";
         // A failed exchange is the operation's caller's to tell: the handler writes no line.
-        QTest::newRow("failed exchange") << 1 << int(Status_TimedOut) << int(Status_TimedOut)
-                                         << QString();
+        QTest::newRow("failed exchange")
+            << 1 << int(Status_TimedOut) << int(Status_TimedOut) << QString();
     }
 
     void waveformFailures()
