@@ -1322,6 +1322,14 @@
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;No data to read!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Keine Daten zum Lesen!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The chosen measurement points hold no recorded data.</source>
+        <translation>Die gewählten Messpunkte enthalten keine aufgezeichneten Daten.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1322,6 +1322,14 @@
         <source>Open</source>
         <translation>Openen</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;No data to read!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Geen gegevens om te lezen!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The chosen measurement points hold no recorded data.</source>
+        <translation>De gekozen meetpunten bevatten geen geregistreerde gegevens.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

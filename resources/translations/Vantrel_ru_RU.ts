@@ -1322,6 +1322,14 @@
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;No data to read!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Нет данных для чтения!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The chosen measurement points hold no recorded data.</source>
+        <translation>Выбранные точки измерения не содержат записанных данных.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

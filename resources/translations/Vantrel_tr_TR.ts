@@ -1322,6 +1322,14 @@
         <source>Open</source>
         <translation>Aç</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;No data to read!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Okunacak veri yok!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The chosen measurement points hold no recorded data.</source>
+        <translation>Seçilen ölçüm noktalarında kaydedilmiş veri yok.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1322,6 +1322,14 @@
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;No data to read!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;没有可读取的数据！&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The chosen measurement points hold no recorded data.</source>
+        <translation>所选测量点没有记录的数据。</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

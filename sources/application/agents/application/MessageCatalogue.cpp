@@ -807,6 +807,13 @@ const MessageRow kMessages[] = {
      OK,
      ValuePerLine,
      1},
+    {Message_PointsHoldNoData,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>No data to read!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The chosen measurement points hold no recorded data.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Import"),
+     IN,
+     OK},
 };
 
 // Texts of the connection and point lists.

@@ -17,17 +17,17 @@ struct Message
     QStringList lines;
 };
 
-// The catalogue of the numbered messages 0 to 93 the application shows to the user, translated
-// under the dialog factory's context. Arguments are inserted as plain text (escaped for the
+// The catalogue of the numbered messages kFirstId to kLastId the application shows to the user,
+// translated under the dialog factory's context. Arguments are inserted as plain text (escaped for the
 // dialog's rich text); a message whose argument is missing shows its text without it.
 class MessageCatalogue
 {
 public:
     static constexpr int kFirstId = Message_ConfirmSettingsOverwrite;
-    static constexpr int kLastId = Message_FileNotOpened;
+    static constexpr int kLastId = Message_PointsHoldNoData;
     static constexpr char kContext[] = "Vtl15::Vtl15CagDialogFactory";
 
-    // The message of the id with the caller's arguments; an id outside 0 to 95 gives an empty
+    // The message of the id with the caller's arguments; an id outside the catalogue gives an empty
     // message (id -1, no buttons).
     static Message message(int id, const QStringList& arguments = QStringList());
     static QString translate(const char* text, const char* disambiguation = nullptr, int n = -1);

@@ -1,5 +1,6 @@
 #include "Vtl15CclR35.h"
 
+#include "R35DriversLogging.h"
 #include "Vtl15IalR35.h"
 
 #include <QtCore/QDebug>
@@ -34,7 +35,9 @@ Status Vtl15CclR35::process(Vtl15Imo& operation)
     Vtl15CmlR35 copy = pointData();
     const Status result = operationProcessor().process(operation, copy);
     if (result != Status_Ok) {
-        qWarning() << "failure to process requested operation. status:" << statusToString(result);
+        // The operation's caller tells the failure, once.
+        qCDebug(lcCommunicationR35)
+            << "failure to process requested operation. status:" << statusToString(result);
         return result;
     }
     setPointData(copy);

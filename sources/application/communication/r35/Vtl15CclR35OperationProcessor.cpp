@@ -3,6 +3,7 @@
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "LiveFeatureSets.h"
 #include "R35AnswerWalk.h"
+#include "R35DriversLogging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR35Processor.h"
@@ -429,7 +430,8 @@ Status Vtl15CclR35OperationProcessor::process(Vtl15Imo& operation, Vtl15CmlR35& 
         return Status_NotConnected;
     const Status result = (this->*found.value())(operation, data);
     if (result != Status_Ok) {
-        qWarning() << "unable to process operation. status:" << statusToString(result);
+        qCDebug(lcCommunicationR35)
+            << "unable to process operation. status:" << statusToString(result);
         data.clear();
         return result;
     }
@@ -442,7 +444,8 @@ Status Vtl15CclR35OperationProcessor::exchange(const QList<Vtl15ItgR35*>& telegr
     for (Vtl15ItgR35* telegram : telegrams) {
         const Status result = m_processor->process(telegram);
         if (result != Status_Ok) {
-            qWarning() << "unable to process telegram. status:" << statusToString(result);
+            qCDebug(lcCommunicationR35)
+                << "unable to process telegram. status:" << statusToString(result);
             return result;
         }
     }
@@ -480,7 +483,8 @@ Status Vtl15CclR35OperationProcessor::collectAnswers(Vtl15Imo& operation,
     }
     const Status result = (this->*found.value().collect)(operation, answers, index, data);
     if (result != Status_Ok) {
-        qWarning() << "unable to process operation. status:" << statusToString(result);
+        qCDebug(lcCommunicationR35)
+            << "unable to process operation. status:" << statusToString(result);
         data.clear();
         return result;
     }

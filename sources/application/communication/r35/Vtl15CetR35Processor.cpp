@@ -1,5 +1,6 @@
 #include "Vtl15CetR35Processor.h"
 
+#include "R35DriversLogging.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15ItgR35.h"
 
@@ -11,7 +12,9 @@ Status Vtl15CetR35Processor::process(Vtl15ItgR35* telegram)
 {
     const Status sent = Vtl15CagTaskCommanderTransfer::transmit(telegram, true);
     if (sent != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(sent);
+        // A failed link is told once, by the operation's caller.
+        qCDebug(lcCommunicationR35)
+            << "unable to process telegram. status:" << statusToString(sent);
         return sent;
     }
     if (telegram->errorCode() != Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok) {

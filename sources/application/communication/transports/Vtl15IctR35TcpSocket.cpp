@@ -336,8 +336,10 @@ Status Vtl15IctR35TcpSocket::processTelegram(Vtl15Itg* telegram, bool retry)
         return Status_ArgumentInvalid;
     }
     const Status result = retriedTransaction(*r35, retry);
+    // The failure is the caller's to tell, once, with the operation it belongs to.
     if (result != Status_Ok)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to process telegram. Status:" << statusToString(result);
     return result;
 }
 
@@ -365,7 +367,8 @@ Status Vtl15IctR35TcpSocket::retriedTransaction(Vtl15ItgR35& telegram, bool retr
             qWarning() << "Process request timed-out:" << 1;
             continue;
         default:
-            qWarning() << "Failure to processTelegram:" << statusToString(result);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to processTelegram:" << statusToString(result);
             return result;
         }
     }
@@ -380,7 +383,8 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
             return telegram.status() == Status_Ok ? Status_ArgumentInvalid : telegram.status();
         const Status written = write(request);
         if (written != Status_Ok) {
-            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to send data. Status:" << statusToString(written);
             return written;
         }
 
@@ -448,8 +452,8 @@ Status Vtl15IctR35TcpSocket::writeAll(const QByteArray& bytes)
     while (!remaining.isEmpty()) {
         const qint64 written = m_socket->write(remaining);
         if (written < 0) {
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << m_socket->errorString();
+            qCDebug(lcCommunicationTransports)
+                << "Failure to write to device:" << m_socket->errorString();
             return Status_WriteError;
         }
         if (written == 0) {

@@ -101,7 +101,8 @@ enum MessageId : int {
     Message_RegisteredAnalyzersNotSaved = 93,
     Message_UserFileKeptAside = 94,
     Message_UserFileNotKeptAside = 95,
-    Message_FileNotOpened = 96
+    Message_FileNotOpened = 96,
+    Message_PointsHoldNoData = 97
 };
 
 } // namespace Vtl15

@@ -38,14 +38,7 @@ void Vtl15CwwHarmonics::setupControls()
     m_ui.setupUi(this);
 
     m_ui.phase->setExclusive(true);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL1Changed, this,
-            &Vtl15CwwHarmonics::slotButton1clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL2Changed, this,
-            &Vtl15CwwHarmonics::slotButton2clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL3Changed, this,
-            &Vtl15CwwHarmonics::slotButton3clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireNChanged, this,
-            &Vtl15CwwHarmonics::slotButtonNclicked);
+    connectWireSelector(m_ui.phase, this);
     connect(m_ui.comboBoxMeasurement, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwHarmonics::slotMeasurementChanged);
     connect(m_ui.comboBoxCalculations, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -70,10 +63,10 @@ void Vtl15CwwHarmonics::setupControls()
         selectWire(wire, harmonics.user(wire).activity());
     // A Linux meter shows its harmonics in percent of the fundamental.
     if (presentUnitAnalyzerSpecsQuery()) {
-        for (const Wire wire : liveTabWires()) {
-            harmonics.user(wire).setChartMode(0);
-            harmonics.user(wire).setUnit(1);
-        }
+        changeEveryWire(harmonics, [](Vtl15CplHarmonicsUser& user) {
+            user.setChartMode(0);
+            user.setUnit(1);
+        });
     }
 }
 
@@ -90,26 +83,16 @@ void Vtl15CwwHarmonics::showEvent(QShowEvent* event)
 
 void Vtl15CwwHarmonics::activateFirstOffered(Wires offered)
 {
-    // The view shows the current wire and the poll asks for the active one: without an active
-    // wire among those offered, the first of them becomes both, so that the tab shows what it
-    // asks for.
-    const QList<Wire> wires = wiresInMask(offered);
-    for (const Wire wire : wires) {
-        if (model().user(wire).activity())
-            return;
-    }
-    if (!wires.isEmpty())
-        selectWire(wires.first(), true);
+    const Wire wire = wireToActivate(model(), offered);
+    if (wire != Wire_None)
+        selectWire(wire, true);
 }
 
 void Vtl15CwwHarmonics::selectWire(Wire wire, bool selected)
 {
     if (!isBuilt())
         return;
-    Vtl15CplHarmonics& harmonics = model();
-    if (selected)
-        harmonics.setCurrentWire(wire);
-    harmonics.user(wire).setActivity(selected);
+    selectLiveWire(model(), wire, selected);
     updateView();
 }
 
@@ -139,12 +122,7 @@ void Vtl15CwwHarmonics::updateView()
         return;
     m_ui.view->updateAll();
     Vtl15CplHarmonics& harmonics = model();
-    for (const Wire wire : liveTabWires()) {
-        if (QCheckBox* box = m_ui.phase->checkBox(wire)) {
-            const Vtl15CegSignalBlocker muted(box);
-            box->setChecked(harmonics.user(wire).activity());
-        }
-    }
+    showWireActivity(harmonics, m_ui.phase);
     const Vtl15CplHarmonicsUser& user = harmonics.user(harmonics.currentWire());
     const bool voltageAndCurrent = user.tableMode() == 0;
     for (QWidget* widget : QList<QWidget*>{m_ui.comboBoxCalculations, m_ui.comboBoxUnit,
@@ -192,8 +170,7 @@ void Vtl15CwwHarmonics::slotMeasurementChanged(int iIndex)
     if (!isBuilt() || iIndex < 0 || iIndex >= m_ui.comboBoxMeasurement->count())
         return;
     const int kind = m_ui.comboBoxMeasurement->itemData(iIndex).toInt();
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setTableMode(kind);
+    changeEveryWire(model(), [kind](Vtl15CplHarmonicsUser& user) { user.setTableMode(kind); });
     updateView();
 }
 
@@ -201,8 +178,9 @@ void Vtl15CwwHarmonics::slotTHDChanged(int iIndex)
 {
     if (!isBuilt() || iIndex < 0 || iIndex >= liveReferenceValues().size())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setChartMode(liveReferenceValues().at(iIndex));
+    const int reference = liveReferenceValues().at(iIndex);
+    changeEveryWire(model(),
+                    [reference](Vtl15CplHarmonicsUser& user) { user.setChartMode(reference); });
     updateView();
 }
 
@@ -210,8 +188,8 @@ void Vtl15CwwHarmonics::slotUnitChanged(int iIndex)
 {
     if (!isBuilt() || iIndex < 0 || iIndex >= liveUnitValues().size())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setUnit(liveUnitValues().at(iIndex));
+    const int unit = liveUnitValues().at(iIndex);
+    changeEveryWire(model(), [unit](Vtl15CplHarmonicsUser& user) { user.setUnit(unit); });
     updateView();
 }
 
@@ -219,8 +197,7 @@ void Vtl15CwwHarmonics::slotButton3d(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setMode3d(bChecked);
+    changeEveryWire(model(), [bChecked](Vtl15CplHarmonicsUser& user) { user.setMode3d(bChecked); });
     updateView();
 }
 
@@ -228,8 +205,8 @@ void Vtl15CwwHarmonics::slotFreeView(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setFreeView(bChecked);
+    changeEveryWire(model(),
+                    [bChecked](Vtl15CplHarmonicsUser& user) { user.setFreeView(bChecked); });
     updateView();
 }
 

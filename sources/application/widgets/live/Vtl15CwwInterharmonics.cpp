@@ -36,14 +36,7 @@ void Vtl15CwwInterharmonics::setupControls()
     m_ui.setupUi(this);
 
     m_ui.phase->setExclusive(true);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL1Changed, this,
-            &Vtl15CwwInterharmonics::slotButton1clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL2Changed, this,
-            &Vtl15CwwInterharmonics::slotButton2clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireL3Changed, this,
-            &Vtl15CwwInterharmonics::slotButton3clicked);
-    connect(m_ui.phase, &Vtl15CwgWireSelector::signalWireNChanged, this,
-            &Vtl15CwwInterharmonics::slotButtonNclicked);
+    connectWireSelector(m_ui.phase, this);
     connect(m_ui.comboBoxCalculations, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwInterharmonics::slotTIDChanged);
     connect(m_ui.comboBoxUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -79,26 +72,16 @@ void Vtl15CwwInterharmonics::showEvent(QShowEvent* event)
 
 void Vtl15CwwInterharmonics::activateFirstOffered(Wires offered)
 {
-    // The view shows the current wire and the poll asks for the active one: without an active
-    // wire among those offered, the first of them becomes both, so that the tab shows what it
-    // asks for.
-    const QList<Wire> wires = wiresInMask(offered);
-    for (const Wire wire : wires) {
-        if (model().user(wire).activity())
-            return;
-    }
-    if (!wires.isEmpty())
-        selectWire(wires.first(), true);
+    const Wire wire = wireToActivate(model(), offered);
+    if (wire != Wire_None)
+        selectWire(wire, true);
 }
 
 void Vtl15CwwInterharmonics::selectWire(Wire wire, bool selected)
 {
     if (!isBuilt())
         return;
-    Vtl15CplInterharmonics& interharmonics = model();
-    if (selected)
-        interharmonics.setCurrentWire(wire);
-    interharmonics.user(wire).setActivity(selected);
+    selectLiveWire(model(), wire, selected);
     updateView();
 }
 
@@ -128,12 +111,7 @@ void Vtl15CwwInterharmonics::updateView()
         return;
     m_ui.view->updateAll();
     Vtl15CplInterharmonics& interharmonics = model();
-    for (const Wire wire : liveTabWires()) {
-        if (QCheckBox* box = m_ui.phase->checkBox(wire)) {
-            const Vtl15CegSignalBlocker muted(box);
-            box->setChecked(interharmonics.user(wire).activity());
-        }
-    }
+    showWireActivity(interharmonics, m_ui.phase);
     const Vtl15CplInterharmonicsUser& user = interharmonics.user(interharmonics.currentWire());
     const Vtl15CegSignalBlocker mutedCalculations(m_ui.comboBoxCalculations);
     const Vtl15CegSignalBlocker mutedUnit(m_ui.comboBoxUnit);
@@ -160,8 +138,10 @@ void Vtl15CwwInterharmonics::slotTIDChanged(int iIndex)
 {
     if (!isBuilt() || iIndex < 0 || iIndex >= liveReferenceValues().size())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setTidReference(liveReferenceValues().at(iIndex));
+    const int reference = liveReferenceValues().at(iIndex);
+    changeEveryWire(model(), [reference](Vtl15CplInterharmonicsUser& user) {
+        user.setTidReference(reference);
+    });
     updateView();
 }
 
@@ -169,8 +149,8 @@ void Vtl15CwwInterharmonics::slotUnitChanged(int iIndex)
 {
     if (!isBuilt() || iIndex < 0 || iIndex >= liveUnitValues().size())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setUnit(liveUnitValues().at(iIndex));
+    const int unit = liveUnitValues().at(iIndex);
+    changeEveryWire(model(), [unit](Vtl15CplInterharmonicsUser& user) { user.setUnit(unit); });
     updateView();
 }
 
@@ -178,8 +158,8 @@ void Vtl15CwwInterharmonics::slotButton3d(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setMode3d(bChecked);
+    changeEveryWire(model(),
+                    [bChecked](Vtl15CplInterharmonicsUser& user) { user.setMode3d(bChecked); });
     updateView();
 }
 
@@ -187,8 +167,8 @@ void Vtl15CwwInterharmonics::slotFreeView(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : liveTabWires())
-        model().user(wire).setFreeView(bChecked);
+    changeEveryWire(model(),
+                    [bChecked](Vtl15CplInterharmonicsUser& user) { user.setFreeView(bChecked); });
     updateView();
 }
 

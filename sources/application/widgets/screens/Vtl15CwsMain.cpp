@@ -1482,7 +1482,40 @@ void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
         admiral->queueTask(Vtl15CmgTask(presentUnit(), Vtl15CmotDiskSize(false)));
     }
     setLiveModeScreenActive(isConnected);
+    if (isConnected)
+        resumeLiveModeScreen();
     updateDisconnectAction();
+}
+
+void Vtl15CwsMain::resumeLiveModeScreen()
+{
+    Vtl15CwsLiveMode* screen = openLiveModeScreen();
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    // A read already under way (Live mode pressed meanwhile) brings the same.
+    if (!screen || !unit.isValid() || !capabilities || !capabilities->allowsOnlineWork()
+        || m_watchingTasks)
+        return;
+    Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
+    if (!controller)
+        return;
+    std::list<Vtl15CmgTask> tasks;
+    const bool readSettings =
+        !settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Remote).isLoaded();
+    if (readSettings)
+        tasks.push_back(Vtl15CmgTask(unit, ReadRemoteSettingsTelegram()));
+    controller->resetLiveMode();
+    tasks.push_back(Vtl15CmgTask(unit, Vtl15CmotAnalyzerStatus()));
+    // It waits for the fresh status before it shows live data again.
+    screen->clearStatusReceived();
+    watchTasks();
+    if (readSettings)
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local).setReadFromAnalyzer(true);
+    if (!queueTasks(tasks)) {
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)
+            .setReadFromAnalyzer(false);
+        unwatchTasks();
+    }
 }
 
 void Vtl15CwsMain::slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task)

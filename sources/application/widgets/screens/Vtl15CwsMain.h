@@ -274,6 +274,10 @@ private:
     bool queueTasks(const std::list<Vtl15CmgTask>& tasks);
     void watchTasks();
     void unwatchTasks();
+    // A live window open when an analyzer is connected (again, after a lost link) resumes: the
+    // analyzer's settings, where none are loaded, and its status are read as Live mode reads
+    // them, without waiting for them here; the window polls once they have come.
+    void resumeLiveModeScreen();
 
     Ui_Vtl15CwsMain m_ui{};
     Vtl15CwgProgress* m_progress = nullptr;

@@ -346,6 +346,14 @@ void Vtl15CwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
         const auto& entries = static_cast<const Vtl15CmotDirectoryList*>(operation)->entries();
         for (const Vtl15CmgFileInfo& entry : entries)
             joined += entry.path().mid(1);
+        if (joined.trimmed().isEmpty()) {
+            // An erased card has no recording to open: said once, and the page offers the
+            // reading again instead of waiting for a file that does not come.
+            clearTasks();
+            updateView();
+            Vtl15IdgMessages::exec(Message_PointsHoldNoData);
+            return;
+        }
         Vtl15CagMimeDispatcher::instance()->dispatchFile(joined.trimmed());
         return;
     }

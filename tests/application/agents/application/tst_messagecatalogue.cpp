@@ -202,6 +202,8 @@ private slots:
         QTest::newRow("memory not wholly allocated")
             << int(Message_MemoryNotWhollyAllocated) << "Give the free part of the card";
         QTest::newRow("no data selected") << int(Message_NoDataSelected) << "No data selected.";
+        QTest::newRow("points hold no data")
+            << int(Message_PointsHoldNoData) << "hold no recorded data.";
         QTest::newRow("no space left")
             << int(Message_NoDiskSpaceLeft) << "No disk space left for given point.";
         QTest::newRow("no space allocated")

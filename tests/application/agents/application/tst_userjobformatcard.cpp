@@ -2,12 +2,14 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // "Format card" of the data removal dialog, as the user takes it from the main window against the
 // analyzer the run command plays: the format keeps the norm file of every point that had one, also
-// where another point had none, and the recordings go.
+// where another point had none, and the recordings go. Read data on the formatted card then says
+// that the points hold no data, and the page offers the reading again.
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdeEraseData.h"
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "VtlTest.h"
@@ -119,6 +121,32 @@ private slots:
         const QMap<QString, QByteArray> kept = normFiles();
         QCOMPARE(kept.keys(), expected.keys());
         QVERIFY(kept == expected);
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+    void readingTheFormattedCardSaysItHoldsNoData()
+    {
+        QCOMPARE(recordedFiles(), 0);
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
+        window()->action(QStringLiteral("actionAnalyze"))->trigger();
+        Vtl15CwsAnalysis* screen = Vtl15CagUserInterface::instance()->analysisScreen();
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->page() == Vtl15CwsAnalysis::Page_DataRetrieval,
+                                 VtlTest::kWaitTimeoutMs);
+        auto* read =
+            screen->dataRetrieval()->findChild<QToolButton*>(QStringLiteral("readDataButton"));
+        QVERIFY(read);
+        QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), VtlTest::kWaitTimeoutMs);
+        read->click();
+        QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_PointsHoldNoData),
+                                 VtlTest::kWaitTimeoutMs);
+        VtlTest::screenshot(QStringLiteral("format-read-nothing"));
+        QCOMPARE(messages.asked(), QList<int>{Message_PointsHoldNoData});
+        // Told once, the page is as it was before the reading.
+        QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        Vtl15CagUserInterface::instance()->closeAnalysisScreen();
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };

@@ -2,17 +2,22 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // The analyzer gone in the middle of a job: live mode from the main window polls the registered
 // simulated OQT-R69P, the simulator goes away, and the user gets "Connection lost!" once; the
-// polls stop, the analyzer is no longer present and the log stays quiet. The analyzer back and
-// connected again, Analysis reads its point as before the loss.
+// log tells the loss in one line, the polls stop, the analyzer is no longer present and the log
+// stays quiet. The analyzer back and connected again, the live window still open shows its
+// values again, and Analysis reads its point as before the loss.
 #include "AnalysisJourney.h"
 #include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CmlMeasurementTable.h"
+#include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvMeasurements.h"
+#include "Vtl15CwwMeasurements.h"
 #include "Vtl15IwsScreens.h"
 #include "VtlTest.h"
 
@@ -35,6 +40,8 @@ constexpr int kPollsBeforeTheLoss = 2;
 // Reading the simulator's day of recording and putting it on the timeline.
 constexpr int kReadTimeoutMs = 120000;
 constexpr int kRecordedDays = 1;
+// A few of the live window's 400 ms polls over the network once connected again.
+constexpr int kResumeTimeoutMs = 8000;
 
 std::atomic<int> g_warnings{0};
 QtMessageHandler g_previousHandler = nullptr;
@@ -102,9 +109,11 @@ private slots:
         Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->isStatusReceived(), VtlTest::kWaitTimeoutMs);
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Phasors);
         // The analyzer goes while the screen polls it.
         QVERIFY(VtlTest::awaitCompletedTasks(kPollsBeforeTheLoss, VtlTest::kWaitTimeoutMs));
 
+        const int warningsBeforeTheLoss = g_warnings;
         m_simulator.reset();
         QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_ConnectionLost),
                                  VtlTest::kWaitTimeoutMs);
@@ -116,11 +125,36 @@ private slots:
         QTest::qWait(kQuietWatchMs);
         // Five polls would have gone out meanwhile: none of them writes a line.
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);
+        // The loss itself is one failure: one line tells it.
+        QCOMPARE(warningsAtTheLoss - warningsBeforeTheLoss, 1);
         QCOMPARE(messages.asked(), QList<int>{Message_ConnectionLost});
         QVERIFY(!Vtl15CagUserInterface::instance()
                      ->mainWindow()
                      ->action(QStringLiteral("actionDisconnect"))
                      ->isEnabled());
+    }
+
+    // The analyzer back and connected again from the main window: the live window left open over
+    // the loss shows the analyzer's values again, without Live mode pressed once more.
+    void liveWindowResumesWithTheLink()
+    {
+        VtlTest::MessageAnswers messages;
+        Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
+        QVERIFY(screen && screen->isVisible());
+        m_simulator = VtlTest::startRunCommandSimulator(m_program, oneDay());
+        QVERIFY(m_simulator);
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
+        Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
+        // The first phase's voltage, the first value row.
+        const QModelIndex voltage = table->index(0, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(table->data(voltage).toString() != QStringLiteral("---")
+                                     && !table->data(voltage).toString().isEmpty(),
+                                 kResumeTimeoutMs);
+        VtlTest::screenshot(QStringLiteral("lost-link-live-mode-resumed"));
+        QCOMPARE(messages.asked(), QList<int>());
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+        m_simulator.reset();
     }
 
     // The link lost while the data retrieval page is shown, the analyzer back and connected

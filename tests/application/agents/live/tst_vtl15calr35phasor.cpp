@@ -165,10 +165,8 @@ private slots:
 
         QCOMPARE(poll(fixture, true), Status_Ok);
         QCOMPARE(fixture.handler->requestPhasor(), Status_Ok);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to process telegram"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to process operation"));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^failure to process requested operation"));
+        // The short answer fails the poll; the driver's layers pass the status up without a
+        // line each, for the operation's caller to tell once.
         QCOMPARE(poll(fixture, true), Status_SizeInvalid);
         QCOMPARE(fixture.handler->requestPhasor(), Status_Ok);
         QCOMPARE(phasor().value(Data::Measure_Voltage, Wire_L1), 230.0f);

@@ -78,8 +78,9 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("resolution 2") << 2 << int(Status_Ok) << int(Status_ArgumentInvalid)
                                       << "^invalid resolution argument: 2";
-        QTest::newRow("failed exchange") << 1 << int(Status_TimedOut) << int(Status_TimedOut)
-                                         << "^unable to process telegram\\. status:";
+        // A failed exchange is the operation's caller's to tell: the handler writes no line.
+        QTest::newRow("failed exchange")
+            << 1 << int(Status_TimedOut) << int(Status_TimedOut) << QString();
     }
 
     void waveformFailures()
@@ -97,7 +98,8 @@ private slots:
         held.setPeriods(5);
         data.setWaveforms(held);
         Vtl15CmotWaveforms operation(Wire_L1, false, resolution);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         QCOMPARE(int(processor.waveforms(operation, data)), expected);
         QCOMPARE(data.waveforms(), Vtl15CmmR35Waveforms());
     }
