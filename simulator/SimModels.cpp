@@ -28,7 +28,10 @@ namespace {
 // offer (GSM status, IEEE 519). The hardware is the first revision of each model but for the
 // OQT-R69P, the program's simulator model: it plays the revision "g", which recognises its
 // probes. The others keep "a": at the revisions their firmware lists name, the program offers
-// each the newer firmware those lists know.
+// each the newer firmware those lists know. The serial of each model is its first prefix, then
+// 0123, but for the two models the program registers as its simulators (OQT-R18P, OQT-R69P): they
+// answer under the serial the program registers them with, the prefix filled up with zeros, so
+// that a simulator started without --serial is the one the program offers over TCP.
 constexpr SimModel kModels[] = {
     {"OQT-R35", "R35", "PA0123", "1.56", "a"},
     {"OQT-R35B", "R35", "PC0123", "1.56", "a"},
@@ -38,10 +41,10 @@ constexpr SimModel kModels[] = {
     {"HQZ-R57", "HQZR57", "Q70123", "1.33", "a"},
     {"OQT-R64", "R64", "SA0123", "1.56", "a"},
     {"OQT-R69", "R69", "WA0123", "1.56", "a"},
-    {"OQT-R69P", "R69", "WA0123", "1.56", "g"},
+    {"OQT-R69P", "R69", "WA0000", "1.56", "g"},
     {"OQT-R82", "R82", "XA0123", "1.56", "a"},
     {"OQT-R18", "R18", "RA0123", "1.19", "a"},
-    {"OQT-R18P", "R18", "RA0123", "1.19", "a"},
+    {"OQT-R18P", "R18", "RA0000", "1.19", "a"},
     {"OQT-R26", "R26", "260123", "1.30", "a"},
     {"OQT-R26K", "R26", "270123", "1.30", "a"},
     {"OQT-R26KX", "R26", "280123", "1.30", "a"},

@@ -8570,7 +8570,7 @@ values relative to</translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation>%1M </translation>
+        <translation>%1mo </translation>
     </message>
 </context>
 <context>

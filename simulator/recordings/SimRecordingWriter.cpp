@@ -326,17 +326,23 @@ QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan&
             const qint64 to = end + kOscillogramMs;
             if (!inDay(from, start) || !inDay(to, start) || to > plan.endMs)
                 continue;
-            const bool taken =
-                std::any_of(stretches.cbegin(), stretches.cend(),
-                            [from, to](const auto& s) { return from < s.second && s.first < to; });
-            if (taken)
-                continue;
-            for (qint64 at = from; at < to; at += kOscillogramMs)
+            // A record that would overlap an event's stretch is left to the stretch; the others
+            // are written, the one that ends with the averaging period (the one the program
+            // marks the period's row by) among them.
+            for (qint64 at = from; at < to; at += kOscillogramMs) {
+                const qint64 recordEnd = at + kOscillogramMs;
+                const bool taken = std::any_of(
+                    stretches.cbegin(), stretches.cend(), [at, recordEnd](const auto& s) {
+                        return at < s.second && s.first < recordEnd;
+                    });
+                if (taken)
+                    continue;
                 records[at] = SimRecordingRecords::ruv(
                     0, kVoltageChannels, kOscillogramPeriodWord,
                     SimRecordingRecords::biased(at, start),
                     SimRecordingRecords::biased(at + kOscillogramMs, start), scales,
                     oscillogramSamples(signal, at * 1000));
+            }
         }
     }
     QByteArray bytes;

@@ -103,6 +103,33 @@ private slots:
         }
     }
 
+    // Without --serial the two models the program registers as its simulators answer under the
+    // serial it registers: the serial pattern's prefix filled up with "0" to the serial's six
+    // characters (RA0000, WA0000). Other models keep their prefix and 0123.
+    void defaultSerial_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("OQT-R18P") << QStringLiteral("OQT-R18P") << QStringLiteral("RA0000");
+        QTest::newRow("OQT-R69P") << QStringLiteral("OQT-R69P") << QStringLiteral("WA0000");
+        QTest::newRow("OQT-R69") << QStringLiteral("OQT-R69") << QStringLiteral("WA0123");
+        QTest::newRow("OQT-R18") << QStringLiteral("OQT-R18") << QStringLiteral("RA0123");
+    }
+
+    void defaultSerial()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        SimOptions options;
+        QString error;
+        QVERIFY2(SimOptions::fromArguments(
+                     {QStringLiteral("vantrel-simulator"), QStringLiteral("--model"), model},
+                     &options, &error),
+                 qPrintable(error));
+        QCOMPARE(options.analyzers.size(), 1);
+        QCOMPARE(options.analyzers.first().serialNumber, serial);
+    }
+
     // The command line keeps an older firmware for the update paths; without it the identity
     // answer reports the model's current one.
     void firmwareOption_data()

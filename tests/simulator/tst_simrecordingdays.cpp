@@ -468,6 +468,42 @@ private slots:
         QCOMPARE(rms->close(), Status_Ok);
     }
 
+    // The README card's recording (--recording-waveforms) keeps an oscillogram at the end of each
+    // averaging period: the measurements table marks a row by the wave that ends at the row's
+    // time. Also the row at 02:00, whose period ends 250 ms before the day's dip (its waveform
+    // stretch from 02:00:00.150), and the dip's own wave is still found at its begin.
+    void averagingOscillogramsMarkTheirRows()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram(
+            {QStringLiteral("--model"), QStringLiteral("OQT-R69P"), QStringLiteral("--card"), card,
+             QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+             QStringLiteral("--recording-days"), QString::number(kDays),
+             QStringLiteral("--recording-waveforms")}));
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
+            createOscillogramsReader(stored);
+        QCOMPARE(statusToString(oscillograms->open()), statusToString(Status_Ok));
+        // The value type the measurements table asks for its oscillogram column.
+        const Vtl15CmgValueType rowMark(0, 254, Vtl15CmgValueType::kValueMinimum, 7);
+        const auto at = [](int hour, int minute, int ms = 0) {
+            return Vtl15CmtDateTime::fromQDateTime(
+                QDateTime(QDate(2026, 1, 1), QTime(hour, minute, 0, ms), Qt::UTC));
+        };
+        for (const Vtl15CmtDateTime& row : {at(1, 50), at(2, 0), at(2, 10), at(9, 0)})
+            QVERIFY2(oscillograms->isAvailable(rowMark, row),
+                     qPrintable(row.toQDateTime().toString(Qt::ISODateWithMs)));
+        const Vtl15CmgValueType l1 = oscillograms->valueTypes().first();
+        QVERIFY(oscillograms->isAvailable(l1, at(2, 0, 250)));
+        QVERIFY(!oscillograms->read(l1, at(2, 0, 300), false).isEmpty());
+        QCOMPARE(oscillograms->close(), Status_Ok);
+    }
+
     void earlierColumnListIsNotReadWrong_data()
     {
         QTest::addColumn<QString>("earlier");

@@ -340,6 +340,44 @@ private slots:
         }
     }
 
+    // With averaging oscillograms the analyzer records 200 ms on each side of every 10-minute
+    // period's end (143 periods end inside the day with 200 ms after them: 286 records), beside
+    // the events' stretches (two records each). Only the record that would overlap the dip's
+    // stretch (02:00:00.150 to 02:00:00.550) is left out, 02:00:00.000 to 02:00:00.200: the
+    // record that ends at 02:00:00.000, by which the program marks the period's row, is there.
+    // 286 - 1 + 4 = 289 records, their ends in time order as the import takes them.
+    void averagingOscillogramsBesideTheEventStretches()
+    {
+        SimRecordingWriter::Plan plan = dayPlan();
+        plan.averageOscillograms = true;
+        plan.pqaPeriodMs = 600000;
+        const QByteArray ruv = SimRecordingWriter::ruv(signal(), plan, kDay);
+        const int recordBytes = 5 + 12 + 3 * 4 + 3 * 2048;
+        QCOMPARE(ruv.size() % recordBytes, 0);
+        QCOMPARE(ruv.size() / recordBytes, 289);
+        constexpr quint32 kBias = 0x80000000u;
+        constexpr quint32 kTicksPerHour = 36000000u;
+        QList<QPair<quint32, quint32>> spans;
+        for (int at = 0; at < ruv.size(); at += recordBytes) {
+            const Vtl15::Vtl15CeimRUVRecordHeader header(
+                reinterpret_cast<const uchar*>(ruv.constData()) + at + 5);
+            if (!spans.isEmpty())
+                QVERIFY(header.endTick() > spans.last().second);
+            spans.append(qMakePair(header.startTick(), header.endTick()));
+        }
+        const auto has = [&spans](quint32 from, quint32 to) {
+            return spans.contains(qMakePair(kBias + from, kBias + to));
+        };
+        // Around 02:00: the record before the period's end is kept, the one after it left out.
+        QVERIFY(has(2 * kTicksPerHour - 2000, 2 * kTicksPerHour));
+        QVERIFY(!has(2 * kTicksPerHour, 2 * kTicksPerHour + 2000));
+        QVERIFY(has(2 * kTicksPerHour + 1500, 2 * kTicksPerHour + 3500));
+        // Around 09:00 the swell's stretch begins at 09:00:00.400: both averaging records stay.
+        QVERIFY(has(9 * kTicksPerHour - 2000, 9 * kTicksPerHour));
+        QVERIFY(has(9 * kTicksPerHour, 9 * kTicksPerHour + 2000));
+        QVERIFY(has(9 * kTicksPerHour + 4000, 9 * kTicksPerHour + 6000));
+    }
+
     void rmsSignalAndTransientRecordsPassTheirHeadChecks()
     {
         const QByteArray pqr = SimRecordingWriter::pqr(signal(), dayPlan(), kDay);

@@ -1,5 +1,6 @@
 #include "Vtl15CalR26AnalyzerStatus.h"
 
+#include "LongDurationText.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -7,7 +8,6 @@
 #include "Vtl15CclR26DataCluster.h"
 #include "Vtl15ChargingState.h"
 #include "Vtl15CmsR26ValueRange.h"
-#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
@@ -123,8 +123,9 @@ QString Vtl15CalR26AnalyzerStatus::recordingTimeLeft(const Vtl15CmsR26AnalyzerSt
     const double available = settings.memory().size(state.activePoint())
         * double(quint64(settings.memory().diskSize())) / 100.0 * state.freeMemoryPercent() / 100.0
         * kBytesPerMiB;
-    return Vtl15CmtDateTimeSpan::fromSeconds(quint64(available / usage))
-        .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+    // Written as the status line writes the same estimate (and as the R35 family's status does):
+    // years and months before the span text of the rest.
+    return longDurationText(quint64(available / usage));
 }
 
 } // namespace Vtl15

@@ -6,17 +6,20 @@
 namespace Vtl {
 
 Vtl15CctJmvR91Storage::Vtl15CctJmvR91Storage(Vtl15::Vtl15IcgMainModule* module)
-    : Vtl15::Vtl15IctR35Storage(module)
+    : Vtl15::Vtl15CctR57Storage(module)
 {
 }
 
 Vtl15CctJmvR91Storage::~Vtl15CctJmvR91Storage() = default;
 
-void Vtl15CctJmvR91Storage::installTransfers()
+void Vtl15CctJmvR91Storage::installSerialUsb()
 {
     addTransfer(std::make_unique<Vtl15CctJmvR91SerialUsb>(moduleName()));
+}
+
+void Vtl15CctJmvR91Storage::installCard()
+{
     addTransfer(std::make_unique<Vtl15CctJmvR91Card>(moduleName()));
-    installCommon();
 }
 
 } // namespace Vtl

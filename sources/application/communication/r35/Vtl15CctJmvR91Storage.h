@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Vtl15IctR35Storage.h"
+#include "Vtl15CctR57Storage.h"
 
 namespace Vtl {
 
-// The device store of the JMV-R91: installs the meter's USB serial link, then its card link;
-// scanning, opening and forwarding are the family store's.
-class Vtl15CctJmvR91Storage final : public Vtl15::Vtl15IctR35Storage
+// The device store of the JMV-R91: the meter's own USB serial link, the R57 radio and GSM links
+// named with the meter's model, then the meter's own card link; scanning, opening and
+// forwarding are the family store's.
+class Vtl15CctJmvR91Storage final : public Vtl15::Vtl15CctR57Storage
 {
     Q_OBJECT
 
@@ -14,7 +15,9 @@ public:
     explicit Vtl15CctJmvR91Storage(Vtl15::Vtl15IcgMainModule* module);
     ~Vtl15CctJmvR91Storage() override;
 
-    void installTransfers() override;
+protected:
+    void installSerialUsb() override;
+    void installCard() override;
 };
 
 } // namespace Vtl

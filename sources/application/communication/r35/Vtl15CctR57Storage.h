@@ -5,7 +5,9 @@
 namespace Vtl15 {
 
 // The device store of the R57 model: its USB serial, radio, GSM and card links, in that order.
-class Vtl15CctR57Storage final : public Vtl15IctR35Storage
+// The R91 meters' stores keep its radio and GSM links and install their own USB serial and card
+// links.
+class Vtl15CctR57Storage : public Vtl15IctR35Storage
 {
     Q_OBJECT
 

@@ -285,7 +285,14 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
         }
         Vtl15CpiRegistrationRecord record;
         record.setIndexDir(folder.key().right(6).toUInt());
-        record.setSize(folder.value());
+        // A card's directory entry of a folder gives no size (0): the recording is then as large
+        // as the files in its folder.
+        qint64 filesSize = 0;
+        for (const Vtl15CmgFileInfo& file : qAsConst(files)) {
+            if (file.isFile())
+                filesSize += qMax<qint64>(0, file.size());
+        }
+        record.setSize(folder.value() > 0 ? folder.value() : filesSize);
         for (const Vtl15CmgFileInfo& file : qAsConst(files)) {
             const QString name = file.fileName();
             QByteArray bytes;

@@ -8,6 +8,7 @@
 #include "Vtl15CalR26.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CclR26DataCluster.h"
+#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CplStatusData.h"
 #include "VtlTest.h"
@@ -117,7 +118,9 @@ private slots:
     }
 
     // The remaining recording time: the point's share of the card, of which the free part, in
-    // bytes, over the controller's estimate, in whole seconds (the fraction dropped).
+    // bytes, over the controller's estimate, in whole seconds (the fraction dropped), written as
+    // the status line writes the same estimate: a month of 30 days before the span text of the
+    // rest.
     void recordingTimeLeft_data()
     {
         QTest::addColumn<float>("freePercent");
@@ -125,6 +128,12 @@ private slots:
         QTest::addColumn<QString>("text");
         // 25 % of 1024 MiB, half of it free: 134217728 bytes.
         QTest::newRow("41.94 s shows 41 s") << 50.0f << 3200000.0 << "41s";
+        // 134217728 / 44.95 = 2985933.88 s: 30 days and 4 d 13 h 25 min 33 s.
+        QTest::newRow("34 days show one month and 4 days")
+            << 50.0f << 44.95
+            << QStringLiteral("1M ")
+                   + Vtl15CmtDateTimeSpan::fromSeconds(4 * 86400 + 13 * 3600 + 25 * 60 + 33)
+                         .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
         QTest::newRow("free memory with its decimals: 42.002 s") << 50.07f << 3200000.0 << "42s";
         QTest::newRow("no estimate") << 50.0f << 0.0 << "";
     }

@@ -1,14 +1,17 @@
 // ctest-links: vtl_simulator
 // The device stores of the R91 family, installed with the program's modules: each installs the
 // meter's USB serial link with the R57 line's firmware upload, no live mode and odd parity on the
-// meter's own USB identity (the R57 itself keeps no parity), then the meter's card link. A meter
-// on its cable (the simulator on a pseudo-terminal) opens its session without a PIN.
+// meter's own USB identity (the R57 itself keeps no parity), the R57 radio and GSM links, then the
+// meter's card link. A meter on its cable (the simulator on a pseudo-terminal) opens its session
+// without a PIN.
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
 #include "SimThread.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR57.h"
+#include "Vtl15CctR57SerialWireless.h"
+#include "Vtl15CctR57TcpSocketGsm.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctJmvR91SerialUsb.h"
@@ -82,9 +85,21 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        QCOMPARE(store->transfers().size(), 2);
-        QVERIFY(qobject_cast<Vtl15IctR35Card*>(store->transfers().at(1)));
-        Vtl15Ict* link = store->transfers().at(0);
+        // The meter's USB serial link, the R57 radio and GSM links, then the meter's card link,
+        // each named with the meter's model.
+        const QList<Vtl15Ict*> links = store->transfers();
+        QCOMPARE(links.size(), 4);
+        QVERIFY(qobject_cast<Vtl15CctR57SerialWireless*>(links.at(1)));
+        QVERIFY(qobject_cast<Vtl15CctR57TcpSocketGsm*>(links.at(2)));
+        QVERIFY(qobject_cast<Vtl15IctR35Card*>(links.at(3)));
+        QList<Vtl15Imd::Medium> media;
+        for (Vtl15Ict* each : links) {
+            QCOMPARE(each->name(), model);
+            media << each->capabilities()->medium();
+        }
+        QCOMPARE(media, (QList<Vtl15Imd::Medium>{Vtl15Imd::Medium_Usb, Vtl15Imd::Medium_Radio,
+                                                 Vtl15Imd::Medium_GSM, Vtl15Imd::Medium_SDCard}));
+        Vtl15Ict* link = links.at(0);
         QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(!link->capabilities()->allowsOnlineWork());
         QVERIFY(link->taskSpooler());
