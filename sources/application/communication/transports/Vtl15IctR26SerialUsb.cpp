@@ -220,37 +220,9 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
 
 Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status ready = checkPort();
-    if (ready != Status_Ok)
-        return ready;
-    port()->readAll();
-
-    QByteArray remaining = bytes;
-    int emptyWrites = 0;
-    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = port()->write(remaining);
-        if (written < 0) {
-            const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << port()->errorString();
-            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
-                                        .arg(written)
-                                        .arg(error)
-                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
-            return Status_WriteError;
-        }
-        if (written == 0) {
-            ++emptyWrites;
-            qCDebug(lcCommunicationTransports) << "Zero-Length write:" << emptyWrites;
-        } else {
-            remaining.remove(0, int(written));
-        }
-    }
-    if (!remaining.isEmpty()) {
-        qCDebug(lcCommunicationTransports)
-            << "Maximun number of zero-length writes exceeded. Giving up...";
-        return Status_WriteError;
-    }
+    const Status put = putOnPort(bytes, kEmptyWritesAllowed);
+    if (put != Status_Ok)
+        return put;
     // The bytes the port still holds have to leave; the outcome of this wait is not used, a lost
     // request shows as a missing answer.
     if (port()->bytesAvailable() == 0 && port()->bytesToWrite() > 0)

@@ -19,9 +19,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtSerialPort/QSerialPort>
 
-#include <cerrno>
-#include <cstring>
-
 namespace Vtl15 {
 
 namespace {
@@ -248,34 +245,9 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
 
 Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status ready = checkPort();
-    if (ready != Status_Ok)
-        return ready;
-    port()->readAll();
-
-    QByteArray remaining = bytes;
-    int emptyWrites = 0;
-    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = port()->write(remaining);
-        if (written < 0) {
-            const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << port()->errorString();
-            qWarning() << QStringLiteral("Status: %1. Errno: %2: %3")
-                              .arg(written)
-                              .arg(error)
-                              .arg(QString::fromLocal8Bit(std::strerror(error)));
-            return Status_WriteError;
-        }
-        if (written == 0)
-            ++emptyWrites;
-        else
-            remaining.remove(0, int(written));
-    }
-    if (!remaining.isEmpty()) {
-        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
-        return Status_WriteError;
-    }
+    const Status put = putOnPort(bytes, kEmptyWritesAllowed);
+    if (put != Status_Ok)
+        return put;
 
     // The port keeps what the device did not take yet; it has to leave within the wait.
     QElapsedTimer clock;

@@ -1,11 +1,15 @@
 #include "Vtl15IctSerialUsb.h"
 
 #include "ConnectionFilter.h"
+#include "TransportsLogging.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
 #include <QtSerialPort/QSerialPort>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Vtl15 {
 
@@ -61,6 +65,41 @@ bool Vtl15IctSerialUsb::waitForAnswerBytes(int milliseconds)
     if (checkPort() != Status_Ok)
         return false;
     return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
+}
+
+Status Vtl15IctSerialUsb::putOnPort(const QByteArray& bytes, int emptyWritesAllowed)
+{
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
+    m_port->readAll();
+
+    QByteArray remaining = bytes;
+    int emptyWrites = 0;
+    while (!remaining.isEmpty() && emptyWrites < emptyWritesAllowed) {
+        const qint64 written = m_port->write(remaining);
+        if (written < 0) {
+            const int error = errno;
+            qWarning() << "Failure to write to device.";
+            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
+                                        .arg(written)
+                                        .arg(error)
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Status_WriteError;
+        }
+        if (written == 0) {
+            ++emptyWrites;
+            qCDebug(lcCommunicationTransports) << "Zero-Length write:" << emptyWrites;
+        } else {
+            remaining.remove(0, int(written));
+        }
+    }
+    if (!remaining.isEmpty()) {
+        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
+        return Status_WriteError;
+    }
+    return Status_Ok;
 }
 
 void Vtl15IctSerialUsb::releasePort()

@@ -80,6 +80,9 @@ protected:
     QSerialPort* port() const { return m_port.get(); }
     // Closes the port and lets it go.
     void releasePort();
+    // Drops waiting input, then hands every byte to the port; Status_WriteError when the port
+    // refuses or takes nothing emptyWritesAllowed times before all of them are handed over.
+    Status putOnPort(const QByteArray& bytes, int emptyWritesAllowed);
 
 private:
     Status openSession(const Vtl15ImdSerialUsb& stored, const QVariant& access, bool& lost,
