@@ -194,23 +194,11 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
             const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
-            const Status parsed = telegram.setAnswer(answer);
-            switch (parsed) {
-            case Status_Ok: return Status_Ok;
-            case Status_SizeInvalid:
-                // Bytes past the frame (another telegram's answer ahead of this one) are read
-                // on until the waits end the send; each such read counts as a wait, so that a
-                // peer that never stops sending cannot hold the link and grow the buffer.
-                if (r26AnswerOutgrown(telegram, answer))
-                    ++waits;
-                break;
-            case Status_Analyzer_InvalidCrc_Fake: break;
-            case Status_CrcInvalid:
-            case Status_Analyzer_InvalidCrc_Request: return parsed;
-            default:
-                qWarning().noquote()
-                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
-                return parsed;
+            Status result = Status_Ok;
+            switch (r26AnswerStep(telegram, answer, result)) {
+            case R26AnswerStep::Done: return result;
+            case R26AnswerStep::ReadOnCounted: ++waits; break;
+            case R26AnswerStep::ReadOn: break;
             }
         }
         qCDebug(lcCommunicationTransports) << "No answer to send" << send + 1;

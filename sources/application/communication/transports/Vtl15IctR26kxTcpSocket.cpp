@@ -285,21 +285,11 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
             const Status received = appendAnswerChunk(read(chunk), chunk, answer);
             if (received != Status_Ok)
                 return received;
-            const Status parsed = telegram.setAnswer(answer);
-            switch (parsed) {
-            case Status_Ok:
-            case Status_CrcInvalid: return parsed;
-            case Status_SizeInvalid:
-                // Bytes past the frame (a peer that never stops sending) end the send's wait, so
-                // that the link is not held and the buffer does not grow without end.
-                if (r26AnswerOutgrown(telegram, answer))
-                    ++waits;
-                break;
-            case Status_Analyzer_InvalidCrc_Fake: break;
-            default:
-                qWarning().noquote()
-                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
-                return parsed;
+            Status result = Status_Ok;
+            switch (r26AnswerStep(telegram, answer, result)) {
+            case R26AnswerStep::Done: return result;
+            case R26AnswerStep::ReadOnCounted: ++waits; break;
+            case R26AnswerStep::ReadOn: break;
             }
         }
     }
