@@ -2,6 +2,7 @@
 
 #include "AnswerChunks.h"
 #include "R26SessionLogin.h"
+#include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -105,14 +106,7 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
                                      version.hardwareVersion().trimmed(),
                                      version.firmwareVersion().trimmed(), name(), port);
     descriptor = found;
-    if (validator->isSerialNumberValid(found.serial()))
-        return true;
-    refusal.reason = ScanRefusal::Reason_SerialRefused;
-    refusal.location = port;
-    refusal.model = found.name();
-    refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberPatternsText();
-    return false;
+    return acceptFoundSerial(*validator, found, port, refusal);
 }
 
 Status Vtl15IctR26SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)

@@ -1,6 +1,7 @@
 #include "Vtl15IctR35SerialUsb.h"
 
 #include "AnswerChunks.h"
+#include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -131,14 +132,7 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
                                      info.prefixedHardwareVersion(), info.firmwareVersionNumber(),
                                      name(), port);
     descriptor = found;
-    if (validator->isSerialNumberValid(found.serial()))
-        return true;
-    refusal.reason = ScanRefusal::Reason_SerialRefused;
-    refusal.location = port;
-    refusal.model = found.name();
-    refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberPatternsText();
-    return false;
+    return acceptFoundSerial(*validator, found, port, refusal);
 }
 
 int Vtl15IctR35SerialUsb::analyzerState()
