@@ -1,12 +1,12 @@
 #include "Vtl15IctR26SerialUsb.h"
 
 #include "AnswerChunks.h"
+#include "OneExchange.h"
 #include "R26SessionLogin.h"
 #include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR26AnalyzerStateMapper.h"
 #include "Vtl15CegR26ConnectionErrorCodeMapper.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
@@ -111,20 +111,9 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
 
 Status Vtl15IctR26SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
-    if (!r26) {
-        qWarning() << "not a oqtR26 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r26, retry);
-    if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR26>(
+        telegram, m_mutex, "not a oqtR26 telegram...", false,
+        [&](Vtl15ItgR26& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)

@@ -2,10 +2,10 @@
 
 #include "AnswerChunks.h"
 #include "ConnectionFailures.h"
+#include "OneExchange.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CmdR26kxTcpSocket.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
@@ -224,20 +224,9 @@ Status Vtl15IctR26kxTcpSocket::setSocketAddressPrivate(const Vtl15CmsSocketAddre
 
 Status Vtl15IctR26kxTcpSocket::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
-    if (!r26) {
-        qWarning() << "not a oqtR26 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r26, retry);
-    if (result != Status_Ok)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR26>(
+        telegram, m_mutex, "not a oqtR26 telegram...", true,
+        [&](Vtl15ItgR26& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR26kxTcpSocket::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)

@@ -1,11 +1,11 @@
 #include "Vtl15IctR35SerialUsb.h"
 
 #include "AnswerChunks.h"
+#include "OneExchange.h"
 #include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR35AnalyzerStateMapper.h"
 #include "Vtl15CegR35ConnectionErrorCodeMapper.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
@@ -146,20 +146,9 @@ int Vtl15IctR35SerialUsb::analyzerState()
 
 Status Vtl15IctR35SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR35* r35 = dynamic_cast<Vtl15ItgR35*>(telegram);
-    if (!r35) {
-        qWarning() << "Telegram not a oqtR35 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r35, retry);
-    if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR35>(
+        telegram, m_mutex, "Telegram not a oqtR35 telegram...", false,
+        [&](Vtl15ItgR35& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR35SerialUsb::exchangeWithRepeats(Vtl15ItgR35& telegram, bool repeat)
