@@ -2,10 +2,10 @@
 
 #include "AnswerChunks.h"
 #include "ConnectionFailures.h"
+#include "OneExchange.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CctAddressStorage.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR35AnalyzerStateMapper.h"
 #include "Vtl15CegR35ConnectionErrorCodeMapper.h"
 #include "Vtl15CmdR35TcpSocketGsm.h"
@@ -325,20 +325,9 @@ bool Vtl15IctR35TcpSocket::describe(Vtl15ImdSocket& descriptor,
 
 Status Vtl15IctR35TcpSocket::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    Vtl15ItgR35* r35 = dynamic_cast<Vtl15ItgR35*>(telegram);
-    if (!r35) {
-        qWarning() << "Telegram not a oqtR35 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Status result = retriedTransaction(*r35, retry);
-    if (result != Status_Ok)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR35>(
+        telegram, m_mutex, "Telegram not a oqtR35 telegram...", true,
+        [&](Vtl15ItgR35& family) { return retriedTransaction(family, retry); });
 }
 
 Status Vtl15IctR35TcpSocket::retriedTransaction(Vtl15ItgR35& telegram, bool retry)
