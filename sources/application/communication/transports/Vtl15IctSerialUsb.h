@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FoundAnalyzers.h"
 #include "Vtl15Ict.h"
 
 #include "Vtl15ImdSerialUsb.h"
@@ -91,11 +92,7 @@ private:
 
     std::unique_ptr<QSerialPort> m_port;
     Vtl15ImdSerialUsb m_current;
-    mutable QMutex m_devicesLock;
-    QList<Vtl15ImdSerialUsb> m_devices;
+    FoundAnalyzers<Vtl15ImdSerialUsb> m_devices;
 };
-
-// The matching rule of the found list: the same module, medium and serial number.
-bool sameAnalyzer(const Vtl15Imd& a, const Vtl15Imd& b);
 
 } // namespace Vtl15
