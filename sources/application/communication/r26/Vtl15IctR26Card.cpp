@@ -1,6 +1,7 @@
 #include "Vtl15IctR26Card.h"
 
 #include "R26DriversLogging.h"
+#include "SerialRefusal.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CefR26IdentificationFile.h"
 #include "Vtl15CmdR26Card.h"
@@ -104,15 +105,7 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
                                 version.hardwareVersion().trimmed(),
                                 version.firmwareVersion().trimmed(), name(), rootPath);
     descriptor = found;
-    if (!validator->isSerialNumberValid(descriptor.serial())) {
-        refusal.reason = ScanRefusal::Reason_SerialRefused;
-        refusal.location = rootPath;
-        refusal.model = descriptor.name();
-        refusal.serial = descriptor.serial();
-        refusal.detail = validator->serialNumberPatternsText();
-        return false;
-    }
-    return true;
+    return acceptFoundSerial(*validator, descriptor, rootPath, refusal);
 }
 
 Status Vtl15IctR26Card::openPrivatePost(const QString& rootPath, const QVariant& access)

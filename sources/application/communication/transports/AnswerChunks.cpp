@@ -34,6 +34,24 @@ bool r26AnswerOutgrown(const Vtl15ItgR26& telegram, const QByteArray& answer)
     return frame > 0 && answer.size() > frame;
 }
 
+R26AnswerStep r26AnswerStep(Vtl15ItgR26& telegram, const QByteArray& answer, Status& result)
+{
+    result = telegram.setAnswer(answer);
+    switch (result) {
+    case Status_Ok:
+    case Status_CrcInvalid:
+    case Status_Analyzer_InvalidCrc_Request: return R26AnswerStep::Done;
+    case Status_SizeInvalid:
+        return r26AnswerOutgrown(telegram, answer) ? R26AnswerStep::ReadOnCounted
+                                                   : R26AnswerStep::ReadOn;
+    case Status_Analyzer_InvalidCrc_Fake: return R26AnswerStep::ReadOn;
+    default:
+        qWarning().noquote()
+            << QStringLiteral("Error occurred. Status: %1").arg(statusToString(result));
+        return R26AnswerStep::Done;
+    }
+}
+
 int r35AnswerFrameBytes(const Vtl15ItgR35& telegram, const QByteArray& answer,
                         int unknownAnswerBytes)
 {

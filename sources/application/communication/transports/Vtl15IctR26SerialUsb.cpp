@@ -1,11 +1,12 @@
 #include "Vtl15IctR26SerialUsb.h"
 
 #include "AnswerChunks.h"
+#include "OneExchange.h"
 #include "R26SessionLogin.h"
+#include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR26AnalyzerStateMapper.h"
 #include "Vtl15CegR26ConnectionErrorCodeMapper.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
@@ -105,32 +106,14 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
                                      version.hardwareVersion().trimmed(),
                                      version.firmwareVersion().trimmed(), name(), port);
     descriptor = found;
-    if (validator->isSerialNumberValid(found.serial()))
-        return true;
-    refusal.reason = ScanRefusal::Reason_SerialRefused;
-    refusal.location = port;
-    refusal.model = found.name();
-    refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberPatternsText();
-    return false;
+    return acceptFoundSerial(*validator, found, port, refusal);
 }
 
 Status Vtl15IctR26SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
-    if (!r26) {
-        qWarning() << "not a oqtR26 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r26, retry);
-    if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR26>(
+        telegram, m_mutex, "not a oqtR26 telegram...", false,
+        [&](Vtl15ItgR26& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)
@@ -194,23 +177,11 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
             const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
-            const Status parsed = telegram.setAnswer(answer);
-            switch (parsed) {
-            case Status_Ok: return Status_Ok;
-            case Status_SizeInvalid:
-                // Bytes past the frame (another telegram's answer ahead of this one) are read
-                // on until the waits end the send; each such read counts as a wait, so that a
-                // peer that never stops sending cannot hold the link and grow the buffer.
-                if (r26AnswerOutgrown(telegram, answer))
-                    ++waits;
-                break;
-            case Status_Analyzer_InvalidCrc_Fake: break;
-            case Status_CrcInvalid:
-            case Status_Analyzer_InvalidCrc_Request: return parsed;
-            default:
-                qWarning().noquote()
-                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
-                return parsed;
+            Status result = Status_Ok;
+            switch (r26AnswerStep(telegram, answer, result)) {
+            case R26AnswerStep::Done: return result;
+            case R26AnswerStep::ReadOnCounted: ++waits; break;
+            case R26AnswerStep::ReadOn: break;
             }
         }
         qCDebug(lcCommunicationTransports) << "No answer to send" << send + 1;
@@ -220,37 +191,9 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
 
 Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status ready = checkPort();
-    if (ready != Status_Ok)
-        return ready;
-    port()->readAll();
-
-    QByteArray remaining = bytes;
-    int emptyWrites = 0;
-    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = port()->write(remaining);
-        if (written < 0) {
-            const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << port()->errorString();
-            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
-                                        .arg(written)
-                                        .arg(error)
-                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
-            return Status_WriteError;
-        }
-        if (written == 0) {
-            ++emptyWrites;
-            qCDebug(lcCommunicationTransports) << "Zero-Length write:" << emptyWrites;
-        } else {
-            remaining.remove(0, int(written));
-        }
-    }
-    if (!remaining.isEmpty()) {
-        qCDebug(lcCommunicationTransports)
-            << "Maximun number of zero-length writes exceeded. Giving up...";
-        return Status_WriteError;
-    }
+    const Status put = putOnPort(bytes, kEmptyWritesAllowed);
+    if (put != Status_Ok)
+        return put;
     // The bytes the port still holds have to leave; the outcome of this wait is not used, a lost
     // request shows as a missing answer.
     if (port()->bytesAvailable() == 0 && port()->bytesToWrite() > 0)

@@ -2,12 +2,12 @@
 
 #include "AnswerChunks.h"
 #include "ConnectionFilter.h"
+#include "OneExchange.h"
 #include "R26SessionLogin.h"
 #include "R26kxSerialLine.h"
 #include "SerialMediumSource.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15CpdSerialPort.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
@@ -426,20 +426,9 @@ Status Vtl15IctR26kxSerial::comparePortSettings(const Vtl15CmtsSettings& setting
 
 Status Vtl15IctR26kxSerial::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
-    if (!r26) {
-        qWarning() << "not a oqtR26 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r26, retry);
-    if (result != Status_Ok)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR26>(
+        telegram, m_mutex, "not a oqtR26 telegram...", true,
+        [&](Vtl15ItgR26& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR26kxSerial::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)
@@ -504,21 +493,11 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
             const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
-            const Status parsed = telegram.setAnswer(answer);
-            switch (parsed) {
-            case Status_Ok:
-            case Status_CrcInvalid: return parsed;
-            case Status_SizeInvalid:
-                // Bytes past the frame are read on until the waits end the send; each such
-                // read counts as a wait, so that a line that never stops cannot hold the link.
-                if (r26AnswerOutgrown(telegram, answer))
-                    ++waits;
-                break;
-            case Status_Analyzer_InvalidCrc_Fake: break;
-            default:
-                qWarning().noquote()
-                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
-                return parsed;
+            Status result = Status_Ok;
+            switch (r26AnswerStep(telegram, answer, result)) {
+            case R26AnswerStep::Done: return result;
+            case R26AnswerStep::ReadOnCounted: ++waits; break;
+            case R26AnswerStep::ReadOn: break;
             }
         }
     }

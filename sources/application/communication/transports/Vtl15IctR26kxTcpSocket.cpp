@@ -2,10 +2,10 @@
 
 #include "AnswerChunks.h"
 #include "ConnectionFailures.h"
+#include "OneExchange.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CmdR26kxTcpSocket.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
@@ -224,20 +224,9 @@ Status Vtl15IctR26kxTcpSocket::setSocketAddressPrivate(const Vtl15CmsSocketAddre
 
 Status Vtl15IctR26kxTcpSocket::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
-    if (!r26) {
-        qWarning() << "not a oqtR26 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r26, retry);
-    if (result != Status_Ok)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR26>(
+        telegram, m_mutex, "not a oqtR26 telegram...", true,
+        [&](Vtl15ItgR26& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR26kxTcpSocket::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)
@@ -285,21 +274,11 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
             const Status received = appendAnswerChunk(read(chunk), chunk, answer);
             if (received != Status_Ok)
                 return received;
-            const Status parsed = telegram.setAnswer(answer);
-            switch (parsed) {
-            case Status_Ok:
-            case Status_CrcInvalid: return parsed;
-            case Status_SizeInvalid:
-                // Bytes past the frame (a peer that never stops sending) end the send's wait, so
-                // that the link is not held and the buffer does not grow without end.
-                if (r26AnswerOutgrown(telegram, answer))
-                    ++waits;
-                break;
-            case Status_Analyzer_InvalidCrc_Fake: break;
-            default:
-                qWarning().noquote()
-                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
-                return parsed;
+            Status result = Status_Ok;
+            switch (r26AnswerStep(telegram, answer, result)) {
+            case R26AnswerStep::Done: return result;
+            case R26AnswerStep::ReadOnCounted: ++waits; break;
+            case R26AnswerStep::ReadOn: break;
             }
         }
     }

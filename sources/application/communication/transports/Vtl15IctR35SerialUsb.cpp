@@ -1,10 +1,11 @@
 #include "Vtl15IctR35SerialUsb.h"
 
 #include "AnswerChunks.h"
+#include "OneExchange.h"
+#include "SerialRefusal.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR35AnalyzerStateMapper.h"
 #include "Vtl15CegR35ConnectionErrorCodeMapper.h"
 #include "Vtl15CesUsbSerialEnumerator.h"
@@ -18,9 +19,6 @@
 #include <QtCore/QDebug>
 #include <QtCore/QElapsedTimer>
 #include <QtSerialPort/QSerialPort>
-
-#include <cerrno>
-#include <cstring>
 
 namespace Vtl15 {
 
@@ -134,14 +132,7 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
                                      info.prefixedHardwareVersion(), info.firmwareVersionNumber(),
                                      name(), port);
     descriptor = found;
-    if (validator->isSerialNumberValid(found.serial()))
-        return true;
-    refusal.reason = ScanRefusal::Reason_SerialRefused;
-    refusal.location = port;
-    refusal.model = found.name();
-    refusal.serial = found.serial();
-    refusal.detail = validator->serialNumberPatternsText();
-    return false;
+    return acceptFoundSerial(*validator, found, port, refusal);
 }
 
 int Vtl15IctR35SerialUsb::analyzerState()
@@ -155,20 +146,9 @@ int Vtl15IctR35SerialUsb::analyzerState()
 
 Status Vtl15IctR35SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15ItgR35* r35 = dynamic_cast<Vtl15ItgR35*>(telegram);
-    if (!r35) {
-        qWarning() << "Telegram not a oqtR35 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy";
-        return Status_Busy;
-    }
-    const Status result = exchangeWithRepeats(*r35, retry);
-    if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
+    return exchangeOneAtATime<Vtl15ItgR35>(
+        telegram, m_mutex, "Telegram not a oqtR35 telegram...", false,
+        [&](Vtl15ItgR35& family) { return exchangeWithRepeats(family, retry); });
 }
 
 Status Vtl15IctR35SerialUsb::exchangeWithRepeats(Vtl15ItgR35& telegram, bool repeat)
@@ -248,34 +228,9 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
 
 Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
 {
-    const Status ready = checkPort();
-    if (ready != Status_Ok)
-        return ready;
-    port()->readAll();
-
-    QByteArray remaining = bytes;
-    int emptyWrites = 0;
-    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
-        const qint64 written = port()->write(remaining);
-        if (written < 0) {
-            const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << port()->errorString();
-            qWarning() << QStringLiteral("Status: %1. Errno: %2: %3")
-                              .arg(written)
-                              .arg(error)
-                              .arg(QString::fromLocal8Bit(std::strerror(error)));
-            return Status_WriteError;
-        }
-        if (written == 0)
-            ++emptyWrites;
-        else
-            remaining.remove(0, int(written));
-    }
-    if (!remaining.isEmpty()) {
-        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
-        return Status_WriteError;
-    }
+    const Status put = putOnPort(bytes, kEmptyWritesAllowed);
+    if (put != Status_Ok)
+        return put;
 
     // The port keeps what the device did not take yet; it has to leave within the wait.
     QElapsedTimer clock;

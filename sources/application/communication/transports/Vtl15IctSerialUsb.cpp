@@ -1,18 +1,16 @@
 #include "Vtl15IctSerialUsb.h"
 
 #include "ConnectionFilter.h"
+#include "TransportsLogging.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtCore/QMutexLocker>
 #include <QtSerialPort/QSerialPort>
 
-namespace Vtl15 {
+#include <cerrno>
+#include <cstring>
 
-bool sameAnalyzer(const Vtl15Imd& a, const Vtl15Imd& b)
-{
-    return a.module() == b.module() && a.medium() == b.medium() && a.serial() == b.serial();
-}
+namespace Vtl15 {
 
 Vtl15IctSerialUsb::Vtl15IctSerialUsb(const QString& name, QObject* parent)
     : Vtl15Ict(name, parent)
@@ -63,6 +61,41 @@ bool Vtl15IctSerialUsb::waitForAnswerBytes(int milliseconds)
     return m_port->bytesAvailable() > 0 || m_port->waitForReadyRead(milliseconds);
 }
 
+Status Vtl15IctSerialUsb::putOnPort(const QByteArray& bytes, int emptyWritesAllowed)
+{
+    const Status ready = checkPort();
+    if (ready != Status_Ok)
+        return ready;
+    m_port->readAll();
+
+    QByteArray remaining = bytes;
+    int emptyWrites = 0;
+    while (!remaining.isEmpty() && emptyWrites < emptyWritesAllowed) {
+        const qint64 written = m_port->write(remaining);
+        if (written < 0) {
+            const int error = errno;
+            qWarning() << "Failure to write to device.";
+            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
+                                        .arg(written)
+                                        .arg(error)
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Status_WriteError;
+        }
+        if (written == 0) {
+            ++emptyWrites;
+            qCDebug(lcCommunicationTransports) << "Zero-Length write:" << emptyWrites;
+        } else {
+            remaining.remove(0, int(written));
+        }
+    }
+    if (!remaining.isEmpty()) {
+        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
+        return Status_WriteError;
+    }
+    return Status_Ok;
+}
+
 void Vtl15IctSerialUsb::releasePort()
 {
     if (m_port)
@@ -77,8 +110,7 @@ Vtl15ImdSerialUsb Vtl15IctSerialUsb::current() const
 
 QList<Vtl15ImdSerialUsb> Vtl15IctSerialUsb::foundDevices() const
 {
-    QMutexLocker locker(&m_devicesLock);
-    return m_devices;
+    return m_devices.all();
 }
 
 QString Vtl15IctSerialUsb::connectionFilter() const
@@ -89,10 +121,7 @@ QString Vtl15IctSerialUsb::connectionFilter() const
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()
 {
     m_current.clear();
-    {
-        QMutexLocker locker(&m_devicesLock);
-        m_devices.clear();
-    }
+    m_devices.clear();
 
     std::vector<std::unique_ptr<Vtl15Imd>> result;
     QStringList ports;
@@ -127,10 +156,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()
         if (found) {
             if (!filter.isEmpty() && descriptor.serial() != filter)
                 continue;
-            {
-                QMutexLocker locker(&m_devicesLock);
-                m_devices.append(descriptor);
-            }
+            m_devices.append(descriptor);
             result.push_back(std::make_unique<Vtl15ImdSerialUsb>(descriptor));
             emit signalFound(descriptor, this);
             QCoreApplication::processEvents();
@@ -142,19 +168,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()
 
 bool Vtl15IctSerialUsb::findDevice(const Vtl15Imd& descriptor, Vtl15ImdSerialUsb& found) const
 {
-    QList<Vtl15ImdSerialUsb> devices;
-    {
-        QMutexLocker locker(&m_devicesLock);
-        devices = m_devices;
-    }
-    for (const Vtl15ImdSerialUsb& device : devices) {
-        if (sameAnalyzer(device, descriptor)) {
-            found = device;
-            return found.isValid();
-        }
-    }
-    found.clear();
-    return false;
+    return m_devices.find(descriptor, found);
 }
 
 bool Vtl15IctSerialUsb::accepts(const Vtl15Imd& descriptor) const
@@ -210,13 +224,8 @@ Status Vtl15IctSerialUsb::openSession(const Vtl15ImdSerialUsb& stored, const QVa
         lost = true;
         return Status_IOError;
     }
-    QMutexLocker locker(&m_devicesLock);
-    for (Vtl15ImdSerialUsb& device : m_devices) {
-        if (sameAnalyzer(device, stored)) {
-            device = fresh;
-            return Status_Ok;
-        }
-    }
+    if (m_devices.replace(stored, fresh))
+        return Status_Ok;
     qWarning() << "Unable to replace descriptiors";
     return Status_NoMatch;
 }

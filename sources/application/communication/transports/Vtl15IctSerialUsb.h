@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FoundAnalyzers.h"
 #include "Vtl15Ict.h"
 
 #include "Vtl15ImdSerialUsb.h"
@@ -80,6 +81,9 @@ protected:
     QSerialPort* port() const { return m_port.get(); }
     // Closes the port and lets it go.
     void releasePort();
+    // Drops waiting input, then hands every byte to the port; Status_WriteError when the port
+    // refuses or takes nothing emptyWritesAllowed times before all of them are handed over.
+    Status putOnPort(const QByteArray& bytes, int emptyWritesAllowed);
 
 private:
     Status openSession(const Vtl15ImdSerialUsb& stored, const QVariant& access, bool& lost,
@@ -88,11 +92,7 @@ private:
 
     std::unique_ptr<QSerialPort> m_port;
     Vtl15ImdSerialUsb m_current;
-    mutable QMutex m_devicesLock;
-    QList<Vtl15ImdSerialUsb> m_devices;
+    FoundAnalyzers<Vtl15ImdSerialUsb> m_devices;
 };
-
-// The matching rule of the found list: the same module, medium and serial number.
-bool sameAnalyzer(const Vtl15Imd& a, const Vtl15Imd& b);
 
 } // namespace Vtl15

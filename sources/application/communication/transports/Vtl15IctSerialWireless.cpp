@@ -34,8 +34,7 @@ Vtl15ImdSerialWireless Vtl15IctSerialWireless::current() const
 
 QList<Vtl15ImdSerialWireless> Vtl15IctSerialWireless::foundDevices() const
 {
-    QMutexLocker locker(&m_devicesLock);
-    return m_devices;
+    return m_devices.all();
 }
 
 void Vtl15IctSerialWireless::slotEstablishmentProgress(int iStage, float fStageProgress)
@@ -73,10 +72,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialWireless::deviceList()
 {
     // Each scan starts a new list, as on the other media, so that an analyzer gone out of range
     // is no longer offered and the list does not grow scan after scan.
-    {
-        QMutexLocker locker(&m_devicesLock);
-        m_devices.clear();
-    }
+    m_devices.clear();
     std::vector<std::unique_ptr<Vtl15Imd>> result;
     QString location;
     QStringList serials;
@@ -106,10 +102,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialWireless::deviceList()
             continue;
         if (!isRegistered(descriptor))
             continue;
-        {
-            QMutexLocker locker(&m_devicesLock);
-            m_devices.append(descriptor);
-        }
+        m_devices.append(descriptor);
         result.push_back(std::make_unique<Vtl15ImdSerialWireless>(descriptor));
         emit signalFound(descriptor, this);
         QCoreApplication::processEvents();
@@ -122,19 +115,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialWireless::deviceList()
 bool Vtl15IctSerialWireless::findDevice(const Vtl15Imd& descriptor,
                                         Vtl15ImdSerialWireless& found) const
 {
-    QList<Vtl15ImdSerialWireless> devices;
-    {
-        QMutexLocker locker(&m_devicesLock);
-        devices = m_devices;
-    }
-    for (const Vtl15ImdSerialWireless& device : devices) {
-        if (sameAnalyzer(device, descriptor)) {
-            found = device;
-            return found.isValid();
-        }
-    }
-    found.clear();
-    return false;
+    return m_devices.find(descriptor, found);
 }
 
 bool Vtl15IctSerialWireless::accepts(const Vtl15Imd& descriptor) const
@@ -194,20 +175,9 @@ Status Vtl15IctSerialWireless::openSession(const Vtl15ImdSerialWireless& stored,
         return Status_IOError;
     }
     emit signalEstablishmentProgress(int(Stage_Identity), 0.5f);
-    {
-        QMutexLocker locker(&m_devicesLock);
-        bool replaced = false;
-        for (Vtl15ImdSerialWireless& device : m_devices) {
-            if (sameAnalyzer(device, stored)) {
-                device = fresh;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            qWarning() << "Unable to replace descriptiors";
-            return Status_NoMatch;
-        }
+    if (!m_devices.replace(stored, fresh)) {
+        qWarning() << "Unable to replace descriptiors";
+        return Status_NoMatch;
     }
     emit signalEstablishmentProgress(int(Stage_Identity), 1.0f);
     return Status_Ok;

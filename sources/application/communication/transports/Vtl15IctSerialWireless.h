@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FoundAnalyzers.h"
 #include "Vtl15Ict.h"
 
 #include "Vtl15CmgMap.h"
@@ -92,8 +93,7 @@ private:
     bool isRegistered(const Vtl15Imd& descriptor) const;
 
     Vtl15ImdSerialWireless m_current;
-    mutable QMutex m_devicesLock;
-    QList<Vtl15ImdSerialWireless> m_devices;
+    FoundAnalyzers<Vtl15ImdSerialWireless> m_devices;
     QMutex m_progressLock;
     QMap<int, float> m_stageProgress;
 };

@@ -66,14 +66,12 @@ Vtl15CmsSocketAddress Vtl15IctSocket::currentAddress() const
 
 QList<Vtl15ImdSocket> Vtl15IctSocket::foundDevices() const
 {
-    QMutexLocker locker(&m_devicesLock);
-    return m_devices;
+    return m_devices.all();
 }
 
 void Vtl15IctSocket::setFoundDevices(const QList<Vtl15ImdSocket>& devices)
 {
-    QMutexLocker locker(&m_devicesLock);
-    m_devices = devices;
+    m_devices.assign(devices);
 }
 
 bool Vtl15IctSocket::isMediumScanned(Vtl15Imd::Medium medium) const
@@ -114,10 +112,7 @@ bool Vtl15IctSocket::isRegisteredAt(const QString& serial, const Vtl15CmsSocketA
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
 {
     m_current.clear();
-    {
-        QMutexLocker locker(&m_devicesLock);
-        m_devices.clear();
-    }
+    m_devices.clear();
     std::vector<std::unique_ptr<Vtl15Imd>> result;
 
     const Vtl15Imd::Medium medium = capabilities()->medium();
@@ -169,10 +164,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
             closePrivate(true);
         }
         if (found && (filter.isEmpty() || descriptor.serial() == filter)) {
-            {
-                QMutexLocker locker(&m_devicesLock);
-                m_devices.append(descriptor);
-            }
+            m_devices.append(descriptor);
             result.push_back(std::make_unique<Vtl15ImdSocket>(descriptor));
             emit signalFound(descriptor, this);
             QCoreApplication::processEvents();
@@ -184,15 +176,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
 
 bool Vtl15IctSocket::findDevice(const Vtl15Imd& descriptor, Vtl15ImdSocket& found) const
 {
-    QMutexLocker locker(&m_devicesLock);
-    for (const Vtl15ImdSocket& device : m_devices) {
-        if (sameAnalyzer(device, descriptor)) {
-            found = device;
-            return found.isValid();
-        }
-    }
-    found.clear();
-    return false;
+    return m_devices.find(descriptor, found);
 }
 
 bool Vtl15IctSocket::accepts(const Vtl15Imd& descriptor) const
@@ -261,20 +245,9 @@ Status Vtl15IctSocket::openSession(const QVariant& options, const Vtl15ImdSocket
         return Status_IOError;
     }
     establishmentProgress(Stage_Identity, 0.5f);
-    {
-        QMutexLocker locker(&m_devicesLock);
-        bool replaced = false;
-        for (Vtl15ImdSocket& device : m_devices) {
-            if (sameAnalyzer(device, fresh)) {
-                device = fresh;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            qCDebug(lcCommunicationTransports) << "Unable to replace descriptiors.";
-            return Status_NoMatch;
-        }
+    if (!m_devices.replace(fresh, fresh)) {
+        qCDebug(lcCommunicationTransports) << "Unable to replace descriptiors.";
+        return Status_NoMatch;
     }
     establishmentProgress(Stage_Identity, 1.0f);
     return Status_Ok;
@@ -311,15 +284,9 @@ Status Vtl15IctSocket::setSocketAddress(const Vtl15CmsSocketAddress& address)
         qWarning() << "Unable to fetch analyzer descriptior";
         return Status_IOError;
     }
-    {
-        QMutexLocker locker(&m_devicesLock);
-        bool known = false;
-        for (const Vtl15ImdSocket& device : m_devices)
-            known = known || sameAnalyzer(device, fresh);
-        if (!known) {
-            qWarning() << "Unable to replace descriptiors";
-            return Status_NoMatch;
-        }
+    if (!m_devices.contains(fresh)) {
+        qWarning() << "Unable to replace descriptiors";
+        return Status_NoMatch;
     }
     m_current = fresh;
     return Status_Ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FoundAnalyzers.h"
 #include "Vtl15Ict.h"
 
 #include "Vtl15CmgMap.h"
@@ -104,8 +105,7 @@ private:
 
     Vtl15ImdSocket m_current;
     Vtl15CmsSocketAddress m_address;
-    mutable QMutex m_devicesLock;
-    QList<Vtl15ImdSocket> m_devices;
+    FoundAnalyzers<Vtl15ImdSocket> m_devices;
     mutable QMutex m_progressLock;
     QMap<int, float> m_stageProgress;
 };

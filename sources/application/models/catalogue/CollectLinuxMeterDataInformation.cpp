@@ -66,6 +66,38 @@ void onThreadOf(QObject* target, Work work)
         QMetaObject::invokeMethod(target, work, Qt::QueuedConnection);
 }
 
+// Publishes the collected records: to the lists chosen for the collection, all of them and, once
+// complete, the end of their merge; without chosen lists, once complete, to the import screens'
+// model through the adapter's begin, add and end, on the model's thread.
+template <typename Record, typename List, typename Begin, typename Add, typename End>
+void publishRecords(bool listsChosen, const QList<Record>& records, const QPointer<List>& list,
+                    bool complete, Begin begin, Add add, End end)
+{
+    if (!listsChosen) {
+        Vtl15Cpi* model = importPresentationModel();
+        if (model == nullptr || !complete)
+            return;
+        onThreadOf(model, [records, begin, add, end] {
+            if (begin() == nullptr)
+                return;
+            for (const Record& record : records)
+                add(record);
+            end();
+        });
+        return;
+    }
+    if (!list)
+        return;
+    onThreadOf(list, [list, records, complete] {
+        if (!list)
+            return;
+        for (const Record& record : records)
+            list->append(record);
+        if (complete)
+            list->endMerge();
+    });
+}
+
 } // namespace
 
 CollectLinuxMeterDataInformation::CollectLinuxMeterDataInformation(const QString& model,
@@ -323,56 +355,15 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
 
 void CollectLinuxMeterDataInformation::publishScreens(bool complete)
 {
-    if (!m_listsChosen) {
-        Vtl15Cpi* model = importPresentationModel();
-        if (model == nullptr || !complete)
-            return;
-        onThreadOf(model, [records = m_screens] {
-            if (Vtl15CaiR57::beginScreens() == nullptr)
-                return;
-            for (const Vtl15CpiScreanRecord& record : records)
-                Vtl15CaiR57::addScreen(record);
-            Vtl15CaiR57::endScreens();
-        });
-        return;
-    }
-    if (!m_screenList)
-        return;
-    onThreadOf(m_screenList, [list = m_screenList, records = m_screens, complete] {
-        if (!list)
-            return;
-        for (const Vtl15CpiScreanRecord& record : records)
-            list->append(record);
-        if (complete)
-            list->endMerge();
-    });
+    publishRecords(m_listsChosen, m_screens, m_screenList, complete, &Vtl15CaiR57::beginScreens,
+                   &Vtl15CaiR57::addScreen, &Vtl15CaiR57::endScreens);
 }
 
 void CollectLinuxMeterDataInformation::publishRecordings(bool complete)
 {
-    if (!m_listsChosen) {
-        Vtl15Cpi* model = importPresentationModel();
-        if (model == nullptr || !complete)
-            return;
-        onThreadOf(model, [records = m_recordings] {
-            if (Vtl15CaiR57::beginRecordings() == nullptr)
-                return;
-            for (const Vtl15CpiRegistrationRecord& record : records)
-                Vtl15CaiR57::addRecording(record);
-            Vtl15CaiR57::endRecordings();
-        });
-        return;
-    }
-    if (!m_recordingList)
-        return;
-    onThreadOf(m_recordingList, [list = m_recordingList, records = m_recordings, complete] {
-        if (!list)
-            return;
-        for (const Vtl15CpiRegistrationRecord& record : records)
-            list->append(record);
-        if (complete)
-            list->endMerge();
-    });
+    publishRecords(m_listsChosen, m_recordings, m_recordingList, complete,
+                   &Vtl15CaiR57::beginRecordings, &Vtl15CaiR57::addRecording,
+                   &Vtl15CaiR57::endRecordings);
 }
 
 Status

@@ -1,7 +1,6 @@
 #include "Vtl15CssR26maFileWrite_Request.h"
 
-#include "Vtl15CssR26msFileName_Entire.h"
-#include "Vtl15CssR26msFileSeekInfo_Entire.h"
+#include "R26FileWriteImage.h"
 
 namespace Vtl15 {
 
@@ -16,23 +15,7 @@ Status Vtl15CssR26maFileWrite_Request::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    const QByteArray& data = m_record->data();
-    if (data.size() > kDataBlockBytes || quint32(data.size()) != m_record->seekInfo().size())
-        return Status_ArgumentInvalid;
-    Vtl15CmsR26FileName fileName = m_record->fileName();
-    Vtl15CmsR26FileSeekInfoWrite seekInfo = m_record->seekInfo();
-    QByteArray image;
-    image.reserve(kSizeBytes);
-    Status status = Vtl15CssR26msFileName_Entire(&fileName).appendTo(image);
-    if (status != Status_Ok)
-        return status;
-    status = Vtl15CssR26msFileSeekInfo_Entire(&seekInfo).appendTo(image);
-    if (status != Status_Ok)
-        return status;
-    image.append(data);
-    image.append(QByteArray(kDataBlockBytes - data.size(), kFiller));
-    output = image;
-    return Status_Ok;
+    return R26FileWriteImage::serialize(*m_record, kDataBlockBytes, output);
 }
 
 Status Vtl15CssR26maFileWrite_Request::deserialize(const QByteArray& input)
@@ -41,25 +24,8 @@ Status Vtl15CssR26maFileWrite_Request::deserialize(const QByteArray& input)
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    Vtl15CmaR26FileWrite record;
-    Vtl15CmsR26FileName fileName;
-    Status status =
-        Vtl15CssR26msFileName_Entire(&fileName).deserialize(input.left(kSeekInfoOffset));
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmsR26FileSeekInfoWrite seekInfo;
-    status = Vtl15CssR26msFileSeekInfo_Entire(&seekInfo).deserialize(
-        input.mid(kSeekInfoOffset, kDataOffset - kSeekInfoOffset));
-    if (status != Status_Ok)
-        return status;
-    // The request must hold the data its window names; the filler after them is not read.
-    if (input.size() - kDataOffset < qint64(seekInfo.size()))
-        return Status_SizeInvalid;
-    record.setFileName(fileName);
-    record.setSeekInfo(seekInfo);
-    record.setData(input.mid(kDataOffset, int(seekInfo.size())));
-    *m_record = record;
-    return Status_Ok;
+    // The filler after the data is not read, however long it is.
+    return R26FileWriteImage::deserialize(input, 0, *m_record);
 }
 
 } // namespace Vtl15

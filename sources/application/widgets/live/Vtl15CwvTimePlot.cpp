@@ -64,13 +64,6 @@ Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
         styler->markChangedForPrint(this);
 }
 
-void Vtl15CwvTimePlot::retranslate()
-{
-    Vtl15IwvLivePlot::retranslate();
-    if (m_ui.plot)
-        m_ui.plot->retranslateModifier();
-}
-
 void Vtl15CwvTimePlot::updateValues()
 {
     const Vtl15CplTimePlot& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot();

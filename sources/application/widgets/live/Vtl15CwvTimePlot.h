@@ -17,7 +17,6 @@ public:
     explicit Vtl15CwvTimePlot(QWidget* parent = nullptr);
     ~Vtl15CwvTimePlot() override = default;
 
-    void retranslate() override;
     void updateValues() override;
     // The plot draws the channels the current measurement point shows for these wires.
     void setVisibleWires(Wires wires);

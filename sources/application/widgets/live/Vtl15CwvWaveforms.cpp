@@ -51,13 +51,6 @@ Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
         styler->markChangedForPrint(this);
 }
 
-void Vtl15CwvWaveforms::retranslate()
-{
-    Vtl15IwvLivePlot::retranslate();
-    if (m_ui.plot)
-        m_ui.plot->retranslateModifier();
-}
-
 void Vtl15CwvWaveforms::updateValues()
 {
     const Vtl15CplWaveforms& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();

@@ -47,6 +47,8 @@ void Vtl15IwvLivePlot::retranslate()
 {
     retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
                             m_currentNominal, m_currentAuto);
+    if (m_plot)
+        m_plot->retranslateModifier();
 }
 
 void Vtl15IwvLivePlot::updateAll()

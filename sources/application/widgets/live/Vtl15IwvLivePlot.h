@@ -19,6 +19,7 @@ class Vtl15IwvLivePlot : public Vtl15IwvLivemode
 public:
     ~Vtl15IwvLivePlot() override = default;
 
+    // The scale menus' texts and the plot's own.
     void retranslate() override;
     void updateTexts() override { }
     void updateAppearance() override { }

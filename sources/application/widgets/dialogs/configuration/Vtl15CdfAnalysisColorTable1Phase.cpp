@@ -1,10 +1,6 @@
 #include "Vtl15CdfAnalysisColorTable1Phase.h"
 
-#include "Vtl15CwgColorSelector.h"
-
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -40,49 +36,8 @@ const AnalysisColorTableKind& kind()
 } // namespace
 
 Vtl15CdfAnalysisColorTable1Phase::Vtl15CdfAnalysisColorTable1Phase(QWidget* parent)
-    : Vtl15CwgWidget(parent)
-    , m_grid(this, kind())
+    : Vtl15IdfAnalysisColorTable(kind(), parent)
 {
-    setWindowTitle(QStringLiteral("Form"));
-    for (int row = 0; row < kind().rows.size(); ++row) {
-        for (int column = 0; column < kind().columns.size(); ++column)
-            connect(m_grid.selector(row, column), &Vtl15CwgColorSelector::signalColorChanged, this,
-                    &Vtl15CdfAnalysisColorTable1Phase::slotColorChanged);
-    }
-    connect(m_grid.changeAllButton(), &QToolButton::clicked, this,
-            &Vtl15CdfAnalysisColorTable1Phase::slotAllColorChanged);
-    retranslate();
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::retranslate()
-{
-    m_grid.retranslate();
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::refresh()
-{
-    m_grid.refresh(m_measure);
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::setTitle(const QString& title)
-{
-    m_grid.group()->setTitle(title);
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::slotColorChanged()
-{
-    m_grid.takeSelectorColor(sender(), m_measure);
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::slotAllColorChanged()
-{
-    m_grid.changeAllColors(this, m_measure);
-}
-
-void Vtl15CdfAnalysisColorTable1Phase::showEvent(QShowEvent* event)
-{
-    refresh();
-    Vtl15CwgWidget::showEvent(event);
 }
 
 } // namespace Vtl15

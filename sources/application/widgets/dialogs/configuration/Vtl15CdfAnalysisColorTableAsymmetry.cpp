@@ -1,10 +1,6 @@
 #include "Vtl15CdfAnalysisColorTableAsymmetry.h"
 
-#include "Vtl15CwgColorSelector.h"
-
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -40,49 +36,8 @@ const AnalysisColorTableKind& kind()
 } // namespace
 
 Vtl15CdfAnalysisColorTableAsymmetry::Vtl15CdfAnalysisColorTableAsymmetry(QWidget* parent)
-    : Vtl15CwgWidget(parent)
-    , m_grid(this, kind())
+    : Vtl15IdfAnalysisColorTable(kind(), parent)
 {
-    setWindowTitle(QStringLiteral("Form"));
-    for (int row = 0; row < kind().rows.size(); ++row) {
-        for (int column = 0; column < kind().columns.size(); ++column)
-            connect(m_grid.selector(row, column), &Vtl15CwgColorSelector::signalColorChanged, this,
-                    &Vtl15CdfAnalysisColorTableAsymmetry::slotColorChanged);
-    }
-    connect(m_grid.changeAllButton(), &QToolButton::clicked, this,
-            &Vtl15CdfAnalysisColorTableAsymmetry::slotAllColorChanged);
-    retranslate();
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::retranslate()
-{
-    m_grid.retranslate();
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::refresh()
-{
-    m_grid.refresh(m_measure);
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::setTitle(const QString& title)
-{
-    m_grid.group()->setTitle(title);
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::slotColorChanged()
-{
-    m_grid.takeSelectorColor(sender(), m_measure);
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::slotAllColorChanged()
-{
-    m_grid.changeAllColors(this, m_measure);
-}
-
-void Vtl15CdfAnalysisColorTableAsymmetry::showEvent(QShowEvent* event)
-{
-    refresh();
-    Vtl15CwgWidget::showEvent(event);
 }
 
 } // namespace Vtl15
