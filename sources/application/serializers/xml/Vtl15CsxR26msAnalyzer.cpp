@@ -127,7 +127,8 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
     if (status == Status_Ok) {
         read.setRegistrationProtection(protection);
     } else if (status == Status_PartiallyRead) {
-        // The flags were read; the codes are the new record's (the codec named the count).
+        // The flags were read; a code the file lacks or holds out of range is the new record's
+        // (the codec named the count, or the PIN refused the code).
         read.setRegistrationProtection(protection);
         result = Status_PartiallyRead;
     } else if (isDamagedPart(status))

@@ -339,9 +339,6 @@ private slots:
         QTest::newRow("document type")
             << QByteArray("<!DOCTYPE OQTR26 [<!ENTITY name \"x\">]>\n" + valid) << Status_NotSet
             << "document type declaration refused";
-        QTest::newRow("keyboard code above 16 bits")
-            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << Status_ArgumentInvalid
-            << "bad argument:";
         QTest::newRow("year above 16 bits") << edited("Year=\"2009\"", "Year=\"67545\"")
                                             << Status_ArgumentInvalid << "value out of range:";
     }
@@ -503,6 +500,42 @@ private slots:
         expected.setAnalyzerCode(before.analyzerCode());
         QCOMPARE(read.registrationProtection(), expected);
         QVERIFY(read.registrationProtection().keyboardLock());
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(read.point(number(n)) == file.point(number(n)),
+                     qPrintable(QString::number(n)));
+        QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
+    }
+
+    // An access code above 999, however many digits it has (its low 16 bits would be the code
+    // 111), keeps the code of a new record, with the one warning of the code; the flags, the
+    // other code and every other part of the file are read.
+    void accessCodeOutOfRangeKeepsOnlyThatCode_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("keyboard code 1200")
+            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"1200\"/>") << true;
+        QTest::newRow("keyboard code above 16 bits")
+            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << true;
+        QTest::newRow("analyzer code 1000")
+            << edited("<Pin Value=\"999\"/>", "<Pin Value=\"1000\"/>") << false;
+    }
+
+    void accessCodeOutOfRangeKeepsOnlyThatCode()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, keyboard);
+        Vtl15CmsR26Analyzer read;
+        const Vtl15CmsR26RegistrationProtection before = read.registrationProtection();
+        const Vtl15CmsR26Analyzer file = unusualAnalyzer();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^bad argument:"));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        Vtl15CmsR26RegistrationProtection expected = file.registrationProtection();
+        if (keyboard)
+            expected.setKeyboardCode(before.keyboardCode());
+        else
+            expected.setAnalyzerCode(before.analyzerCode());
+        QCOMPARE(read.registrationProtection(), expected);
         for (int n = 1; n <= 4; ++n)
             QVERIFY2(read.point(number(n)) == file.point(number(n)),
                      qPrintable(QString::number(n)));
