@@ -542,6 +542,18 @@ private slots:
         QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
     }
 
+    // The power-failure threshold of a point keeps the low 16 bits of a number wider than its
+    // field (65716 is 180 above 16 bits), and the file is read whole.
+    void wideThresholdKeepsItsLow16Bits()
+    {
+        const QByteArray text = edited("LongShortPowerFailureThreshold=\"180\"",
+                                       "LongShortPowerFailureThreshold=\"65716\"");
+        QVERIFY(text.contains("\"65716\""));
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_Ok);
+        compareAnalyzers(read, unusualAnalyzer());
+    }
+
     void deserializeIsRead()
     {
         Vtl15CmsR26Analyzer read;
