@@ -339,8 +339,6 @@ private slots:
         QTest::newRow("document type")
             << QByteArray("<!DOCTYPE OQTR26 [<!ENTITY name \"x\">]>\n" + valid) << Status_NotSet
             << "document type declaration refused";
-        QTest::newRow("year above 16 bits") << edited("Year=\"2009\"", "Year=\"67545\"")
-                                            << Status_ArgumentInvalid << "value out of range:";
     }
 
     void refused()
@@ -552,6 +550,52 @@ private slots:
         Vtl15CmsR26Analyzer read;
         QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_Ok);
         compareAnalyzers(read, unusualAnalyzer());
+    }
+
+    // A registration period whose date-time fields form no date, or hold a field beyond its width
+    // (never cut to another date: 67545 would be 2009), reads that boundary as the unset time
+    // with the one warning; everything else of the file is read.
+    void periodWithoutADateIsReadAsUnset_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("month 13") << "Month"
+                                  << "13";
+        QTest::newRow("30 February") << "Day"
+                                     << "30";
+        QTest::newRow("year above 16 bits") << "Year"
+                                            << "67545";
+        QTest::newRow("year beyond 32 bits") << "Year"
+                                             << "4294969305";
+    }
+
+    void periodWithoutADateIsReadAsUnset()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        // The start of period 2 of point 1 (2024-05-17, a date with a February too).
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        QDomElement start = document.documentElement()
+                                .firstChildElement("MeasurementPoint")
+                                .elementsByTagName("TimeInterval")
+                                .at(1)
+                                .firstChildElement("DateTime");
+        QCOMPARE(start.attribute("Month"), QStringLiteral("5"));
+        if (attribute == QLatin1String("Day"))
+            start.setAttribute("Month", "2");
+        start.setAttribute(attribute, value);
+
+        Vtl15CmsR26Analyzer read;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(document.toByteArray(1)), Status_Ok);
+        Vtl15CmsR26Analyzer expected = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
+        Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
+        period.setStart(Vtl15CmtDateTime());
+        point.setRegistrationPeriod(RegistrationPeriod_2, period);
+        expected.setPoint(number(1), point);
+        compareAnalyzers(read, expected);
     }
 
     void deserializeIsRead()
