@@ -15,7 +15,7 @@ public:
     ~Vtl15CssmgFloat() override;
 
     Status serialize(QByteArray& output) override;
-    // Exactly four bytes, else Status_SizeInvalid and the float keeps its value.
+    // Exactly four bytes, else Status_SizeInvalid and the float becomes 0.
     Status deserialize(const QByteArray& input) override;
 
 private:

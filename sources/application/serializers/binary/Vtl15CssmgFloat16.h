@@ -32,7 +32,7 @@ public:
     // Rounds as chosen at construction. A NaN, or a product outside the 16-bit range, gives
     // Status_ArgumentInvalid.
     Status serialize(QByteArray& output) override;
-    // Exactly two bytes, else Status_SizeInvalid and the float keeps its value.
+    // Exactly two bytes, else Status_SizeInvalid and the float becomes 0.
     Status deserialize(const QByteArray& input) override;
 
 private:

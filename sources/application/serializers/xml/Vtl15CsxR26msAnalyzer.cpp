@@ -24,7 +24,8 @@ constexpr const char* kProtectionCountMessage = "invalid registration protection
 constexpr const char* kAllocationCountMessage = "invalid memory allocation noides count:";
 
 // A part whose elements are missing or repeated, or hold lists of the wrong length: it keeps its
-// values while the rest of the file is read. A value out of range refuses the file instead.
+// values while the rest of the file is read. A value out of range takes its fallback in the
+// part that holds it (an access code keeps its own, a date-time is unset) and refuses nothing.
 bool isDamagedPart(Status status)
 {
     return status == Status_ReadError || status == Status_SizeInvalid;
@@ -127,7 +128,8 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
     if (status == Status_Ok) {
         read.setRegistrationProtection(protection);
     } else if (status == Status_PartiallyRead) {
-        // The flags were read; the codes are the new record's (the codec named the count).
+        // The flags were read; a code the file lacks or holds out of range is the new record's
+        // (the codec named the count, or the PIN refused the code).
         read.setRegistrationProtection(protection);
         result = Status_PartiallyRead;
     } else if (isDamagedPart(status))

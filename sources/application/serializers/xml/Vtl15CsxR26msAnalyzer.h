@@ -26,10 +26,10 @@ public:
     // - Status_PartiallyRead: a part with an element missing or repeated (or a list of the wrong
     //   length) kept its values, the warning "settings part left unchanged:" names it, and the
     //   other parts were read. A wrong number of points keeps all four. A protection without
-    //   exactly two codes takes its flags and a new record's codes (the count's warning alone).
+    //   exactly two codes takes its flags and a new record's codes (the count's warning alone);
+    //   an access code above 999 keeps the new record's code, the other parts being read.
     // - refused, the record as it was: Status_NotSet when the text has no top element "OQTR26"
-    //   (not XML or with a document type declaration included), Status_ArgumentInvalid for a
-    //   value out of range.
+    //   (not XML or with a document type declaration included).
     // Every problem is logged as a warning.
     Status read(const QByteArray& text);
     // The same as read.

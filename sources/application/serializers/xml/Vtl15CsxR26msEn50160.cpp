@@ -31,7 +31,7 @@ const QString kLimitPlusTag = QStringLiteral("Tolerance_LimitPlus");
 const QString kPlusMinusTag = QStringLiteral("Tolerance_PlusMinus");
 const QString kVectorTag = QStringLiteral("Vector");
 constexpr const char* kToleranceCountMessage = "Invalid nodes count";
-constexpr quint32 kMaximumThresholdSeconds = 0xFFFF;
+constexpr quint32 kThresholdBits = 0xFFFFu;
 
 enum class ToleranceKind {
     Entire,
@@ -146,20 +146,18 @@ Status Vtl15CsxR26msEn50160::readElement(const QDomElement& element)
     read.setSupertensionTolerance(textToFloat(textAttribute(element, kSupertensionTolerance)));
     read.setFallTolerance(textToFloat(textAttribute(element, kFallTolerance)));
     read.setPowerFailureTolerance(textToFloat(textAttribute(element, kPowerFailureTolerance)));
-    quint32 threshold = 0;
-    Status status = unsignedAttribute(element, kLongShortPowerFailureThreshold,
-                                      kMaximumThresholdSeconds, &threshold);
-    if (status != Status_Ok)
-        return status;
-    read.setLongShortPowerFailureThreshold(quint16(threshold));
+    // The threshold keeps the low 16 bits of what it reads (65716 reads as 180); a text that is
+    // no unsigned 32-bit number reads as 0. The element is read all the same.
+    read.setLongShortPowerFailureThreshold(quint16(
+        textToUInt(textAttribute(element, kLongShortPowerFailureThreshold)) & kThresholdBits));
     read.setSupertensionOscillogramEnabled(
         textToBool(textAttribute(element, kSupertensionOscilogramEnabled)));
     read.setFallOscillogramEnabled(textToBool(textAttribute(element, kFallOscilogramEnabled)));
     read.setPowerFailureOscillogramEnabled(
         textToBool(textAttribute(element, kPowerFailureOscilogramEnabled)));
 
-    status = readTolerances<Vtl15CsxR26msTolerance_Entire>(element, kEntireTag,
-                                                           ToleranceKind::Entire, &read);
+    Status status = readTolerances<Vtl15CsxR26msTolerance_Entire>(element, kEntireTag,
+                                                                  ToleranceKind::Entire, &read);
     if (status != Status_Ok)
         return status;
     status = readTolerances<Vtl15CsxR26msTolerance_LimitPlus>(element, kLimitPlusTag,

@@ -16,8 +16,9 @@ public:
     ~Vtl15CsxR26msEn50160() override;
 
     QString tagName() const override;
-    // A "LongShortPowerFailureThreshold" above 16 bits, a wrong count of any tolerance kind or
-    // of vectors, or a vector without 49 items refuses the element, the record unchanged.
+    // A wrong count of any tolerance kind or of vectors, or a vector without 49 items, refuses
+    // the element, the record unchanged. A "LongShortPowerFailureThreshold" above 16 bits keeps
+    // its low 16 bits.
     Status readElement(const QDomElement& element) override;
 
 protected:

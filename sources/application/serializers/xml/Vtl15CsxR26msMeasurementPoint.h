@@ -22,7 +22,7 @@ public:
     QString tagName() const override;
     // Reads the whole point into a copy and stores it only when every child was there in its
     // expected number and was read; otherwise the point is unchanged and the status says why
-    // (Status_ReadError for a count, Status_ArgumentInvalid or Status_SizeInvalid for a value).
+    // (Status_ReadError for a count, Status_SizeInvalid for a list of the wrong length).
     // With "En50160Enabled" "TRUE" the averaging time becomes 10 min, as the analyzer records.
     Status readElement(const QDomElement& element) override;
 

@@ -62,18 +62,23 @@ Status Vtl15CsxR26msRegistrationProtection::readElement(const QDomElement& eleme
         *m_protection = read;
         return Status_PartiallyRead;
     }
+    // A code the PIN refuses (above 999, however many digits it has) keeps the code the record
+    // held; the other code and the flags are read all the same.
+    Status result = Status_Ok;
     Vtl15CmsR26Pin keyboardCode = read.keyboardCode();
     status = Vtl15CsxR26msPin(&keyboardCode).readElement(pins.at(0));
-    if (status != Status_Ok)
-        return status;
+    if (status == Status_Ok)
+        read.setKeyboardCode(keyboardCode);
+    else
+        result = Status_PartiallyRead;
     Vtl15CmsR26Pin analyzerCode = read.analyzerCode();
     status = Vtl15CsxR26msPin(&analyzerCode).readElement(pins.at(1));
-    if (status != Status_Ok)
-        return status;
-    read.setKeyboardCode(keyboardCode);
-    read.setAnalyzerCode(analyzerCode);
+    if (status == Status_Ok)
+        read.setAnalyzerCode(analyzerCode);
+    else
+        result = Status_PartiallyRead;
     *m_protection = read;
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

@@ -18,8 +18,8 @@ public:
 
     QString tagName() const override;
     // Anything but exactly two "Pin" elements keeps both codes, reads the two flags and answers
-    // Status_PartiallyRead (after the warning naming the count); a code out of range refuses the
-    // element, the record then unchanged.
+    // Status_PartiallyRead (after the warning naming the count); a code out of range keeps the
+    // code the record held, the rest is read, and the answer is Status_PartiallyRead as well.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -71,22 +71,27 @@ void Vtl15CsxmsDateTime::writeElement(QDomElement& element)
 Status Vtl15CsxmsDateTime::readElement(const QDomElement& element)
 {
     std::array<quint32, 8> values{};
+    bool withinWidths = true;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const Status status = unsignedAttribute(element, QLatin1String(kFields[i].name),
-                                                kFields[i].maximum, &values[i]);
-        if (status != Status_Ok)
-            return status;
+        // A text that is no unsigned 32-bit number reads as 0, as every number of the file does.
+        values[i] = textToUInt(textAttribute(element, QLatin1String(kFields[i].name)));
+        if (values[i] > kFields[i].maximum)
+            withinWidths = false;
     }
     Vtl15CmtDateTime read;
-    read.setDateTime(quint16(values[0]), quint8(values[1]), quint8(values[2]), quint8(values[3]),
-                     quint8(values[4]), quint8(values[5]), quint16(values[6]), quint16(values[7]));
-    // An unset time stamp is written as zero fields; any other fields must form a date and time.
+    if (withinWidths)
+        read.setDateTime(quint16(values[0]), quint8(values[1]), quint8(values[2]),
+                         quint8(values[3]), quint8(values[4]), quint8(values[5]),
+                         quint16(values[6]), quint16(values[7]));
+    // An unset time stamp is written as zero fields. Fields that form no date and time, or a field
+    // beyond its width (never cut to an unrelated date), give the unset time stamp as well, and
+    // the element around it is read all the same.
     const bool allZero =
         std::all_of(values.begin(), values.end(), [](quint32 v) { return v == 0; });
     if (!read.isValid() && !allZero) {
         qWarning() << "invalid date time:" << values[0] << values[1] << values[2] << values[3]
                    << values[4] << values[5];
-        return Status_ArgumentInvalid;
+        read = Vtl15CmtDateTime();
     }
     *m_dateTime = read;
     return Status_Ok;

@@ -13,9 +13,9 @@ public:
     Vtl15CsxmsDateTime(Vtl15CmsDateTime* dateTime, QDomElement* parent);
 
     QString tagName() const override;
-    // Replaces the record with the date-time of the fields (fields that form no date-time give
-    // the null one). A field beyond its width (a year above 65535, a month above 255 ...) is
-    // refused (Status_ArgumentInvalid), record unchanged.
+    // Replaces the record with the date-time of the fields. Fields that form no date-time, and a
+    // field beyond its width (a year above 65535, a month above 255 ...), give the null one with
+    // the warning "invalid date time:"; a field that is no number reads as 0.
     Status readElement(const QDomElement& element) override;
 
 protected:

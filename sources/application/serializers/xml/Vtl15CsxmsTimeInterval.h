@@ -16,8 +16,8 @@ public:
 
     QString tagName() const override;
     // Start and end are read only from exactly two "DateTime" elements, each flag only from its
-    // one boundary element (absent "enabled": not in force). A date-time that refuses its
-    // element gives its status and leaves the interval unchanged.
+    // one boundary element (absent "enabled": not in force). A date-time whose fields form no
+    // date reads as the unset time (Vtl15CsxmsDateTime).
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -346,55 +346,6 @@ QString textAttribute(const QDomElement& element, const QString& name)
     return xmlCarriedText(element.attribute(name));
 }
 
-namespace {
-
-Status refuseNumber(const QString& name, const QString& text)
-{
-    qWarning() << "value out of range:" << name << text
-               << "status:" << statusToString(Status_ArgumentInvalid);
-    return Status_ArgumentInvalid;
-}
-
-// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused
-// (absent or empty: 0).
-Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                               quint32* value)
-{
-    const QString text = textAttribute(element, name);
-    if (text.isEmpty()) {
-        *value = 0;
-        return Status_Ok;
-    }
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return refuseNumber(name, text);
-    }
-    bool ok = false;
-    const qulonglong wide = text.toULongLong(&ok, 10);
-    if (!ok || wide > maximum)
-        return refuseNumber(name, text);
-    *value = quint32(wide);
-    return Status_Ok;
-}
-
-} // namespace
-
-Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                         quint32* value)
-{
-    const QString text = textAttribute(element, name);
-    bool digitsOnly = !text.isEmpty();
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            digitsOnly = false;
-    }
-    if (!digitsOnly) {
-        *value = textToUInt(text);
-        return Status_Ok;
-    }
-    return strictUnsignedAttribute(element, name, maximum, value);
-}
-
 quint32 unsignedAttributeOrZero(const QDomElement& element, const QString& name, quint32 maximum)
 {
     const quint32 value = textToUInt(textAttribute(element, name));

@@ -60,11 +60,6 @@ QString xmlCarriedText(const QString& text);
 void setTextAttribute(QDomElement& element, const QString& name, const QString& value);
 QString textAttribute(const QDomElement& element, const QString& name);
 
-// An unsigned attribute for a field of at most maximum: a number above it (or above 64 bits) is
-// refused with the warning "value out of range:" and Status_ArgumentInvalid, value unchanged;
-// any other text reads as textToUInt does (absent or unreadable: 0).
-Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
-                         quint32* value);
 // An unsigned attribute for a field of at most maximum, read as textToUInt does, where a number
 // above the maximum does not read either: absent, empty, signed, not digits, beyond 32 bits or
 // beyond maximum, it reads as 0, and the element is read all the same.

@@ -157,6 +157,33 @@ private slots:
         }
     }
 
+    // The hundredths scale (disk quotas) rounds and divides by its own factor, not by ten.
+    void hundredthsScale_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<float>("readBack");
+        QTest::newRow("0.125 half away from zero")
+            << 0.125f << QByteArray::fromHex("0d00") << 0.13f;
+        QTest::newRow("-0.125") << -0.125f << QByteArray::fromHex("f3ff") << -0.13f;
+        QTest::newRow("327.67 largest") << 327.67f << QByteArray::fromHex("ff7f") << 327.67f;
+    }
+    void hundredthsScale()
+    {
+        QFETCH(float, value);
+        QFETCH(QByteArray, bytes);
+        QFETCH(float, readBack);
+        QByteArray out;
+        QCOMPARE(Vtl15CssmgFloat16(&value, 100, Vtl15CssmgFloat16::Rounding_Nearest).serialize(out),
+                 Status_Ok);
+        QCOMPARE(out.toHex(), bytes.toHex());
+        float read = 0.0f;
+        QCOMPARE(
+            Vtl15CssmgFloat16(&read, 100, Vtl15CssmgFloat16::Rounding_Nearest).deserialize(bytes),
+            Status_Ok);
+        QCOMPARE(read, readBack);
+    }
+
     // A value with no 16-bit form must not be written as an arbitrary integer.
     void scaledOutOfRangeIsRefused_data()
     {

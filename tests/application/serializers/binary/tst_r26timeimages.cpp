@@ -94,6 +94,13 @@ private slots:
         QTest::newRow("day 0") << QByteArray::fromHex("d9070100000000") << Vtl15CmtDateTime();
         QTest::newRow("hour 24") << QByteArray::fromHex("d9070101180000") << Vtl15CmtDateTime();
         QTest::newRow("year 1969") << QByteArray::fromHex("b1070c1f173b3b") << Vtl15CmtDateTime();
+        QTest::newRow("first second after the epoch")
+            << QByteArray::fromHex("b2070101000001") << at(1970, 1, 1, 0, 0, 1);
+        QTest::newRow("leap day") << QByteArray::fromHex("e807021d173b3b")
+                                  << at(2024, 2, 29, 23, 59, 59);
+        QTest::newRow("February 30") << QByteArray::fromHex("e807021e000000") << Vtl15CmtDateTime();
+        QTest::newRow("minute 60") << QByteArray::fromHex("d90701010c3c00") << Vtl15CmtDateTime();
+        QTest::newRow("second 60") << QByteArray::fromHex("d90701010c003c") << Vtl15CmtDateTime();
     }
     void dateTimeRead()
     {

@@ -252,7 +252,6 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<Status>("status");
         QTest::addColumn<Vtl15CmsR26RegistrationProtection>("expected");
-        const Vtl15CmsR26RegistrationProtection before = protection(true, true, 7, 8);
         QTest::newRow("lower-case flag is off")
             << QByteArray("<RegistrationProtection SleepMode=\"enabled\" KeyboardLock=\"ENABLED\">"
                           "<Pin Value=\"1\"/><Pin Value=\"2\"/></RegistrationProtection>")
@@ -265,10 +264,16 @@ private slots:
             << QByteArray("<RegistrationProtection SleepMode=\"ENABLED\"><Pin Value=\"1\"/>"
                           "<Pin Value=\"2\"/><Pin Value=\"3\"/></RegistrationProtection>")
             << Status_PartiallyRead << protection(true, false, 7, 8);
+        // A code out of range keeps the code the record held; the other code and the flags are
+        // read, so that the file around it is read too.
         QTest::newRow("analyzer code out of range")
             << QByteArray("<RegistrationProtection><Pin Value=\"1\"/><Pin Value=\"65541\"/>"
                           "</RegistrationProtection>")
-            << Status_ArgumentInvalid << before;
+            << Status_PartiallyRead << protection(false, false, 1, 8);
+        QTest::newRow("keyboard code above 999")
+            << QByteArray("<RegistrationProtection KeyboardLock=\"ENABLED\"><Pin Value=\"1200\"/>"
+                          "<Pin Value=\"2\"/></RegistrationProtection>")
+            << Status_PartiallyRead << protection(false, true, 7, 2);
     }
 
     void registrationProtectionRead()
@@ -278,9 +283,8 @@ private slots:
         QFETCH(Vtl15CmsR26RegistrationProtection, expected);
         Vtl15CmsR26RegistrationProtection read = protection(true, true, 7, 8);
         if (status == Status_PartiallyRead)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid nodes count: \"Pin\""));
-        if (status == Status_ArgumentInvalid)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^bad argument:"));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("^(invalid nodes count: \"Pin\"|bad argument:)"));
         QCOMPARE(Vtl15CsxR26msRegistrationProtection(&read).deserialize(text), status);
         QCOMPARE(read, expected);
     }

@@ -209,11 +209,6 @@ private slots:
                                 - shortVector.lastIndexOf("<Item"),
                             "");
         QTest::newRow("48 limits") << shortVector << Status_SizeInvalid << "incorrect vector size";
-        QByteArray wideThreshold = valid;
-        wideThreshold.replace("LongShortPowerFailureThreshold=\"65535\"",
-                              "LongShortPowerFailureThreshold=\"65536\"");
-        QTest::newRow("threshold above 16 bits")
-            << wideThreshold << Status_ArgumentInvalid << "value out of range:";
     }
 
     void en50160Refused()
@@ -228,6 +223,36 @@ private slots:
                              QRegularExpression("^" + QRegularExpression::escape(warning)));
         QCOMPARE(Vtl15CsxR26msEn50160(&read).deserialize(text), status);
         QCOMPARE(read, before);
+    }
+
+    // The long/short power-failure threshold keeps the low 16 bits of what it reads, and the
+    // element is read with it.
+    void en50160ThresholdKeepsItsLow16Bits_data()
+    {
+        QTest::addColumn<QByteArray>("threshold");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("largest") << QByteArray("65535") << 65535;
+        QTest::newRow("one past 16 bits") << QByteArray("65536") << 0;
+        QTest::newRow("180 above 16 bits") << QByteArray("65716") << 180;
+        QTest::newRow("beyond 32 bits") << QByteArray("4294967476") << 0;
+        QTest::newRow("signed") << QByteArray("-1") << 0;
+    }
+
+    void en50160ThresholdKeepsItsLow16Bits()
+    {
+        QFETCH(QByteArray, threshold);
+        QFETCH(int, expected);
+        Vtl15CmsR26En50160 record = unusualEn50160();
+        QByteArray text = Vtl15CsxR26msEn50160(&record).serialize();
+        text.replace("LongShortPowerFailureThreshold=\"65535\"",
+                     "LongShortPowerFailureThreshold=\"" + threshold + "\"");
+        Vtl15CmsR26En50160 read;
+        read.setDefaults();
+        QCOMPARE(Vtl15CsxR26msEn50160(&read).deserialize(text), Status_Ok);
+        QCOMPARE(int(read.longShortPowerFailureThreshold()), expected);
+        QCOMPARE(read.harmonicsLimits(), record.harmonicsLimits());
+        QCOMPARE(read.tolerance(0), record.tolerance(0));
+        QCOMPARE(read.fallOscillogramEnabled(), record.fallOscillogramEnabled());
     }
 
     void harmonicsRoundTrip()

@@ -339,11 +339,6 @@ private slots:
         QTest::newRow("document type")
             << QByteArray("<!DOCTYPE OQTR26 [<!ENTITY name \"x\">]>\n" + valid) << Status_NotSet
             << "document type declaration refused";
-        QTest::newRow("keyboard code above 16 bits")
-            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << Status_ArgumentInvalid
-            << "bad argument:";
-        QTest::newRow("year above 16 bits") << edited("Year=\"2009\"", "Year=\"67545\"")
-                                            << Status_ArgumentInvalid << "value out of range:";
     }
 
     void refused()
@@ -507,6 +502,100 @@ private slots:
             QVERIFY2(read.point(number(n)) == file.point(number(n)),
                      qPrintable(QString::number(n)));
         QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
+    }
+
+    // An access code above 999, however many digits it has (its low 16 bits would be the code
+    // 111), keeps the code of a new record, with the one warning of the code; the flags, the
+    // other code and every other part of the file are read.
+    void accessCodeOutOfRangeKeepsOnlyThatCode_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("keyboard code 1200")
+            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"1200\"/>") << true;
+        QTest::newRow("keyboard code above 16 bits")
+            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << true;
+        QTest::newRow("analyzer code 1000")
+            << edited("<Pin Value=\"999\"/>", "<Pin Value=\"1000\"/>") << false;
+    }
+
+    void accessCodeOutOfRangeKeepsOnlyThatCode()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, keyboard);
+        Vtl15CmsR26Analyzer read;
+        const Vtl15CmsR26RegistrationProtection before = read.registrationProtection();
+        const Vtl15CmsR26Analyzer file = unusualAnalyzer();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^bad argument:"));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        Vtl15CmsR26RegistrationProtection expected = file.registrationProtection();
+        if (keyboard)
+            expected.setKeyboardCode(before.keyboardCode());
+        else
+            expected.setAnalyzerCode(before.analyzerCode());
+        QCOMPARE(read.registrationProtection(), expected);
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY2(read.point(number(n)) == file.point(number(n)),
+                     qPrintable(QString::number(n)));
+        QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
+    }
+
+    // The power-failure threshold of a point keeps the low 16 bits of a number wider than its
+    // field (65716 is 180 above 16 bits), and the file is read whole.
+    void wideThresholdKeepsItsLow16Bits()
+    {
+        const QByteArray text = edited("LongShortPowerFailureThreshold=\"180\"",
+                                       "LongShortPowerFailureThreshold=\"65716\"");
+        QVERIFY(text.contains("\"65716\""));
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_Ok);
+        compareAnalyzers(read, unusualAnalyzer());
+    }
+
+    // A registration period whose date-time fields form no date, or hold a field beyond its width
+    // (never cut to another date: 67545 would be 2009), reads that boundary as the unset time
+    // with the one warning; everything else of the file is read.
+    void periodWithoutADateIsReadAsUnset_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("month 13") << "Month"
+                                  << "13";
+        QTest::newRow("30 February") << "Day"
+                                     << "30";
+        QTest::newRow("year above 16 bits") << "Year"
+                                            << "67545";
+        QTest::newRow("year beyond 32 bits") << "Year"
+                                             << "4294969305";
+    }
+
+    void periodWithoutADateIsReadAsUnset()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        // The start of period 2 of point 1 (2024-05-17, a date with a February too).
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        QDomElement start = document.documentElement()
+                                .firstChildElement("MeasurementPoint")
+                                .elementsByTagName("TimeInterval")
+                                .at(1)
+                                .firstChildElement("DateTime");
+        QCOMPARE(start.attribute("Month"), QStringLiteral("5"));
+        if (attribute == QLatin1String("Day"))
+            start.setAttribute("Month", "2");
+        start.setAttribute(attribute, value);
+
+        Vtl15CmsR26Analyzer read;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(document.toByteArray(1)), Status_Ok);
+        Vtl15CmsR26Analyzer expected = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
+        Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
+        period.setStart(Vtl15CmtDateTime());
+        point.setRegistrationPeriod(RegistrationPeriod_2, period);
+        expected.setPoint(number(1), point);
+        compareAnalyzers(read, expected);
     }
 
     void deserializeIsRead()

@@ -86,50 +86,48 @@ void TstVtl15CsxmsTimeInterval::countsAndBoundaries()
 void TstVtl15CsxmsTimeInterval::dateTimeFields_data()
 {
     QTest::addColumn<QByteArray>("element");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("isNull");
-    // Fields that form no date are refused; only all-zero fields stand for an unset time.
+    QTest::addColumn<bool>("warned");
+    // Fields that form no date, or a field beyond its width (never cut to another date), read as
+    // the unset time with one warning; all-zero fields stand for the unset time as written.
     QTest::newRow("no date") << QByteArray("<DateTime Year=\"2026\" Month=\"13\" Day=\"1\"/>")
-                             << int(Status_ArgumentInvalid) << false;
+                             << true;
     QTest::newRow("30 February") << QByteArray("<DateTime Year=\"2026\" Month=\"2\" Day=\"30\"/>")
-                                 << int(Status_ArgumentInvalid) << false;
-    QTest::newRow("unset") << QByteArray("<DateTime Year=\"0\" Month=\"0\" Day=\"0\"/>")
-                           << int(Status_Ok) << true;
+                                 << true;
+    QTest::newRow("unset") << QByteArray("<DateTime Year=\"0\" Month=\"0\" Day=\"0\"/>") << false;
     QTest::newRow("year beyond 16 bits")
-        << QByteArray("<DateTime Year=\"67562\" Month=\"1\" Day=\"1\"/>")
-        << int(Status_ArgumentInvalid) << false;
+        << QByteArray("<DateTime Year=\"67562\" Month=\"1\" Day=\"1\"/>") << true;
     QTest::newRow("month beyond a byte")
-        << QByteArray("<DateTime Year=\"2026\" Month=\"257\" Day=\"1\"/>")
-        << int(Status_ArgumentInvalid) << false;
+        << QByteArray("<DateTime Year=\"2026\" Month=\"257\" Day=\"1\"/>") << true;
     QTest::newRow("microseconds beyond 16 bits")
-        << QByteArray("<DateTime Year=\"2026\" Month=\"1\" Day=\"1\" USecond=\"65536\"/>")
-        << int(Status_ArgumentInvalid) << false;
+        << QByteArray("<DateTime Year=\"2026\" Month=\"1\" Day=\"1\" USecond=\"65536\"/>") << true;
+    QTest::newRow("year beyond 32 bits")
+        << QByteArray("<DateTime Year=\"4294969322\" Month=\"1\" Day=\"1\"/>") << true;
 }
 
 void TstVtl15CsxmsTimeInterval::dateTimeFields()
 {
     QFETCH(QByteArray, element);
-    QFETCH(int, status);
-    QFETCH(bool, isNull);
+    QFETCH(bool, warned);
 
     Vtl15CmsDateTime dateTime(at(3));
-    if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^(value out of range|invalid date time):"));
-    QCOMPARE(int(Vtl15CsxmsDateTime(&dateTime, nullptr).deserialize(element)), status);
-    QCOMPARE(dateTime.isNull(), isNull);
-    if (!isNull)
-        QCOMPARE(Vtl15CmtDateTime(dateTime), at(3));
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
+    QCOMPARE(int(Vtl15CsxmsDateTime(&dateTime, nullptr).deserialize(element)), int(Status_Ok));
+    QVERIFY(dateTime.isNull());
 
-    // Inside a time interval a refused date-time keeps both ends and both flags.
+    // Inside a time interval that end is unset; the other end and the flags are read.
     Vtl15CmsTimeInterval interval(at(1), at(2), true, true);
     const QByteArray text = "<TimeInterval><DateTime Year=\"2026\" Month=\"1\" Day=\"1\"/>"
         + element + "<StartTimeBoundary/></TimeInterval>";
-    if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^(value out of range|invalid date time):"));
-    QCOMPARE(int(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(text)), status);
-    QCOMPARE(interval.startEnabled(), status == Status_Ok ? false : true);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
+    QCOMPARE(int(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(text)), int(Status_Ok));
+    Vtl15CmtDateTime start;
+    start.setDateTime(2026, 1, 1, 0, 0, 0);
+    QCOMPARE(interval.start(), start);
+    QVERIFY(!interval.stop().isValid());
+    QVERIFY(!interval.startEnabled());
+    QVERIFY(interval.stopEnabled());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CsxmsTimeInterval)
