@@ -44,7 +44,7 @@ const DataTypeRow kDataTypes[] = {
     {16, "Int16ValidatedDiv100", 2, 1, 0.01, false},
     {17, "Int16ValidatedDiv100_EqualSpacedArray60", 120, 60, 0.01, false},
     {18, "Int16div5000", 2, 1, kDegreesPer5000thRadian, false},
-    {19, "Int16_Status", 2, 0, 1.0, false},
+    {19, "Int16_Status", 2, 1, 1.0, false},
     {20, "Int32_Span", 4, 1, 1.0, false},
     {21, "TimeRangeV0", 8, 1, 1.0, false},
     {22, "TimeRangeV2", 8, 1, 1.0, false},

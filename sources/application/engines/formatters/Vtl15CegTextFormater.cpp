@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace Vtl15 {
@@ -59,13 +60,17 @@ float log10Magnitude(float x)
 }
 
 // The power of 1000 (as a power of ten) of a value; infinite for an infinite value, 0 for NaN.
+// It stays within the prefix table: a value beyond it is written in its last prefix (2e15 as
+// 2,000 T), never as a bare number that would read a thousand or more times too small or large.
 double engineeringExponent(float v)
 {
     const float x = std::fabs(v) < 1.0f ? v * 0.01f : v;
     const float l = log10Magnitude(x);
     if (std::isinf(l))
         return double(l);
-    return double(truncated(double(l)) / 3 * 3);
+    const int exponent = truncated(double(l)) / 3 * 3;
+    return double(qBound(std::begin(kPrefixes)->exponent, exponent,
+                         (std::end(kPrefixes) - 1)->exponent));
 }
 
 // Kept in single precision like every logarithm here: a value just below a power of ten (the

@@ -144,12 +144,14 @@ Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::project(
         const QString configPath =
             layout->pointFolder(point) + QLatin1Char('/') + layout->pointDataFileName(point);
         bool available = entries.contains(configPath);
+        const QByteArray bytes = available ? m_raw.readEntry(configPath) : QByteArray();
+        if (available && bytes.isEmpty()) {
+            // An empty file holds no settings to import: the point is shown disabled, as one
+            // whose settings cannot be read, and the recording's other points stay.
+            qWarning() << "cant get config file data" << configPath;
+            available = false;
+        }
         if (available) {
-            const QByteArray bytes = m_raw.readEntry(configPath);
-            if (bytes.isEmpty()) {
-                qWarning() << "cant get config file data";
-                return nullptr;
-            }
             Vtl15CpsMeasurementPoint settingsPoint;
             const Status adapted = settings
                 ? settings->readMeasurementPoint(

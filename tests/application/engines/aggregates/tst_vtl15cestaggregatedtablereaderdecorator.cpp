@@ -82,6 +82,10 @@ class TestAggregatedTableReaderDecorator : public QObject
 
 private slots:
     void hourlyRows();
+    void seeksAtTheEdgesOfPeriods_data();
+    void seeksAtTheEdgesOfPeriods();
+    void rowSpansThatAreNoMultipleAreRefused_data();
+    void rowSpansThatAreNoMultipleAreRefused();
     void shorterRowsOfOtherColumns();
     void oddPeriodsEntry();
     void missingInnerReader();
@@ -131,6 +135,74 @@ void TestAggregatedTableReaderDecorator::hourlyRows()
     QVERIFY(!table.seekToIndex(3).isValid());
     QCOMPARE(table.detach(), Status_Ok);
     QCOMPARE(table.detach(), Status_OperationError);
+}
+
+// Hourly rows of the periods 11:20-14:20 (rows 12:20, 13:20, 14:20) and 15:00-15:25 (none): a
+// search at a period's begin reaches its first row, one just after a row the next row, one
+// between periods the next period's first row, one after the last row none.
+void TestAggregatedTableReaderDecorator::seeksAtTheEdgesOfPeriods_data()
+{
+    QTest::addColumn<quint64>("t");
+    QTest::addColumn<quint64>("reached");
+    QTest::addColumn<qint64>("index");
+    const quint64 ns = 100000;
+    QTest::newRow("before the first period")
+        << tickAt(10, 0) * ns << tickAt(12, 20) * ns << qint64(0);
+    QTest::newRow("at the first period's begin")
+        << tickAt(11, 20) * ns << tickAt(12, 20) * ns << qint64(0);
+    QTest::newRow("on a row") << tickAt(12, 20) * ns << tickAt(12, 20) * ns << qint64(0);
+    QTest::newRow("just after a row")
+        << tickAt(12, 20) * ns + 1 << tickAt(13, 20) * ns << qint64(1);
+    QTest::newRow("on the last row") << tickAt(14, 20) * ns << tickAt(14, 20) * ns << qint64(2);
+    QTest::newRow("after the last row") << tickAt(14, 20) * ns + 1 << quint64(0) << qint64(0);
+}
+
+void TestAggregatedTableReaderDecorator::seeksAtTheEdgesOfPeriods()
+{
+    QFETCH(quint64, t);
+    QFETCH(quint64, reached);
+    QFETCH(qint64, index);
+    A1TestArchive archive;
+    addRecords(archive);
+    QCOMPARE(archive.addPeriods(kSet,
+                                {at(11, 20).nanoseconds(), at(14, 20).nanoseconds(),
+                                 at(15, 0).nanoseconds(), at(15, 25).nanoseconds()}),
+             Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(kActivePower, Averaging_10min, 0)}, kSet, Averaging_60min,
+        source(), archive.archive(), kAll, QSharedPointer<RamSortingCache>::create(), Settings());
+    QCOMPARE(table.attach(), Status_Ok);
+    QCOMPARE(table.seekFirstNotBefore(Vtl15CmtDateTime(t)), Vtl15CmtDateTime(reached));
+    if (reached == 0)
+        return;
+    QCOMPARE(table.currentIndex(), index);
+    // The first row of a period takes the inner rows from the period's begin on.
+    const double firstValues[] = {3.5, 9.5, 15.5};
+    QCOMPARE(table.value(0), firstValues[index]);
+    QCOMPARE(table.rowDuration().nanoseconds(), 3600ull * 1000000000ull);
+}
+
+// A row of this reader is a whole number, more than one, of inner rows.
+void TestAggregatedTableReaderDecorator::rowSpansThatAreNoMultipleAreRefused_data()
+{
+    QTest::addColumn<int>("averaging");
+    QTest::newRow("15 min over 10 min") << int(Averaging_15min);
+    QTest::newRow("10 min over 10 min") << int(Averaging_10min);
+}
+
+void TestAggregatedTableReaderDecorator::rowSpansThatAreNoMultipleAreRefused()
+{
+    QFETCH(int, averaging);
+    A1TestArchive archive;
+    addRecords(archive);
+    QCOMPARE(archive.addPeriods(kSet, {at(11, 20).nanoseconds(), at(14, 20).nanoseconds()}),
+             Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(kActivePower, Averaging_10min, 0)}, kSet, Averaging(averaging),
+        source(), archive.archive(), kAll, QSharedPointer<RamSortingCache>::create(), Settings());
+    QVERIFY(table.hasInnerReader());
+    QCOMPARE(table.attach(), Status_ArgumentInvalid);
+    QCOMPARE(table.rowCount(), 0);
 }
 
 // The set stores 10-second rows of another column as well (the frequency of a norm record): the

@@ -60,7 +60,7 @@ void TstVtl15SmstDataType::table_data()
         {16, "Int16ValidatedDiv100", 2, 1, 0.01, false, false},
         {17, "Int16ValidatedDiv100_EqualSpacedArray60", 120, 60, 0.01, true, false},
         {18, "Int16div5000", 2, 1, angle, false, false},
-        {19, "Int16_Status", 2, 0, 1, false, false},
+        {19, "Int16_Status", 2, 1, 1, false, false},
         {20, "Int32_Span", 4, 1, 1, false, false},
         {21, "TimeRangeV0", 8, 1, 1, false, false},
         {22, "TimeRangeV2", 8, 1, 1, false, false},

@@ -151,6 +151,18 @@ void TestEventsStorageQueries::countAgreesWithTheList_data()
     QTest::newRow("one day: an event begun before the range ends inside it")
         << ticks(0, 1500, 0, 30000) << dips << qint64(1);
     QTest::newRow("one day between events") << ticks(0, 2001, 0, 49999) << dips << qint64(0);
+    // Both ends of a range belong to it, at the index's 100-us resolution.
+    QTest::newRow("one day: ending on an event's begin")
+        << ticks(0, 0, 0, 1000) << dips << qint64(1);
+    QTest::newRow("one day: ending just before it") << ticks(0, 0, 0, 999) << dips << qint64(0);
+    QTest::newRow("one day: starting on an event's end")
+        << ticks(0, 2000, 0, 2100) << dips << qint64(1);
+    QTest::newRow("two days: ending at the next midnight")
+        << ticks(3, 20001, 4, 0) << dips << qint64(1);
+    QTest::newRow("two days: ending on the next day's begin")
+        << ticks(3, 20001, 4, 5000) << dips << qint64(2);
+    QTest::newRow("from a midnight: the running event, not its end again")
+        << ticks(1, 0, 2, 3000) << dips << qint64(1);
     QTest::newRow("three days: a running event, a begin on the last day")
         << ticks(1, 0, 3, 15000) << dips << qint64(2);
     QTest::newRow("from before the recording")

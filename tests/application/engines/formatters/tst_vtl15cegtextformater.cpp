@@ -58,9 +58,16 @@ void TestTextFormater::singleValues_data()
                               << "V";
     QTest::newRow("0: 1000") << 0 << 3 << 1000.0f << "1.00"
                              << "short_kiloV";
-    // Scaled by its exponent but beyond the prefix table.
-    QTest::newRow("0: 2e15") << 0 << 3 << 2e15f << "2.00"
-                             << "V";
+    // Beyond the prefix table a value is scaled no further than its last prefix, so that the
+    // number and its prefix still tell the value.
+    QTest::newRow("0: 2e15") << 0 << 3 << 2e15f << "2,000"
+                             << "short_teraV";
+    QTest::newRow("0: 1e12") << 0 << 3 << 1e12f << "1.00"
+                             << "short_teraV";
+    QTest::newRow("0: 5e-16") << 0 << 3 << 5e-16f << "0.00050"
+                              << "short_picoV";
+    QTest::newRow("2: 3e-15") << 2 << 3 << 3e-15f << "0.0030"
+                              << "short_picoV";
     QTest::newRow("0: infinity") << 0 << 3 << std::numeric_limits<float>::infinity() << "inf"
                                  << "V";
     QTest::newRow("2: 1234") << 2 << 3 << 1234.0f << "1.23"
@@ -131,6 +138,8 @@ void TestTextFormater::lists_data()
         << 0 << QList<float>{kNaN, 12.0f} << QStringList{"---", "12.0"} << "W";
     QTest::newRow("all NaN") << 0 << QList<float>{kNaN} << QStringList{"---"} << "W";
     QTest::newRow("empty") << 0 << QList<float>() << QStringList() << "W";
+    QTest::newRow("beyond the prefix table")
+        << 0 << QList<float>{2e15f, 1e15f} << QStringList{"2,000", "1,000"} << "short_teraW";
 }
 
 void TestTextFormater::lists()

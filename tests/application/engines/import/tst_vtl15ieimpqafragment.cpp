@@ -123,6 +123,11 @@ void TestPQAFragment::timeSpan_data()
     QTest::newRow("end not after begin") << false << 0x80000064u << 0x80000064u << 0u;
     QTest::newRow("first layout 10 ms") << true << 0u << 100u << 100u;
     QTest::newRow("first layout no begin") << true << 0xFFFFFFFFu << 100u << 0u;
+    QTest::newRow("just after the earliest time")
+        << false << (7u << 28) + 1u << (7u << 28) + 6000001u << 6000000u;
+    QTest::newRow("begin after end") << false << 0x80000065u << 0x80000064u << 0u;
+    QTest::newRow("no begin") << false << 0xFFFFFFFFu << 0x80000064u << 0u;
+    QTest::newRow("first layout 10 min") << true << 0u << 6000000u << 6000000u;
 }
 
 void TestPQAFragment::timeSpan()

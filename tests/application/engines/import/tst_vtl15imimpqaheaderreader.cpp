@@ -91,6 +91,16 @@ void TestPQAHeaderReader::averaging_data()
     QTest::newRow("v5 28 -> 30 s") << 5 << 28 << 9 << true << false;
     QTest::newRow("v5 common 200 ms") << 5 << 3 << 3 << false << false;
     QTest::newRow("v0 none") << 0 << 13 << 255 << false << true;
+    QTest::newRow("v4 20 clock 10 min") << 4 << 20 << 13 << true << true;
+    QTest::newRow("v4 24 clock 10 min") << 4 << 24 << 13 << true << true;
+    QTest::newRow("v4 26 -> 5 s") << 4 << 26 << 6 << true << false;
+    QTest::newRow("v4 27 -> 10 s") << 4 << 27 << 7 << true << false;
+    QTest::newRow("v4 23 unknown") << 4 << 23 << 255 << false << false;
+    QTest::newRow("v4 29 unknown") << 4 << 29 << 255 << false << false;
+    QTest::newRow("v4 0 unknown") << 4 << 0 << 255 << false << false;
+    QTest::newRow("v5 255 none") << 5 << 255 << 255 << false << false;
+    QTest::newRow("v2 18 kept") << 2 << 18 << 18 << false << true;
+    QTest::newRow("v2 20 kept") << 2 << 20 << 20 << false << true;
 }
 
 void TestPQAHeaderReader::averaging()
@@ -200,6 +210,12 @@ void TestPQAHeaderReader::quarterHourBit_data()
     QTest::newRow("10:10-10:20 sets") << 610 << 620 << quint8(0x01) << quint8(0x21);
     QTest::newRow("10:20-10:40 clears") << 620 << 640 << quint8(0x21) << quint8(0x01);
     QTest::newRow("10:40-10:50 sets") << 640 << 650 << quint8(0x00) << quint8(0x20);
+    QTest::newRow("10:50-11:00 clears") << 650 << 660 << quint8(0x20) << quint8(0x00);
+    QTest::newRow("10:00-10:10 clears") << 600 << 610 << quint8(0x20) << quint8(0x00);
+    QTest::newRow("10:14-10:16 sets") << 614 << 616 << quint8(0x00) << quint8(0x20);
+    QTest::newRow("10:15-10:16 clears") << 615 << 616 << quint8(0x20) << quint8(0x00);
+    QTest::newRow("10:44-10:46 sets") << 644 << 646 << quint8(0x00) << quint8(0x20);
+    QTest::newRow("10:45-10:50 clears") << 645 << 650 << quint8(0x20) << quint8(0x00);
 }
 
 void TestPQAHeaderReader::quarterHourBit()

@@ -396,9 +396,17 @@ void TstVtl15CenNormStreamer::normFileErrorMessage()
         documents.at(1, number).normFileFlag = true;
     }
     documents.at(1, 3).normFileFlag = true;
+    // Document 1: point 1 has EN 50160 on but no norm-file flag; neither flag alone lists a point.
+    documents.at(1, 1).en50160 = true;
     documents.at(0, 1).en50160 = true;
     documents.at(0, 1).normFileFlag = true;
     documents.at(0, 1).normName = QStringLiteral("missing.xml");
+    // Document 0: point 2 has only the norm-file flag, point 3 only EN 50160: both keep their
+    // norm.
+    documents.at(0, 2).normFileFlag = true;
+    documents.at(0, 2).normName = QStringLiteral("kept.xml");
+    documents.at(0, 3).en50160 = true;
+    documents.at(0, 3).normName = QStringLiteral("kept.xml");
 
     QList<Point> points;
     for (int number : numbers)
@@ -418,6 +426,8 @@ void TstVtl15CenNormStreamer::normFileErrorMessage()
     QCOMPARE(shown, arguments);
     QCOMPARE(documents.at(0, 1).normName,
              numbers.contains(1) ? QStringLiteral("default.xml") : QStringLiteral("missing.xml"));
+    QCOMPARE(documents.at(0, 2).normName, QStringLiteral("kept.xml"));
+    QCOMPARE(documents.at(0, 3).normName, QStringLiteral("kept.xml"));
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CenNormStreamer)

@@ -104,6 +104,7 @@ private slots:
     void logSources_data();
     void logSources();
     void recordingFolder();
+    void emptyConfigurationFileDisablesItsPointOnly();
 };
 
 void TestTimeLineProjectionFactory::initTestCase()
@@ -169,8 +170,6 @@ void TestTimeLineProjectionFactory::logSources_data()
                                      << QString();
     QTest::newRow("both damaged") << "OQT-R35" << damagedLog() << damagedLog() << false
                                   << "Log file is damaged" << QString();
-    QTest::newRow("empty configuration file") << "OQT-R35" << fourPointLog() << QByteArray() << true
-                                              << "cant get config file data" << QString();
     QTest::newRow("model not installed")
         << "OQT-R99" << fourPointLog() << QByteArray() << false << "no main module" << QString();
 }
@@ -202,6 +201,27 @@ void TestTimeLineProjectionFactory::logSources()
     QCOMPARE(bool(projection), warning.isEmpty());
     if (projection)
         QCOMPARE(beginText(projection->selector()->point(0)), firstBegin);
+}
+
+// A point whose configuration file is empty cannot be imported, like one whose settings cannot be
+// read: it is shown disabled, and the other points of the recording stay as they are.
+void TestTimeLineProjectionFactory::emptyConfigurationFileDisablesItsPointOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeR35Card(dir.path()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("POINT2/POINT2.PQC")), QByteArray()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cant get config file data")));
+    const std::unique_ptr<Vtl15CmaHistoryProjectionTimeLine> projection = project(dir.path());
+    QVERIFY(projection);
+    const Vtl15CpaTimelineSelector& selector = *projection->selector();
+    const QStringList begins{"10:00", "11:00", "12:00", "13:00"};
+    for (int index = 0; index < Vtl15CpaTimelineSelector::kPointCount; ++index) {
+        const Vtl15CpaTimelinePoint& point = selector.point(index);
+        QCOMPARE(point.isAvailable(), index != 1);
+        QCOMPARE(point.pointNumber().number(), index + 1);
+        QCOMPARE(beginText(point), begins.at(index));
+    }
 }
 
 void TestTimeLineProjectionFactory::recordingFolder()
