@@ -331,10 +331,10 @@ QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan&
             // marks the period's row by) among them.
             for (qint64 at = from; at < to; at += kOscillogramMs) {
                 const qint64 recordEnd = at + kOscillogramMs;
-                const bool taken = std::any_of(
-                    stretches.cbegin(), stretches.cend(), [at, recordEnd](const auto& s) {
-                        return at < s.second && s.first < recordEnd;
-                    });
+                const bool taken = std::any_of(stretches.cbegin(), stretches.cend(),
+                                               [at, recordEnd](const auto& s) {
+                                                   return at < s.second && s.first < recordEnd;
+                                               });
                 if (taken)
                     continue;
                 records[at] = SimRecordingRecords::ruv(

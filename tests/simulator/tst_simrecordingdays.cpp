@@ -476,11 +476,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
-        QVERIFY(writeCardWithTheProgram(
-            {QStringLiteral("--model"), QStringLiteral("OQT-R69P"), QStringLiteral("--card"), card,
-             QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
-             QStringLiteral("--recording-days"), QString::number(kDays),
-             QStringLiteral("--recording-waveforms")}));
+        QVERIFY(writeCardWithTheProgram({QStringLiteral("--model"), QStringLiteral("OQT-R69P"),
+                                         QStringLiteral("--card"), card, QStringLiteral("--id-key"),
+                                         QString::fromLatin1(kKeyText),
+                                         QStringLiteral("--recording-days"), QString::number(kDays),
+                                         QStringLiteral("--recording-waveforms")}));
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
         QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));

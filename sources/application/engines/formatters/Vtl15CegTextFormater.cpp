@@ -69,8 +69,8 @@ double engineeringExponent(float v)
     if (std::isinf(l))
         return double(l);
     const int exponent = truncated(double(l)) / 3 * 3;
-    return double(qBound(std::begin(kPrefixes)->exponent, exponent,
-                         (std::end(kPrefixes) - 1)->exponent));
+    return double(
+        qBound(std::begin(kPrefixes)->exponent, exponent, (std::end(kPrefixes) - 1)->exponent));
 }
 
 // Kept in single precision like every logarithm here: a value just below a power of ten (the

@@ -129,11 +129,10 @@ private slots:
         // 25 % of 1024 MiB, half of it free: 134217728 bytes.
         QTest::newRow("41.94 s shows 41 s") << 50.0f << 3200000.0 << "41s";
         // 134217728 / 44.95 = 2985933.88 s: 30 days and 4 d 13 h 25 min 33 s.
-        QTest::newRow("34 days show one month and 4 days")
-            << 50.0f << 44.95
-            << QStringLiteral("1M ")
-                   + Vtl15CmtDateTimeSpan::fromSeconds(4 * 86400 + 13 * 3600 + 25 * 60 + 33)
-                         .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+        QTest::newRow("34 days show one month and 4 days") << 50.0f << 44.95
+                                                           << QStringLiteral("1M ")
+                + Vtl15CmtDateTimeSpan::fromSeconds(4 * 86400 + 13 * 3600 + 25 * 60 + 33)
+                      .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
         QTest::newRow("free memory with its decimals: 42.002 s") << 50.07f << 3200000.0 << "42s";
         QTest::newRow("no estimate") << 50.0f << 0.0 << "";
     }

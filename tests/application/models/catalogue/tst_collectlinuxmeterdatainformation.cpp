@@ -212,8 +212,7 @@ private slots:
         // The tenth recording's folder is listed with size 0: its data file, its configuration
         // (1522 bytes) and its log (58 bytes) make 12,000,000 + 1522 + 58 = 12,001,580 bytes;
         // its subfolder's listed size counts for nothing.
-        card.files.insert(QStringLiteral("/REG/RG000010/RG000010.PQA"),
-                          QByteArray(12000000, 'a'));
+        card.files.insert(QStringLiteral("/REG/RG000010/RG000010.PQA"), QByteArray(12000000, 'a'));
         card.files.insert(QStringLiteral("/REG/RG000010/SUB/X.BIN"), QByteArray(7, 'x'));
         card.folderSizes.insert(QStringLiteral("/REG/RG000010/SUB"), 4096);
         card.folderSizes.insert(QStringLiteral("/REG/RG000010"), 0);

@@ -97,8 +97,9 @@ private slots:
             QCOMPARE(each->name(), model);
             media << each->capabilities()->medium();
         }
-        QCOMPARE(media, (QList<Vtl15Imd::Medium>{Vtl15Imd::Medium_Usb, Vtl15Imd::Medium_Radio,
-                                                 Vtl15Imd::Medium_GSM, Vtl15Imd::Medium_SDCard}));
+        QCOMPARE(media,
+                 (QList<Vtl15Imd::Medium>{Vtl15Imd::Medium_Usb, Vtl15Imd::Medium_Radio,
+                                          Vtl15Imd::Medium_GSM, Vtl15Imd::Medium_SDCard}));
         Vtl15Ict* link = links.at(0);
         QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(!link->capabilities()->allowsOnlineWork());
