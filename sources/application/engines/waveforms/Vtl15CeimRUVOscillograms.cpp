@@ -80,6 +80,10 @@ void Vtl15CeimRUVOscillograms::rewind()
     if (m_context)
         m_feeder = Vtl15CeimJoinRawDataFeederFactory(m_context).createFeeder(kExtension);
     m_lastEnd = Vtl15CmtDateTime();
+    // The second pass must take exactly the records of the first: heads without a signature
+    // counted at the end of the first pass would refuse a damaged first record the first pass
+    // took, and the store would find its passes disagreeing.
+    m_unsignedHeads = 0;
 }
 
 bool Vtl15CeimRUVOscillograms::headIsGood(const uchar* head)

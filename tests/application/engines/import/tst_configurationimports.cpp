@@ -102,6 +102,14 @@ void TestConfigurationImports::cardConfiguration_data()
     };
     QTest::newRow("averaging mode 4 at byte 404") << filled(405, 4) << true << true;
     QTest::newRow("no averaging mode") << filled(404, 4) << false << false;
+    // Fast stream for the modes 4 and 7 to 10, standard aggregation for every mode but 0.
+    for (int mode : {7, 8, 9, 10})
+        QTest::newRow(qPrintable(QStringLiteral("fast-stream mode %1").arg(mode)))
+            << filled(405, char(mode)) << true << true;
+    for (int mode : {1, 3, 5, 6, 11, 255})
+        QTest::newRow(qPrintable(QStringLiteral("standard mode %1").arg(mode)))
+            << filled(405, char(mode)) << false << true;
+    QTest::newRow("mode 0") << filled(405, 0) << false << false;
     QTest::newRow("revision 9 frame with its CRC") << filled(2024, 1) << false << true;
     // The point files of the R43 line: the mode is in the point's flags, byte 404 lies within
     // its groups.

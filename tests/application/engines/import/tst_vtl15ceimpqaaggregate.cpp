@@ -471,11 +471,16 @@ void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept_data()
     QTest::addColumn<int>("rows");
     // Whether the bytes ahead are at hand (and the blocks taken in one run).
     QTest::addColumn<bool>("peeks");
-    // The block begins half a second after the requested end.
+    // Ticks (100 us) after the requested end at which the late block begins.
+    QTest::addColumn<quint32>("late");
     for (bool peeks : {false, true}) {
         const char* how = peeks ? ", at hand" : "";
-        QTest::addRow("200 ms%s", how) << quint8(3) << 2 << peeks;
-        QTest::addRow("10 minutes%s", how) << quint8(13) << 1 << peeks;
+        QTest::addRow("200 ms%s", how) << quint8(3) << 2 << peeks << 5000u;
+        QTest::addRow("10 minutes%s", how) << quint8(13) << 1 << peeks << 5000u;
+        // Averagings below 1 s are kept up to 1 s after the end, that second included.
+        QTest::addRow("half period, 1 s late%s", how) << quint8(1) << 2 << peeks << 10000u;
+        QTest::addRow("200 ms, just past 1 s late%s", how) << quint8(3) << 1 << peeks << 10001u;
+        QTest::addRow("1 s%s", how) << quint8(4) << 1 << peeks << 5000u;
     }
 }
 
@@ -484,13 +489,14 @@ void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept()
     QFETCH(quint8, code);
     QFETCH(int, rows);
     QFETCH(bool, peeks);
+    QFETCH(quint32, late);
     m_factory.byPlace = true;
     m_factory.peeks = peeks;
     const quint32 end = 10 * kTicksPerMinute;
     m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(end));
     // A block after the range's end and a late one in between: both passed over alike.
     const QByteArray bytes = block(0, 10, 1.0f) + block(600, 610, 3.0f)
-        + tickBlock(end + 5000, end + 7000, 2.0f, code) + block(700, 710, 4.0f);
+        + tickBlock(end + late, end + late + 2000, 2.0f, code) + block(700, 710, 4.0f);
     const quint64 before = m_context.bytesRead();
     QCOMPARE(run(bytes), Status_Ok);
     QCOMPARE(m_context.bytesRead() - before, 2 * quint64(bytes.size()));

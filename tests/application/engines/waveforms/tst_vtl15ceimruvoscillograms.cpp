@@ -113,6 +113,16 @@ void TestRUVOscillograms::records_data()
             + record(k10h + 3000, 200)
         << false << QByteArray() << false << 3 << twice(signatures);
 
+    // Both passes read the same records: the heads without a signature counted at the end of
+    // the first pass (the padding after the last record) do not refuse the first record of the
+    // second pass.
+    QStringList padded{report("RUV WA header fix", 1)};
+    for (int i = 0; i < 3; ++i)
+        padded << report("RUV WA header fix", 1);
+    QTest::newRow("damaged first signature, padding at the end")
+        << record(k10h, 200, 0, "XY") + record(k10h + 1000, 200) + QByteArray(7, '\0') << false
+        << QByteArray() << false << 2 << twice(padded);
+
     const QByteArray tooShort = record(k10h + 3000, 40);
     const QByteArray tooLong = record(k10h + 4000, 961);
     const QByteArray early = record(k10h + 500, 200);
