@@ -24,6 +24,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
@@ -37,6 +38,42 @@ using OperationStatus = Vtl15ItgR26::OperationStatus;
 namespace {
 
 constexpr int kCodeBytes = Vtl15ItgR26::kCommandCodeBytes;
+
+// The blank cards of the peers alive, removed when the process ends: a peer that is never
+// destroyed (a rig a test keeps until its program ends) leaves no folder behind either. A peer
+// destroyed before removes its own at once.
+class BlankCardSweep
+{
+public:
+    static BlankCardSweep& instance()
+    {
+        static BlankCardSweep sweep;
+        return sweep;
+    }
+
+    void add(const QString& path)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_paths.insert(path);
+    }
+    void remove(const QString& path)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_paths.remove(path);
+    }
+
+    ~BlankCardSweep()
+    {
+        for (const QString& path : qAsConst(m_paths))
+            QDir(path).removeRecursively();
+    }
+
+private:
+    BlankCardSweep() = default;
+
+    QMutex m_mutex;
+    QSet<QString> m_paths;
+};
 
 // What the analyzer does with one command it plays: fill the answer, give the operation status.
 struct R26Row
@@ -225,7 +262,11 @@ SimR26Peer::SimR26Peer(const SimR35Identity& identity, SimFaultPlan* faults,
     setCardFolder(QString());
 }
 
-SimR26Peer::~SimR26Peer() = default;
+SimR26Peer::~SimR26Peer()
+{
+    if (m_blankCard && m_blankCard->isValid())
+        BlankCardSweep::instance().remove(m_blankCard->path());
+}
 
 void SimR26Peer::setAnalyzerState(int state)
 {
@@ -247,7 +288,11 @@ void SimR26Peer::setCardFolder(const QString& folder)
         return;
     }
     if (!m_blankCard) {
-        m_blankCard = std::make_unique<QTemporaryDir>();
+        // Named for the simulator, whatever the process calls itself (or before it says).
+        m_blankCard = std::make_unique<QTemporaryDir>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("vantrel-simulator-card-XXXXXX")));
+        if (m_blankCard->isValid())
+            BlankCardSweep::instance().add(m_blankCard->path());
         const Vtl15CmgR26DirTreeLayout layout;
         for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
             if (!m_blankCard->isValid()

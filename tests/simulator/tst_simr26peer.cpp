@@ -31,6 +31,7 @@
 #include "VtlTest.h"
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <QtTest/QtTest>
@@ -74,11 +75,59 @@ Vtl15ItgR26::OperationStatus login(SimR26Peer& peer, int pin)
 
 } // namespace
 
+// Set in the child run of blankCardLeavesNothingBehind.
+const char kLeakPeer[] = "VTL_TEST_LEAK_A_PEER";
+
 class TstSimR26Peer : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The blank card of a peer without a card folder goes with the peer, and with the process
+    // when the peer is never destroyed (a rig a test keeps until its program ends): the child
+    // run of this program below leaks one in a temporary folder of its own, which is empty after
+    // it.
+    void blankCardLeavesNothingBehind()
+    {
+        if (qEnvironmentVariableIsSet(kLeakPeer)) {
+            auto* kept = new SimR26Peer(identity(), nullptr, nullptr);
+            QVERIFY(!QDir(QDir::tempPath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+            Q_UNUSED(kept)
+            return;
+        }
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        environment.insert(QString::fromLatin1(kLeakPeer), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("blankCardLeavesNothingBehind")});
+        QVERIFY(child.waitForFinished(VtlTest::kWaitTimeoutMs));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+
+        const auto blankCards = [] {
+            return QDir(QDir::tempPath())
+                .entryList({QStringLiteral("vantrel-simulator-card-*")}, QDir::Dirs);
+        };
+        const QStringList before = blankCards();
+        QStringList made;
+        {
+            const SimR26Peer peer(identity(), nullptr, nullptr);
+            for (const QString& name : blankCards()) {
+                if (!before.contains(name))
+                    made << name;
+            }
+            QCOMPARE(made.size(), 1);
+            QVERIFY(QDir(QDir::tempPath()).exists(made.first() + QStringLiteral("/POINT1")));
+        }
+        QVERIFY(!QDir(QDir::tempPath()).exists(made.first()));
+    }
+
     void loginChecksThePin()
     {
         SimR26Peer peer(identity(), nullptr, nullptr);

@@ -1,6 +1,7 @@
 #include "QuitOnSignal.h"
 
 #include "Vtl15CamApplication.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -37,10 +38,14 @@ QuitOnSignal::QuitOnSignal(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
+    // Work that holds up the event loop, as the search through a large damaged archive does,
+    // ends on a quit signal.
+    Vtl15CeaArchiverTRVAR20::setScanStopCheck(&QuitOnSignal::isSignalled);
 }
 
 QuitOnSignal::~QuitOnSignal()
 {
+    Vtl15CeaArchiverTRVAR20::setScanStopCheck(nullptr);
     for (int signal : kSignals)
         ::signal(signal, SIG_DFL);
     for (int& socket : gSignalSockets) {
@@ -52,6 +57,8 @@ QuitOnSignal::~QuitOnSignal()
 
 void QuitOnSignal::handle(int)
 {
+    // Seen at once by work that runs beneath the event loop (a lock-free store).
+    gSignalled = true;
     const char byte = 1;
     const ssize_t written = ::write(gSignalSockets[0], &byte, sizeof(byte));
     (void)written;

@@ -1,6 +1,7 @@
 #include "Vtl15CagMimeDispatcher.h"
 
 #include "CoreLogging.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefFileTypeAnalysisVtl10.h"
 #include "Vtl15CefFileTypeAnalysisVtl15.h"
 #include "Vtl15CefFileTypeConfigVtl15.h"
@@ -63,6 +64,9 @@ void Vtl15CagMimeDispatcher::dispatchFile(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
+    // The matchers and the load the kind asks for open the file one after the other: a damaged
+    // archive's tail is searched once for them all.
+    const Vtl15CeaArchiverTRVAR20::ScanScope scanOnce;
     const int type = fileType(fileName);
     switch (type) {
     case 1:
@@ -116,6 +120,7 @@ void Vtl15CagMimeDispatcher::slotMessageReceived(const QString& message)
 {
     qCDebug(lcAgentsCore) << "message received:" << message;
     const QString path = lastExistingPath(messageArguments(message));
+    const Vtl15CeaArchiverTRVAR20::ScanScope scanOnce;
     if (path.isEmpty() || fileType(path) == 0) {
         qCDebug(lcAgentsCore) << "message names no file to open";
         return;

@@ -93,12 +93,15 @@ Status Vtl15CcfR26Card::diskSize(Vtl15Imo& operation)
     disk->setBlockSize(quota.blockSize());
     disk->setBlockCount(quota.blockCount());
     const quint64 diskBytes = disk->diskSize();
+    // The download controller of the card's model says which files and folders of a point are
+    // its recorded data (a filter set on this handler stands in for it).
+    const Vtl15IefFolderSizeFilter* filter = m_filter ? m_filter : m_unit->folderSizeFilter();
     const quint32 cluster = quota.blockSize() == 0 ? 1 : quota.blockSize();
     for (const Vtl15CmgMeasurementPointNumber& point : specs->measurementPoints()) {
         const QString folder =
             QDir(root).filePath(specs->pointFolderPrefix() + specs->pointFolder(point));
         Vtl15CmgPointUsage usage;
-        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, m_filter)));
+        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, filter)));
         const double share = double(quota.quota(point)) * kPercent;
         usage.setQuota(float(share));
         usage.setSize(qint64(share * double(diskBytes)));

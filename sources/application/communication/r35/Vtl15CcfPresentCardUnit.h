@@ -13,6 +13,8 @@ public:
     QString cardRootPath() const override;
     // Not owned by the result: the layout lives with the model's installed module.
     std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override;
+    // The download controller of the present unit's model.
+    const Vtl15IefFolderSizeFilter* folderSizeFilter() const override;
 };
 
 } // namespace Vtl15

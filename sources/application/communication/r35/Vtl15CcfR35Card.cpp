@@ -92,12 +92,15 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
     disk->setBlockSize(geometry.bytesPerCluster());
     disk->setBlockCount(geometry.clusterCount());
     const quint64 diskBytes = disk->diskSize();
+    // The download controller of the card's model says which files and folders of a point are
+    // its recorded data (a filter set on this handler stands in for it).
+    const Vtl15IefFolderSizeFilter* filter = m_filter ? m_filter : m_unit->folderSizeFilter();
     const quint32 cluster = geometry.bytesPerCluster() == 0 ? 1 : geometry.bytesPerCluster();
     for (const Vtl15CmgMeasurementPointNumber& point : specs->measurementPoints()) {
         const QString folder =
             QDir(root).filePath(specs->pointFolderPrefix() + specs->pointFolder(point));
         Vtl15CmgPointUsage usage;
-        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, m_filter)));
+        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, filter)));
         const float quota = geometry.diskQuota().quota(point) / 100.0f;
         usage.setQuota(quota);
         usage.setSize(qint64(double(quota) * double(diskBytes)));

@@ -18,6 +18,11 @@ public:
     QString cardRootPath() const override;
     // Not owned by the result: the layout lives with the model's installed module.
     std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override;
+    // The download controller of the link's model, reached through the model's communicator;
+    // null when the model has none.
+    const Vtl15IefFolderSizeFilter* folderSizeFilter() const override;
+    // The download controller of a model as the filter of its point folders; null without one.
+    static const Vtl15IefFolderSizeFilter* folderSizeFilterOf(const QString& moduleName);
 
 private:
     const Vtl15IctCard* m_link = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QtEndian>
 
+#include <cstring>
 #include <limits>
 
 namespace Vtl15 {
@@ -87,6 +88,30 @@ private:
     QByteArray m_chunk;
     qint64 m_chunkPos = 0;
 };
+
+// Index of the last byte other than zero in data[0..at], -1 when they are all zero.
+qint64 lastNonZeroAtOrBefore(const uchar* data, qint64 at)
+{
+    qint64 i = at;
+    while (i >= 0 && ((i + 1) % 8) != 0) {
+        if (data[i] != 0)
+            return i;
+        --i;
+    }
+    // Whole words of eight bytes [i - 7, i] at a time.
+    while (i >= 7) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i - 7, sizeof word);
+        if (word != 0)
+            break;
+        i -= 8;
+    }
+    for (; i >= 0; --i) {
+        if (data[i] != 0)
+            return i;
+    }
+    return -1;
+}
 
 qint64 roundUp(qint64 value, quint32 alignment)
 {
@@ -194,24 +219,40 @@ Status parseFile(const ByteReader& read, qint64 fileLength, quint32 alignment, q
 }
 
 qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 alignment,
-                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries)
+                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries,
+                        const StopCheck& stop, bool* stopped)
 {
     // A complete archive of length L ends with the offset of its index, so every candidate L is
     // tested by the 8 bytes before it; only plausible ones are parsed.
+    if (stopped)
+        *stopped = false;
     qint64 budget = kScanParseBudgetBytes;
-    const qint64 smallest = kDataStart + kOffsetBytes;
+    const qint64 smallest =
+        qMax<qint64>(kDataStart + kOffsetBytes, fileLength - kScanReadBudgetBytes);
     qint64 chunkEnd = fileLength - 1; // candidates L < fileLength
     while (chunkEnd >= smallest) {
+        if (stop && stop()) {
+            if (stopped)
+                *stopped = true;
+            return -1;
+        }
         const qint64 chunkBegin = qMax<qint64>(smallest, chunkEnd - kScanChunkBytes + 1);
         // Bytes [chunkBegin - 8, chunkEnd) hold the tails of the candidates chunkBegin..chunkEnd.
-        const QByteArray bytes =
-            read(chunkBegin - kOffsetBytes, chunkEnd - chunkBegin + kOffsetBytes);
+        const qint64 base = chunkBegin - kOffsetBytes;
+        const QByteArray bytes = read(base, chunkEnd - chunkBegin + kOffsetBytes);
         if (qint64(bytes.size()) != chunkEnd - chunkBegin + kOffsetBytes)
             return -1;
         const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
         for (qint64 length = chunkEnd; length >= chunkBegin; --length) {
-            const qint64 offset =
-                readOffset(data + (length - kOffsetBytes - (chunkBegin - kOffsetBytes)));
+            // An offset of at least kDataStart has a byte other than zero among the 8 before L:
+            // runs of zeros (the unwritten tail of a grown file) hold no candidate.
+            const qint64 nonZero = lastNonZeroAtOrBefore(data, length - 1 - base);
+            if (nonZero < 0)
+                break;
+            length = qMin(length, base + nonZero + kOffsetBytes);
+            if (length < chunkBegin)
+                break;
+            const qint64 offset = readOffset(data + (length - kOffsetBytes - base));
             if (offset < kDataStart || offset > length - kOffsetBytes)
                 continue;
             const qint64 region = length - offset;

@@ -65,11 +65,21 @@ Status parse(const ByteReader& read, qint64 indexOffset, qint64 fileLength, quin
 Status parseFile(const ByteReader& read, qint64 fileLength, quint32 alignment, qint64* indexOffset,
                  QVector<Vtl15CeaArchiverEntry>* entries);
 
+// Bytes of the file's end that the search for a complete prefix reads at most: a prefix that ends
+// further from the file's end is not looked for, so that a large damaged file opens in bounded
+// time (an interrupted change leaves at most the added entries' bytes behind the old archive).
+constexpr qint64 kScanReadBudgetBytes = qint64(1) << 30;
+
+// Asked between the steps of a search; true ends it.
+using StopCheck = std::function<bool()>;
+
 // Searches the longest prefix of the file (shorter than fileLength) that is a complete archive,
-// as an interrupted change leaves it. Returns its length, or -1 when there is none (or the search
-// exceeded its work budget).
+// as an interrupted change leaves it. Returns its length, or -1 when there is none within the
+// last kScanReadBudgetBytes of the file (or the search exceeded its work budget, or stop asked it
+// to end: then *stopped is set when given).
 qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 alignment,
-                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries);
+                        qint64* indexOffset, QVector<Vtl15CeaArchiverEntry>* entries,
+                        const StopCheck& stop = StopCheck(), bool* stopped = nullptr);
 
 // The changes that turn a file whose valid part is disk (currently fileLength bytes long) into
 // one with the given entries and data end, each intermediate file opening either as the old, as

@@ -4,10 +4,14 @@
 #include "CedSubFileDataStorage.h"
 #include "Vtl15CefTemporaryFilename.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QSet>
 #include <QtCore/QtEndian>
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -36,9 +40,115 @@ bool isStorableName(const QString& name)
         && QString::fromUtf8(utf8) == name;
 }
 
+std::atomic<bool (*)()> gScanStopCheck{nullptr};
+
+// The outcome of the search through a damaged file, kept for the file as it lies on disk while a
+// scan scope lives: opening a file asks several file-type matchers one after the other, each of
+// which opens it, and the search reads up to ArchiveIndex::kScanReadBudgetBytes of it.
+struct DamagedScan
+{
+    QString path;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    qint64 changedMs = 0;
+    quint32 alignment = 1;
+    qint64 complete = -1;
+    qint64 indexOffset = 0;
+    QVector<Vtl15CeaArchiverEntry> entries;
+
+    bool isOf(const DamagedScan& other) const
+    {
+        return path == other.path && size == other.size && modifiedMs == other.modifiedMs
+            && changedMs == other.changedMs && alignment == other.alignment;
+    }
+};
+
+constexpr int kKeptScans = 4;
+
+QMutex& scansMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QList<DamagedScan>& keptScans()
+{
+    static QList<DamagedScan> scans;
+    return scans;
+}
+
+// Scan scopes alive; guarded by scansMutex().
+int& openScopes()
+{
+    static int scopes = 0;
+    return scopes;
+}
+
+// The file as it lies on disk now, without a result.
+DamagedScan scanKey(const QString& path, quint32 alignment)
+{
+    const QFileInfo info(path);
+    DamagedScan key;
+    key.path = info.absoluteFilePath();
+    key.size = info.size();
+    key.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    key.changedMs = info.metadataChangeTime().toMSecsSinceEpoch();
+    key.alignment = alignment;
+    return key;
+}
+
+bool keptScan(DamagedScan* scan)
+{
+    QMutexLocker locker(&scansMutex());
+    if (openScopes() == 0)
+        return false;
+    for (const DamagedScan& kept : qAsConst(keptScans())) {
+        if (kept.isOf(*scan)) {
+            *scan = kept;
+            return true;
+        }
+    }
+    return false;
+}
+
+void keepScan(const DamagedScan& scan)
+{
+    QMutexLocker locker(&scansMutex());
+    if (openScopes() == 0)
+        return;
+    QList<DamagedScan>& scans = keptScans();
+    for (int i = 0; i < scans.size(); ++i) {
+        if (scans.at(i).path == scan.path) {
+            scans.removeAt(i);
+            break;
+        }
+    }
+    scans.prepend(scan);
+    while (scans.size() > kKeptScans)
+        scans.removeLast();
+}
+
 } // namespace
 
 Vtl15CeaArchiverTRVAR20::Vtl15CeaArchiverTRVAR20() = default;
+
+void Vtl15CeaArchiverTRVAR20::setScanStopCheck(bool (*check)())
+{
+    gScanStopCheck = check;
+}
+
+Vtl15CeaArchiverTRVAR20::ScanScope::ScanScope()
+{
+    QMutexLocker locker(&scansMutex());
+    ++openScopes();
+}
+
+Vtl15CeaArchiverTRVAR20::ScanScope::~ScanScope()
+{
+    QMutexLocker locker(&scansMutex());
+    if (--openScopes() == 0)
+        keptScans().clear();
+}
 
 Vtl15CeaArchiverTRVAR20::~Vtl15CeaArchiverTRVAR20()
 {
@@ -132,10 +242,27 @@ Status Vtl15CeaArchiverTRVAR20::readArchive()
     const Status status =
         ArchiveIndex::parseFile(read, fileLength, m_alignment, &indexOffset, &entries);
     if (status != Status_Ok) {
-        const qint64 complete =
-            ArchiveIndex::findLastComplete(read, fileLength, m_alignment, &indexOffset, &entries);
-        if (complete < 0)
+        // Within a scan scope the file's tail is searched once as it lies on disk; the next open
+        // of the same file takes what that search found.
+        DamagedScan scan = scanKey(m_file->fileName(), m_alignment);
+        if (scan.size != fileLength || !keptScan(&scan)) {
+            bool stopped = false;
+            const ArchiveIndex::StopCheck stop = [] {
+                bool (*check)() = gScanStopCheck;
+                return check != nullptr && check();
+            };
+            scan.complete = ArchiveIndex::findLastComplete(
+                read, fileLength, m_alignment, &scan.indexOffset, &scan.entries, stop, &stopped);
+            if (stopped)
+                return status;
+            if (scan.size == fileLength)
+                keepScan(scan);
+        }
+        if (scan.complete < 0)
             return status;
+        indexOffset = scan.indexOffset;
+        entries = scan.entries;
+        const qint64 complete = scan.complete;
         qWarning() << "Incomplete index at the end of archive" << m_file->fileName()
                    << "- using the last complete index, valid bytes:" << complete << "of"
                    << fileLength;

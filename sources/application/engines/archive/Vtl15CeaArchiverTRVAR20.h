@@ -83,6 +83,22 @@ public:
     // The magic text at the start of every archive, followed by one NUL byte.
     static const char* const kMagic;
 
+    // Asked between the steps of the search through a damaged file (any thread); true ends the
+    // search and the open fails. The program asks whether it is quitting; null: never ends.
+    static void setScanStopCheck(bool (*check)());
+
+    // While one lives (any thread), the search through a damaged file is made once for the file
+    // as it lies on disk, and every open of it takes what that search found: one open of a file
+    // by the user asks several file-type matchers, each of which opens it. Scopes nest.
+    class ScanScope
+    {
+    public:
+        ScanScope();
+        ~ScanScope();
+        ScanScope(const ScanScope&) = delete;
+        ScanScope& operator=(const ScanScope&) = delete;
+    };
+
 private:
     Status readArchive();
     qint64 entryStart(int index) const;

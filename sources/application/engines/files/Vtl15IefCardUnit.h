@@ -6,6 +6,7 @@
 
 namespace Vtl15 {
 
+class Vtl15IefFolderSizeFilter;
 class Vtl15ImgDirTreeLayout;
 
 // What the memory-card folder controller needs to know about the analyzer unit that is present:
@@ -21,6 +22,9 @@ public:
     virtual QString cardRootPath() const = 0;
     // The folder layout of the present unit's model, null when it is not known.
     virtual std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const = 0;
+    // Which entries of a point folder count as recorded data when the card's use is measured:
+    // the download controller of the present unit's model; null counts everything.
+    virtual const Vtl15IefFolderSizeFilter* folderSizeFilter() const { return nullptr; }
 };
 
 } // namespace Vtl15

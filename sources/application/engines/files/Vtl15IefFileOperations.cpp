@@ -5,10 +5,13 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
+#include <QtCore/QLoggingCategory>
 
 namespace Vtl15 {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFileOperations, "vtl.engines.files", QtWarningMsg)
 
 // Directory entries come padded with blanks and in the card's case.
 bool sameName(const Vtl15CmsR26FileName& a, const Vtl15CmsR26FileName& b)
@@ -204,9 +207,9 @@ Status Vtl15IefFileOperations::filePut(const Vtl15CmsR26FileName& name, QIODevic
         return closed;
     }
     if (isTerminated()) {
-        qDebug() << "Operation"
-                 << "filePut"
-                 << "terminated";
+        qCDebug(lcFileOperations) << "Operation"
+                                  << "filePut"
+                                  << "terminated";
         return Status_Terminated;
     }
     Vtl15CmsR26FileNameSizeDateTime entry;
@@ -232,7 +235,7 @@ Status Vtl15IefFileOperations::fileGet(const Vtl15CmsR26FileName& name, QIODevic
                                        quint32 blockSize)
 {
     if (blockSize == 0) {
-        qDebug() << "invalid block size:" << blockSize;
+        qCDebug(lcFileOperations) << "invalid block size:" << blockSize;
         return Status_ArgumentInvalid;
     }
     if (!local.open(QIODevice::WriteOnly)) {
@@ -259,9 +262,9 @@ Status Vtl15IefFileOperations::fileGet(const Vtl15CmsR26FileName& name, QIODevic
     }
     local.close();
     if (isTerminated()) {
-        qDebug() << "Operation"
-                 << "fileGet"
-                 << "terminated";
+        qCDebug(lcFileOperations) << "Operation"
+                                  << "fileGet"
+                                  << "terminated";
         return Status_Terminated;
     }
     return Status_Ok;

@@ -1,6 +1,7 @@
 #include "Vtl15CesOsSupport.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QProcess>
 
 #include <cerrno>
@@ -12,6 +13,8 @@
 namespace Vtl15 {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcOsSupport, "vtl.engines.systems", QtWarningMsg)
 
 constexpr int kNotAvailable = 1;
 
@@ -53,7 +56,8 @@ int Vtl15CesOsSupport::run(const QString& program, const QStringList& arguments)
 
 int Vtl15CesOsSupport::runElevated(const QString& program, const QStringList& arguments)
 {
-    qDebug() << "elevation not available on this platform; starting without it:" << program;
+    qCDebug(lcOsSupport) << "elevation not available on this platform; starting without it:"
+                         << program;
     return QProcess::startDetached(program, arguments) ? 0 : kNotAvailable;
 }
 

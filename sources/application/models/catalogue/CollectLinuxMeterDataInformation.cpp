@@ -23,6 +23,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMap>
 #include <QtCore/QMetaObject>
 #include <QtCore/QRegularExpression>
@@ -37,6 +38,8 @@ namespace Vtl {
 using namespace Vtl15;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcLinuxMeterCollect, "vtl.models.catalogue", QtWarningMsg)
 
 const QString kRoot = QStringLiteral("/");
 const QString kRecordingsFolder = QStringLiteral("REG");
@@ -136,7 +139,7 @@ template <typename Operation>
 Status CollectLinuxMeterDataInformation::run(Operation& operation)
 {
     if (isDiscarded()) {
-        qDebug() << "operation discarded";
+        qCDebug(lcLinuxMeterCollect) << "operation discarded";
         return Status_Dequeued;
     }
     Vtl15CmgTask task(presentUnit(), operation);
@@ -382,7 +385,7 @@ CollectLinuxMeterDataInformation::processScreenDownload(const Vtl15CmoiScreenDow
     quint64 total = 0;
     for (const Vtl15CpiScreanRecord& screen : screens)
         total += quint64(qMax<qint64>(0, screen.size()));
-    qDebug().noquote() << QStringLiteral("total download size: %1B").arg(total);
+    qCDebug(lcLinuxMeterCollect).noquote() << QStringLiteral("total download size: %1B").arg(total);
     startProgress(Vtl15Imo::Operation_ScreenDownload, total);
 
     Status status = changeTo(kScreensFolder);

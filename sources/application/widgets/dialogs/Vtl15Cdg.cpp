@@ -1,6 +1,7 @@
 #include "Vtl15Cdg.h"
 
 #include "DialogPictures.h"
+#include "DialogsLogging.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QMap>
@@ -109,7 +110,7 @@ void Vtl15Cdg::setContent(int buttonSet, const QString& title, const QString& ic
         addButton(tr("No"), kCancelIcon, Qt::Key_Escape, &QDialog::reject);
         break;
     case ButtonSet_None: break;
-    default: qDebug() << "invalid parameter"; break;
+    default: qCDebug(lcWidgetsDialogs) << "invalid parameter"; break;
     }
     setWindowTitle(title);
     QString text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LiveLogging.h"
 #include "LivePlotChannels.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CmgrBoundedWaveform.h"
@@ -61,8 +62,9 @@ public:
         for (quint8 channel : channels) {
             const auto found = m_waveforms.find(channel);
             if (found == m_waveforms.end()) {
-                qDebug() << "No waveform for channel" << int(channel);
-                qDebug() << "channel" << int(channel) << "is not among the plot's channels";
+                qCDebug(lcWidgetsLive) << "No waveform for channel" << int(channel);
+                qCDebug(lcWidgetsLive)
+                    << "channel" << int(channel) << "is not among the plot's channels";
                 continue;
             }
             const auto info = LivePlotChannels::waveformInfo(

@@ -1,5 +1,6 @@
 #include "Vtl15CwpTableMeasurements.h"
 
+#include "LiveLogging.h"
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15CmlProxyMeasurementTable.h"
 #include "Vtl15CpcWaveformConfiguration.h"
@@ -143,7 +144,7 @@ void Vtl15CwpTableMeasurements::setGroupVisibility(bool visible, uint index)
 QString Vtl15CwpTableMeasurements::groupName(uint index) const
 {
     if (index >= uint(kGroupCount)) {
-        qDebug() << "index not supported:" << index;
+        qCDebug(lcWidgetsLive) << "index not supported:" << index;
         return QString();
     }
     return tr(kGroupNames[index]);
@@ -152,7 +153,7 @@ QString Vtl15CwpTableMeasurements::groupName(uint index) const
 uint Vtl15CwpTableMeasurements::groupType(uint index)
 {
     if (index >= uint(kGroupCount)) {
-        qDebug() << "index not supported:" << index;
+        qCDebug(lcWidgetsLive) << "index not supported:" << index;
         return 0;
     }
     return index + 1;

@@ -1,6 +1,7 @@
 #include "Vtl15IwplTimePlot.h"
 
 #include "ChannelWires.h"
+#include "LiveLogging.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15CwgrVerticalRangeChoice.h"
 #include "Vtl15LiveModeVariant.h"
@@ -46,7 +47,7 @@ void Vtl15IwplTimePlot::appendPoint(quint8 measureType, Wire wire, const Vtl15Sm
 {
     Vtl15CmstLiveModeTimePlotModel* model = m_channels.model(channelFor(measureType, wire));
     if (!model) {
-        qDebug() << "No model for given measure type and wire";
+        qCDebug(lcWidgetsLive) << "No model for given measure type and wire";
         return;
     }
     model->append(point);

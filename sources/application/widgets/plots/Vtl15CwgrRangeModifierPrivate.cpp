@@ -8,6 +8,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
 #include <QtCore/QLocale>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
 #include <QtWidgets/QLabel>
@@ -18,6 +19,8 @@
 namespace Vtl15 {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcRangeModifier, "vtl.widgets.plots", QtWarningMsg)
 
 constexpr int kDecimals = 2;
 constexpr int kBoxMaximumWidth = 100;
@@ -184,7 +187,7 @@ void Vtl15CwgrRangeModifierPrivate::slotCheckMax()
         return;
     m_minimumBox->setValue(rounded(m_minimumBox->value()));
     if (m_minimumBox->value() > m_maximumBox->value()) {
-        qDebug() << "Correcting maximum value";
+        qCDebug(lcRangeModifier) << "Correcting maximum value";
         m_maximumBox->setValue(m_minimumBox->value());
         emit signalChangedMax(m_maximumBox->value());
     }
@@ -196,7 +199,7 @@ void Vtl15CwgrRangeModifierPrivate::slotCheckMin()
         return;
     m_maximumBox->setValue(rounded(m_maximumBox->value()));
     if (m_maximumBox->value() < m_minimumBox->value()) {
-        qDebug() << "Correcting minimum value";
+        qCDebug(lcRangeModifier) << "Correcting minimum value";
         m_minimumBox->setValue(m_maximumBox->value());
         emit signalChangedMin(m_minimumBox->value());
     }

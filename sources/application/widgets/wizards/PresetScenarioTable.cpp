@@ -6,6 +6,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QLoggingCategory>
 
 #include <array>
 
@@ -13,6 +14,8 @@ namespace Vtl {
 namespace wizards {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPresetScenarios, "vtl.widgets.wizards", QtWarningMsg)
 
 const char kContext[] = "Vtl::wizards::PresetScenarioTable";
 
@@ -98,7 +101,7 @@ PresetScenarioTable PresetScenarioTable::build()
     // scenario is left out rather than offered without its settings.
     for (PresetScenarioEntry& entry : table.m_entries) {
         for (auto it = entry.scenarios.begin(); it != entry.scenarios.end();) {
-            qDebug().noquote() << "Verifying file" << it->resourcePath << "...";
+            qCDebug(lcPresetScenarios).noquote() << "Verifying file" << it->resourcePath << "...";
             if (QFile::exists(it->resourcePath)) {
                 ++it;
                 continue;

@@ -4,7 +4,9 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "VtlTest.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -167,6 +170,11 @@ private slots:
     void readArchiveEntry();
     void interruptedAtEveryByte_data();
     void interruptedAtEveryByte();
+    void damagedTailSearchIsBounded_data();
+    void damagedTailSearchIsBounded();
+    void damagedTailSearchStops();
+    void largeDamagedFileOpensInBoundedTime();
+    void damagedFileSearchedOncePerScope();
     void readersWhileAppending();
 
 private:
@@ -819,6 +827,171 @@ void TstVtl15CeaArchiverTRVAR20::interruptedAtEveryByte()
     // Each file with an incomplete end was opened through the recovery, and said so once.
     QVERIFY(recovered > 0 || resize);
     QCOMPARE(recoveryWarnings, recovered);
+}
+
+namespace {
+
+// A file of `length` bytes that holds `head` and then zeros (a sparse file's holes), read without
+// keeping it in memory; counts the bytes handed out.
+struct ZeroTailFile
+{
+    QByteArray head;
+    qint64 length = 0;
+    std::shared_ptr<qint64> bytesRead = std::make_shared<qint64>(0);
+
+    ArchiveIndex::ByteReader reader() const
+    {
+        const QByteArray bytes = head;
+        const qint64 size = length;
+        const std::shared_ptr<qint64> counted = bytesRead;
+        return [bytes, size, counted](qint64 offset, qint64 wanted) {
+            if (offset < 0 || offset >= size)
+                return QByteArray();
+            const qint64 n = qMin(wanted, size - offset);
+            QByteArray out(int(n), '\0');
+            if (offset < bytes.size()) {
+                const qint64 fromHead = qMin<qint64>(n, bytes.size() - offset);
+                std::memcpy(out.data(), bytes.constData() + offset, std::size_t(fromHead));
+            }
+            *counted += n;
+            return out;
+        };
+    }
+};
+
+constexpr qint64 kGiB = qint64(1) << 30;
+constexpr qint64 kMiB = qint64(1) << 20;
+
+} // namespace
+
+void TstVtl15CeaArchiverTRVAR20::damagedTailSearchIsBounded_data()
+{
+    QTest::addColumn<qint64>("zeros");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<qint64>("found");
+    QTest::addColumn<qint64>("mostRead");
+
+    // The header (alignment 1) and the empty index: a complete archive of 20 bytes. Each MiB of
+    // candidates is read with the 7 bytes before it; a found index is read once more to parse it.
+    const qint64 archive = 20;
+    // 8 GiB of zeros behind a bare header: nothing is found, and no more than the last GiB is
+    // read.
+    QTest::newRow("8 GiB of zeros behind a header")
+        << (8 * kGiB - 12) << false << qint64(-1) << (kGiB + 1024 * 7);
+    // A file grown by 64 MiB for an entry whose index was never written: the old archive is its
+    // prefix and is found across the zeros.
+    QTest::newRow("archive, then 64 MiB of zeros")
+        << (64 * kMiB) << true << archive << (64 * kMiB + 64 * 7 + 8);
+    QTest::newRow("archive, then 9 zeros") << qint64(9) << true << archive << qint64(9 + 7 + 8);
+}
+
+void TstVtl15CeaArchiverTRVAR20::damagedTailSearchIsBounded()
+{
+    QFETCH(qint64, zeros);
+    QFETCH(bool, complete);
+    QFETCH(qint64, found);
+    QFETCH(qint64, mostRead);
+
+    ZeroTailFile file;
+    file.head = complete ? kHeader + le64(12) : kHeader;
+    file.length = file.head.size() + zeros;
+    qint64 indexOffset = 0;
+    QVector<Vtl15CeaArchiverEntry> entries;
+    bool stopped = true;
+    QCOMPARE(ArchiveIndex::findLastComplete(file.reader(), file.length, 1, &indexOffset, &entries,
+                                            ArchiveIndex::StopCheck(), &stopped),
+             found);
+    QVERIFY(!stopped);
+    QVERIFY2(*file.bytesRead <= mostRead, qPrintable(QString::number(*file.bytesRead)));
+    if (complete) {
+        QCOMPARE(indexOffset, qint64(12));
+        QVERIFY(entries.isEmpty());
+    }
+}
+
+void TstVtl15CeaArchiverTRVAR20::damagedTailSearchStops()
+{
+    // Asked before each MiB it reads, the search ends at the second question having read one (and
+    // the 7 bytes before it).
+    ZeroTailFile file;
+    file.head = kHeader;
+    file.length = 8 * kGiB;
+    int asked = 0;
+    const ArchiveIndex::StopCheck stop = [&asked] { return ++asked >= 2; };
+    qint64 indexOffset = 0;
+    QVector<Vtl15CeaArchiverEntry> entries;
+    bool stopped = false;
+    QCOMPARE(ArchiveIndex::findLastComplete(file.reader(), file.length, 1, &indexOffset, &entries,
+                                            stop, &stopped),
+             qint64(-1));
+    QVERIFY(stopped);
+    QCOMPARE(asked, 2);
+    QCOMPARE(*file.bytesRead, kMiB + 7);
+}
+
+void TstVtl15CeaArchiverTRVAR20::largeDamagedFileOpensInBoundedTime()
+{
+    // "TRVAR20", alignment 1, then zeros to 8 GiB (a sparse file: no disk is used). The open
+    // refuses it as an archive without a readable index, having read at most its last GiB.
+    const QString file = path("large-damaged.trvar20");
+    {
+        QFile sparse(file);
+        QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(sparse.write(kHeader), qint64(kHeader.size()));
+        QVERIFY(sparse.resize(8 * kGiB));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Vtl15CeaArchiverTRVAR20 archiver;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Unable to read archive .*large-damaged"));
+        QCOMPARE(archiver.open(file, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+                 Status_OperationError);
+        QVERIFY(!archiver.isOpen());
+    }
+    // Reading 8 GiB took 2.7 s a GiB; the last GiB of holes is read in well under that.
+    QVERIFY2(timer.elapsed() < VtlTest::kWaitTimeoutMs,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(QFileInfo(file).size(), 8 * kGiB);
+    QVERIFY(QFile::remove(file));
+}
+
+void TstVtl15CeaArchiverTRVAR20::damagedFileSearchedOncePerScope()
+{
+    // A complete archive of one entry followed by a cut index: the open takes the last complete
+    // index. Opened again in the same scope it gives the same entries; cut differently (another
+    // length), the file is searched anew, and so it is outside a scope.
+    const QString file = path("damaged-twice.trvar20");
+    {
+        Vtl15CeaArchiverTRVAR20 archiver;
+        QCOMPARE(archiver.create(file, 1), Status_Ok);
+        QCOMPARE(archiver.addEntryData("first", "abc", true), Status_Ok);
+    }
+    const QByteArray whole = readFile(file);
+    const QByteArray damaged = whole + QByteArray("\x01second\0", 8);
+    WarningCounter counter("Incomplete index at the end of archive");
+    const auto entriesOf = [&file] {
+        Vtl15CeaArchiverTRVAR20 archiver;
+        const Status status = archiver.open(file, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly);
+        return status == Status_Ok ? archiver.entryNames() : QStringList{QStringLiteral("-")};
+    };
+    {
+        const Vtl15CeaArchiverTRVAR20::ScanScope scope;
+        writeFile(file, damaged);
+        QCOMPARE(entriesOf(), QStringList{"first"});
+        QCOMPARE(entriesOf(), QStringList{"first"});
+        // The whole archive again, with a zero behind it: a new search finds it.
+        writeFile(file, whole + QByteArray(1, '\0'));
+        QCOMPARE(entriesOf(), QStringList{"first"});
+        // A header alone with a long tail: nothing complete, found anew.
+        writeFile(file, kHeader + QByteArray(40, '\0'));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to read archive"));
+        QCOMPARE(entriesOf(), QStringList{"-"});
+    }
+    writeFile(file, damaged);
+    QCOMPARE(entriesOf(), QStringList{"first"});
+    QCOMPARE(counter.count, 4);
 }
 
 void TstVtl15CeaArchiverTRVAR20::readersWhileAppending()

@@ -318,6 +318,46 @@ private slots:
         QCOMPARE(point2.size(), qint64(0.25 * double(disk.diskSize())));
     }
 
+    // Through the R35 store's card link, as the program measures a card: the model's download
+    // controller chooses what counts, so a file beside the day folders of a point is not its
+    // recorded data.
+    void diskSizeThroughTheCardLinkCountsRecordedData()
+    {
+        const QString folder =
+            makeCard(QStringLiteral("used"), QStringLiteral("OQT-R35"), 7, testKey());
+        const QString day = QDir(folder).filePath(QStringLiteral("POINT2/20260302"));
+        QVERIFY(QDir().mkpath(day));
+        const auto write = [](const QString& path, int size) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(QByteArray(size, 'x')), qint64(size));
+        };
+        write(QDir(day).filePath(QStringLiteral("26030201.PQA")), 7000);
+        write(QDir(folder).filePath(QStringLiteral("POINT2/NOTES.TXT")), 500);
+
+        Vtl15CctR35Card* card = transport();
+        QVERIFY(card);
+        card->setVolumesSource([folder] { return QStringList{folder}; });
+        const Vtl15Imd* mine = nullptr;
+        const auto found = card->analyzers();
+        for (const auto& descriptor : found) {
+            if (descriptor->path() == folder)
+                mine = descriptor.get();
+        }
+        QVERIFY(mine);
+        Vtl15Imd opened = *mine;
+        QCOMPARE(int(card->open(opened, QStringLiteral("007"))), 0);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(*card->current(), QStringLiteral("007")));
+        Vtl15CmotDiskSize disk(false);
+        const Status result = card->taskSpooler()->process(disk);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        QCOMPARE(card->close(false), Status_Ok);
+        QCOMPARE(int(result), 0);
+        QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(2)).used(),
+                 qint64(7000));
+    }
+
     void settingsReadFromTheCard_data()
     {
         QTest::addColumn<bool>("remote");

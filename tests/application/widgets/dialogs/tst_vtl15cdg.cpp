@@ -154,6 +154,7 @@ private slots:
     void invalidSetHasNoButtons()
     {
         Vtl15Cdg dialog;
+        const VtlTest::DebugOutputOn debugOutput("vtl.widgets.dialogs");
         QTest::ignoreMessage(QtDebugMsg, "invalid parameter");
         dialog.setContent(9, "Odd", QString(), {"Line"});
         QVERIFY(dialog.buttonTexts().isEmpty());

@@ -113,6 +113,7 @@ private slots:
         Vtl15CwplWaveforms waveforms;
         timePlot.showChannels({0, 1, 2, 3});
         waveforms.showChannels({0, 1, 2, 3});
+        const VtlTest::DebugOutputOn debugOutput("vtl.widgets.live");
         if (shown.contains(6)) {
             QTest::ignoreMessage(QtDebugMsg, "No waveform for channel 6");
             QTest::ignoreMessage(QtDebugMsg, "channel 6 is not among the plot's channels");
@@ -133,6 +134,7 @@ private slots:
         const qint64 now = qint64(plot.channelModel(7)->horizontalRange().second);
         plot.appendPoint(1, Wire_L1, {now, 5.0});
         QCOMPARE(plot.channelModel(7)->dots().size(), 1);
+        const VtlTest::DebugOutputOn debugOutput("vtl.widgets.live");
         QTest::ignoreMessage(QtDebugMsg, "No model for given measure type and wire");
         plot.appendPoint(1, Wire_N, {now, 5.0});
 

@@ -91,6 +91,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(uint, type);
         Vtl15CwpTableMeasurements table;
+        const VtlTest::DebugOutputOn debugOutput("vtl.widgets.live");
         if (index > 6) {
             QTest::ignoreMessage(QtDebugMsg, "index not supported: 7");
             QTest::ignoreMessage(QtDebugMsg, "index not supported: 7");

@@ -222,6 +222,7 @@ private slots:
         row.setMaximum(10.0);
         const QSignalSpy pulledUp(&row, &Vtl15CwgrRangeModifierPrivate::signalChangedMax);
         const QSignalSpy pulledDown(&row, &Vtl15CwgrRangeModifierPrivate::signalChangedMin);
+        const VtlTest::DebugOutputOn debugOutput("vtl.widgets.plots");
         if (!message.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
         Vtl15CwgrDoubleSpinBox* box = editMinimum ? row.minimumBox() : row.maximumBox();
