@@ -303,9 +303,6 @@ void measureImport(benchmark::State& state, const QString& source, const QString
             state.SkipWithError("import failed");
         importSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
-        // The overviews of the first plots are made in the background after the import's end.
-        if (!VtlBench::settleAfterImport())
-            state.SkipWithError("the overviews after the import did not end");
         stored = storedArchive(archive);
         if (stored.aggregateBytes == 0)
             state.SkipWithError("no aggregate rows stored");

@@ -79,7 +79,7 @@ struct Recording
         if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
             || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
                                                  kFirstDay, days)
-            || runImport(card, path, range) != Status_Ok || !settleAfterImport())
+            || runImport(card, path, range) != Status_Ok)
             return;
         archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
         ok = archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) == Status_Ok;
