@@ -16,9 +16,10 @@
 // schema are read once, right after the import, when the archive is bound and before the user
 // picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
-// reported as import_ms, and what the making of the overviews within it took as
-// overview_in_import_ms (the same making run once more into a folder of its own, after the
-// plots). Against the first plot, in the same run: one sequential read of the time indexes of
+// reported as import_ms, and what the making of the overviews took alone as
+// overview_making_alone_ms (the same making run once more into a folder of its own, after the
+// plots, the writing of their files included, which the import leaves to after its end: it
+// waits until they are made and held in memory for the first plots). Against the first plot, in the same run: one sequential read of the time indexes of
 // those columns' rows (every key walked; the goal is at most twice its time), the same with every
 // byte of the rows' data entries read as well, and the table reader's own walk of the columns
 // (every value read). All of them are warm: the archive and the overview were written in the
@@ -369,8 +370,9 @@ void BM_FirstTimeline(benchmark::State& state)
         rowsSeconds.push_back(oneRowsRead(data));
         state.ResumeTiming();
     }
-    // What the making of the overviews within the import took: the same once more, into a folder
-    // of its own, after the plots, so that the first one met the archive as the import left it.
+    // What the making of the overviews took alone, their files written: the same once more, into
+    // a folder of its own, after the plots, so that the first one met the archive as the import
+    // left it.
     static double importStepSeconds = -1;
     if (importStepSeconds < 0 && !timelineSeconds.empty()) {
         QTemporaryDir scratch;
@@ -393,7 +395,7 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["indexes"] = double(data.indexes.size());
     state.counters["rows"] = last.data ? double(last.data->rowCount()) : 0;
     state.counters["import_ms"] = 1e3 * data.importSeconds;
-    state.counters["overview_in_import_ms"] = 1e3 * importStepSeconds;
+    state.counters["overview_making_alone_ms"] = 1e3 * importStepSeconds;
     state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
     state.counters["index_keys"] = double(keys);
     state.counters["timeline_ms"] = 1e3 * timeline;

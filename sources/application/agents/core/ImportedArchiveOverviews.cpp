@@ -20,6 +20,7 @@
 #include <QtCore/QThreadPool>
 
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -166,11 +167,21 @@ void readTableParts(const QString& archivePath, int point, const TableColumns& t
     }
 }
 
+// An overview made and held in memory (Vtl15CmstRowOverviewFile::hold), its file still to be
+// written.
+struct HeldTable
+{
+    std::optional<Vtl15CmstRowOverviewFile> file;
+    Vtl15CmstRowOverview overview;
+    QList<QByteArray> names;
+};
+
 // The overview of one point's table; Status_Ok also where the point has none. The parts of the
-// table are read on threads of their own, each over its own handle of the archive.
+// table are read on threads of their own, each over its own handle of the archive. With later,
+// the overview is held in memory and handed there to be written afterwards, instead of written.
 Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR20& archive,
                          int point, const QString& folder, const QByteArray& state,
-                         const std::atomic<bool>* running)
+                         const std::atomic<bool>* running, HeldTable* later)
 {
     const Vtl15CestSchemaProvider schema(archive, point);
     if (!schema.a1Schema())
@@ -231,6 +242,14 @@ Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR
     // An archive written again meanwhile (another import into the same file) gets its own.
     if (archiveState(archive.fileName()) != state)
         return Status_Terminated;
+    if (later) {
+        if (!file.hold(overview, names.toList()))
+            return Status_WriteError;
+        later->file = file;
+        later->overview = overview;
+        later->names = names.toList();
+        return Status_Ok;
+    }
     return file.store(overview, names.toList()) ? Status_Ok : Status_WriteError;
 }
 
@@ -265,12 +284,17 @@ OverviewWorker& worker()
 
 } // namespace
 
-Status makeTableOverviews(const QString& archivePath, const QString& folder,
-                          const std::atomic<bool>* running)
+namespace {
+
+constexpr int kPoints = int(sizeof kTablePoints / sizeof kTablePoints[0]);
+
+// The overviews of the archive's points' tables, made side by side, each over its own handle of
+// the archive; with later (one per point), held in memory and handed there to be written
+// afterwards.
+Status makeOverviews(const QString& archivePath, const QString& folder,
+                     const std::atomic<bool>* running, HeldTable* later)
 {
     const QByteArray state = archiveState(archivePath);
-    // The points' tables are made side by side, each over its own handle of the archive.
-    constexpr int kPoints = int(sizeof kTablePoints / sizeof kTablePoints[0]);
     Status made[kPoints];
     const auto makePoint = [&](int p) {
         made[p] = Status_OperationError;
@@ -279,7 +303,8 @@ Status makeTableOverviews(const QString& archivePath, const QString& folder,
             Vtl15CeaArchiverTRVAR20 archive;
             made[p] = archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly)
                     == Status_Ok
-                ? makeTableOverview(archivePath, archive, kTablePoints[p], folder, state, running)
+                ? makeTableOverview(archivePath, archive, kTablePoints[p], folder, state, running,
+                                    later ? &later[p] : nullptr)
                 : Status_OpenError;
         } catch (...) {
         }
@@ -302,6 +327,14 @@ Status makeTableOverviews(const QString& archivePath, const QString& folder,
     return status;
 }
 
+} // namespace
+
+Status makeTableOverviews(const QString& archivePath, const QString& folder,
+                          const std::atomic<bool>* running)
+{
+    return makeOverviews(archivePath, folder, running, nullptr);
+}
+
 void installImportedArchiveOverviews()
 {
     Vtl15CeimImporterQThread::setImportedArchiveStep([](const QString& archivePath,
@@ -315,15 +348,26 @@ void installImportedArchiveOverviews()
         const auto making = std::make_shared<Making>();
         overviews.pool.start([archivePath, folder, making] {
             // The overviews only spare the first plots their reading: an archive is whole
-            // without, and nothing of a failure leaves the thread.
+            // without, and nothing of a failure leaves the thread. They are held in memory for
+            // the first plots once made, which ends the import's wait, and then written.
             Status made = Status_OperationError;
+            HeldTable later[kPoints];
             try {
-                made = makeTableOverviews(archivePath, folder, &making->running);
+                made = makeOverviews(archivePath, folder, &making->running, later);
             } catch (...) {
             }
-            if (made != Status_Ok && made != Status_Terminated)
-                qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
             making->done.release();
+            bool written = true;
+            for (const HeldTable& table : later) {
+                try {
+                    if (table.file && !table.file->store(table.overview, table.names))
+                        written = false;
+                } catch (...) {
+                    written = false;
+                }
+            }
+            if ((made != Status_Ok && made != Status_Terminated) || !written)
+                qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
         });
         const QDeadlineTimer deadline(kLongestMakingMs);
         while (!making->done.tryAcquire(1, kStopPollMs)) {
