@@ -11,26 +11,32 @@
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15MeasureType.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QTemporaryDir>
 
 namespace VtlBench {
 
-// The card written into the folder, imported into the archive file of the given name there, what
-// the import leaves to do in the background done, and the archive opened read-only; null when a
-// step fails.
+// The card written into the folder, imported into the archive file of the given name there (the
+// import's wall time into importSeconds, where given), and the archive opened read-only right
+// after the import's end; null when a step fails.
 inline QSharedPointer<Vtl15::Vtl15CeaArchiverTRVAR20>
 importedCardArchive(const QTemporaryDir& folder, const QString& archiveName, int days,
-                    const Vtl15::Vtl15CmtDateTimeRange& range)
+                    const Vtl15::Vtl15CmtDateTimeRange& range, double* importSeconds = nullptr)
 {
     using Vtl15::Vtl15CeaArchiverTRVAR20;
     const QString card = folder.filePath(QStringLiteral("card"));
     const QString path = folder.filePath(archiveName);
     if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
         || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(), kFirstDay,
-                                             days)
-        || runImport(card, path, range) != Vtl15::Status_Ok || !settleAfterImport())
+                                             days))
         return nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    if (runImport(card, path, range) != Vtl15::Status_Ok)
+        return nullptr;
+    if (importSeconds)
+        *importSeconds = double(timer.nsecsElapsed()) / 1e9;
     auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
     if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Vtl15::Status_Ok)
         return nullptr;

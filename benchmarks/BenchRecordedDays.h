@@ -49,18 +49,8 @@ inline Vtl15::Vtl15CmtDateTimeRange recordingRange(int days)
         Vtl15CmtDateTime::fromQDateTime(QDateTime(kFirstDay.addDays(days), QTime(0, 0), Qt::UTC)));
 }
 
-// The longest a benchmark waits for the overviews an import makes in the background after it.
-constexpr int kOverviewsAfterImportMs = 120000;
-
-// Waits for what an import does in the background after its end (the overviews of the first
-// plots), so that it is done before the archive is read, as a user's first plot comes seconds
-// after the import, and disturbs no figure of the run; false when it did not end in time.
-inline bool settleAfterImport()
-{
-    return Vtl15::waitForImportedArchiveOverviews(kOverviewsAfterImportMs);
-}
-
-// The import as the user meets it: it ends when the importer thread ends.
+// The import as the user meets it: it ends when the importer thread ends, the overviews of the
+// first plots made as its last step.
 inline Vtl15::Status runImport(const QString& source, const QString& archive,
                                const Vtl15::Vtl15CmtDateTimeRange& range)
 {

@@ -1,14 +1,20 @@
 // bench-links: vtl_engines_archive
 // Sequential writing and reading of one archive entry through its windows (a sequential writer of
-// 1 MiB pieces; read buffers of 1 MiB), against a plain QFile writing and reading the same number
-// of bytes in the same pieces. The windows copy every piece once more and, for writing, first read
-// the range they will overwrite; they should keep 70 % or more of the plain figure.
+// 1 MiB pieces; read buffers of 1 MiB), against a plain QFile writing and reading exactly the
+// same bytes in the same pieces: the write of as many bytes into a new file of the same folder,
+// the read of as many bytes of the very archive file the windows read. The windows copy every
+// piece once more and, for writing, first read the range they will overwrite; they should keep
+// 70 % or more of the plain figure. Each iteration times the job and its reference one after the
+// other, in wall time, so that both meet the same load; the share is of the two sums. The
+// rates are of wall time (UseRealTime): much of the work is the system's copying, which a
+// thread's CPU time does not show alike for both.
 // Sizes: 64 MiB; with VTL_BENCH_LARGE=1 also 1 GiB.
 
 #include "CedSubFileDataStorageWriter.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 
 #include <benchmark/benchmark.h>
@@ -28,7 +34,7 @@ void sizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(kDefaultBytes);
     if (qgetenv("VTL_BENCH_LARGE") == "1")
         benchmark->Arg(kLargeBytes);
-    benchmark->Unit(benchmark::kMillisecond);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 QString scratch(const char* name)
@@ -43,17 +49,29 @@ const QByteArray& piece()
     return bytes;
 }
 
-void plainWrite(const QString& path, qint64 total)
+double secondsSince(const QElapsedTimer& timer)
 {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (qint64 done = 0; done < total; done += kPieceBytes)
-        file.write(piece());
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double plainWrite(const QString& path, qint64 total)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (qint64 done = 0; done < total; done += kPieceBytes)
+            file.write(piece());
+    }
+    return secondsSince(timer);
 }
 
 // An archive with one entry of total bytes written through the sequential writer.
-void archiveWrite(const QString& path, qint64 total)
+double archiveWrite(const QString& path, qint64 total)
 {
+    QElapsedTimer timer;
+    timer.start();
     Vtl15::Vtl15CeaArchiverTRVAR20 archiver;
     archiver.create(path, 1);
     archiver.addEntry("A1/D1", total, true);
@@ -66,69 +84,94 @@ void archiveWrite(const QString& path, qint64 total)
     }
     writer.finish();
     archiver.close();
+    return secondsSince(timer);
 }
 
-void BM_PlainFileWrite(benchmark::State& state)
+// total bytes of the file at path read in pieces through a plain QFile, the first byte of each
+// piece looked at, as the window read looks at it.
+double plainRead(const QString& path, qint64 total)
 {
-    const QString path = scratch("plain");
-    for (auto _ : state)
-        plainWrite(path, state.range(0));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    QFile::remove(path);
+    QByteArray buffer(int(kPieceBytes), '\0');
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    qint64 checksum = 0;
+    for (qint64 done = 0; done < total; done += kPieceBytes) {
+        if (file.read(buffer.data(), kPieceBytes) != kPieceBytes)
+            break;
+        checksum += buffer.at(0);
+    }
+    benchmark::DoNotOptimize(checksum);
+    return secondsSince(timer);
 }
 
+double archiveRead(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Vtl15::Vtl15CeaArchiverTRVAR20 archiver;
+    archiver.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly);
+    Vtl15::IedDataStoragePtr window;
+    archiver.entry("A1/D1", window);
+    qint64 checksum = 0;
+    for (quint64 offset = 0; offset < window->size(); offset += quint64(kPieceBytes)) {
+        const uchar* data = window->mapRead(offset, quint64(kPieceBytes));
+        checksum += data[0];
+        window->unmapRead(data);
+    }
+    benchmark::DoNotOptimize(checksum);
+    return secondsSince(timer);
+}
+
+void setShare(benchmark::State& state, double jobSeconds, double plainSeconds)
+{
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    const double megabytes = double(state.iterations() * state.range(0)) / 1e6;
+    state.counters["plain_MB_per_s"] = plainSeconds > 0 ? megabytes / plainSeconds : 0;
+    // The goal: at least 70 %.
+    state.counters["share_of_plain_pct"] = jobSeconds > 0 ? 100.0 * plainSeconds / jobSeconds : 0;
+}
+
+// The windows' write, each iteration followed by the plain write of as many bytes.
 void BM_ArchiveWindowWrite(benchmark::State& state)
 {
     const QString path = scratch("archive");
-    for (auto _ : state)
-        archiveWrite(path, state.range(0));
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    QFile::remove(path);
-}
-
-void BM_PlainFileRead(benchmark::State& state)
-{
-    const QString path = scratch("plainread");
-    plainWrite(path, state.range(0));
-    QByteArray buffer(int(kPieceBytes), '\0');
+    const QString plain = scratch("plain");
+    double jobSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        qint64 checksum = 0;
-        while (file.read(buffer.data(), kPieceBytes) == kPieceBytes)
-            checksum += buffer.at(0);
-        benchmark::DoNotOptimize(checksum);
+        jobSeconds += archiveWrite(path, state.range(0));
+        state.PauseTiming();
+        QFile::remove(path);
+        plainSeconds += plainWrite(plain, state.range(0));
+        QFile::remove(plain);
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
-    QFile::remove(path);
+    setShare(state, jobSeconds, plainSeconds);
 }
 
+// The windows' read of the entry, each iteration followed by the plain read of as many bytes of
+// the same archive file.
 void BM_ArchiveWindowRead(benchmark::State& state)
 {
     const QString path = scratch("archiveread");
     archiveWrite(path, state.range(0));
+    double jobSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : state) {
-        Vtl15::Vtl15CeaArchiverTRVAR20 archiver;
-        archiver.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly);
-        Vtl15::IedDataStoragePtr window;
-        archiver.entry("A1/D1", window);
-        qint64 checksum = 0;
-        for (quint64 offset = 0; offset < window->size(); offset += quint64(kPieceBytes)) {
-            const uchar* data = window->mapRead(offset, quint64(kPieceBytes));
-            checksum += data[0];
-            window->unmapRead(data);
-        }
-        benchmark::DoNotOptimize(checksum);
+        jobSeconds += archiveRead(path);
+        state.PauseTiming();
+        plainSeconds += plainRead(path, state.range(0));
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    setShare(state, jobSeconds, plainSeconds);
     QFile::remove(path);
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainFileWrite)->Apply(sizes);
 BENCHMARK(BM_ArchiveWindowWrite)->Apply(sizes);
-BENCHMARK(BM_PlainFileRead)->Apply(sizes);
 BENCHMARK(BM_ArchiveWindowRead)->Apply(sizes);
 
 BENCHMARK_MAIN();

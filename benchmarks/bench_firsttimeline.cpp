@@ -2,28 +2,32 @@
 // bench-test-env: VTL_BENCH_DAYS=31
 // The first time plot of a year of 10-minute rows of every quantity the simulator's card records
 // (but the TDD and the THD calculated from its currents, whose values follow the reference
-// currents the plot is asked with), over the whole recording, right after the import, as a user
-// meets it: the import ran as a user's import runs (through the importer thread, with the step
-// the program installs after it, which makes the overview of the point's whole table in the
-// background and keeps it in the user's cache folder; it is waited for, as the user's way to
-// the first plot takes seconds), then the measurements preview opens the plot: the table reader of the
-// columns, the plot thread's aggregated plot data over the overviews of the user's cache folder
-// (the plot's own, of which there is none yet, and the table's the import made), one plot model
-// per series filled over its range, and the first screen (per series the bounds and the samples
-// of a plot 1,000 pixels wide). The plot takes its series from the table's overview and keeps
-// no overview of its own, so every iteration is such a first opening; an iteration whose plot
-// data read a row fails (a first screen finer than the overview's finest groups, of a recording
-// of a few weeks, draws rows). The point's settings and schema are read once, when the archive is bound and before
-// the user picks the columns, as the preview reads them (reported apart as schema_ms); the
-// schema's columns are taken at every plot, as the preview takes them. What the making of the
-// overviews after the import took is reported as overview_after_import_ms (the same making run
-// once more into a folder of its own). Against the first plot, in the same run: one sequential read of the time indexes
-// of those columns' rows (every key walked; the goal is at most twice its time), the same with
-// every byte of the rows' data entries read as well, and the table reader's own walk of the
-// columns (every value read). All of them are warm: the archive and the overview were written in
-// the same run and stay in the page cache. Each is timed once per iteration, beside the others;
-// the figures are the medians of the iterations (three), and the ratios are of the medians.
-// Reports the times, their ratios, and where the first plot's time went.
+// currents the plot is asked with), over the whole recording, right after the import's end, as a
+// user meets it: the import ran as a user's import runs (through the importer thread, with the
+// step the program installs at its end, which makes the overview of the point's whole table and
+// keeps it in the user's cache folder before the import ends), then, at once, the measurements
+// preview opens the plot: the table reader of the columns, the plot thread's aggregated plot data
+// over the overviews of the user's cache folder (the plot's own, of which there is none yet, and
+// the table's the import made), one plot model per series filled over its range, and the first
+// screen (per series the bounds and the samples of a plot 1,000 pixels wide). The plot takes its
+// series from the table's overview and keeps no overview of its own, so every iteration is such a
+// first opening; an iteration whose plot data read a row fails (a first screen finer than the
+// overview's finest groups, of a recording of a few weeks, draws rows). The point's settings and
+// schema are read once, right after the import, when the archive is bound and before the user
+// picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
+// columns are taken at every plot, as the preview takes them. The import's wall time is
+// reported as import_ms, and what the making of the overviews took alone as
+// overview_making_alone_ms (the same making run once more into a folder of its own, after the
+// plots, the writing of their files included, which the import leaves to after its end: it
+// waits until they are made and held in memory for the first plots). Against the first plot, in the same run: one sequential read of the time indexes of
+// those columns' rows (every key walked; the goal is at most twice its time), the same with every
+// byte of the rows' data entries read as well, and the table reader's own walk of the columns
+// (every value read). All of them are warm: the archive and the overview were written in the
+// same run and stay in the page cache. Each is timed once per iteration, beside the others. The
+// goal counter first_over_index_read is of the first opening, the one right after the import,
+// against the median of the index reads; the other figures are the medians of the iterations
+// (three), and their ratios are of the medians. Reports the times, their ratios, and where the
+// first plot's time went.
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
@@ -92,6 +96,8 @@ struct Recording
     // bound, and the time that took.
     std::unique_ptr<Vtl15CestSchemaProvider> schema;
     double schemaSeconds = 0;
+    // The import's wall time, to its end.
+    double importSeconds = 0;
     // The reader's averaging choice for the columns, as the preview makes it.
     Vtl15SmstAveragingChoice choice;
     bool ok = false;
@@ -99,7 +105,8 @@ struct Recording
     explicit Recording(int days)
         : range(recordingRange(days))
     {
-        archive = importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range);
+        archive =
+            importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range, &importSeconds);
         if (!archive)
             return;
         QElapsedTimer timer;
@@ -331,21 +338,6 @@ void BM_FirstTimeline(benchmark::State& state)
         state.SkipWithError("recording not imported");
         return;
     }
-    // What the making of the overviews after the import took: the same once more, into a folder
-    // of its own.
-    static double importStepSeconds = -1;
-    if (importStepSeconds < 0) {
-        QTemporaryDir scratch;
-        QElapsedTimer step;
-        step.start();
-        const Status made = makeTableOverviews(data.archive->fileName(), scratch.path());
-        importStepSeconds = double(step.nsecsElapsed()) / 1e9;
-        if (made != Status_Ok) {
-            qInstallMessageHandler(previous);
-            state.SkipWithError("no overview made at the import");
-            return;
-        }
-    }
     std::vector<double> timelineSeconds;
     std::vector<double> indexSeconds;
     std::vector<double> walkSeconds;
@@ -355,8 +347,12 @@ void BM_FirstTimeline(benchmark::State& state)
     std::vector<double> screenSeconds;
     quint64 keys = 0;
     Timeline last;
+    // The first opening, right after the import's end: the first iteration of the first run.
+    static double firstSeconds = -1;
     for (auto _ : state) {
         last = firstTimeline(data);
+        if (firstSeconds < 0)
+            firstSeconds = last.readerSeconds + last.plotDataSeconds + last.screenSeconds;
         // A screen finer than the overview's finest groups (of a recording of some weeks) draws
         // rows, as it should; the plot data itself reads none.
         if (!last.data || last.data->rowCount() == 0 || last.data->overview().isEmpty()
@@ -374,6 +370,19 @@ void BM_FirstTimeline(benchmark::State& state)
         rowsSeconds.push_back(oneRowsRead(data));
         state.ResumeTiming();
     }
+    // What the making of the overviews took alone, their files written: the same once more, into
+    // a folder of its own, after the plots, so that the first one met the archive as the import
+    // left it.
+    static double importStepSeconds = -1;
+    if (importStepSeconds < 0 && !timelineSeconds.empty()) {
+        QTemporaryDir scratch;
+        QElapsedTimer step;
+        step.start();
+        const Status made = makeTableOverviews(data.archive->fileName(), scratch.path());
+        importStepSeconds = double(step.nsecsElapsed()) / 1e9;
+        if (made != Status_Ok)
+            state.SkipWithError("no overview made at the import");
+    }
     qInstallMessageHandler(previous);
     if (timelineSeconds.empty())
         return;
@@ -385,14 +394,17 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["columns"] = double(data.columns.size());
     state.counters["indexes"] = double(data.indexes.size());
     state.counters["rows"] = last.data ? double(last.data->rowCount()) : 0;
-    state.counters["overview_after_import_ms"] = 1e3 * importStepSeconds;
+    state.counters["import_ms"] = 1e3 * data.importSeconds;
+    state.counters["overview_making_alone_ms"] = 1e3 * importStepSeconds;
     state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
     state.counters["index_keys"] = double(keys);
     state.counters["timeline_ms"] = 1e3 * timeline;
     state.counters["index_read_ms"] = 1e3 * index;
     state.counters["table_walk_ms"] = 1e3 * walk;
     state.counters["rows_read_ms"] = 1e3 * rows;
-    // The goal: at most 2.
+    // The goal: the first opening, right after the import, at most 2.
+    state.counters["first_timeline_ms"] = 1e3 * firstSeconds;
+    state.counters["first_over_index_read"] = index > 0 ? firstSeconds / index : 0;
     state.counters["timeline_over_index_read"] = index > 0 ? timeline / index : 0;
     state.counters["timeline_over_rows_read"] = rows > 0 ? timeline / rows : 0;
     state.counters["timeline_over_table_walk"] = walk > 0 ? timeline / walk : 0;

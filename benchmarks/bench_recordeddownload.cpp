@@ -1,14 +1,20 @@
 // bench-links: vtl_models_catalogue vtl_simulator
 // Downloading the recordings of one point into an archive through the program's module, the
 // admiral and both commanders: over the simulated analyzer's pseudo-terminal and from its card
-// folder read as a card, against a plain copy of the same files in the same run. Reports bytes
-// per second (MB/s). The download over the pseudo-terminal also has the reference of what the
-// protocol allows there, measured on the same pseudo-terminal in the same run: one file-read
-// telegram and its answer, written and read straight on the port, give one block's payload per
-// round trip. Its counter "share" is the download's bytes/s over that block payload per round
-// trip.
+// folder read as a card, each against the plain I/O of exactly the download's bytes (every file
+// of the point's recorded day) in the same run, timed right before and right after the download
+// (the faster of the two), so that both meet the same load. Reports bytes per second (MB/s) and
+// "share", the download's bytes/s over its reference's, which is at most 1 where the reference is
+// the ceiling it is meant to be. Over the pseudo-terminal the reference is what the protocol
+// allows there: every block of those files read by file-read telegrams packed as many to a
+// transport container as the program packs them (one container a round trip), written and read
+// straight on the port, the blocks written into a plain file. From the card folder it is the
+// plain read of the same files in pieces of 1 MiB, written on into one plain file. The round trip of one file-read telegram of one block alone is
+// reported too (fileReadRoundTripOverPty).
 
 #include "ModelModules.h"
+#include "Vtl15CcfR35.h"
+#include "Vtl15CtoR35Transport.h"
 #include "SimThread.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -33,6 +39,8 @@
 #include <QtCore/QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -251,6 +259,101 @@ double fileReadRoundTripUs()
     return roundTripUs;
 }
 
+// The point's recorded files over the analyzer's pseudo-terminal as the protocol allows: every
+// block read by file-read telegrams, as many to a transport container as the program packs, one
+// container a round trip, each block written on into a plain file beside the download's archive.
+// The seconds it took; 0 when the analyzer did not answer or a file did not arrive whole. The
+// program's unit, if any, is disconnected first.
+double rawPointTransferSeconds()
+{
+    Bench& b = bench();
+    const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (present.isValid())
+        run(Vtl15CmgTask(present, Vtl15CmotUnitDisconnect(false)));
+    RawPort port(b.simulator->endpoint());
+    if (!port.isOpen())
+        return 0;
+    const QDir point(QDir(b.card).filePath(QStringLiteral("POINT1/20260302")));
+    const QFileInfoList files = point.entryInfoList(QDir::Files, QDir::Name);
+    const int group = Vtl15CcfR35::blocksPerContainer(kBlockBytes);
+    const QString copy = b.folder.filePath(QStringLiteral("raw.bin"));
+    QElapsedTimer clock;
+    clock.start();
+    Vtl15CtsR35ConnectionBegin login;
+    login.setRecord(Vtl15CmsR35Pin(0));
+    if (!port.exchange(login) || !changeDirectory(port, QStringLiteral("POINT1"))
+        || !changeDirectory(port, QStringLiteral("20260302")))
+        return 0;
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        for (const QFileInfo& info : files) {
+            const Vtl15CmsR26FileName name(info.completeBaseName(), info.suffix());
+            const qint64 blocks = (info.size() + kBlockBytes - 1) / kBlockBytes;
+            qint64 received = 0;
+            for (qint64 first = 0; first < blocks; first += group) {
+                Vtl15CtoR35Transport container;
+                for (qint64 block = first; block < qMin(blocks, first + group); ++block) {
+                    Vtl15CmfR35FileRead record;
+                    record.setFileName(name);
+                    record.seekInfo().setOffsetAndSize(quint32(block * kBlockBytes), kBlockBytes);
+                    Vtl15CtfR35FileRead read;
+                    read.setRecord(record);
+                    container.telegramList().append(read);
+                }
+                if (!port.exchange(container))
+                    return 0;
+                for (int i = 0; i < container.telegramList().count(); ++i) {
+                    const auto* read =
+                        dynamic_cast<const Vtl15CtfR35FileRead*>(container.telegramList().at(i));
+                    if (!read)
+                        return 0;
+                    const QByteArray& data = read->record().data();
+                    out.write(data);
+                    received += data.size();
+                }
+            }
+            if (received != info.size())
+                return 0;
+        }
+    }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    Vtl15CtsR35ConnectionEnd logout;
+    port.exchange(logout);
+    QFile::remove(copy);
+    return seconds;
+}
+
+// The point's recorded files read in pieces of 1 MiB through a plain QFile and written on into
+// one new plain file: the plain I/O of the download from the card.
+double plainCopySeconds()
+{
+    Bench& b = bench();
+    const QDir point(QDir(b.card).filePath(QStringLiteral("POINT1/20260302")));
+    const QString copy = b.folder.filePath(QStringLiteral("copy.bin"));
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QFile out(copy);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        for (const QFileInfo& info : point.entryInfoList(QDir::Files)) {
+            QFile in(info.filePath());
+            if (!in.open(QIODevice::ReadOnly))
+                return 0;
+            for (qint64 n = 0; (n = in.read(piece.data(), piece.size())) > 0;) {
+                if (out.write(piece.constData(), n) != n)
+                    return 0;
+            }
+        }
+    }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    QFile::remove(copy);
+    return seconds;
+}
+
 Status downloadPoint(const QString& archive)
 {
     Vtl15CmdDownloadConfig config;
@@ -306,48 +409,36 @@ double downloadOver(benchmark::State& state, Vtl15Imd::Medium medium)
     return elapsedUs > 0 ? double(state.iterations() * b.pointBytes) / elapsedUs : 0;
 }
 
-// The reference is measured before and after the download and averaged, so that a change of the
-// machine's load during the run weighs on both alike.
-void downloadOverPty(benchmark::State& state)
+// The download against its reference, the faster of the reference timed right before and right
+// after it.
+void downloadAgainst(benchmark::State& state, Vtl15Imd::Medium medium, double (*reference)())
 {
-    const double before = bench().ready ? fileReadRoundTripUs() : 0;
+    const double before = bench().ready ? reference() : 0;
     if (before <= 0) {
-        state.SkipWithError("no file-read answer");
+        state.SkipWithError("no reference");
         return;
     }
-    const double bytesPerUs = downloadOver(state, Vtl15Imd::Medium_Usb);
-    const double after = bytesPerUs > 0 ? fileReadRoundTripUs() : 0;
+    const double bytesPerUs = downloadOver(state, medium);
+    const double after = bytesPerUs > 0 ? reference() : 0;
     if (after <= 0)
         return;
-    const double referenceBytesPerUs = kBlockBytes / ((before + after) / 2);
+    const double referenceBytesPerUs = double(bench().pointBytes) / (std::min(before, after) * 1e6);
+    state.counters["point_MB"] = double(bench().pointBytes) / 1e6;
     state.counters["reference MB/s"] = referenceBytesPerUs;
     state.counters["share"] = bytesPerUs / referenceBytesPerUs;
+}
+
+void downloadOverPty(benchmark::State& state)
+{
+    downloadAgainst(state, Vtl15Imd::Medium_Usb, rawPointTransferSeconds);
 }
 BENCHMARK(downloadOverPty)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void downloadFromCardFolder(benchmark::State& state)
 {
-    downloadOver(state, Vtl15Imd::Medium_SDCard);
+    downloadAgainst(state, Vtl15Imd::Medium_SDCard, plainCopySeconds);
 }
 BENCHMARK(downloadFromCardFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same recordings copied file by file: what the disk alone allows.
-void plainCopy(benchmark::State& state)
-{
-    Bench& b = bench();
-    const QDir point(QDir(b.card).filePath(QStringLiteral("POINT1/20260302")));
-    const QString target = b.folder.filePath(QStringLiteral("copy"));
-    QDir().mkpath(target);
-    for (auto _ : state) {
-        for (const QFileInfo& info : point.entryInfoList(QDir::Files)) {
-            const QString copy = QDir(target).filePath(info.fileName());
-            QFile::remove(copy);
-            QFile::copy(info.filePath(), copy);
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * b.pointBytes);
-}
-BENCHMARK(plainCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -12,11 +12,12 @@
 // wall time: it keeps and counts its notes on a thread beside the storing, writes the chunks of
 // the event records on another and the time indexes on two, so its CPU column (the benchmark's
 // thread alone) reads less than the work done; its rates, like the plain write's, are of the wall
-// time (UseRealTime), never of that CPU column. The peak of a process only grows, so the sizes
-// run from small to large and the figure of the largest is the one to read. Then the
+// time (UseRealTime), never of that CPU column. The peak memory is the import's own: the process's
+// peak is reset when the import begins (peak_is_own is 0 where the system offers no reset). Then the
 // control-signal availability query over 100,000 stored records of other phases before the one
 // asked for, against the forward walk over the index and descriptors in the same run.
 
+#include "BenchJobPeak.h"
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimEventTimeWriter.h"
@@ -42,10 +43,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <string>
 
 namespace {
 
@@ -163,17 +162,6 @@ struct InputFolder
     }
 };
 
-qint64 peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    }
-    return 0;
-}
-
 // With VTL_BENCH_LARGE=1 also 10^7 version-2 records (1,000 days).
 void largeVovSizes(benchmark::internal::Benchmark* benchmark)
 {
@@ -205,6 +193,9 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
     quint64 noteBytes = 0;
     qint64 archiveBytes = 0;
     int stored = 0;
+    double peakMiB = 0;
+    double jobPeakMiB = 0;
+    bool peakExact = true;
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir folder;
@@ -216,6 +207,7 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
         Vtl15::Vtl15CeimVOVEvents import(
             archive, *feeder, oscillograms, recording, settings, [](const QString&, int, int) {},
             timeIndexes ? &times : nullptr);
+        const VtlBench::JobPeak peak;
         state.ResumeTiming();
         const Vtl15::Status imported = version == 2 ? import.import <Vtl15::Vtl15SmimPQEv2Record>()
                                                     : import.import <Vtl15::Vtl15SmimPQEv1Record>();
@@ -224,6 +216,9 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
         // The archive's close waits for what its writers still hold: part of the job.
         archive.close();
         state.PauseTiming();
+        peakMiB = std::max(peakMiB, peak.peakMiB());
+        jobPeakMiB = std::max(jobPeakMiB, peak.jobMiB());
+        peakExact = peakExact && peak.isExact();
         noteBytes = import.noteBytes();
         stored = import.storedCount();
         archiveBytes = QFileInfo(folder.filePath(QStringLiteral("bench.trvar20"))).size();
@@ -237,7 +232,11 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
                                                         benchmark::Counter::kIsRate);
     state.counters["input_MB_per_s"] = benchmark::Counter(
         double(bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
-    state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
+    // The import's own peak: the process's peak while it ran, and what it added to the memory
+    // resident before it (the input held for the run, and the feeder made before the import).
+    state.counters["peak_rss_MiB"] = peakMiB;
+    state.counters["import_peak_MiB"] = jobPeakMiB;
+    state.counters["peak_is_own"] = peakExact ? 1 : 0;
     state.counters["temp_file_MiB"] = double(noteBytes) / 1048576.0;
     // What the import writes against what the plain write of the input writes.
     state.counters["archive_MiB"] = double(archiveBytes) / 1048576.0;

@@ -6,17 +6,23 @@
 // maximum. Reports the card's aggregate bytes per second (MB/s), the share of a plain
 // sequential read of the same files in the same run, the share of that read followed by a plain
 // write of the archive's size (goal: at least 50 %), the rows stored, a checksum of the archive
-// written and the peak resident memory. Both sides are measured warm: the reference reads the
-// very files the import reads just before each import, so both find them in the page cache, and
-// the plain write, like the archive's, goes into a new file of the same folder that neither
-// flushes to the disk. Sizes: the 10-minute week and one hour of 200-ms blocks; with
-// VTL_BENCH_LARGE=1 also a day and the week of 200-ms blocks (about 3 million blocks, 2 GB).
+// written and the import's own peak resident memory (the peak is reset when the import begins;
+// peak_is_own is 0 where the system offers no reset and the figure is the process's). Both sides
+// are measured warm: the reference reads the very files the import reads, so both find them in
+// the page cache, and the plain write, like the archive's, goes into a new file of the same folder
+// that neither flushes to the disk. The reference is timed right before and right after each
+// import, each of its read and its write the faster of the two, so that the archive's writing
+// back after the import, or another program's load at one of the moments, does not slow the
+// reference alone: on a loaded machine the ratio holds. Sizes: the 10-minute week and one hour of
+// 200-ms blocks; with VTL_BENCH_LARGE=1 also a day and the week of 200-ms blocks (about 3 million
+// blocks, 2 GB).
 // The import of a year of the simulator's standard recording (10-minute data of every quantity
 // with the norm's records, events and oscillograms; VTL_BENCH_DAYS days instead) reports the
 // same counters over every file of its card that the import opens (the transients' files of a
 // model that records none are not).
 
 #include "ArchiveEntryNames.h"
+#include "BenchJobPeak.h"
 #include "BenchRecordedDays.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
@@ -49,10 +55,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace {
@@ -72,17 +76,6 @@ QByteArray identityKey()
 }
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-qint64 peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stoll(line.substr(6));
-    }
-    return 0;
-}
 
 // The recording configuration of point 1 with the averaging of every value kind; every group
 // registered with average, minimum and maximum.
@@ -282,41 +275,89 @@ StoredArchive storedArchive(const QString& archivePath)
     return stored;
 }
 
+// The archive's size an import of the source wrote last, by source: the bytes of the plain write
+// timed before the next import of it.
+quint64& knownArchiveBytes(const QString& source)
+{
+    static std::map<QString, quint64> sizes;
+    return sizes[source];
+}
+
+// The reference of one import: the plain read of the files the import reads and the plain write
+// of the archive's size. It is timed right before and right after the import, each side the
+// faster of its two timings, so that neither the archive's own writing back to the disk after the
+// import nor a burst of another program's load at one of the two moments makes it slower than the
+// same I/O on the same machine at the other moment.
+struct Reference
+{
+    double read = 0;
+    double write = 0;
+
+    void time(const QStringList& files, const QString& scratch, quint64 archiveBytes, bool first)
+    {
+        const double r = plainReadSeconds(files);
+        const double w = plainWriteSeconds(scratch, archiveBytes);
+        read = first ? r : std::min(read, r);
+        write = first ? w : std::min(write, w);
+    }
+};
+
 // Imports source over range once per iteration and sets the counters: inputBytes are the bytes
-// of files, the files the import reads and the reference reads.
+// of files, the files the import reads and the reference reads. An untimed import first gives the
+// archive's size, which the plain write before each timed import writes.
 void measureImport(benchmark::State& state, const QString& source, const QStringList& files,
                    quint64 inputBytes, const Vtl15CmtDateTimeRange& range)
 {
+    quint64& archiveBytes = knownArchiveBytes(source);
+    if (archiveBytes == 0) {
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(QStringLiteral("sized.trvar20"));
+        if (VtlBench::runImport(source, archive, range) != Status_Ok) {
+            state.SkipWithError("import failed");
+            return;
+        }
+        archiveBytes = quint64(QFileInfo(archive).size());
+    }
     double plainSeconds = 0;
     double writeSeconds = 0;
     double importSeconds = 0;
+    double peakMiB = 0;
+    double jobPeakMiB = 0;
+    bool peakExact = true;
     StoredArchive stored;
     for (auto _ : state) {
         state.PauseTiming();
-        plainSeconds += plainReadSeconds(files);
         QTemporaryDir folder;
         const QString archive = folder.filePath(QStringLiteral("imported.trvar20"));
+        const QString scratch = folder.filePath(QStringLiteral("plain.bin"));
+        Reference reference;
+        reference.time(files, scratch, archiveBytes, true);
         QElapsedTimer timer;
+        const VtlBench::JobPeak peak;
         state.ResumeTiming();
         timer.start();
         if (VtlBench::runImport(source, archive, range) != Status_Ok)
             state.SkipWithError("import failed");
         importSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
-        // The overviews of the first plots are made in the background after the import's end.
-        if (!VtlBench::settleAfterImport())
-            state.SkipWithError("the overviews after the import did not end");
+        peakMiB = std::max(peakMiB, peak.peakMiB());
+        jobPeakMiB = std::max(jobPeakMiB, peak.jobMiB());
+        peakExact = peakExact && peak.isExact();
+        archiveBytes = quint64(QFileInfo(archive).size());
+        reference.time(files, scratch, archiveBytes, false);
+        plainSeconds += reference.read;
+        writeSeconds += reference.write;
         stored = storedArchive(archive);
         if (stored.aggregateBytes == 0)
             state.SkipWithError("no aggregate rows stored");
-        writeSeconds += plainWriteSeconds(folder.filePath(QStringLiteral("plain.bin")),
-                                          quint64(QFileInfo(archive).size()));
         state.ResumeTiming();
     }
     const double megabytes = double(inputBytes) * double(state.iterations()) / 1e6;
     state.counters["input_MB"] = double(inputBytes) / 1e6;
+    state.counters["archive_MB"] = double(archiveBytes) / 1e6;
     state.counters["import_MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsRate);
     state.counters["plain_read_MB_per_s"] = plainSeconds > 0 ? megabytes / plainSeconds : 0;
+    state.counters["plain_write_s"] = writeSeconds / double(state.iterations());
     state.counters["share_of_plain_read_pct"] =
         importSeconds > 0 ? 100.0 * plainSeconds / importSeconds : 0;
     // The goal: at least 50 % of the plain read of the files followed by the plain write of the
@@ -325,7 +366,11 @@ void measureImport(benchmark::State& state, const QString& source, const QString
         importSeconds > 0 ? 100.0 * (plainSeconds + writeSeconds) / importSeconds : 0;
     state.counters["stored_MB"] = double(stored.aggregateBytes) / 1e6;
     state.counters["archive_checksum"] = double(stored.checksum);
-    state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
+    // The import's own peak: the process's peak while it ran, and what it added to the memory
+    // resident before it (the card's files written for the run and earlier cases stay resident).
+    state.counters["peak_rss_MiB"] = peakMiB;
+    state.counters["import_peak_MiB"] = jobPeakMiB;
+    state.counters["peak_is_own"] = peakExact ? 1 : 0;
 }
 
 void BM_WeekImport(benchmark::State& state)

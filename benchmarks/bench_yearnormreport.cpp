@@ -2,10 +2,12 @@
 // bench-test-env: VTL_BENCH_DAYS=31
 // The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
 // imported as a user's import runs, as the user meets it: the evaluation begins when the report's
-// choice is shown (NormReportEvaluation, started as the choice's NormReportAhead starts it) and
-// the user accepts the choice after reading it for kReadingSeconds; the goal counter is the wait
-// from that accept to the evaluated data set. Also the evaluation's own time from its start to
-// its end, through the report data loader over the opened archive. Both against a plain read of
+// choice is shown (NormReportEvaluation, started as the choice's NormReportAhead starts it), and
+// the goal counter is the wait of a user who accepts the choice at once, from that accept to the
+// evaluated data set (wait_at_once_s, wait_at_once_over_one_read; the goal is 1.5). Beside it,
+// in a run of its own, the wait of a user who reads the choice for kReadingSeconds before
+// accepting it (wait_after_reading_s), and the evaluation's own time from its start to its end,
+// through the report data loader over the opened archive. All against a plain read of
 // the bytes the evaluation reads in the same run: every byte of the
 // time index and the rows of each stored file of the columns the evaluation read, and of the
 // events' data and index, read once in 1 MiB pieces. A column the evaluation asked for in a
@@ -79,7 +81,7 @@ struct Recording
         if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, identityKey())
             || !Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), identityKey(),
                                                  kFirstDay, days)
-            || runImport(card, path, range) != Status_Ok || !settleAfterImport())
+            || runImport(card, path, range) != Status_Ok)
             return;
         archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
         ok = archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) == Status_Ok;
@@ -161,8 +163,9 @@ Norms::NormData builtInNorm(const QString& fileName)
 }
 
 // One norm report as the report's choice and window run it: the evaluation starts on its worker
-// when the choice is shown, the user accepts after kReadingSeconds and waits for what is left.
-ReportRun normReport(const Recording& data, const Norms::NormData& norm)
+// when the choice is shown, the user accepts after reading it for readingSeconds (0: at once)
+// and waits for what is left.
+ReportRun normReport(const Recording& data, const Norms::NormData& norm, double readingSeconds)
 {
     ReportRun run;
     const Vtl15CestGeneralPresentationProvider provider(*data.archive);
@@ -187,7 +190,7 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm)
     Reports::NormReportEvaluation evaluation(std::move(inputs));
     evaluation.start();
     // The user reads the choice; the evaluation's end is noted, to the millisecond, as it comes.
-    const qint64 readingNs = qint64(kReadingSeconds * 1e9);
+    const qint64 readingNs = qint64(readingSeconds * 1e9);
     qint64 endedNs = -1;
     while (timer.nsecsElapsed() < readingNs) {
         if (endedNs >= 0)
@@ -276,15 +279,21 @@ void BM_YearNormReport(benchmark::State& state)
     }
     const Norms::NormData norm = builtInNorm(QStringLiteral("en50160_lv_default.xml"));
     double reportSeconds = 0;
+    double atOnceSeconds = 0;
     double waitSeconds = 0;
     double readSeconds = 0;
     quint64 readBytes = 0;
     ReportRun last;
     for (auto _ : state) {
-        last = normReport(data, norm);
-        if (last.status != Status_Ok)
+        // The user who accepts at once: the first evaluation of the run, as the user meets it.
+        const ReportRun atOnce = normReport(data, norm, 0);
+        atOnceSeconds += atOnce.waitSeconds;
+        state.PauseTiming();
+        last = normReport(data, norm, kReadingSeconds);
+        state.ResumeTiming();
+        if (atOnce.status != Status_Ok || last.status != Status_Ok)
             state.SkipWithError("norm report failed");
-        reportSeconds += last.seconds;
+        reportSeconds += atOnce.seconds;
         waitSeconds += last.waitSeconds;
         state.PauseTiming();
         const double read = oneSequentialRead(data, entriesRead(data, last.columns), readBytes);
@@ -302,9 +311,14 @@ void BM_YearNormReport(benchmark::State& state)
     state.counters["report_s"] = reportSeconds / iterations;
     state.counters["one_read_s"] = readSeconds / iterations;
     state.counters["report_over_one_read"] = readSeconds > 0 ? reportSeconds / readSeconds : 0;
+    // The goal: a user who accepts at once waits at most 1.5 times the plain read.
+    state.counters["wait_at_once_s"] = atOnceSeconds / iterations;
+    state.counters["wait_at_once_over_one_read"] =
+        readSeconds > 0 ? atOnceSeconds / readSeconds : 0;
     state.counters["reading_s"] = kReadingSeconds;
-    state.counters["wait_s"] = waitSeconds / iterations;
-    state.counters["wait_over_one_read"] = readSeconds > 0 ? waitSeconds / readSeconds : 0;
+    state.counters["wait_after_reading_s"] = waitSeconds / iterations;
+    state.counters["wait_after_reading_over_one_read"] =
+        readSeconds > 0 ? waitSeconds / readSeconds : 0;
     state.counters["table_readers"] = double(last.readers);
     state.counters["reader_open_s"] = last.openSeconds;
     state.counters["columns"] = double(columns);

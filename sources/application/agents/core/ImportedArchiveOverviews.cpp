@@ -11,12 +11,18 @@
 #include "Vtl15IestTableReader.h"
 #include "Vtl15MeasureType.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 
 #include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -43,16 +49,6 @@ bool isTableQuantity(const Vtl15CmstA1Files::FileColumn& file)
         && measure != quint8(MTCurrentTHDCalculated);
 }
 
-// The time stamps of every row a reader gives.
-QVector<quint64> rowTimes(Vtl15IestTableReader& reader)
-{
-    QVector<quint64> times;
-    for (Vtl15CmtDateTime t = reader.seekFirstNotBefore(kEveryRow.begin()); t.isValid();
-         t = reader.seekNext())
-        times.append(t.nanoseconds());
-    return times;
-}
-
 // The archive's time of change and size, which an overview must have been made for.
 QByteArray archiveState(const QString& path)
 {
@@ -66,17 +62,24 @@ bool isRunning(const std::atomic<bool>* running)
     return !running || running->load();
 }
 
-// The overview of one point's table; Status_Ok also where the point has none.
-Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, const QString& folder,
-                         const QByteArray& state, const std::atomic<bool>* running)
+// The threads that read the parts of one table, at most: each part's reader costs its making,
+// so a table is cut into about as many parts as there are threads.
+constexpr int kMostPartThreads = 8;
+
+// The table of one point as the overview reads it: its 10-minute quantities in the units the
+// preview opens with, in the order of the schema, and the reader's averaging choice for them.
+struct TableColumns
 {
-    const Vtl15CestSchemaProvider schema(archive, point);
-    if (!schema.a1Schema())
-        return Status_Ok;
-    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
     QVector<Vtl15CmgValueTypeWithUnit> columns;
-    // Per stored file of the rows, one of its columns.
-    QMap<QString, Vtl15CmgValueTypeWithUnit> fileColumns;
+    // Per column, the stored file its rows are kept in.
+    QVector<QString> files;
+    ColumnAveraging choice;
+};
+
+TableColumns tableColumns(const Vtl15CestSchemaProvider& schema)
+{
+    TableColumns table;
+    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
     for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
         if (!isTableQuantity(file))
             continue;
@@ -84,65 +87,174 @@ Status makeTableOverview(const Vtl15CeaArchiverTRVAR20& archive, int point, cons
         const Vtl15CmgValueTypeWithUnit column(
             type, Averaging(file.column.averaging()),
             Vtl15CestMeasurementsColumns::shownUnit(type, kFirstHarmonicsDisplay, kFirstPltGost));
-        if (columns.contains(column))
+        if (table.columns.contains(column))
             continue;
-        columns.append(column);
-        const QString index = a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging);
-        if (!fileColumns.contains(index))
-            fileColumns.insert(index, column);
+        table.columns.append(column);
+        table.files.append(a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging));
     }
-    if (columns.isEmpty())
-        return Status_Ok;
-    const ColumnAveraging choice =
-        columnAveraging(schema, columns, ColumnAveraging(Averaging_10min, false));
-    const auto reader = [&](const QVector<Vtl15CmgValueTypeWithUnit>& asked) {
-        return std::shared_ptr<Vtl15IestTableReader>(
-            createTableReader(archive, schema, choice, files.files(), asked, kEveryRow, qQNaN(),
-                              qQNaN(), QSharedPointer<RamSortingCache>()));
-    };
-    // A choice of the columns reads the rows of its first column's file: only where every file
-    // holds the same rows are those the table's.
-    QVector<quint64> times;
-    for (auto it = fileColumns.cbegin(); it != fileColumns.cend(); ++it) {
+    if (!table.columns.isEmpty())
+        table.choice =
+            columnAveraging(schema, table.columns, ColumnAveraging(Averaging_10min, false));
+    return table;
+}
+
+// A part of the table's columns, all of one stored file, read on its own: a reader of a choice
+// of columns reads the rows of its first column's file, so every part reads the rows of its file,
+// and the parts together show whether every file holds the same rows.
+struct TablePart
+{
+    // Indexes into the table's columns.
+    QVector<int> columns;
+    bool read = false;
+    qint64 period = 0;
+    QVector<qint64> times;
+    QVector<QVector<float>> series;
+    QList<QByteArray> names;
+};
+
+// The parts of the table: the columns of each file, a file of many columns cut into parts of
+// at most share columns.
+std::vector<TablePart> tableParts(const TableColumns& table, int share)
+{
+    QMap<QString, QVector<int>> byFile;
+    for (int c = 0; c < table.columns.size(); ++c)
+        byFile[table.files.at(c)].append(c);
+    std::vector<TablePart> parts;
+    for (const QVector<int>& columns : qAsConst(byFile)) {
+        for (int at = 0; at < columns.size(); at += share) {
+            TablePart part;
+            part.columns = columns.mid(at, share);
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
+}
+
+// Reads the parts a thread takes, one after the other, over an archive and schema the thread
+// opens for itself; a part that cannot be read is left unread.
+void readTableParts(const QString& archivePath, int point, const TableColumns& table,
+                    std::vector<TablePart>& parts, std::atomic<int>& next,
+                    const std::atomic<bool>* running)
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return;
+    const Vtl15CestSchemaProvider schema(archive, point);
+    if (!schema.a1Schema())
+        return;
+    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
+    for (int p = next++; p < int(parts.size()) && isRunning(running); p = next++) {
+        TablePart& part = parts[size_t(p)];
+        QVector<Vtl15CmgValueTypeWithUnit> asked;
+        for (const int c : qAsConst(part.columns))
+            asked.append(table.columns.at(c));
+        const std::shared_ptr<Vtl15IestTableReader> reader(
+            createTableReader(archive, schema, table.choice, files.files(), asked, kEveryRow,
+                              qQNaN(), qQNaN(), QSharedPointer<RamSortingCache>()));
+        if (!reader || reader->columnCount() != asked.size())
+            continue;
+        Vtl15CmstAggregatedPlotData data(reader, kEveryRow);
+        data.calculate(running);
         if (!isRunning(running))
-            return Status_Terminated;
-        const std::shared_ptr<Vtl15IestTableReader> one = reader({it.value()});
-        if (!one)
-            return Status_Ok;
-        const QVector<quint64> own = rowTimes(*one);
-        if (it == fileColumns.cbegin())
-            times = own;
-        else if (own != times)
-            return Status_Ok;
+            return;
+        const Vtl15CmstPlotData& rows = data.plotData();
+        part.period = rows.period();
+        part.times = rows.times();
+        part.series = rows.series();
+        for (int c = 0; c < reader->columnCount(); ++c)
+            part.names.append(Vtl15CmstRowOverviewFile::columnKey(reader->columnValueType(c)));
+        part.read = part.series.size() == asked.size();
     }
-    if (times.isEmpty())
+}
+
+// An overview made and held in memory (Vtl15CmstRowOverviewFile::hold), its file still to be
+// written.
+struct HeldTable
+{
+    std::optional<Vtl15CmstRowOverviewFile> file;
+    Vtl15CmstRowOverview overview;
+    QList<QByteArray> names;
+};
+
+// The overview of one point's table; Status_Ok also where the point has none. The parts of the
+// table are read on threads of their own, each over its own handle of the archive. With later,
+// the overview is held in memory and handed there to be written afterwards, instead of written.
+Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR20& archive,
+                         int point, const QString& folder, const QByteArray& state,
+                         const std::atomic<bool>* running, HeldTable* later)
+{
+    const Vtl15CestSchemaProvider schema(archive, point);
+    if (!schema.a1Schema())
         return Status_Ok;
-    const std::shared_ptr<Vtl15IestTableReader> table = reader(columns);
-    if (!table || table->columnCount() != columns.size())
+    const TableColumns table = tableColumns(schema);
+    if (table.columns.isEmpty())
         return Status_Ok;
-    Vtl15CmstAggregatedPlotData data(table, kEveryRow);
-    data.calculate(running);
+    const int threads =
+        qBound(1, QThread::idealThreadCount(), kMostPartThreads);
+    const int share = qMax(1, (table.columns.size() + threads - 1) / threads);
+    std::vector<TablePart> parts = tableParts(table, share);
+    std::atomic<int> next{0};
+    {
+        std::vector<std::thread> readers;
+        const int started = qMin(threads, int(parts.size()));
+        for (int t = 1; t < started; ++t) {
+            readers.emplace_back([&] {
+                // Nothing of a failure leaves the thread: its parts stay unread.
+                try {
+                    readTableParts(archivePath, point, table, parts, next, running);
+                } catch (...) {
+                }
+            });
+        }
+        try {
+            readTableParts(archivePath, point, table, parts, next, running);
+        } catch (...) {
+        }
+        for (std::thread& reader : readers)
+            reader.join();
+    }
     if (!isRunning(running))
         return Status_Terminated;
-    const Vtl15CmstPlotData& rows = data.plotData();
-    if (rows.times().isEmpty())
+    // Every part read, of the same rows: else the table's rows are not one for every choice of
+    // its columns, and it gets no overview.
+    for (const TablePart& part : parts) {
+        if (!part.read || part.period != parts.front().period
+            || part.times != parts.front().times)
+            return Status_Ok;
+    }
+    const QVector<qint64>& times = parts.front().times;
+    if (times.isEmpty())
         return Status_Ok;
+    QVector<QVector<float>> series(table.columns.size());
+    QVector<QByteArray> names(table.columns.size());
+    for (TablePart& part : parts) {
+        for (int i = 0; i < part.columns.size(); ++i) {
+            series[part.columns.at(i)] = std::move(part.series[i]);
+            names[part.columns.at(i)] = part.names.at(i);
+        }
+    }
     const Vtl15CmstRowOverview overview =
-        Vtl15CmstRowOverview::fromRows(rows.period(), rows.times(), rows.series());
-    QList<QByteArray> names;
-    for (int c = 0; c < table->columnCount(); ++c)
-        names.append(Vtl15CmstRowOverviewFile::columnKey(table->columnValueType(c)));
+        Vtl15CmstRowOverview::fromRows(parts.front().period, times, series);
     const Vtl15CmstRowOverviewFile file(
         archive.fileName(),
-        Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, choice.decorated()), folder);
+        Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, table.choice.decorated()),
+        folder);
     // An archive written again meanwhile (another import into the same file) gets its own.
     if (archiveState(archive.fileName()) != state)
         return Status_Terminated;
-    return file.store(overview, names) ? Status_Ok : Status_WriteError;
+    if (later) {
+        if (!file.hold(overview, names.toList()))
+            return Status_WriteError;
+        later->file = file;
+        later->overview = overview;
+        later->names = names.toList();
+        return Status_Ok;
+    }
+    return file.store(overview, names.toList()) ? Status_Ok : Status_WriteError;
 }
 
-// The worker thread of the overviews and whether it is to go on; kept for the program's life.
-// At its end an overview still being made is stopped and waited for.
+// The worker thread of the overviews and whether the program goes on; kept for the program's
+// life. At its end an overview still being made is stopped and waited for.
 struct OverviewWorker
 {
     QThreadPool pool;
@@ -152,6 +264,18 @@ struct OverviewWorker
     ~OverviewWorker() { running.store(false); }
 };
 
+// One making of an archive's overviews: whether it is to go on, and its end.
+struct Making
+{
+    std::atomic<bool> running{true};
+    QSemaphore done;
+};
+
+// The longest an import's end waits for its overviews, and how often it looks whether the
+// making is to stop.
+constexpr int kLongestMakingMs = 60000;
+constexpr int kStopPollMs = 20;
+
 OverviewWorker& worker()
 {
     static OverviewWorker kept;
@@ -160,42 +284,96 @@ OverviewWorker& worker()
 
 } // namespace
 
-Status makeTableOverviews(const QString& archivePath, const QString& folder,
-                          const std::atomic<bool>* running)
+namespace {
+
+constexpr int kPoints = int(sizeof kTablePoints / sizeof kTablePoints[0]);
+
+// The overviews of the archive's points' tables, made side by side, each over its own handle of
+// the archive; with later (one per point), held in memory and handed there to be written
+// afterwards.
+Status makeOverviews(const QString& archivePath, const QString& folder,
+                     const std::atomic<bool>* running, HeldTable* later)
 {
     const QByteArray state = archiveState(archivePath);
-    Vtl15CeaArchiverTRVAR20 archive;
-    if (archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
-        return Status_OpenError;
+    Status made[kPoints];
+    const auto makePoint = [&](int p) {
+        made[p] = Status_OperationError;
+        // Nothing of a failure leaves the thread.
+        try {
+            Vtl15CeaArchiverTRVAR20 archive;
+            made[p] = archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly)
+                    == Status_Ok
+                ? makeTableOverview(archivePath, archive, kTablePoints[p], folder, state, running,
+                                    later ? &later[p] : nullptr)
+                : Status_OpenError;
+        } catch (...) {
+        }
+    };
+    {
+        std::vector<std::thread> others;
+        for (int p = 1; p < kPoints; ++p)
+            others.emplace_back(makePoint, p);
+        makePoint(0);
+        for (std::thread& other : others)
+            other.join();
+    }
     Status status = Status_Ok;
-    for (const int point : kTablePoints) {
-        const Status made = makeTableOverview(archive, point, folder, state, running);
-        if (made == Status_Terminated)
-            return made;
-        if (made != Status_Ok)
-            status = made;
+    for (const Status point : made) {
+        if (point == Status_Terminated || point == Status_OpenError)
+            return point;
+        if (point != Status_Ok)
+            status = point;
     }
     return status;
 }
 
+} // namespace
+
+Status makeTableOverviews(const QString& archivePath, const QString& folder,
+                          const std::atomic<bool>* running)
+{
+    return makeOverviews(archivePath, folder, running, nullptr);
+}
+
 void installImportedArchiveOverviews()
 {
-    Vtl15CeimImporterQThread::setImportedArchiveStep([](const QString& archivePath) {
+    Vtl15CeimImporterQThread::setImportedArchiveStep([](const QString& archivePath,
+                                                        const std::atomic_bool& stopAsked) {
         // The folder is named while the application's names are sure to be set.
         const QString folder = Vtl15CmstRowOverviewFile::defaultFolder();
         OverviewWorker& overviews = worker();
         overviews.running.store(true);
-        overviews.pool.start([archivePath, folder, &overviews] {
+        // The making's own flag: it stops at the import's stop, the program's end or when it
+        // takes too long, whichever comes first, and ends soon after.
+        const auto making = std::make_shared<Making>();
+        overviews.pool.start([archivePath, folder, making] {
             // The overviews only spare the first plots their reading: an archive is whole
-            // without, and nothing of a failure leaves the thread.
+            // without, and nothing of a failure leaves the thread. They are held in memory for
+            // the first plots once made, which ends the import's wait, and then written.
             Status made = Status_OperationError;
+            HeldTable later[kPoints];
             try {
-                made = makeTableOverviews(archivePath, folder, &overviews.running);
+                made = makeOverviews(archivePath, folder, &making->running, later);
             } catch (...) {
             }
-            if (made != Status_Ok && made != Status_Terminated)
+            making->done.release();
+            bool written = true;
+            for (const HeldTable& table : later) {
+                try {
+                    if (table.file && !table.file->store(table.overview, table.names))
+                        written = false;
+                } catch (...) {
+                    written = false;
+                }
+            }
+            if ((made != Status_Ok && made != Status_Terminated) || !written)
                 qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
         });
+        const QDeadlineTimer deadline(kLongestMakingMs);
+        while (!making->done.tryAcquire(1, kStopPollMs)) {
+            if (stopAsked.load() || !overviews.running.load() || deadline.hasExpired())
+                making->running.store(false);
+        }
     });
 }
 

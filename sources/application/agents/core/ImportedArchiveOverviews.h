@@ -16,8 +16,8 @@ namespace Vtl15 {
 // whole recording then reads its first screen from it instead of every row. An overview is made
 // only where every stored file of the table's columns holds the same rows, so that the rows of
 // any choice of its columns are the table's, and kept only when the archive did not change
-// while its rows were read. Synchronous, on the caller's thread; the archive's bytes stay as they
-// are. Stops early, keeping nothing, once running (null: never) turns false. Status_Ok when
+// while its rows were read. The caller waits; the parts of a table are read on threads of their
+// own, each over its own handle of the archive, whose bytes stay as they are. Stops early, keeping nothing, once running (null: never) turns false. Status_Ok when
 // every point's overview was made or the point has no such rows; Status_OpenError when the
 // archive cannot be opened; Status_WriteError when an overview could not be kept;
 // Status_Terminated when stopped or the archive changed.
@@ -25,9 +25,14 @@ Status makeTableOverviews(const QString& archivePath,
                           const QString& folder = Vtl15CmstRowOverviewFile::defaultFolder(),
                           const std::atomic<bool>* running = nullptr);
 
-// Has every import that ends well make its archive's table overviews in the background, on a
-// worker thread of their own, one archive after the other, once the importer thread ends
-// (Vtl15CeimImporterQThread::setImportedArchiveStep): the import's end waits for none of it.
+// Has every import that ends well make its archive's table overviews as the last step of the
+// import, before the importer thread ends (Vtl15CeimImporterQThread::setImportedArchiveStep),
+// so that the first plot right after the import finds them: on a worker thread of their own,
+// one archive after the other, the parts of each table read on threads of their own, while the
+// importer thread waits until they are made and held in memory for the first plots
+// (Vtl15CmstRowOverviewFile::hold); their files are written after the import's end. The making
+// stops at the import's stop, at the program's end and after a minute, and the import ends with
+// the archive as it wrote it, whatever became of them.
 // Called once at start-up.
 void installImportedArchiveOverviews();
 // Waits at most timeoutMs for the overviews asked for so far; false when some are still being

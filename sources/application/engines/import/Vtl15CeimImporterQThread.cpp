@@ -102,7 +102,7 @@ void Vtl15CeimImporterQThread::run()
     // The strategy closed the archive it wrote; what follows only reads it.
     if (status == Status_Ok && importedArchiveStep()) {
         try {
-            importedArchiveStep()(m_archivePath);
+            importedArchiveStep()(m_archivePath, m_stopAsked);
         } catch (...) {
             // The archive is whole: a step that failed leaves the import's result as it is.
             qWarning() << "The step after the import of" << m_archivePath << "failed";

@@ -43,11 +43,13 @@ public:
     Status status() const { return Status(m_status.load()); }
 
     // What is done with an archive once an import wrote it whole (Status_Ok), on the importer
-    // thread before the thread ends: the program's start installs the making of the first
-    // plots' overviews (installImportedArchiveOverviews), which this library cannot reach. Set
-    // once at start-up, before any import; none by default. It must not throw, and never
-    // changes the import's status.
-    using ImportedArchiveStep = std::function<void(const QString& archivePath)>;
+    // thread before the thread ends, so that the import's end is also its end: the program's
+    // start installs the making of the first plots' overviews (installImportedArchiveOverviews),
+    // which this library cannot reach. stopAsked turns true when the import is asked to stop
+    // (slotForceEOF), and the step then ends soon. Set once at start-up, before any import; none
+    // by default. It must not throw, and never changes the import's status.
+    using ImportedArchiveStep =
+        std::function<void(const QString& archivePath, const std::atomic_bool& stopAsked)>;
     static void setImportedArchiveStep(ImportedArchiveStep step);
 
 signals:
@@ -75,7 +77,8 @@ private:
     const FactoryLookup m_lookup;
     const Vtl15CeimImporter::LineSink m_sink;
     std::atomic<int> m_status{Status_NotSet};
-    // Set by slotForceEOF, read by the thread where no strategy exists yet to take the stop.
+    // Set by slotForceEOF, read by the thread where no strategy exists yet to take the stop, and
+    // by the step after the import.
     std::atomic_bool m_stopAsked{false};
     QMutex m_mutex;
     // Guarded by m_mutex: exists only while an import runs.

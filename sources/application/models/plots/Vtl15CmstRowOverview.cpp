@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -170,50 +171,101 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
     overview.m_rowCount = rows;
     overview.m_firstTime = times.first();
     overview.m_lastTime = times.last();
+    // The levels' spans; one beyond the range of the times ends them.
+    QVector<qint64> spans;
     for (const int periods : kLevelPeriods) {
         if (period > std::numeric_limits<qint64>::max() / periods)
             break;
-        Level level;
-        level.span = period * periods;
-        // The rows of every group, as index ranges into the rows.
-        QVector<qint64> starts;
-        QVector<int> firstRows;
+        spans.append(period * periods);
+    }
+    // The rows are walked once, into the groups of the finest span: every span is a multiple of
+    // it and all are aligned at time 0, so that a group of a coarser level is made of whole
+    // consecutive finest groups, whose bounds, sums and counts make its own.
+    QVector<int> fineRows;
+    QVector<qint64> fineStarts;
+    if (!spans.isEmpty()) {
         for (int i = 0; i < rows; ++i) {
-            const qint64 start = groupStart(times[i], level.span);
-            if (starts.isEmpty() || start != starts.last()) {
-                starts.append(start);
-                firstRows.append(i);
+            const qint64 start = groupStart(times[i], spans.first());
+            if (fineStarts.isEmpty() || start != fineStarts.last()) {
+                fineStarts.append(start);
+                fineRows.append(i);
             }
         }
-        firstRows.append(rows);
+        fineRows.append(rows);
+    }
+    const int fineGroups = fineStarts.size();
+    // Per level its finest groups, as index ranges into them; a level too large for one block
+    // is left out, coarser ones may still fit.
+    QVector<Level> levels;
+    QVector<QVector<int>> levelFine;
+    for (const qint64 span : qAsConst(spans)) {
+        Level level;
+        level.span = span;
+        QVector<qint64> starts;
+        QVector<int> firstFine;
+        for (int g = 0; g < fineGroups; ++g) {
+            const qint64 start = groupStart(fineStarts[g], span);
+            if (starts.isEmpty() || start != starts.last()) {
+                starts.append(start);
+                firstFine.append(g);
+            }
+        }
+        firstFine.append(fineGroups);
         const int groups = starts.size();
-        // A level too large for one block is left out; coarser ones may still fit.
         const qint64 bytes = 8 * qint64(groups) + 12 * qint64(groups) * count;
         if (bytes > qint64(std::numeric_limits<int>::max()))
             continue;
         level.groups = groups;
         level.series = count;
         level.data = QByteArray(int(bytes), Qt::Uninitialized);
-        char* data = level.data.data();
-        std::memcpy(data, starts.constData(), size_t(8 * groups));
-        float* lowest = reinterpret_cast<float*>(data + 8 * qint64(groups));
-        float* highest = lowest + qint64(groups) * count;
-        float* mean = highest + qint64(groups) * count;
-        for (int s = 0; s < count; ++s) {
-            const float* values = series[s].constData();
+        std::memcpy(level.data.data(), starts.constData(), size_t(8 * groups));
+        levels.append(level);
+        levelFine.append(firstFine);
+    }
+    std::vector<float> fineLow(static_cast<size_t>(fineGroups));
+    std::vector<float> fineHigh(static_cast<size_t>(fineGroups));
+    std::vector<double> fineSum(static_cast<size_t>(fineGroups));
+    std::vector<int> fineTaken(static_cast<size_t>(fineGroups));
+    for (int s = 0; s < count && !levels.isEmpty(); ++s) {
+        const float* values = series[s].constData();
+        for (int g = 0; g < fineGroups; ++g) {
+            float low = INFINITY;
+            float high = -INFINITY;
+            double sum = 0;
+            int taken = 0;
+            for (int i = fineRows[g]; i < fineRows[g + 1]; ++i) {
+                const float v = values[i];
+                if (std::isnan(v))
+                    continue;
+                low = std::min(low, v);
+                high = std::max(high, v);
+                sum += double(v);
+                ++taken;
+            }
+            fineLow[size_t(g)] = low;
+            fineHigh[size_t(g)] = high;
+            fineSum[size_t(g)] = sum;
+            fineTaken[size_t(g)] = taken;
+        }
+        for (int l = 0; l < levels.size(); ++l) {
+            Level& level = levels[l];
+            const QVector<int>& firstFine = levelFine[l];
+            const int groups = level.groups;
+            float* lowest = reinterpret_cast<float*>(level.data.data() + 8 * qint64(groups));
+            float* highest = lowest + qint64(groups) * count;
+            float* mean = highest + qint64(groups) * count;
             for (int g = 0; g < groups; ++g) {
                 float low = INFINITY;
                 float high = -INFINITY;
                 double sum = 0;
                 int taken = 0;
-                for (int i = firstRows[g]; i < firstRows[g + 1]; ++i) {
-                    const float v = values[i];
-                    if (std::isnan(v))
+                for (int f = firstFine[g]; f < firstFine[g + 1]; ++f) {
+                    if (fineTaken[size_t(f)] == 0)
                         continue;
-                    low = std::min(low, v);
-                    high = std::max(high, v);
-                    sum += double(v);
-                    ++taken;
+                    low = std::min(low, fineLow[size_t(f)]);
+                    high = std::max(high, fineHigh[size_t(f)]);
+                    sum += fineSum[size_t(f)];
+                    taken += fineTaken[size_t(f)];
                 }
                 const qint64 at = qint64(s) * groups + g;
                 lowest[at] = taken > 0 ? low : float(NAN);
@@ -221,8 +273,8 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
                 mean[at] = taken > 0 ? float(sum / taken) : float(NAN);
             }
         }
-        overview.m_levels.append(level);
     }
+    overview.m_levels = levels;
     overview.m_lowest.fill(INFINITY, count);
     overview.m_highest.fill(-INFINITY, count);
     if (!overview.m_levels.isEmpty()) {

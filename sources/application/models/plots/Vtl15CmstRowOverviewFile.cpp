@@ -6,6 +6,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QtEndian>
@@ -20,6 +22,41 @@
 namespace Vtl15 {
 
 namespace {
+
+// An overview held in memory until its file is written: the archive's identity and the key it
+// was made for, the names of its series and the overview, every level loaded.
+struct HeldOverview
+{
+    QByteArray identity;
+    QByteArray key;
+    QList<QByteArray> series;
+    Vtl15CmstRowOverview overview;
+};
+
+// The overviews held, by their files' paths, and their guard.
+struct HeldOverviews
+{
+    QMutex mutex;
+    QHash<QString, HeldOverview> byFile;
+};
+
+HeldOverviews& heldOverviews()
+{
+    static HeldOverviews held;
+    return held;
+}
+
+// The overview held for the file, when it was made for this identity and key.
+std::optional<HeldOverview> heldFor(const QString& file, const QByteArray& identity,
+                                    const QByteArray& key)
+{
+    HeldOverviews& held = heldOverviews();
+    const QMutexLocker lock(&held.mutex);
+    const auto found = held.byFile.constFind(file);
+    if (found == held.byFile.constEnd() || found->identity != identity || found->key != key)
+        return std::nullopt;
+    return *found;
+}
 
 // The first bytes of every overview file; the number before the line end is the layout's.
 constexpr char kMagic[8] = {'V', 'T', 'L', 'O', 'V', 'W', '\x05', '\n'};
@@ -383,6 +420,13 @@ QString Vtl15CmstRowOverviewFile::filePath() const
 std::optional<Vtl15CmstRowOverview> Vtl15CmstRowOverviewFile::load(QList<QByteArray>* series) const
 {
     const Place place = this->place();
+    if (place.identity.isEmpty())
+        return std::nullopt;
+    if (std::optional<HeldOverview> held = heldFor(place.file, place.identity, m_key)) {
+        if (series)
+            *series = held->series;
+        return std::move(held->overview);
+    }
     QFile file(place.file);
     if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -414,6 +458,14 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
     // The file may have been made again since its head was read: only the same overview's
     // level is taken.
     const Place place = this->place();
+    if (place.identity.isEmpty())
+        return false;
+    if (const std::optional<HeldOverview> held = heldFor(place.file, place.identity, m_key)) {
+        if (held->overview.encodeHead() == overview.encodeHead() && held->overview.hasLevel(level)) {
+            overview = held->overview;
+            return true;
+        }
+    }
     QFile file(place.file);
     if (place.identity.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
@@ -436,24 +488,56 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
         && overview.decodeLevel(level, at, overview.levelBytes(level), checkedCopy, &expected);
 }
 
-bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview,
-                                     const QList<QByteArray>& series) const
+bool Vtl15CmstRowOverviewFile::fitToKeep(const Place& place, const Vtl15CmstRowOverview& overview,
+                                         const QList<QByteArray>& series)
 {
-    const Place place = this->place();
-    const QByteArray& id = place.identity;
-    if (id.isEmpty() || overview.isEmpty()
+    if (place.identity.isEmpty() || overview.isEmpty()
         || (!series.isEmpty() && series.size() != overview.seriesCount()))
         return false;
-    QByteArray seriesBlock;
     for (const QByteArray& name : series) {
         if (name.isEmpty() || name.contains('\n'))
             return false;
-        seriesBlock += name + '\n';
     }
     for (int l = 0; l < overview.levels().size(); ++l) {
         if (!overview.hasLevel(l))
             return false;
     }
+    return true;
+}
+
+bool Vtl15CmstRowOverviewFile::hold(const Vtl15CmstRowOverview& overview,
+                                    const QList<QByteArray>& series) const
+{
+    const Place place = this->place();
+    if (!fitToKeep(place, overview, series))
+        return false;
+    HeldOverviews& held = heldOverviews();
+    const QMutexLocker lock(&held.mutex);
+    held.byFile.insert(place.file, HeldOverview{place.identity, m_key, series, overview});
+    return true;
+}
+
+bool Vtl15CmstRowOverviewFile::store(const Vtl15CmstRowOverview& overview,
+                                     const QList<QByteArray>& series) const
+{
+    const Place place = this->place();
+    // Whatever becomes of the writing, the file answers from now on.
+    struct Release
+    {
+        const QString& file;
+        ~Release()
+        {
+            HeldOverviews& held = heldOverviews();
+            const QMutexLocker lock(&held.mutex);
+            held.byFile.remove(file);
+        }
+    } release{place.file};
+    const QByteArray& id = place.identity;
+    if (!fitToKeep(place, overview, series))
+        return false;
+    QByteArray seriesBlock;
+    for (const QByteArray& name : series)
+        seriesBlock += name + '\n';
     if (!QDir().mkpath(m_folder)) {
         qWarning() << "Cannot create the folder of plot overviews" << m_folder;
         return false;

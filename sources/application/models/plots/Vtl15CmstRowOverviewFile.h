@@ -20,7 +20,8 @@ namespace Vtl15 {
 // of another archive, of the archive before it changed, or a damaged one is found and never
 // shown; the overview of the archive's new state replaces it. The folder is kept below a bound:
 // the overviews unchanged for longest make room for a new one. Reentrant;
-// load and store touch only the file.
+// load and store touch only the file and the overviews held in memory until their files are
+// written (hold).
 class Vtl15CmstRowOverviewFile
 {
 public:
@@ -65,6 +66,12 @@ public:
     // false when the archive cannot be identified, a level of the overview is not loaded or the
     // names do not fit its series.
     bool store(const Vtl15CmstRowOverview& overview, const QList<QByteArray>& series = {}) const;
+    // Keeps the overview in this process's memory for this archive and key, as store() would
+    // keep it in its file, until a store() for them ends: meanwhile load() answers it whole
+    // (every level loaded) and loadLevel() needs no file, so that an overview whose file is still
+    // being written serves the first plot at once. False, keeping nothing, where store() would
+    // refuse it for anything but the writing.
+    bool hold(const Vtl15CmstRowOverview& overview, const QList<QByteArray>& series = {}) const;
 
     // The file of this archive and key; empty when the archive is not there.
     QString filePath() const;
@@ -79,6 +86,9 @@ private:
         QByteArray identity;
     };
     Place place() const;
+    // Whether the overview and names are fit to be kept for the place.
+    static bool fitToKeep(const Place& place, const Vtl15CmstRowOverview& overview,
+                          const QList<QByteArray>& series);
 
     QString m_archivePath;
     QByteArray m_key;

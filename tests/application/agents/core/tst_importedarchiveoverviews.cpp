@@ -1,9 +1,10 @@
 // ctest-labels: integration
 // ctest-links: vtl_simulator vtl_simrecordings vtl_engines_presentation vtl_models_plots
 // The overviews an import leaves: the simulator's card of two weeks imported through the
-// importer thread with the step the program installs after an import, which makes them in the
-// background, then a time plot of the standard point's 10-minute quantities over the whole
-// recording opened as the measurements preview opens it. Its first computation reads no row:
+// importer thread with the step the program installs at an import's end, which makes them before
+// the import ends, then, right after the import's end and without waiting for anything, a time
+// plot of the standard point's 10-minute quantities over the whole recording opened as the
+// measurements preview opens it. Its first computation reads no row:
 // the overview of the point's table is there, and its bounds and the screens coarser than the
 // rows draw what the plot's own overview of its rows draws. A plot of quantities in units other
 // than those the table is kept in (of another harmonics display), or of a part of the recording,
@@ -118,9 +119,8 @@ private slots:
         QVERIFY(
             Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), kKey, kFirstDay, kDays));
         m_archive = m_home.filePath(QStringLiteral("imported.trvar20"));
+        // The first plot may come at once after the import's end: nothing is waited for.
         QCOMPARE(VtlTest::runImportThread(card, m_archive), Status_Ok);
-        // The user's way to the first plot takes longer than the overviews' making after it.
-        QVERIFY(waitForImportedArchiveOverviews(kOverviewsMs));
         m_archiveHash = fileHash(m_archive);
         QVERIFY(!m_archiveHash.isEmpty());
     }

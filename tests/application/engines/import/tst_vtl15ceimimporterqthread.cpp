@@ -1,7 +1,8 @@
 // The importer thread and its driver over a strategy whose steps write entries and feed bytes:
 // the step lines in their fixed order (26 for a whole import, three when the first step fails),
 // the thread's failures before any strategy exists, a stop that comes before it, the factory
-// probe, and an import cut at several steps (cancelled or failing) that leaves an existing archive
+// probe, the step after a whole import (run before the thread ends, and stopped by a stop asked
+// meanwhile), and an import cut at several steps (cancelled or failing) that leaves an existing archive
 // at the path as it was and no scratch file behind, while a whole import replaces it.
 
 #include "TestFiles.h"
@@ -169,6 +170,7 @@ private slots:
     void cancelFromAnotherThread();
     void stopBeforeStrategy_data();
     void stopBeforeStrategy();
+    void stepAfterTheImportEndsItAndTakesAStop();
     void noStrategy_data();
     void noStrategy();
     void probe_data();
@@ -341,6 +343,44 @@ void TestImporterQThread::stopBeforeStrategy()
     QCOMPARE(lines, QStringList());
     QVERIFY(!QFile::exists(path));
     QVERIFY(!QFile::exists(Vtl15IeimArchImportStrategy::scratchPathOf(path)));
+}
+
+// The step after a whole import runs before the thread ends, over the archive written, so that
+// whoever meets the import's end meets the step's work done; a stop asked while it runs reaches
+// it, and the import keeps its status and its archive.
+void TestImporterQThread::stepAfterTheImportEndsItAndTakesAStop()
+{
+    g_plan.step = 0;
+    g_plan.cut = Plan::None;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
+    QSemaphore inStep;
+    std::atomic_bool sawStop{false};
+    QString stepPath;
+    Vtl15CeimImporterQThread::setImportedArchiveStep(
+        [&](const QString& archive, const std::atomic_bool& stopAsked) {
+            stepPath = archive;
+            inStep.release();
+            QElapsedTimer waited;
+            waited.start();
+            while (!stopAsked.load() && waited.elapsed() < VtlTest::kWaitTimeoutMs)
+                QThread::msleep(1);
+            sawStop.store(stopAsked.load());
+        });
+    Vtl15CeimImporterQThread thread(sourceIn(dir), path, Vtl15CmtDateTimeRange(), 0,
+                                    [](const QString&) { return &kFactory; });
+    thread.start();
+    QVERIFY(inStep.tryAcquire(1, VtlTest::kWaitTimeoutMs));
+    // The thread is still in the step: its end waits for it.
+    QVERIFY(!thread.isFinished());
+    QCOMPARE(thread.status(), Status_NotSet);
+    thread.slotForceEOF();
+    QVERIFY(thread.wait(VtlTest::kWaitTimeoutMs));
+    Vtl15CeimImporterQThread::setImportedArchiveStep({});
+    QVERIFY(sawStop.load());
+    QCOMPARE(stepPath, path);
+    QCOMPARE(thread.status(), Status_Ok);
+    QCOMPARE(entriesOf(path).size(), 12);
 }
 
 void TestImporterQThread::noStrategy_data()

@@ -76,6 +76,7 @@ private slots:
     void keyOfWhatAPlotReads_data();
     void keyOfWhatAPlotReads();
     void seriesNamesOfATable();
+    void heldUntilItsFileIsWritten();
 };
 
 void TestRowOverview::groupsOfEveryLevel()
@@ -455,6 +456,52 @@ void TestRowOverview::seriesNamesOfATable()
         stored.close();
         QVERIFY2(!loadAll(file), qPrintable(QString::number(at)));
     }
+}
+
+// An overview held in memory answers for its archive and key, whole, before its file exists and
+// while it is being written, and only until a store for them ends; another key, or the archive
+// changed, finds nothing; what store refuses is not held either.
+void TestRowOverview::heldUntilItsFileIsWritten()
+{
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("year.trvar20"));
+    const auto writeArchive = [&archive](const QByteArray& bytes) {
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeArchive("archive bytes");
+    const QString cache = folder.filePath(QStringLiteral("cache"));
+    const Rows rows(0, 300);
+    const Vtl15CmstRowOverview overview =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const QList<QByteArray> names{"1/0/0/-1/0/0/13/0", "1/1/0/-1/0/0/13/0"};
+    const Vtl15CmstRowOverviewFile file(archive, "table", cache);
+    QVERIFY(!file.hold(overview, names.mid(1)));
+    QVERIFY(!file.load());
+    QVERIFY(file.hold(overview, names));
+    QVERIFY(!QFile::exists(file.filePath()));
+    QList<QByteArray> read;
+    const std::optional<Vtl15CmstRowOverview> held = file.load(&read);
+    QVERIFY(held && *held == overview);
+    QCOMPARE(read, names);
+    for (int l = 0; l < held->levels().size(); ++l)
+        QVERIFY(held->hasLevel(l));
+    QVERIFY(loadAll(file) && *loadAll(file) == overview);
+    QVERIFY(!Vtl15CmstRowOverviewFile(archive, "other table", cache).load());
+    // Written: the file answers, and what is held is given up.
+    QVERIFY(file.store(overview, names));
+    QVERIFY(QFile::exists(file.filePath()));
+    QVERIFY(file.load(&read) && !file.load()->hasLevel(0));
+    QCOMPARE(read, names);
+    QVERIFY(loadAll(file) && *loadAll(file) == overview);
+    // Held for the archive as it was: once it changed, neither the held overview nor the file.
+    QVERIFY(file.hold(overview, names));
+    writeArchive("archive bytes, grown");
+    QVERIFY(!file.load());
+    QVERIFY(QFile::remove(file.filePath()));
+    QVERIFY(file.store(overview, names));
+    QVERIFY(file.load() && !file.load()->hasLevel(0));
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)
