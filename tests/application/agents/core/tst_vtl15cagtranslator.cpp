@@ -270,6 +270,27 @@ private slots:
         QCOMPARE(translator.country(), QLocale::UnitedKingdom);
     }
 
+    // The toolkit's own texts (the file dialog's) follow the chosen language, and English again
+    // once English is chosen; each Chinese entry takes the toolkit's texts of the script its name
+    // gives ("中文 （繁體字）" the traditional, "中文 （简体字）" the simplified).
+    void toolkitTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("German") << 8 << QStringLiteral("Suchen in:");
+        QTest::newRow("Russian") << 9 << QStringLiteral("Перейти к:");
+        QTest::newRow("Chinese (traditional)") << 14 << QStringLiteral("尋找於：");
+        QTest::newRow("Chinese (simplified)") << 15 << QStringLiteral("查找范围：");
+        QTest::newRow("British after the others") << 1 << QStringLiteral("Look in:");
+    }
+    void toolkitTextsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lookIn);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    }
+
     void englishTextsInsteadOfKeys()
     {
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
