@@ -271,24 +271,31 @@ private slots:
     }
 
     // The toolkit's own texts (the file dialog's) follow the chosen language, and English again
-    // once English is chosen; each Chinese entry takes the toolkit's texts of the script its name
-    // gives ("中文 （繁體字）" the traditional, "中文 （简体字）" the simplified).
+    // once English is chosen; each Chinese entry shows the script its name gives ("中文 （繁體字）"
+    // the traditional, "中文 （简体字）" the simplified) in the program's texts and the toolkit's.
     void toolkitTextsFollowTheLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("lookIn");
-        QTest::newRow("German") << 8 << QStringLiteral("Suchen in:");
-        QTest::newRow("Russian") << 9 << QStringLiteral("Перейти к:");
-        QTest::newRow("Chinese (traditional)") << 14 << QStringLiteral("尋找於：");
-        QTest::newRow("Chinese (simplified)") << 15 << QStringLiteral("查找范围：");
-        QTest::newRow("British after the others") << 1 << QStringLiteral("Look in:");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("German") << 8 << QStringLiteral("Suchen in:") << QStringLiteral("Hilfe");
+        QTest::newRow("Russian") << 9 << QStringLiteral("Перейти к:") << QString();
+        QTest::newRow("Chinese (traditional)")
+            << 14 << QStringLiteral("尋找於：") << QStringLiteral("說明");
+        QTest::newRow("Chinese (simplified)")
+            << 15 << QStringLiteral("查找范围：") << QStringLiteral("帮助");
+        QTest::newRow("British after the others")
+            << 1 << QStringLiteral("Look in:") << QStringLiteral("Help");
     }
     void toolkitTextsFollowTheLanguage()
     {
         QFETCH(int, language);
         QFETCH(QString, lookIn);
+        QFETCH(QString, help);
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        if (!help.isEmpty())
+            QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwsMain", "Help"), help);
     }
 
     void englishTextsInsteadOfKeys()
