@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>DataMode</name>
+    <message>
+        <source>User</source>
+        <translation>使用者</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -410,6 +421,544 @@
     <message>
         <source>Mains frequency (synchronous connection)</source>
         <translation>電網頻率（同步連接）</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>I &lt; min</source>
+        <translation>I &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I &gt; max</source>
+        <translation>I &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I &amp;lt; min</source>
+        <translation>I &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I &amp;gt; max</source>
+        <translation>I &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U CF &lt; min</source>
+        <translation>U CF &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>U CF &gt; max</source>
+        <translation>U CF &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U CF &amp;lt; min</source>
+        <translation>U CF &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>U CF &amp;gt; max</source>
+        <translation>U CF &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I CF &lt; min</source>
+        <translation>I CF &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I CF &gt; max</source>
+        <translation>I CF &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I CF &amp;lt; min</source>
+        <translation>I CF &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I CF &amp;gt; max</source>
+        <translation>I CF &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>f &lt; min</source>
+        <translation>f &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>f &gt; max</source>
+        <translation>f &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>f &amp;lt; min</source>
+        <translation>f &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>f &amp;gt; max</source>
+        <translation>f &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>P &lt; min</source>
+        <translation>P &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>P &gt; max</source>
+        <translation>P &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>P &amp;lt; min</source>
+        <translation>P &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>P &amp;gt; max</source>
+        <translation>P &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>QB &lt; min</source>
+        <translation>QB &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>QB &gt; max</source>
+        <translation>QB &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>S &lt; min</source>
+        <translation>S &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>S &gt; max</source>
+        <translation>S &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>S &amp;lt; min</source>
+        <translation>S &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>S &amp;gt; max</source>
+        <translation>S &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>D &lt; min</source>
+        <translation>D &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>D &gt; max</source>
+        <translation>D &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>D &amp;lt; min</source>
+        <translation>D &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>D &amp;gt; max</source>
+        <translation>D &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>PF &lt; min</source>
+        <translation>PF &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>PF &gt; max</source>
+        <translation>PF &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>PF &amp;lt; min</source>
+        <translation>PF &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>PF &amp;gt; max</source>
+        <translation>PF &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U DC &lt; min</source>
+        <translation>U DC &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>U DC &gt; max</source>
+        <translation>U DC &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I DC &lt; min</source>
+        <translation>I DC &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I DC &gt; max</source>
+        <translation>I DC &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>Q1 &lt; min</source>
+        <translation>Q1 &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>Q1 &gt; max</source>
+        <translation>Q1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>Sn &lt; min</source>
+        <translation>Sn &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>Sn &gt; max</source>
+        <translation>Sn &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; min</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; max</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source> &lt; min</source>
+        <translation> &lt; 最小值</translation>
+    </message>
+    <message>
+        <source> &gt; max</source>
+        <translation> &gt; 最大值</translation>
+    </message>
+    <message>
+        <source> &amp;lt; min</source>
+        <translation> &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source> &amp;gt; max</source>
+        <translation> &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>L+ &lt; min</source>
+        <translation>L+ &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>L+ &gt; max</source>
+        <translation>L+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>L+ &amp;lt; min</source>
+        <translation>L+ &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>L+ &amp;gt; max</source>
+        <translation>L+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>C- &lt; min</source>
+        <translation>C- &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>C- &gt; max</source>
+        <translation>C- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>C- &amp;lt; min</source>
+        <translation>C- &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>C- &amp;gt; max</source>
+        <translation>C- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>L- &lt; min</source>
+        <translation>L- &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>L- &gt; max</source>
+        <translation>L- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>L- &amp;lt; min</source>
+        <translation>L- &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>L- &amp;gt; max</source>
+        <translation>L- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>C+ &lt; min</source>
+        <translation>C+ &lt; 最小值</translation>
+    </message>
+    <message>
+        <source>C+ &gt; max</source>
+        <translation>C+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>C+ &amp;lt; min</source>
+        <translation>C+ &amp;lt; 最小值</translation>
+    </message>
+    <message>
+        <source>C+ &amp;gt; max</source>
+        <translation>C+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U THD &gt; max</source>
+        <translation>U THD &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I THD &gt; max</source>
+        <translation>I THD &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>K factor &gt; max</source>
+        <translation>K 係數 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>K factor &amp;gt; max</source>
+        <translation>K 係數 &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U2/U1 &gt; max</source>
+        <translation>U2/U1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I2/I1 &gt; max</source>
+        <translation>I2/I1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>PST &gt; max</source>
+        <translation>PST &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>PLT &gt; max</source>
+        <translation>PLT &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U TID &gt; max</source>
+        <translation>U TID &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U TID &amp;gt; max</source>
+        <translation>U TID &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I TID &gt; max</source>
+        <translation>I TID &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I TID &amp;gt; max</source>
+        <translation>I TID &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &gt; max</source>
+        <translation>EQ%1L+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &amp;gt; max</source>
+        <translation>EQ%1L+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &gt; max</source>
+        <translation>EQ%1C- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &amp;gt; max</source>
+        <translation>EQ%1C- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &gt; max</source>
+        <translation>EQ%1L- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &amp;gt; max</source>
+        <translation>EQ%1L- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &gt; max</source>
+        <translation>EQ%1C+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &amp;gt; max</source>
+        <translation>EQ%1C+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EP+ &gt; max</source>
+        <translation>EP+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EP- &gt; max</source>
+        <translation>EP- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EP+ &amp;gt; max</source>
+        <translation>EP+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EP- &amp;gt; max</source>
+        <translation>EP- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ+ &gt; max</source>
+        <translation>EQ+ &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ- &gt; max</source>
+        <translation>EQ- &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ+ &amp;gt; max</source>
+        <translation>EQ+ &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>EQ- &amp;gt; max</source>
+        <translation>EQ- &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>ES &gt; max</source>
+        <translation>ES &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>ES &amp;gt; max</source>
+        <translation>ES &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U H %1 &gt; max</source>
+        <translation>U H %1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I H %1 &gt; max</source>
+        <translation>I H %1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U IH %1 &gt; max</source>
+        <translation>U IH %1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I IH %1 &gt; max</source>
+        <translation>I IH %1 &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Waveshape variation U</source>
+        <translation>電壓波形變化</translation>
+    </message>
+    <message>
+        <source>Phase jump U</source>
+        <translation>電壓相位跳變</translation>
+    </message>
+    <message>
+        <source>V dip</source>
+        <translation>電壓驟降</translation>
+    </message>
+    <message>
+        <source>V swell</source>
+        <translation>電壓驟升</translation>
+    </message>
+    <message>
+        <source>V interruption</source>
+        <translation>電壓中斷</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>U &amp;gt; max</source>
+        <translation>U &amp;gt; 最大值</translation>
+    </message>
+    <message>
+        <source>U &gt; max</source>
+        <translation>U &gt; 最大值</translation>
+    </message>
+    <message>
+        <source>unknown(%1)</source>
+        <translation>未知(%1)</translation>
+    </message>
+    <message>
+        <source>Immediate - start recording immediately after pressing START/STOP button.</source>
+        <translation>立即：按下 START/STOP 按鈕後立即開始記錄。</translation>
+    </message>
+    <message>
+        <source>According to schedule - after pressing START/STOP button analyzer
+will be waiting for specified time to start recording.</source>
+        <translation>按排程：按下 START/STOP 按鈕後，分析儀
+將等待指定時間再開始記錄。</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>立即</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>閾值</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>定時</translation>
+    </message>
+    <message>
+        <source>Inrush</source>
+        <translation>湧流</translation>
     </message>
 </context>
 <context>
@@ -3558,6 +4107,85 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegMainNamer</name>
+    <message>
+        <source>1-phase</source>
+        <translation>單相</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>1-phase with N</source>
+        <translation>單相帶 N</translation>
+    </message>
+    <message>
+        <source>Split-phase</source>
+        <translation>分相</translation>
+    </message>
+    <message>
+        <source>DC + M</source>
+        <translation>DC + M</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire</source>
+        <translation>三相四線</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire Wye</source>
+        <translation>三相四線星形</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire</source>
+        <translation>三相三線</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta</source>
+        <translation>三相三線三角形</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye</source>
+        <translation>三相三線星形</translation>
+    </message>
+    <message>
+        <source>2-elements</source>
+        <translation>2 元件</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta (Aron)</source>
+        <translation>三相三線三角形（Aron）</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Aron</source>
+        <translation>三相三線（Aron）</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye (Aron)</source>
+        <translation>三相三線星形（Aron）</translation>
+    </message>
+    <message>
+        <source>2½ element (no V L2)</source>
+        <translation>2½ 元件（無 U L2）</translation>
+    </message>
+    <message>
+        <source>3-phase open delta</source>
+        <translation>三相開口三角形</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 4-wire</source>
+        <translation>互感器：三相四線</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 3-wire</source>
+        <translation>互感器：三相三線</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase (2 PT's, 2-elements)</source>
+        <translation>互感器：三相（2 個電壓互感器，2 元件）</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
@@ -3609,6 +4237,406 @@ threshold P = 0</source>
     <message>
         <source>short_instant</source>
         <translation>瞬時</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation>CF U</translation>
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation>CF I</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>QB</source>
+        <translation>QB</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>EP+</source>
+        <translation>EP+</translation>
+    </message>
+    <message>
+        <source>EQ+</source>
+        <translation>EQ+</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>U H</source>
+        <translation>U H</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I H</source>
+        <translation>I H</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P H</source>
+        <translation>P H</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Q H</source>
+        <translation>Q H</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U DC</source>
+        <translation>U DC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I DC</source>
+        <translation>I DC</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U0/U1</source>
+        <translation>U0/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0/I1</source>
+        <translation>I0/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;st&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;st&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;lt&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;lt&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U IH</source>
+        <translation>U IH</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I IH</source>
+        <translation>I IH</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation>瞬態</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>C-</source>
+        <translation>C-</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>C+</source>
+        <translation>C+</translation>
+    </message>
+    <message>
+        <source>EQ%1L+</source>
+        <translation>EQ%1L+</translation>
+    </message>
+    <message>
+        <source>EQ%1C-</source>
+        <translation>EQ%1C-</translation>
+    </message>
+    <message>
+        <source>EQ%1L-</source>
+        <translation>EQ%1L-</translation>
+    </message>
+    <message>
+        <source>EQ%1C+</source>
+        <translation>EQ%1C+</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P-</source>
+        <translation>P-</translation>
+    </message>
+    <message>
+        <source>Q1</source>
+        <translation>Q1</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Sn</source>
+        <translation>Sn</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>CBR</translation>
+    </message>
+    <message>
+        <source>80% - CBR</source>
+        <translation>80% - CBR</translation>
+    </message>
+    <message>
+        <source>MCL</source>
+        <translation>MCL</translation>
+    </message>
+    <message>
+        <source>125% - MCL</source>
+        <translation>125% - MCL</translation>
+    </message>
+    <message>
+        <source>EP-</source>
+        <translation>EP-</translation>
+    </message>
+    <message>
+        <source>EQ-</source>
+        <translation>EQ-</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>跨度</translation>
+    </message>
+    <message>
+        <source>TimeFlags</source>
+        <translation>TimeFlags</translation>
+    </message>
+    <message>
+        <source>CoefVoltage</source>
+        <translation>CoefVoltage</translation>
+    </message>
+    <message>
+        <source>CoefCurrent</source>
+        <translation>CoefCurrent</translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation>Q%1</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U1</source>
+        <translation>U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2</source>
+        <translation>U2</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2/U1</source>
+        <translation>U2/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0</source>
+        <translation>I0</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I1</source>
+        <translation>I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2</source>
+        <translation>I2</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2/I1</source>
+        <translation>I2/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>FlickerFlags</source>
+        <translation>FlickerFlags</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>ev %1</source>
+        <translation>ev %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>Polyphase Dip</source>
+        <translation>多相驟降</translation>
+    </message>
+    <message>
+        <source>Polyphase Swell</source>
+        <translation>多相驟升</translation>
+    </message>
+    <message>
+        <source>Polyphase Interruption</source>
+        <translation>多相中斷</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Polyphase RVC</source>
+        <translation>多相 RVC</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +4708,18 @@ threshold P = 0</source>
     <message>
         <source>[w]</source>
         <translation>[週]</translation>
+    </message>
+    <message>
+        <source>[harmonic order]</source>
+        <translation>[諧波次數]</translation>
+    </message>
+    <message>
+        <source>[interharmonic order]</source>
+        <translation>[間諧波次數]</translation>
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation>[kHz]</translation>
     </message>
 </context>
 <context>
@@ -5747,6 +6787,10 @@ configuration</source>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
         <translation>無法儲存分析儀資料庫：程式結束時更改將遺失。</translation>
     </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具列</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
@@ -5838,7 +6882,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>工具列</translation>
     </message>
 </context>
 <context>
@@ -6097,7 +7141,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>工具列</translation>
     </message>
     <message>
         <source>User report</source>

@@ -1,6 +1,7 @@
 #include "CatalogueFiles.h"
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CegMainNamer.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
@@ -162,10 +163,11 @@ QStringList placeholdersOf(const QString& text)
     return matchesOf(place, text);
 }
 
-// The names of the markup tags of a text ("b", "/b", "br", ...).
+// The names of the markup tags of a text ("b", "/b", "br", ...); a "<" before a blank is a
+// comparison ("I < min"), no tag.
 QStringList tagsOf(const QString& text)
 {
-    static const QRegularExpression tag(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)"));
+    static const QRegularExpression tag(QStringLiteral("<(/?[A-Za-z][A-Za-z0-9]*)"));
     return matchesOf(tag, text);
 }
 
@@ -296,6 +298,42 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
         if (!help.isEmpty())
             QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwsMain", "Help"), help);
+    }
+
+    // The texts the code passes to its own text functions (the mains names, the event names, the
+    // trigger modes, the harmonics axis) are in the catalogues: a mains system reads as the
+    // report catalogue writes it, and none stays English.
+    void textsOfTheCodesTablesAreTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("mains");
+        QTest::newRow("German") << 8 << QStringLiteral("3-phasig 4-Leiter Stern");
+        QTest::newRow("Russian") << 9 << QStringLiteral("3 фазы, 4 провода, звезда");
+    }
+    void textsOfTheCodesTablesAreTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, mains);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        QCOMPARE(Vtl15CegMainNamer().name(3, 5, false), mains);
+        const QList<QPair<const char*, const char*>> texts = {
+            {"QObject", "V dip"},
+            {"QObject", "V swell"},
+            {"QObject", "V interruption"},
+            {"Vtl15::Vtl15CegValueTypeNamer", "Polyphase Swell"},
+            {"Vtl15::Vtl15CegValueTypeNamer", "Polyphase Dip"},
+            {"QObject", "Immediate"},
+            {"QObject", "Scheduled"},
+            {"Vtl15::Vtl15CegrHorizontalScalePainter", "[harmonic order]"},
+            {"DataMode", "Standard"},
+            {"DataMode", "User"},
+            {"Vtl15::Vtl15CwiReportUser", "toolBar"},
+            {"Vtl15::Vtl15CwiAnalyzerBase", "toolBar"}};
+        for (const auto& text : texts) {
+            const QString shown = QCoreApplication::translate(text.first, text.second);
+            QVERIFY2(shown != QLatin1String(text.second), text.second);
+        }
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
     void englishTextsInsteadOfKeys()
