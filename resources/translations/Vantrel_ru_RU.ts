@@ -72,31 +72,31 @@
     </message>
     <message>
         <source>%1d </source>
-        <translation>%1д </translation>
+        <translation>%1сут </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1h </translation>
+        <translation>%1ч </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1min </translation>
+        <translation>%1мин </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1s </translation>
+        <translation>%1с </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1ms </translation>
+        <translation>%1мс </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
-        <translation>%1µs </translation>
+        <translation>%1мкс </translation>
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1ns </translation>
+        <translation>%1нс </translation>
     </message>
     <message>
         <source>w </source>
@@ -104,23 +104,23 @@
     </message>
     <message>
         <source>d </source>
-        <translation>д </translation>
+        <translation>сут </translation>
     </message>
     <message>
         <source>h </source>
-        <translation>h </translation>
+        <translation>ч </translation>
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>мин </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1ns</translation>
+        <translation>%1нс</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>U</source>
@@ -3965,7 +3965,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation>B</translation>
+        <translation>Б</translation>
     </message>
     <message>
         <source>KB</source>
@@ -4667,7 +4667,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>д</translation>
+        <translation>сут</translation>
     </message>
     <message>
         <source>MONTH</source>

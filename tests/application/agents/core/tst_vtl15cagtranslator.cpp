@@ -1,6 +1,7 @@
 #include "CatalogueFiles.h"
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CegByteSizeFormatter.h"
 #include "Vtl15CegMainNamer.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
@@ -333,6 +334,23 @@ private slots:
             const QString shown = QCoreApplication::translate(text.first, text.second);
             QVERIFY2(shown != QLatin1String(text.second), text.second);
         }
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
+    // Russian durations and sizes are written with the Russian unit abbreviations throughout:
+    // the day "сут", hours, minutes and seconds as "ч", "мин", "с", the byte "Б" beside "МБ".
+    void russianUnits()
+    {
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(9));
+        constexpr quint64 second = 1000000000ull;
+        constexpr quint64 day = 24ull * 3600 * second;
+        const QString span = Vtl15CmtDateTimeSpan(day + 5 * second)
+                                 .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+        QCOMPARE(span, QStringLiteral("1сут 0ч 0мин 5с"));
+        QCOMPARE(Vtl15CmtDateTimeSpan(2 * day + 5000000ull).toShortString(),
+                 QStringLiteral("2сут 0ч 0мин 0с 5мс"));
+        QCOMPARE(Vtl15CegByteSizeFormatter::unit(0), QStringLiteral("Б"));
+        QCOMPARE(Vtl15CegByteSizeFormatter::unit(15000000), QStringLiteral("МБ"));
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
