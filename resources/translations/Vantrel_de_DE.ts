@@ -1994,7 +1994,7 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Wird geladen</translation>
+        <translation>Wird aufgeladen</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -2069,7 +2069,7 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Wird geladen</translation>
+        <translation>Wird aufgeladen</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -3926,7 +3926,7 @@ der Leistung P = 0</translation>
     </message>
     <message>
         <source>Mains type</source>
-        <translation>Netzform</translation>
+        <translation>Netzanbindung</translation>
     </message>
     <message>
         <source>NEC220.87 Parameters</source>
@@ -10593,7 +10593,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>Datenbank</translation>
+        <translation>Analysator-Datenbank</translation>
     </message>
     <message>
         <source>Help</source>
@@ -11568,7 +11568,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation>Schwelle katastrophale Unterbrechung</translation>
+        <translation>Schwelle für katastrophale Unterbrechungen</translation>
     </message>
     <message>
         <source>≤ i</source>

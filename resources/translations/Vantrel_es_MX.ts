@@ -1994,7 +1994,7 @@ espera la hora indicada para comenzar el registro.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Cargando</translation>
+        <translation>En carga</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -2069,7 +2069,7 @@ espera la hora indicada para comenzar el registro.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Cargando</translation>
+        <translation>En carga</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -4035,7 +4035,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation>[día/mes]</translation>
+        <translation>[mes/día]</translation>
     </message>
     <message>
         <source>[month-day]</source>
@@ -4071,7 +4071,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
@@ -4083,7 +4083,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
@@ -4091,7 +4091,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation>dd/MM</translation>
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>

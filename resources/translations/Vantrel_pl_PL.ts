@@ -1994,7 +1994,7 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Ładowanie</translation>
+        <translation>Ładowanie akumulatora</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -2069,7 +2069,7 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation>Ładowanie</translation>
+        <translation>Ładowanie akumulatora</translation>
     </message>
     <message>
         <source>Precharging</source>

@@ -10593,7 +10593,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>Анализаторы</translation>
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Help</source>
@@ -11568,7 +11568,7 @@ recording time</source>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation>Порог аварийного прерывания</translation>
+        <translation>Порог катастрофического прерывания</translation>
     </message>
     <message>
         <source>≤ i</source>

@@ -354,6 +354,63 @@ private slots:
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
+    // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
+    // stays the pattern the code reads; the synchronous-connection choice is no earthing system;
+    // the menu names the analyzer database whole.
+    void termsReadAsMeant_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        const QString r26 = QStringLiteral("Vtl15::Vtl15CalR26AnalyzerStatus");
+        const QString r35 = QStringLiteral("Vtl15::Vtl15CalR35AnalyzerStatus");
+        const QString dates = QStringLiteral("Vtl15::Vtl15CegDateTimeFormater");
+        QTest::newRow("German charging") << 8 << r26 << "Charging"
+                                         << "Wird aufgeladen";
+        QTest::newRow("Spanish charging") << 7 << r35 << "Charging"
+                                          << "En carga";
+        QTest::newRow("Polish charging") << 5 << r26 << "Charging"
+                                         << "Ładowanie akumulatora";
+        QTest::newRow("Spanish date pattern") << 7 << dates << "MM/dd/yyyy"
+                                              << "MM/dd/yyyy";
+        QTest::newRow("Spanish date-time pattern") << 7 << dates << "MM/dd/yyyy hh:mm:ss"
+                                                   << "MM/dd/yyyy hh:mm:ss";
+        QTest::newRow("Spanish day pattern") << 7 << dates << "MM/dd"
+                                             << "MM/dd";
+        QTest::newRow("Spanish day pattern's label") << 7 << dates << "[month/day]"
+                                                     << "[mes/día]";
+        QTest::newRow("German catastrophic interruption")
+            << 8 << "Vtl15CwvStandardEvents"
+            << "Catastrophic interruption threshold"
+            << "Schwelle für katastrophale Unterbrechungen";
+        QTest::newRow("Russian catastrophic interruption") << 9 << "Vtl15CwvStandardEvents"
+                                                           << "Catastrophic interruption threshold"
+                                                           << "Порог катастрофического прерывания";
+        QTest::newRow("German synchronous connection choice")
+            << 8 << "Vtl15::Vtl15CdrStandardChoice"
+            << "Mains type"
+            << "Netzanbindung";
+        QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
+                                                       << "Analyzer database"
+                                                       << "Analysator-Datenbank";
+        QTest::newRow("Russian analyzer database menu") << 9 << "Vtl15CwsMain"
+                                                        << "Analyzer database"
+                                                        << "База анализаторов";
+    }
+    void termsReadAsMeant()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance());
+        QTranslator translator;
+        QVERIFY(translator.load(Vtl15CagTranslator::catalogueName(language),
+                                QStringLiteral(":/translations/")));
+        QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), expected);
+    }
+
     void englishTextsInsteadOfKeys()
     {
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
