@@ -9057,6 +9057,14 @@ harmonischen bezogen auf</translation>
         <source>Rapid voltage changes</source>
         <translation>Schnelle Spannungsänderungen</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ harmonischen bezogen auf</translation>
         <source>Waveforms</source>
         <translation>Kurvenformen</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Farbe auswählen</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ harmonischen bezogen auf</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Jahrestarife</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Einstellungskonflikte</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Mehrzonentarif</translation>
     </message>
 </context>
 <context>

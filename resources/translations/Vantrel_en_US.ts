@@ -9057,6 +9057,14 @@ values relative to</translation>
         <source>Rapid voltage changes</source>
         <translation>Rapid voltage changes</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ values relative to</translation>
         <source>Waveforms</source>
         <translation>Waveforms</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Select color</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ values relative to</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Annual rates</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Settings Conflicts</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Multi-zone rate</translation>
     </message>
 </context>
 <context>

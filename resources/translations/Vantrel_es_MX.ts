@@ -3115,7 +3115,7 @@ colores</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Mostrar texto bajo los íconos de la barra de herramientas</translation>
+        <translation>Mostrar texto bajo los íconos</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
@@ -3123,7 +3123,7 @@ colores</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation>Mostrar la ventana del modo de configuración del registro</translation>
+        <translation>Preguntar el modo de configuración</translation>
     </message>
 </context>
 <context>
@@ -3177,7 +3177,7 @@ colores</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation>Configuración del análisis de datos</translation>
+        <translation>Config. del análisis de datos</translation>
     </message>
 </context>
 <context>
@@ -3468,7 +3468,7 @@ distinta de la última guardada</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Buscar actualizaciones de firmware al conectar</translation>
+        <translation>Buscar firmware nuevo al conectar</translation>
     </message>
 </context>
 <context>
@@ -8657,7 +8657,7 @@ respecto a</translation>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation>THD calculada a partir de</translation>
+        <translation>THD calculada desde</translation>
     </message>
     <message>
         <source>Current TDD</source>
@@ -9057,6 +9057,14 @@ respecto a</translation>
         <source>Rapid voltage changes</source>
         <translation>Cambios rápidos de tensión</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ respecto a</translation>
         <source>Waveforms</source>
         <translation>Formas de onda</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Seleccionar color</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ respecto a</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Tarifas anuales</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Conflictos de configuración</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Tarifa multizona</translation>
     </message>
 </context>
 <context>
@@ -9545,7 +9576,7 @@ respecto a</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation>Desde archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>File path</source>
@@ -11207,7 +11238,7 @@ de registro</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -11306,7 +11337,7 @@ de registro</translation>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -11591,7 +11622,7 @@ de registro</translation>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -11776,7 +11807,7 @@ de registro</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>100% of measurements</source>

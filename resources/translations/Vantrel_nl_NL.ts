@@ -3468,7 +3468,7 @@ controleren dan de laatst opgeslagen</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Bij het verbinden op firmware-updates controleren</translation>
+        <translation>Firmware-updates zoeken bij verbinden</translation>
     </message>
 </context>
 <context>
@@ -5358,7 +5358,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Eenheid</translation>
+        <translation>Eenh.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -5388,7 +5388,7 @@ drempel vermogen P = 0</translation>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation>Eenheid</translation>
+        <translation>Eenh.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -9057,6 +9057,14 @@ waarden ten opzichte van</translation>
         <source>Rapid voltage changes</source>
         <translation>Snelle spanningsveranderingen</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ waarden ten opzichte van</translation>
         <source>Waveforms</source>
         <translation>Golfvormen</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kleur</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Kleuren</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Kleur selecteren</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ waarden ten opzichte van</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Jaartarieven</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Conflicten in instellingen</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Meervoudig tarief</translation>
     </message>
 </context>
 <context>
@@ -9545,7 +9576,7 @@ waarden ten opzichte van</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation>Uit bestand</translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>File path</source>

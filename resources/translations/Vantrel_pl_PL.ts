@@ -3468,7 +3468,7 @@ innych niż ostatnio zapisane</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Sprawdzaj aktualizacje oprogramowania układowego podczas łączenia</translation>
+        <translation>Sprawdzaj firmware przy łączeniu</translation>
     </message>
 </context>
 <context>
@@ -5358,7 +5358,7 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Jednostka</translation>
+        <translation>Jedn.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -5388,7 +5388,7 @@ mocy P = 0</translation>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation>Jednostka</translation>
+        <translation>Jedn.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -9057,6 +9057,14 @@ względem</translation>
         <source>Rapid voltage changes</source>
         <translation>Szybkie zmiany napięcia</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ względem</translation>
         <source>Waveforms</source>
         <translation>Przebiegi</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Wybierz kolor</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ względem</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Stawki roczne</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Konflikty ustawień</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Stawka wielostrefowa</translation>
     </message>
 </context>
 <context>

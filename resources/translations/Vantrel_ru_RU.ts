@@ -9057,6 +9057,14 @@ values relative to</source>
         <source>Rapid voltage changes</source>
         <translation>Быстрые изменения напряжения</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ values relative to</source>
         <source>Waveforms</source>
         <translation>Осциллограммы</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Годовые тарифы</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Конфликты настроек</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Многозонный тариф</translation>
     </message>
 </context>
 <context>

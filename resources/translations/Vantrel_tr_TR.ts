@@ -3115,7 +3115,7 @@ değiştir</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Araç çubuğunda simgelerin altında metin göster</translation>
+        <translation>Simgelerin altında metin göster</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
@@ -3468,7 +3468,7 @@ ayarları denetleme</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Bağlanırken ürün yazılımı güncellemelerini denetle</translation>
+        <translation>Bağlanırken ürün yazılımı güncellemesi ara</translation>
     </message>
 </context>
 <context>
@@ -9057,6 +9057,14 @@ değerlerinin referansı</translation>
         <source>Rapid voltage changes</source>
         <translation>Hızlı gerilim değişimleri</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ değerlerinin referansı</translation>
         <source>Waveforms</source>
         <translation>Dalga şekilleri</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Renk seçin</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ değerlerinin referansı</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Yıllık tarifeler</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Ayar Çakışmaları</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Çok zamanlı tarife</translation>
     </message>
 </context>
 <context>

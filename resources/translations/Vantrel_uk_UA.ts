@@ -3115,15 +3115,15 @@ colors</source>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Показувати текст під значками панелі інструментів</translation>
+        <translation>Показувати підписи значків</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
-        <translation>Показувати початкове вікно під час запуску</translation>
+        <translation>Показувати початкове вікно при запуску</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation>Показувати вікно вибору режиму налаштувань реєстрації</translation>
+        <translation>Питати режим налаштувань реєстрації</translation>
     </message>
 </context>
 <context>
@@ -3468,7 +3468,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Перевіряти оновлення мікропрограми під час підключення</translation>
+        <translation>Шукати оновлення мікропрограми</translation>
     </message>
 </context>
 <context>
@@ -5358,7 +5358,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Unit</source>
-        <translation>Одиниця</translation>
+        <translation>Од.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -5388,7 +5388,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CmlInterharmonics</name>
     <message>
         <source>Unit</source>
-        <translation>Одиниця</translation>
+        <translation>Од.</translation>
     </message>
     <message>
         <source>DC</source>
@@ -9057,6 +9057,14 @@ values relative to</source>
         <source>Rapid voltage changes</source>
         <translation>Швидкі зміни напруги</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ values relative to</source>
         <source>Waveforms</source>
         <translation>Осцилограми</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Колір</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Кольори</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Вибрати колір</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Річні тарифи</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Конфлікти налаштувань</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Багатозонний тариф</translation>
     </message>
 </context>
 <context>
@@ -9426,7 +9457,7 @@ values relative to</source>
     </message>
     <message>
         <source>Live mode settings</source>
-        <translation>Налаштування режиму реального часу</translation>
+        <translation>Режим реального часу</translation>
     </message>
 </context>
 <context>

@@ -9057,6 +9057,14 @@ values relative to</source>
         <source>Rapid voltage changes</source>
         <translation>快速電壓變化</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -9072,12 +9080,24 @@ values relative to</source>
         <source>Waveforms</source>
         <translation>波形</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>選擇顏色</translation>
     </message>
 </context>
 <context>
@@ -9223,10 +9243,21 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>年度費率</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>設定衝突</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>多時段費率</translation>
     </message>
 </context>
 <context>
