@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>DataMode</name>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Norma</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -410,6 +421,544 @@
     <message>
         <source>Mains frequency (synchronous connection)</source>
         <translation>Frecuencia de red (conexión síncrona)</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>I &lt; min</source>
+        <translation>I &lt; mín</translation>
+    </message>
+    <message>
+        <source>I &gt; max</source>
+        <translation>I &gt; máx</translation>
+    </message>
+    <message>
+        <source>I &amp;lt; min</source>
+        <translation>I &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>I &amp;gt; max</source>
+        <translation>I &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U CF &lt; min</source>
+        <translation>U CF &lt; mín</translation>
+    </message>
+    <message>
+        <source>U CF &gt; max</source>
+        <translation>U CF &gt; máx</translation>
+    </message>
+    <message>
+        <source>U CF &amp;lt; min</source>
+        <translation>U CF &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>U CF &amp;gt; max</source>
+        <translation>U CF &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I CF &lt; min</source>
+        <translation>I CF &lt; mín</translation>
+    </message>
+    <message>
+        <source>I CF &gt; max</source>
+        <translation>I CF &gt; máx</translation>
+    </message>
+    <message>
+        <source>I CF &amp;lt; min</source>
+        <translation>I CF &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>I CF &amp;gt; max</source>
+        <translation>I CF &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>f &lt; min</source>
+        <translation>f &lt; mín</translation>
+    </message>
+    <message>
+        <source>f &gt; max</source>
+        <translation>f &gt; máx</translation>
+    </message>
+    <message>
+        <source>f &amp;lt; min</source>
+        <translation>f &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>f &amp;gt; max</source>
+        <translation>f &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>P &lt; min</source>
+        <translation>P &lt; mín</translation>
+    </message>
+    <message>
+        <source>P &gt; max</source>
+        <translation>P &gt; máx</translation>
+    </message>
+    <message>
+        <source>P &amp;lt; min</source>
+        <translation>P &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>P &amp;gt; max</source>
+        <translation>P &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>QB &lt; min</source>
+        <translation>QB &lt; mín</translation>
+    </message>
+    <message>
+        <source>QB &gt; max</source>
+        <translation>QB &gt; máx</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>S &lt; min</source>
+        <translation>S &lt; mín</translation>
+    </message>
+    <message>
+        <source>S &gt; max</source>
+        <translation>S &gt; máx</translation>
+    </message>
+    <message>
+        <source>S &amp;lt; min</source>
+        <translation>S &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>S &amp;gt; max</source>
+        <translation>S &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>D &lt; min</source>
+        <translation>D &lt; mín</translation>
+    </message>
+    <message>
+        <source>D &gt; max</source>
+        <translation>D &gt; máx</translation>
+    </message>
+    <message>
+        <source>D &amp;lt; min</source>
+        <translation>D &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>D &amp;gt; max</source>
+        <translation>D &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>PF &lt; min</source>
+        <translation>PF &lt; mín</translation>
+    </message>
+    <message>
+        <source>PF &gt; max</source>
+        <translation>PF &gt; máx</translation>
+    </message>
+    <message>
+        <source>PF &amp;lt; min</source>
+        <translation>PF &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>PF &amp;gt; max</source>
+        <translation>PF &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U DC &lt; min</source>
+        <translation>U DC &lt; mín</translation>
+    </message>
+    <message>
+        <source>U DC &gt; max</source>
+        <translation>U DC &gt; máx</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I DC &lt; min</source>
+        <translation>I DC &lt; mín</translation>
+    </message>
+    <message>
+        <source>I DC &gt; max</source>
+        <translation>I DC &gt; máx</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>Q1 &lt; min</source>
+        <translation>Q1 &lt; mín</translation>
+    </message>
+    <message>
+        <source>Q1 &gt; max</source>
+        <translation>Q1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>Sn &lt; min</source>
+        <translation>Sn &lt; mín</translation>
+    </message>
+    <message>
+        <source>Sn &gt; max</source>
+        <translation>Sn &gt; máx</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; min</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; max</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source> &lt; min</source>
+        <translation> &lt; mín</translation>
+    </message>
+    <message>
+        <source> &gt; max</source>
+        <translation> &gt; máx</translation>
+    </message>
+    <message>
+        <source> &amp;lt; min</source>
+        <translation> &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source> &amp;gt; max</source>
+        <translation> &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>L+ &lt; min</source>
+        <translation>L+ &lt; mín</translation>
+    </message>
+    <message>
+        <source>L+ &gt; max</source>
+        <translation>L+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>L+ &amp;lt; min</source>
+        <translation>L+ &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>L+ &amp;gt; max</source>
+        <translation>L+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>C- &lt; min</source>
+        <translation>C- &lt; mín</translation>
+    </message>
+    <message>
+        <source>C- &gt; max</source>
+        <translation>C- &gt; máx</translation>
+    </message>
+    <message>
+        <source>C- &amp;lt; min</source>
+        <translation>C- &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>C- &amp;gt; max</source>
+        <translation>C- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>L- &lt; min</source>
+        <translation>L- &lt; mín</translation>
+    </message>
+    <message>
+        <source>L- &gt; max</source>
+        <translation>L- &gt; máx</translation>
+    </message>
+    <message>
+        <source>L- &amp;lt; min</source>
+        <translation>L- &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>L- &amp;gt; max</source>
+        <translation>L- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>C+ &lt; min</source>
+        <translation>C+ &lt; mín</translation>
+    </message>
+    <message>
+        <source>C+ &gt; max</source>
+        <translation>C+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>C+ &amp;lt; min</source>
+        <translation>C+ &amp;lt; mín</translation>
+    </message>
+    <message>
+        <source>C+ &amp;gt; max</source>
+        <translation>C+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U THD &gt; max</source>
+        <translation>U THD &gt; máx</translation>
+    </message>
+    <message>
+        <source>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I THD &gt; max</source>
+        <translation>I THD &gt; máx</translation>
+    </message>
+    <message>
+        <source>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>K factor &gt; max</source>
+        <translation>factor K &gt; máx</translation>
+    </message>
+    <message>
+        <source>K factor &amp;gt; max</source>
+        <translation>factor K &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U2/U1 &gt; max</source>
+        <translation>U2/U1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I2/I1 &gt; max</source>
+        <translation>I2/I1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>PST &gt; max</source>
+        <translation>PST &gt; máx</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>PLT &gt; max</source>
+        <translation>PLT &gt; máx</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U TID &gt; max</source>
+        <translation>U TID &gt; máx</translation>
+    </message>
+    <message>
+        <source>U TID &amp;gt; max</source>
+        <translation>U TID &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I TID &gt; max</source>
+        <translation>I TID &gt; máx</translation>
+    </message>
+    <message>
+        <source>I TID &amp;gt; max</source>
+        <translation>I TID &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &gt; max</source>
+        <translation>EQ%1L+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &amp;gt; max</source>
+        <translation>EQ%1L+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &gt; max</source>
+        <translation>EQ%1C- &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &amp;gt; max</source>
+        <translation>EQ%1C- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &gt; max</source>
+        <translation>EQ%1L- &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &amp;gt; max</source>
+        <translation>EQ%1L- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &gt; max</source>
+        <translation>EQ%1C+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &amp;gt; max</source>
+        <translation>EQ%1C+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EP+ &gt; max</source>
+        <translation>EP+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>EP- &gt; max</source>
+        <translation>EP- &gt; máx</translation>
+    </message>
+    <message>
+        <source>EP+ &amp;gt; max</source>
+        <translation>EP+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EP- &amp;gt; max</source>
+        <translation>EP- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ+ &gt; max</source>
+        <translation>EQ+ &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ- &gt; max</source>
+        <translation>EQ- &gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ+ &amp;gt; max</source>
+        <translation>EQ+ &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>EQ- &amp;gt; max</source>
+        <translation>EQ- &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>ES &gt; max</source>
+        <translation>ES &gt; máx</translation>
+    </message>
+    <message>
+        <source>ES &amp;gt; max</source>
+        <translation>ES &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U H %1 &gt; max</source>
+        <translation>U H %1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I H %1 &gt; max</source>
+        <translation>I H %1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U IH %1 &gt; max</source>
+        <translation>U IH %1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>I IH %1 &gt; max</source>
+        <translation>I IH %1 &gt; máx</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Waveshape variation U</source>
+        <translation>Variación de forma de onda U</translation>
+    </message>
+    <message>
+        <source>Phase jump U</source>
+        <translation>Salto de fase U</translation>
+    </message>
+    <message>
+        <source>V dip</source>
+        <translation>Hueco V</translation>
+    </message>
+    <message>
+        <source>V swell</source>
+        <translation>Elevación V</translation>
+    </message>
+    <message>
+        <source>V interruption</source>
+        <translation>Interrupción V</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>U &amp;gt; max</source>
+        <translation>U &amp;gt; máx</translation>
+    </message>
+    <message>
+        <source>U &gt; max</source>
+        <translation>U &gt; máx</translation>
+    </message>
+    <message>
+        <source>unknown(%1)</source>
+        <translation>desconocido(%1)</translation>
+    </message>
+    <message>
+        <source>Immediate - start recording immediately after pressing START/STOP button.</source>
+        <translation>Inmediato: el registro comienza inmediatamente después de pulsar el botón START/STOP.</translation>
+    </message>
+    <message>
+        <source>According to schedule - after pressing START/STOP button analyzer
+will be waiting for specified time to start recording.</source>
+        <translation>Según programación: después de pulsar el botón START/STOP el analizador
+espera la hora indicada para comenzar el registro.</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>Inmediato</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Inrush</source>
+        <translation>Corriente de arranque</translation>
     </message>
 </context>
 <context>
@@ -1453,7 +2002,7 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation>Cargando</translation>
+        <translation>En carga</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -1528,7 +2077,7 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation>Cargando</translation>
+        <translation>En carga</translation>
     </message>
     <message>
         <source>Precharging</source>
@@ -2574,7 +3123,7 @@ colores</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Mostrar texto bajo los íconos de la barra de herramientas</translation>
+        <translation>Mostrar texto bajo los íconos</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
@@ -2582,7 +3131,7 @@ colores</translation>
     </message>
     <message>
         <source>Show recording settings mode window</source>
-        <translation>Mostrar la ventana del modo de configuración del registro</translation>
+        <translation>Preguntar el modo de configuración</translation>
     </message>
 </context>
 <context>
@@ -2636,7 +3185,7 @@ colores</translation>
     </message>
     <message>
         <source>Data analysis settings</source>
-        <translation>Configuración del análisis de datos</translation>
+        <translation>Config. del análisis de datos</translation>
     </message>
 </context>
 <context>
@@ -2927,7 +3476,7 @@ distinta de la última guardada</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Buscar actualizaciones de firmware al conectar</translation>
+        <translation>Buscar firmware nuevo al conectar</translation>
     </message>
 </context>
 <context>
@@ -3494,7 +4043,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>[month/day]</source>
-        <translation>[día/mes]</translation>
+        <translation>[mes/día]</translation>
     </message>
     <message>
         <source>[month-day]</source>
@@ -3530,7 +4079,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source>yyyy-MM-dd</source>
@@ -3542,7 +4091,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>yyyy-MM-dd hh:mm:ss</source>
@@ -3550,7 +4099,7 @@ de potencia P = 0</translation>
     </message>
     <message>
         <source>MM/dd</source>
-        <translation>dd/MM</translation>
+        <translation>MM/dd</translation>
     </message>
     <message>
         <source>MM-dd</source>
@@ -3563,6 +4112,85 @@ de potencia P = 0</translation>
     <message>
         <source>h:mm</source>
         <translation>h:mm</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegMainNamer</name>
+    <message>
+        <source>1-phase</source>
+        <translation>Monofásico</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>1-phase with N</source>
+        <translation>Monofásico con N</translation>
+    </message>
+    <message>
+        <source>Split-phase</source>
+        <translation>Fase dividida</translation>
+    </message>
+    <message>
+        <source>DC + M</source>
+        <translation>DC + M</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire</source>
+        <translation>Trifásico 4 hilos</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire Wye</source>
+        <translation>Trifásico 4 hilos estrella</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire</source>
+        <translation>Trifásico 3 hilos</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta</source>
+        <translation>Trifásico 3 hilos delta</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye</source>
+        <translation>Trifásico 3 hilos estrella</translation>
+    </message>
+    <message>
+        <source>2-elements</source>
+        <translation>2 elementos</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta (Aron)</source>
+        <translation>Trifásico 3 hilos delta (Aron)</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Aron</source>
+        <translation>Trifásico 3 hilos Aron</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye (Aron)</source>
+        <translation>Trifásico 3 hilos estrella (Aron)</translation>
+    </message>
+    <message>
+        <source>2½ element (no V L2)</source>
+        <translation>2½ elementos (sin V L2)</translation>
+    </message>
+    <message>
+        <source>3-phase open delta</source>
+        <translation>Trifásico delta abierta</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 4-wire</source>
+        <translation>Transductores: trifásico 4 hilos</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 3-wire</source>
+        <translation>Transductores: trifásico 3 hilos</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase (2 PT's, 2-elements)</source>
+        <translation>Transductores: trifásico (2 TP, 2 elementos)</translation>
     </message>
 </context>
 <context>
@@ -3617,6 +4245,406 @@ de potencia P = 0</translation>
     <message>
         <source>short_instant</source>
         <translation>inst.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation>CF U</translation>
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation>CF I</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>QB</source>
+        <translation>QB</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>EP+</source>
+        <translation>EP+</translation>
+    </message>
+    <message>
+        <source>EQ+</source>
+        <translation>EQ+</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>U H</source>
+        <translation>U H</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I H</source>
+        <translation>I H</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P H</source>
+        <translation>P H</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Q H</source>
+        <translation>Q H</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U DC</source>
+        <translation>U DC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I DC</source>
+        <translation>I DC</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U0/U1</source>
+        <translation>U0/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0/I1</source>
+        <translation>I0/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;st&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;st&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;lt&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;lt&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U IH</source>
+        <translation>U IH</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I IH</source>
+        <translation>I IH</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation>Transitorio</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>C-</source>
+        <translation>C-</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>C+</source>
+        <translation>C+</translation>
+    </message>
+    <message>
+        <source>EQ%1L+</source>
+        <translation>EQ%1L+</translation>
+    </message>
+    <message>
+        <source>EQ%1C-</source>
+        <translation>EQ%1C-</translation>
+    </message>
+    <message>
+        <source>EQ%1L-</source>
+        <translation>EQ%1L-</translation>
+    </message>
+    <message>
+        <source>EQ%1C+</source>
+        <translation>EQ%1C+</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P-</source>
+        <translation>P-</translation>
+    </message>
+    <message>
+        <source>Q1</source>
+        <translation>Q1</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Sn</source>
+        <translation>Sn</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>CBR</translation>
+    </message>
+    <message>
+        <source>80% - CBR</source>
+        <translation>80% - CBR</translation>
+    </message>
+    <message>
+        <source>MCL</source>
+        <translation>MCL</translation>
+    </message>
+    <message>
+        <source>125% - MCL</source>
+        <translation>125% - MCL</translation>
+    </message>
+    <message>
+        <source>EP-</source>
+        <translation>EP-</translation>
+    </message>
+    <message>
+        <source>EQ-</source>
+        <translation>EQ-</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>TimeFlags</source>
+        <translation>TimeFlags</translation>
+    </message>
+    <message>
+        <source>CoefVoltage</source>
+        <translation>CoefVoltage</translation>
+    </message>
+    <message>
+        <source>CoefCurrent</source>
+        <translation>CoefCurrent</translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation>Q%1</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U1</source>
+        <translation>U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2</source>
+        <translation>U2</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2/U1</source>
+        <translation>U2/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0</source>
+        <translation>I0</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I1</source>
+        <translation>I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2</source>
+        <translation>I2</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2/I1</source>
+        <translation>I2/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>FlickerFlags</source>
+        <translation>FlickerFlags</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>ev %1</source>
+        <translation>ev %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>Polyphase Dip</source>
+        <translation>Hueco polifásico</translation>
+    </message>
+    <message>
+        <source>Polyphase Swell</source>
+        <translation>Elevación polifásica</translation>
+    </message>
+    <message>
+        <source>Polyphase Interruption</source>
+        <translation>Interrupción polifásica</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Polyphase RVC</source>
+        <translation>RVC polifásico</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +4716,18 @@ de potencia P = 0</translation>
     <message>
         <source>[w]</source>
         <translation>[sem]</translation>
+    </message>
+    <message>
+        <source>[harmonic order]</source>
+        <translation>[orden armónico]</translation>
+    </message>
+    <message>
+        <source>[interharmonic order]</source>
+        <translation>[orden interarmónico]</translation>
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation>[kHz]</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +6795,10 @@ seleccionada</translation>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
         <translation>No se pudo guardar la base de datos de analizadores: el cambio se perderá al cerrar el programa.</translation>
     </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
@@ -7565,7 +8609,7 @@ respecto a</translation>
     </message>
     <message>
         <source>THD calculated from</source>
-        <translation>THD calculada a partir de</translation>
+        <translation>THD calculada desde</translation>
     </message>
     <message>
         <source>Current TDD</source>
@@ -7965,6 +9009,14 @@ respecto a</translation>
         <source>Rapid voltage changes</source>
         <translation>Cambios rápidos de tensión</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -7980,12 +9032,24 @@ respecto a</translation>
         <source>Waveforms</source>
         <translation>Formas de onda</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Seleccionar color</translation>
     </message>
 </context>
 <context>
@@ -8131,10 +9195,21 @@ respecto a</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Tarifas anuales</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Conflictos de configuración</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Tarifa multizona</translation>
     </message>
 </context>
 <context>
@@ -8453,7 +9528,7 @@ respecto a</translation>
     </message>
     <message>
         <source>From file</source>
-        <translation>Desde archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>File path</source>
@@ -10115,7 +11190,7 @@ de registro</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>% of measurements</source>
@@ -10214,7 +11289,7 @@ de registro</translation>
     <name>Vtl15CwvStandardBase</name>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10499,7 +11574,7 @@ de registro</translation>
     <name>Vtl15CwvStandardHarmonics</name>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -10684,7 +11759,7 @@ de registro</translation>
     </message>
     <message>
         <source>Time interval</source>
-        <translation>Intervalo de tiempo</translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>100% of measurements</source>

@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>DataMode</name>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -61,31 +72,31 @@
     </message>
     <message>
         <source>%1d </source>
-        <translation>%1д </translation>
+        <translation>%1сут </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1h </translation>
+        <translation>%1ч </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1min </translation>
+        <translation>%1мин </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1s </translation>
+        <translation>%1с </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1ms </translation>
+        <translation>%1мс </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
-        <translation>%1µs </translation>
+        <translation>%1мкс </translation>
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1ns </translation>
+        <translation>%1нс </translation>
     </message>
     <message>
         <source>w </source>
@@ -93,23 +104,23 @@
     </message>
     <message>
         <source>d </source>
-        <translation>д </translation>
+        <translation>сут </translation>
     </message>
     <message>
         <source>h </source>
-        <translation>h </translation>
+        <translation>ч </translation>
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>мин </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1ns</translation>
+        <translation>%1нс</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>U</source>
@@ -410,6 +421,544 @@
     <message>
         <source>Mains frequency (synchronous connection)</source>
         <translation>Частота сети (синхронное подключение)</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>макс.</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>I &lt; min</source>
+        <translation>I &lt; мин</translation>
+    </message>
+    <message>
+        <source>I &gt; max</source>
+        <translation>I &gt; макс</translation>
+    </message>
+    <message>
+        <source>I &amp;lt; min</source>
+        <translation>I &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>I &amp;gt; max</source>
+        <translation>I &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U CF &lt; min</source>
+        <translation>U CF &lt; мин</translation>
+    </message>
+    <message>
+        <source>U CF &gt; max</source>
+        <translation>U CF &gt; макс</translation>
+    </message>
+    <message>
+        <source>U CF &amp;lt; min</source>
+        <translation>U CF &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>U CF &amp;gt; max</source>
+        <translation>U CF &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I CF &lt; min</source>
+        <translation>I CF &lt; мин</translation>
+    </message>
+    <message>
+        <source>I CF &gt; max</source>
+        <translation>I CF &gt; макс</translation>
+    </message>
+    <message>
+        <source>I CF &amp;lt; min</source>
+        <translation>I CF &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>I CF &amp;gt; max</source>
+        <translation>I CF &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>f &lt; min</source>
+        <translation>f &lt; мин</translation>
+    </message>
+    <message>
+        <source>f &gt; max</source>
+        <translation>f &gt; макс</translation>
+    </message>
+    <message>
+        <source>f &amp;lt; min</source>
+        <translation>f &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>f &amp;gt; max</source>
+        <translation>f &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>P &lt; min</source>
+        <translation>P &lt; мин</translation>
+    </message>
+    <message>
+        <source>P &gt; max</source>
+        <translation>P &gt; макс</translation>
+    </message>
+    <message>
+        <source>P &amp;lt; min</source>
+        <translation>P &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>P &amp;gt; max</source>
+        <translation>P &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>QB &lt; min</source>
+        <translation>QB &lt; мин</translation>
+    </message>
+    <message>
+        <source>QB &gt; max</source>
+        <translation>QB &gt; макс</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>S &lt; min</source>
+        <translation>S &lt; мин</translation>
+    </message>
+    <message>
+        <source>S &gt; max</source>
+        <translation>S &gt; макс</translation>
+    </message>
+    <message>
+        <source>S &amp;lt; min</source>
+        <translation>S &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>S &amp;gt; max</source>
+        <translation>S &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>D &lt; min</source>
+        <translation>D &lt; мин</translation>
+    </message>
+    <message>
+        <source>D &gt; max</source>
+        <translation>D &gt; макс</translation>
+    </message>
+    <message>
+        <source>D &amp;lt; min</source>
+        <translation>D &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>D &amp;gt; max</source>
+        <translation>D &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>PF &lt; min</source>
+        <translation>PF &lt; мин</translation>
+    </message>
+    <message>
+        <source>PF &gt; max</source>
+        <translation>PF &gt; макс</translation>
+    </message>
+    <message>
+        <source>PF &amp;lt; min</source>
+        <translation>PF &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>PF &amp;gt; max</source>
+        <translation>PF &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U DC &lt; min</source>
+        <translation>U DC &lt; мин</translation>
+    </message>
+    <message>
+        <source>U DC &gt; max</source>
+        <translation>U DC &gt; макс</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I DC &lt; min</source>
+        <translation>I DC &lt; мин</translation>
+    </message>
+    <message>
+        <source>I DC &gt; max</source>
+        <translation>I DC &gt; макс</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>Q1 &lt; min</source>
+        <translation>Q1 &lt; мин</translation>
+    </message>
+    <message>
+        <source>Q1 &gt; max</source>
+        <translation>Q1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>Sn &lt; min</source>
+        <translation>Sn &lt; мин</translation>
+    </message>
+    <message>
+        <source>Sn &gt; max</source>
+        <translation>Sn &gt; макс</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; min</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; max</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source> &lt; min</source>
+        <translation> &lt; мин</translation>
+    </message>
+    <message>
+        <source> &gt; max</source>
+        <translation> &gt; макс</translation>
+    </message>
+    <message>
+        <source> &amp;lt; min</source>
+        <translation> &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source> &amp;gt; max</source>
+        <translation> &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>L+ &lt; min</source>
+        <translation>L+ &lt; мин</translation>
+    </message>
+    <message>
+        <source>L+ &gt; max</source>
+        <translation>L+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>L+ &amp;lt; min</source>
+        <translation>L+ &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>L+ &amp;gt; max</source>
+        <translation>L+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>C- &lt; min</source>
+        <translation>C- &lt; мин</translation>
+    </message>
+    <message>
+        <source>C- &gt; max</source>
+        <translation>C- &gt; макс</translation>
+    </message>
+    <message>
+        <source>C- &amp;lt; min</source>
+        <translation>C- &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>C- &amp;gt; max</source>
+        <translation>C- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>L- &lt; min</source>
+        <translation>L- &lt; мин</translation>
+    </message>
+    <message>
+        <source>L- &gt; max</source>
+        <translation>L- &gt; макс</translation>
+    </message>
+    <message>
+        <source>L- &amp;lt; min</source>
+        <translation>L- &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>L- &amp;gt; max</source>
+        <translation>L- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>C+ &lt; min</source>
+        <translation>C+ &lt; мин</translation>
+    </message>
+    <message>
+        <source>C+ &gt; max</source>
+        <translation>C+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>C+ &amp;lt; min</source>
+        <translation>C+ &amp;lt; мин</translation>
+    </message>
+    <message>
+        <source>C+ &amp;gt; max</source>
+        <translation>C+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U THD &gt; max</source>
+        <translation>U THD &gt; макс</translation>
+    </message>
+    <message>
+        <source>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I THD &gt; max</source>
+        <translation>I THD &gt; макс</translation>
+    </message>
+    <message>
+        <source>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>K factor &gt; max</source>
+        <translation>K-фактор &gt; макс</translation>
+    </message>
+    <message>
+        <source>K factor &amp;gt; max</source>
+        <translation>K-фактор &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U2/U1 &gt; max</source>
+        <translation>U2/U1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I2/I1 &gt; max</source>
+        <translation>I2/I1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>PST &gt; max</source>
+        <translation>PST &gt; макс</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>PLT &gt; max</source>
+        <translation>PLT &gt; макс</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U TID &gt; max</source>
+        <translation>U TID &gt; макс</translation>
+    </message>
+    <message>
+        <source>U TID &amp;gt; max</source>
+        <translation>U TID &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I TID &gt; max</source>
+        <translation>I TID &gt; макс</translation>
+    </message>
+    <message>
+        <source>I TID &amp;gt; max</source>
+        <translation>I TID &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &gt; max</source>
+        <translation>EQ%1L+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &amp;gt; max</source>
+        <translation>EQ%1L+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &gt; max</source>
+        <translation>EQ%1C- &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &amp;gt; max</source>
+        <translation>EQ%1C- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &gt; max</source>
+        <translation>EQ%1L- &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &amp;gt; max</source>
+        <translation>EQ%1L- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &gt; max</source>
+        <translation>EQ%1C+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &amp;gt; max</source>
+        <translation>EQ%1C+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EP+ &gt; max</source>
+        <translation>EP+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>EP- &gt; max</source>
+        <translation>EP- &gt; макс</translation>
+    </message>
+    <message>
+        <source>EP+ &amp;gt; max</source>
+        <translation>EP+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EP- &amp;gt; max</source>
+        <translation>EP- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ+ &gt; max</source>
+        <translation>EQ+ &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ- &gt; max</source>
+        <translation>EQ- &gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ+ &amp;gt; max</source>
+        <translation>EQ+ &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>EQ- &amp;gt; max</source>
+        <translation>EQ- &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>ES &gt; max</source>
+        <translation>ES &gt; макс</translation>
+    </message>
+    <message>
+        <source>ES &amp;gt; max</source>
+        <translation>ES &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U H %1 &gt; max</source>
+        <translation>U H %1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I H %1 &gt; max</source>
+        <translation>I H %1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U IH %1 &gt; max</source>
+        <translation>U IH %1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>I IH %1 &gt; max</source>
+        <translation>I IH %1 &gt; макс</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Waveshape variation U</source>
+        <translation>Изменение формы кривой U</translation>
+    </message>
+    <message>
+        <source>Phase jump U</source>
+        <translation>Скачок фазы U</translation>
+    </message>
+    <message>
+        <source>V dip</source>
+        <translation>Провал U</translation>
+    </message>
+    <message>
+        <source>V swell</source>
+        <translation>Перенапряжение U</translation>
+    </message>
+    <message>
+        <source>V interruption</source>
+        <translation>Прерывание U</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>U &amp;gt; max</source>
+        <translation>U &amp;gt; макс</translation>
+    </message>
+    <message>
+        <source>U &gt; max</source>
+        <translation>U &gt; макс</translation>
+    </message>
+    <message>
+        <source>unknown(%1)</source>
+        <translation>неизвестно(%1)</translation>
+    </message>
+    <message>
+        <source>Immediate - start recording immediately after pressing START/STOP button.</source>
+        <translation>Немедленно – регистрация начинается сразу после нажатия кнопки START/STOP.</translation>
+    </message>
+    <message>
+        <source>According to schedule - after pressing START/STOP button analyzer
+will be waiting for specified time to start recording.</source>
+        <translation>По расписанию – после нажатия кнопки START/STOP анализатор
+ожидает заданного времени для начала регистрации.</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>Немедленно</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>По расписанию</translation>
+    </message>
+    <message>
+        <source>Inrush</source>
+        <translation>Пусковой ток</translation>
     </message>
 </context>
 <context>
@@ -3424,7 +3973,7 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
-        <translation>B</translation>
+        <translation>Б</translation>
     </message>
     <message>
         <source>KB</source>
@@ -3566,6 +4115,85 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegMainNamer</name>
+    <message>
+        <source>1-phase</source>
+        <translation>1 фаза</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>1-phase with N</source>
+        <translation>1 фаза с N</translation>
+    </message>
+    <message>
+        <source>Split-phase</source>
+        <translation>Расщепленная фаза</translation>
+    </message>
+    <message>
+        <source>DC + M</source>
+        <translation>DC + M</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire</source>
+        <translation>3 фазы, 4 провода</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire Wye</source>
+        <translation>3 фазы, 4 провода, звезда</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire</source>
+        <translation>3 фазы, 3 провода</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta</source>
+        <translation>3 фазы, 3 провода, треугольник</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye</source>
+        <translation>3 фазы, 3 провода, звезда</translation>
+    </message>
+    <message>
+        <source>2-elements</source>
+        <translation>2 элемента</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta (Aron)</source>
+        <translation>3 фазы, 3 провода, треугольник (Арон)</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Aron</source>
+        <translation>3 фазы, 3 провода, Арон</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye (Aron)</source>
+        <translation>3 фазы, 3 провода, звезда (Арон)</translation>
+    </message>
+    <message>
+        <source>2½ element (no V L2)</source>
+        <translation>2½ элемента (без U L2)</translation>
+    </message>
+    <message>
+        <source>3-phase open delta</source>
+        <translation>3 фазы, открытый треугольник</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 4-wire</source>
+        <translation>Датчики: 3 фазы, 4 провода</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 3-wire</source>
+        <translation>Датчики: 3 фазы, 3 провода</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase (2 PT's, 2-elements)</source>
+        <translation>Датчики: 3 фазы (2 ТН, 2 элемента)</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
@@ -3618,6 +4246,406 @@ threshold P = 0</source>
         <source>short_instant</source>
         <translation>мгнов.</translation>
     </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation>CF U</translation>
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation>CF I</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>QB</source>
+        <translation>QB</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>EP+</source>
+        <translation>EP+</translation>
+    </message>
+    <message>
+        <source>EQ+</source>
+        <translation>EQ+</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>U H</source>
+        <translation>U H</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I H</source>
+        <translation>I H</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P H</source>
+        <translation>P H</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Q H</source>
+        <translation>Q H</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U DC</source>
+        <translation>U DC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I DC</source>
+        <translation>I DC</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U0/U1</source>
+        <translation>U0/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0/I1</source>
+        <translation>I0/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;st&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;st&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;lt&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;lt&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U IH</source>
+        <translation>U IH</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I IH</source>
+        <translation>I IH</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation>Переходный процесс</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>C-</source>
+        <translation>C-</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>C+</source>
+        <translation>C+</translation>
+    </message>
+    <message>
+        <source>EQ%1L+</source>
+        <translation>EQ%1L+</translation>
+    </message>
+    <message>
+        <source>EQ%1C-</source>
+        <translation>EQ%1C-</translation>
+    </message>
+    <message>
+        <source>EQ%1L-</source>
+        <translation>EQ%1L-</translation>
+    </message>
+    <message>
+        <source>EQ%1C+</source>
+        <translation>EQ%1C+</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P-</source>
+        <translation>P-</translation>
+    </message>
+    <message>
+        <source>Q1</source>
+        <translation>Q1</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Sn</source>
+        <translation>Sn</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>CBR</translation>
+    </message>
+    <message>
+        <source>80% - CBR</source>
+        <translation>80% - CBR</translation>
+    </message>
+    <message>
+        <source>MCL</source>
+        <translation>MCL</translation>
+    </message>
+    <message>
+        <source>125% - MCL</source>
+        <translation>125% - MCL</translation>
+    </message>
+    <message>
+        <source>EP-</source>
+        <translation>EP-</translation>
+    </message>
+    <message>
+        <source>EQ-</source>
+        <translation>EQ-</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <source>TimeFlags</source>
+        <translation>TimeFlags</translation>
+    </message>
+    <message>
+        <source>CoefVoltage</source>
+        <translation>CoefVoltage</translation>
+    </message>
+    <message>
+        <source>CoefCurrent</source>
+        <translation>CoefCurrent</translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation>Q%1</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U1</source>
+        <translation>U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2</source>
+        <translation>U2</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2/U1</source>
+        <translation>U2/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0</source>
+        <translation>I0</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I1</source>
+        <translation>I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2</source>
+        <translation>I2</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2/I1</source>
+        <translation>I2/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>FlickerFlags</source>
+        <translation>FlickerFlags</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>ev %1</source>
+        <translation>ev %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>любая</translation>
+    </message>
+    <message>
+        <source>Polyphase Dip</source>
+        <translation>Многофазный провал</translation>
+    </message>
+    <message>
+        <source>Polyphase Swell</source>
+        <translation>Многофазное перенапряжение</translation>
+    </message>
+    <message>
+        <source>Polyphase Interruption</source>
+        <translation>Многофазное прерывание</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Polyphase RVC</source>
+        <translation>Многофазное RVC</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
@@ -3647,7 +4675,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>д</translation>
+        <translation>сут</translation>
     </message>
     <message>
         <source>MONTH</source>
@@ -3688,6 +4716,18 @@ threshold P = 0</source>
     <message>
         <source>[w]</source>
         <translation>[нед]</translation>
+    </message>
+    <message>
+        <source>[harmonic order]</source>
+        <translation>[порядок гармоники]</translation>
+    </message>
+    <message>
+        <source>[interharmonic order]</source>
+        <translation>[порядок интергармоники]</translation>
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation>[kHz]</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +6795,10 @@ configuration</source>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
         <translation>Не удалось сохранить базу анализаторов: изменение будет потеряно при закрытии программы.</translation>
     </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Панель инструментов</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
@@ -5846,7 +6890,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>
@@ -6001,7 +7045,7 @@ configuration</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>User report</source>
@@ -7965,6 +9009,14 @@ values relative to</source>
         <source>Rapid voltage changes</source>
         <translation>Быстрые изменения напряжения</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -7980,12 +9032,24 @@ values relative to</source>
         <source>Waveforms</source>
         <translation>Осциллограммы</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Выбор цвета</translation>
     </message>
 </context>
 <context>
@@ -8131,10 +9195,21 @@ values relative to</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Годовые тарифы</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Конфликты настроек</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Многозонный тариф</translation>
     </message>
 </context>
 <context>
@@ -9501,7 +10576,7 @@ recording time</source>
     </message>
     <message>
         <source>Analyzer database</source>
-        <translation>Анализаторы</translation>
+        <translation>База анализаторов</translation>
     </message>
     <message>
         <source>Help</source>
@@ -10476,7 +11551,7 @@ recording time</source>
     </message>
     <message>
         <source>Catastrophic interruption threshold</source>
-        <translation>Порог аварийного прерывания</translation>
+        <translation>Порог катастрофического прерывания</translation>
     </message>
     <message>
         <source>≤ i</source>

@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>DataMode</name>
+    <message>
+        <source>User</source>
+        <translation>Kullanıcı</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standart</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -410,6 +421,544 @@
     <message>
         <source>Mains frequency (synchronous connection)</source>
         <translation>Şebeke frekansı (senkron bağlantı)</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>maks.</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>I &lt; min</source>
+        <translation>I &lt; min</translation>
+    </message>
+    <message>
+        <source>I &gt; max</source>
+        <translation>I &gt; maks</translation>
+    </message>
+    <message>
+        <source>I &amp;lt; min</source>
+        <translation>I &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>I &amp;gt; max</source>
+        <translation>I &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U CF &lt; min</source>
+        <translation>U CF &lt; min</translation>
+    </message>
+    <message>
+        <source>U CF &gt; max</source>
+        <translation>U CF &gt; maks</translation>
+    </message>
+    <message>
+        <source>U CF &amp;lt; min</source>
+        <translation>U CF &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>U CF &amp;gt; max</source>
+        <translation>U CF &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I CF &lt; min</source>
+        <translation>I CF &lt; min</translation>
+    </message>
+    <message>
+        <source>I CF &gt; max</source>
+        <translation>I CF &gt; maks</translation>
+    </message>
+    <message>
+        <source>I CF &amp;lt; min</source>
+        <translation>I CF &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>I CF &amp;gt; max</source>
+        <translation>I CF &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>f &lt; min</source>
+        <translation>f &lt; min</translation>
+    </message>
+    <message>
+        <source>f &gt; max</source>
+        <translation>f &gt; maks</translation>
+    </message>
+    <message>
+        <source>f &amp;lt; min</source>
+        <translation>f &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>f &amp;gt; max</source>
+        <translation>f &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>P &lt; min</source>
+        <translation>P &lt; min</translation>
+    </message>
+    <message>
+        <source>P &gt; max</source>
+        <translation>P &gt; maks</translation>
+    </message>
+    <message>
+        <source>P &amp;lt; min</source>
+        <translation>P &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>P &amp;gt; max</source>
+        <translation>P &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>QB &lt; min</source>
+        <translation>QB &lt; min</translation>
+    </message>
+    <message>
+        <source>QB &gt; max</source>
+        <translation>QB &gt; maks</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>S &lt; min</source>
+        <translation>S &lt; min</translation>
+    </message>
+    <message>
+        <source>S &gt; max</source>
+        <translation>S &gt; maks</translation>
+    </message>
+    <message>
+        <source>S &amp;lt; min</source>
+        <translation>S &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>S &amp;gt; max</source>
+        <translation>S &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>D &lt; min</source>
+        <translation>D &lt; min</translation>
+    </message>
+    <message>
+        <source>D &gt; max</source>
+        <translation>D &gt; maks</translation>
+    </message>
+    <message>
+        <source>D &amp;lt; min</source>
+        <translation>D &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>D &amp;gt; max</source>
+        <translation>D &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>PF &lt; min</source>
+        <translation>PF &lt; min</translation>
+    </message>
+    <message>
+        <source>PF &gt; max</source>
+        <translation>PF &gt; maks</translation>
+    </message>
+    <message>
+        <source>PF &amp;lt; min</source>
+        <translation>PF &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>PF &amp;gt; max</source>
+        <translation>PF &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U DC &lt; min</source>
+        <translation>U DC &lt; min</translation>
+    </message>
+    <message>
+        <source>U DC &gt; max</source>
+        <translation>U DC &gt; maks</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I DC &lt; min</source>
+        <translation>I DC &lt; min</translation>
+    </message>
+    <message>
+        <source>I DC &gt; max</source>
+        <translation>I DC &gt; maks</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>Q1 &lt; min</source>
+        <translation>Q1 &lt; min</translation>
+    </message>
+    <message>
+        <source>Q1 &gt; max</source>
+        <translation>Q1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; min</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>Sn &lt; min</source>
+        <translation>Sn &lt; min</translation>
+    </message>
+    <message>
+        <source>Sn &gt; max</source>
+        <translation>Sn &gt; maks</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; min</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; max</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source> &lt; min</source>
+        <translation> &lt; min</translation>
+    </message>
+    <message>
+        <source> &gt; max</source>
+        <translation> &gt; maks</translation>
+    </message>
+    <message>
+        <source> &amp;lt; min</source>
+        <translation> &amp;lt; min</translation>
+    </message>
+    <message>
+        <source> &amp;gt; max</source>
+        <translation> &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>L+ &lt; min</source>
+        <translation>L+ &lt; min</translation>
+    </message>
+    <message>
+        <source>L+ &gt; max</source>
+        <translation>L+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>L+ &amp;lt; min</source>
+        <translation>L+ &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>L+ &amp;gt; max</source>
+        <translation>L+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>C- &lt; min</source>
+        <translation>C- &lt; min</translation>
+    </message>
+    <message>
+        <source>C- &gt; max</source>
+        <translation>C- &gt; maks</translation>
+    </message>
+    <message>
+        <source>C- &amp;lt; min</source>
+        <translation>C- &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>C- &amp;gt; max</source>
+        <translation>C- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>L- &lt; min</source>
+        <translation>L- &lt; min</translation>
+    </message>
+    <message>
+        <source>L- &gt; max</source>
+        <translation>L- &gt; maks</translation>
+    </message>
+    <message>
+        <source>L- &amp;lt; min</source>
+        <translation>L- &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>L- &amp;gt; max</source>
+        <translation>L- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>C+ &lt; min</source>
+        <translation>C+ &lt; min</translation>
+    </message>
+    <message>
+        <source>C+ &gt; max</source>
+        <translation>C+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>C+ &amp;lt; min</source>
+        <translation>C+ &amp;lt; min</translation>
+    </message>
+    <message>
+        <source>C+ &amp;gt; max</source>
+        <translation>C+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U THD &gt; max</source>
+        <translation>U THD &gt; maks</translation>
+    </message>
+    <message>
+        <source>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I THD &gt; max</source>
+        <translation>I THD &gt; maks</translation>
+    </message>
+    <message>
+        <source>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I THD&lt;sub&gt;F&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>K factor &gt; max</source>
+        <translation>K faktörü &gt; maks</translation>
+    </message>
+    <message>
+        <source>K factor &amp;gt; max</source>
+        <translation>K faktörü &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U2/U1 &gt; max</source>
+        <translation>U2/U1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I2/I1 &gt; max</source>
+        <translation>I2/I1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>PST &gt; max</source>
+        <translation>PST &gt; maks</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;ST&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>PLT &gt; max</source>
+        <translation>PLT &gt; maks</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; max</source>
+        <translation>P&lt;sub&gt;LT&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U TID &gt; max</source>
+        <translation>U TID &gt; maks</translation>
+    </message>
+    <message>
+        <source>U TID &amp;gt; max</source>
+        <translation>U TID &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I TID &gt; max</source>
+        <translation>I TID &gt; maks</translation>
+    </message>
+    <message>
+        <source>I TID &amp;gt; max</source>
+        <translation>I TID &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &gt; max</source>
+        <translation>EQ%1L+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1L+ &amp;gt; max</source>
+        <translation>EQ%1L+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &gt; max</source>
+        <translation>EQ%1C- &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1C- &amp;gt; max</source>
+        <translation>EQ%1C- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &gt; max</source>
+        <translation>EQ%1L- &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1L- &amp;gt; max</source>
+        <translation>EQ%1L- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &gt; max</source>
+        <translation>EQ%1C+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ%1C+ &amp;gt; max</source>
+        <translation>EQ%1C+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EP+ &gt; max</source>
+        <translation>EP+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>EP- &gt; max</source>
+        <translation>EP- &gt; maks</translation>
+    </message>
+    <message>
+        <source>EP+ &amp;gt; max</source>
+        <translation>EP+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EP- &amp;gt; max</source>
+        <translation>EP- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ+ &gt; max</source>
+        <translation>EQ+ &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ- &gt; max</source>
+        <translation>EQ- &gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ+ &amp;gt; max</source>
+        <translation>EQ+ &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>EQ- &amp;gt; max</source>
+        <translation>EQ- &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>ES &gt; max</source>
+        <translation>ES &gt; maks</translation>
+    </message>
+    <message>
+        <source>ES &amp;gt; max</source>
+        <translation>ES &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U H %1 &gt; max</source>
+        <translation>U H %1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I H %1 &gt; max</source>
+        <translation>I H %1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;H%1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U IH %1 &gt; max</source>
+        <translation>U IH %1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>U&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>I IH %1 &gt; max</source>
+        <translation>I IH %1 &gt; maks</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; max</source>
+        <translation>I&lt;sub&gt;IH%1&lt;/sub&gt; &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Waveshape variation U</source>
+        <translation>Dalga şekli değişimi U</translation>
+    </message>
+    <message>
+        <source>Phase jump U</source>
+        <translation>Faz sıçraması U</translation>
+    </message>
+    <message>
+        <source>V dip</source>
+        <translation>Çukur U</translation>
+    </message>
+    <message>
+        <source>V swell</source>
+        <translation>Yükselme U</translation>
+    </message>
+    <message>
+        <source>V interruption</source>
+        <translation>Kesinti U</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>U &amp;gt; max</source>
+        <translation>U &amp;gt; maks</translation>
+    </message>
+    <message>
+        <source>U &gt; max</source>
+        <translation>U &gt; maks</translation>
+    </message>
+    <message>
+        <source>unknown(%1)</source>
+        <translation>bilinmiyor(%1)</translation>
+    </message>
+    <message>
+        <source>Immediate - start recording immediately after pressing START/STOP button.</source>
+        <translation>Hemen – START/STOP düğmesine basıldıktan hemen sonra kayıt başlar.</translation>
+    </message>
+    <message>
+        <source>According to schedule - after pressing START/STOP button analyzer
+will be waiting for specified time to start recording.</source>
+        <translation>Zamanlanmış – START/STOP düğmesine basıldıktan sonra analizör
+kayda başlamak için belirtilen zamanı bekler.</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>Hemen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Eşik</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Zamanlanmış</translation>
+    </message>
+    <message>
+        <source>Inrush</source>
+        <translation>Kalkış akımı</translation>
     </message>
 </context>
 <context>
@@ -2574,7 +3123,7 @@ değiştir</translation>
     </message>
     <message>
         <source>Show text under icons on toolbar</source>
-        <translation>Araç çubuğunda simgelerin altında metin göster</translation>
+        <translation>Simgelerin altında metin göster</translation>
     </message>
     <message>
         <source>Show start window during startup</source>
@@ -2927,7 +3476,7 @@ ayarları denetleme</translation>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>Bağlanırken ürün yazılımı güncellemelerini denetle</translation>
+        <translation>Bağlanırken ürün yazılımı güncellemesi ara</translation>
     </message>
 </context>
 <context>
@@ -3566,6 +4115,85 @@ eşiği P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegMainNamer</name>
+    <message>
+        <source>1-phase</source>
+        <translation>Tek fazlı</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>1-phase with N</source>
+        <translation>Tek fazlı, N ile</translation>
+    </message>
+    <message>
+        <source>Split-phase</source>
+        <translation>Bölünmüş faz</translation>
+    </message>
+    <message>
+        <source>DC + M</source>
+        <translation>DC + M</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire</source>
+        <translation>3 fazlı 4 telli</translation>
+    </message>
+    <message>
+        <source>3-phase 4-wire Wye</source>
+        <translation>3 fazlı 4 telli yıldız</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire</source>
+        <translation>3 fazlı 3 telli</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta</source>
+        <translation>3 fazlı 3 telli üçgen</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye</source>
+        <translation>3 fazlı 3 telli yıldız</translation>
+    </message>
+    <message>
+        <source>2-elements</source>
+        <translation>2 elemanlı</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Delta (Aron)</source>
+        <translation>3 fazlı 3 telli üçgen (Aron)</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Aron</source>
+        <translation>3 fazlı 3 telli Aron</translation>
+    </message>
+    <message>
+        <source>3-phase 3-wire Wye (Aron)</source>
+        <translation>3 fazlı 3 telli yıldız (Aron)</translation>
+    </message>
+    <message>
+        <source>2½ element (no V L2)</source>
+        <translation>2½ elemanlı (U L2 yok)</translation>
+    </message>
+    <message>
+        <source>3-phase open delta</source>
+        <translation>3 fazlı açık üçgen</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 4-wire</source>
+        <translation>Dönüştürücüler: 3 fazlı 4 telli</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase 3-wire</source>
+        <translation>Dönüştürücüler: 3 fazlı 3 telli</translation>
+    </message>
+    <message>
+        <source>Transducers: 3-phase (2 PT's, 2-elements)</source>
+        <translation>Dönüştürücüler: 3 fazlı (2 GT, 2 elemanlı)</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
     <message>
         <source>10</source>
@@ -3617,6 +4245,406 @@ eşiği P = 0</translation>
     <message>
         <source>short_instant</source>
         <translation>anlık</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation>CF U</translation>
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation>CF I</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>QB</source>
+        <translation>QB</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>EP+</source>
+        <translation>EP+</translation>
+    </message>
+    <message>
+        <source>EQ+</source>
+        <translation>EQ+</translation>
+    </message>
+    <message>
+        <source>ES</source>
+        <translation>ES</translation>
+    </message>
+    <message>
+        <source>U H</source>
+        <translation>U H</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I H</source>
+        <translation>I H</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P H</source>
+        <translation>P H</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Q H</source>
+        <translation>Q H</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;H&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;H&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U DC</source>
+        <translation>U DC</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I DC</source>
+        <translation>I DC</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U0/U1</source>
+        <translation>U0/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0/I1</source>
+        <translation>I0/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;st&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;st&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>P&lt;sub&gt;lt&lt;/sub&gt;</source>
+        <translation>P&lt;sub&gt;lt&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U IH</source>
+        <translation>U IH</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I IH</source>
+        <translation>I IH</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;IH&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;IH&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation>Geçici olay</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>C-</source>
+        <translation>C-</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>C+</source>
+        <translation>C+</translation>
+    </message>
+    <message>
+        <source>EQ%1L+</source>
+        <translation>EQ%1L+</translation>
+    </message>
+    <message>
+        <source>EQ%1C-</source>
+        <translation>EQ%1C-</translation>
+    </message>
+    <message>
+        <source>EQ%1L-</source>
+        <translation>EQ%1L-</translation>
+    </message>
+    <message>
+        <source>EQ%1C+</source>
+        <translation>EQ%1C+</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P-</source>
+        <translation>P-</translation>
+    </message>
+    <message>
+        <source>Q1</source>
+        <translation>Q1</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Sn</source>
+        <translation>Sn</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>CBR</source>
+        <translation>CBR</translation>
+    </message>
+    <message>
+        <source>80% - CBR</source>
+        <translation>80% - CBR</translation>
+    </message>
+    <message>
+        <source>MCL</source>
+        <translation>MCL</translation>
+    </message>
+    <message>
+        <source>125% - MCL</source>
+        <translation>125% - MCL</translation>
+    </message>
+    <message>
+        <source>EP-</source>
+        <translation>EP-</translation>
+    </message>
+    <message>
+        <source>EQ-</source>
+        <translation>EQ-</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Aralık</translation>
+    </message>
+    <message>
+        <source>TimeFlags</source>
+        <translation>TimeFlags</translation>
+    </message>
+    <message>
+        <source>CoefVoltage</source>
+        <translation>CoefVoltage</translation>
+    </message>
+    <message>
+        <source>CoefCurrent</source>
+        <translation>CoefCurrent</translation>
+    </message>
+    <message>
+        <source>Q%1</source>
+        <translation>Q%1</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U1</source>
+        <translation>U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2</source>
+        <translation>U2</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U2/U1</source>
+        <translation>U2/U1</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I0</source>
+        <translation>I0</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I1</source>
+        <translation>I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2</source>
+        <translation>I2</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I2/I1</source>
+        <translation>I2/I1</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>FlickerFlags</source>
+        <translation>FlickerFlags</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>ev %1</source>
+        <translation>ev %1</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>herhangi</translation>
+    </message>
+    <message>
+        <source>Polyphase Dip</source>
+        <translation>Çok fazlı çukur</translation>
+    </message>
+    <message>
+        <source>Polyphase Swell</source>
+        <translation>Çok fazlı yükselme</translation>
+    </message>
+    <message>
+        <source>Polyphase Interruption</source>
+        <translation>Çok fazlı kesinti</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Polyphase RVC</source>
+        <translation>Çok fazlı RVC</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <translation>[%1]</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +4716,18 @@ eşiği P = 0</translation>
     <message>
         <source>[w]</source>
         <translation>[hf]</translation>
+    </message>
+    <message>
+        <source>[harmonic order]</source>
+        <translation>[harmonik derecesi]</translation>
+    </message>
+    <message>
+        <source>[interharmonic order]</source>
+        <translation>[ara harmonik derecesi]</translation>
+    </message>
+    <message>
+        <source>[kHz]</source>
+        <translation>[kHz]</translation>
     </message>
 </context>
 <context>
@@ -5755,6 +6795,10 @@ gönder</translation>
         <source>The analyzer database could not be saved: the change is lost when the program ends.</source>
         <translation>Analizör veritabanı kaydedilemedi: değişiklik program kapandığında kaybolacak.</translation>
     </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Araç çubuğu</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
@@ -5846,7 +6890,7 @@ gönder</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Araç çubuğu</translation>
     </message>
 </context>
 <context>
@@ -6001,7 +7045,7 @@ gönder</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Araç çubuğu</translation>
     </message>
     <message>
         <source>User report</source>
@@ -7965,6 +9009,14 @@ değerlerinin referansı</translation>
         <source>Rapid voltage changes</source>
         <translation>Hızlı gerilim değişimleri</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisGeneral</name>
@@ -7980,12 +9032,24 @@ değerlerinin referansı</translation>
         <source>Waveforms</source>
         <translation>Dalga şekilleri</translation>
     </message>
+    <message>
+        <source>Colors</source>
+        <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Renk</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CdfAnalysisMeasurements</name>
     <message>
         <source>Colors</source>
         <translation>Renkler</translation>
+    </message>
+    <message>
+        <source>Select color</source>
+        <translation>Renk seçin</translation>
     </message>
 </context>
 <context>
@@ -8131,10 +9195,21 @@ değerlerinin referansı</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfEnergyCostCalculatorAnnual</name>
+    <message>
+        <source>Annual rates</source>
+        <translation>Yıllık tarifeler</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfEnergyCostCalculatorMultiZone</name>
     <message>
         <source>Settings Conflicts</source>
         <translation>Ayar Çakışmaları</translation>
+    </message>
+    <message>
+        <source>Multi-zone rate</source>
+        <translation>Çok zamanlı tarife</translation>
     </message>
 </context>
 <context>

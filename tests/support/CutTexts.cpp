@@ -11,6 +11,8 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
+
 namespace {
 
 // A text without its accelerator marks.
@@ -186,10 +188,12 @@ void addNew(QStringList* cut, const QStringList& found)
 }
 
 // The screen as it stands, then each page of page's switchers in turn, and within it the pages
-// of its own switchers; each switcher is put back on its page afterwards.
-void visitPages(QWidget* screen, QWidget* page, QWidget* top, QStringList* cut)
+// of its own switchers; each switcher is put back on its page afterwards. What collect finds on
+// each is added to found, every line once.
+void visitPages(QWidget* screen, QWidget* page, QWidget* top, QStringList* cut,
+                const std::function<QStringList()>& collect)
 {
-    addNew(cut, VtlTest::cutTexts(screen, top));
+    addNew(cut, collect());
     for (QWidget* switcher : switchersOf(page, top)) {
         auto* tabs = qobject_cast<QTabWidget*>(switcher);
         auto* stack = qobject_cast<QStackedWidget*>(switcher);
@@ -203,7 +207,7 @@ void visitPages(QWidget* screen, QWidget* page, QWidget* top, QStringList* cut)
             else
                 stack->setCurrentIndex(i);
             VtlTest::settle(screen, top);
-            visitPages(screen, tabs ? tabs->widget(i) : stack->widget(i), top, cut);
+            visitPages(screen, tabs ? tabs->widget(i) : stack->widget(i), top, cut, collect);
         }
         if (tabs)
             tabs->setCurrentIndex(current);
@@ -279,8 +283,17 @@ QStringList cutTextsOfEveryPage(QWidget* screen, QWidget* top)
     if (!settle(screen, top))
         return {QStringLiteral("the screen did not come to rest")};
     QStringList cut;
-    visitPages(screen, screen, top, &cut);
+    visitPages(screen, screen, top, &cut, [&] { return cutTexts(screen, top); });
     return cut;
+}
+
+QStringList onEveryPage(QWidget* screen, QWidget* top, const std::function<QStringList()>& collect)
+{
+    if (!settle(screen, top))
+        return {QStringLiteral("the screen did not come to rest")};
+    QStringList found;
+    visitPages(screen, screen, top, &found, collect);
+    return found;
 }
 
 bool noneCut(const QStringList& cut)

@@ -2,6 +2,8 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Finds the texts a screen shows cut: a label, button, group title, tab or column title wider
@@ -23,6 +25,10 @@ bool settle(QWidget* screen, QWidget* top, int timeoutMs = 5000);
 // shown tab widgets and each page of its shown stacked widgets in turn (each put back as it was
 // afterwards), every line once.
 QStringList cutTextsOfEveryPage(QWidget* screen, QWidget* top);
+
+// What collect finds on every page of the screen, visited as cutTextsOfEveryPage visits them,
+// every line once.
+QStringList onEveryPage(QWidget* screen, QWidget* top, const std::function<QStringList()>& collect);
 
 // Writes each cut text on a line of its own ("cut: ..."), because a failure message is shortened;
 // true when there is none.

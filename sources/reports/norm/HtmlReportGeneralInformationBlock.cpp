@@ -555,13 +555,17 @@ void put(Values& values, const char* name, const QString& value)
 // The labels of the header items and the fixed labels.
 void putLabels(Values& values, const ReportAdditionalData& header)
 {
-    // The item titles are the user's own: shown as text.
-    put(values, "LABEL_MEASUREMENT_PLACE", header.placeTitle().toHtmlEscaped());
-    put(values, "LABEL_MEASUREMENT_OBJECT", header.objectTitle().toHtmlEscaped());
-    put(values, "LABEL_MEASUREMENT_REASON", header.reasonTitle().toHtmlEscaped());
-    put(values, "LABEL_MEASURED_BY", header.authorTitle().toHtmlEscaped());
-    put(values, "LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle().toHtmlEscaped());
-    put(values, "LABEL_NOTES", header.noteTitle().toHtmlEscaped());
+    // The item titles are the user's own, shown as text; a default title stored in English
+    // reads in the report's language.
+    const auto title = [](const QString& stored) {
+        return ReportAdditionalData::shownTitle(stored).toHtmlEscaped();
+    };
+    put(values, "LABEL_MEASUREMENT_PLACE", title(header.placeTitle()));
+    put(values, "LABEL_MEASUREMENT_OBJECT", title(header.objectTitle()));
+    put(values, "LABEL_MEASUREMENT_REASON", title(header.reasonTitle()));
+    put(values, "LABEL_MEASURED_BY", title(header.authorTitle()));
+    put(values, "LABEL_MEASURED_GPS_COORDINATE", title(header.gpsCoordinateTitle()));
+    put(values, "LABEL_NOTES", title(header.noteTitle()));
     const QString analyzerLabel = reportText("Analyzer:");
     put(values, "LABEL_ANALYZER", analyzerLabel);
     const QString programLabel = reportText("Report generated using:");
@@ -646,13 +650,18 @@ void putHeaderItems(Values& values, const ReportAdditionalData& header)
         QString text;
     };
     const QList<Item> items = {
-        {"VALUE_PLACE", "PLACE_HEIGHT", header.placeTitle(), header.place()},
-        {"VALUE_OBJECT", "OBJECT_HEIGHT", header.objectTitle(), header.object()},
-        {"VALUE_REASON", "REASON_HEIGHT", header.reasonTitle(), header.reason()},
-        {"VALUE_AUTHOR", "AUTHOR_HEIGHT", header.authorTitle(), header.author()},
-        {"VALUE_GPS_COORDINATE", "GPS_COORDINATE_HEIGHT", header.gpsCoordinateTitle(),
-         header.gpsCoordinate()},
-        {"VALUE_NOTES", "NOTES_HEIGHT", header.noteTitle(), header.note()},
+        {"VALUE_PLACE", "PLACE_HEIGHT", ReportAdditionalData::shownTitle(header.placeTitle()),
+         header.place()},
+        {"VALUE_OBJECT", "OBJECT_HEIGHT", ReportAdditionalData::shownTitle(header.objectTitle()),
+         header.object()},
+        {"VALUE_REASON", "REASON_HEIGHT", ReportAdditionalData::shownTitle(header.reasonTitle()),
+         header.reason()},
+        {"VALUE_AUTHOR", "AUTHOR_HEIGHT", ReportAdditionalData::shownTitle(header.authorTitle()),
+         header.author()},
+        {"VALUE_GPS_COORDINATE", "GPS_COORDINATE_HEIGHT",
+         ReportAdditionalData::shownTitle(header.gpsCoordinateTitle()), header.gpsCoordinate()},
+        {"VALUE_NOTES", "NOTES_HEIGHT", ReportAdditionalData::shownTitle(header.noteTitle()),
+         header.note()},
     };
     // The entered text is shown as text; its row is as high as that text with a "<br>" for
     // each line feed.

@@ -24,11 +24,12 @@ constexpr int kReportDateTimePattern = 22;
 
 const QString kUnknown = QStringLiteral("---");
 
-// The system locale's decimal sign without digit grouping, so that amounts copy into other
+// The decimal sign of the language the user chose (the default locale), as every other report
+// and table of the program writes it, without digit grouping, so that amounts copy into other
 // programs as numbers.
 QLocale numberLocale()
 {
-    QLocale locale = QLocale::system();
+    QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -81,7 +82,7 @@ QString dateTimeText(const Vtl15CmtDateTime& dateTime)
     if (!dateTime.isValid())
         return kUnknown;
     const QString pattern =
-        Vtl15CegDateTimeFormater::formatPattern(kReportDateTimePattern, QLocale::system());
+        Vtl15CegDateTimeFormater::formatPattern(kReportDateTimePattern, QLocale());
     return dateTime.toQDateTime().toString(pattern);
 }
 

@@ -19,12 +19,16 @@
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <clocale>
+#include <libintl.h>
 #include <memory>
 
 using namespace Reports;
@@ -358,6 +362,39 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_INFO_04=%1 -->").arg(placeHeight)));
         if (note.isEmpty())
             QVERIFY(html.contains(QStringLiteral("<!-- PAGE_BREAK_INFO_09=014 -->")));
+    }
+
+    // A record keeps the program's default titles as they were written in English; the report
+    // shows them in its language (the German report catalogue's "Messort:"), a title of the
+    // user's own as typed.
+    void defaultTitlesReadInTheReportsLanguage()
+    {
+        const QString catalogues = QCoreApplication::applicationDirPath() + QStringLiteral("/tr");
+        if (!QDir(catalogues).exists())
+            QSKIP("no report catalogues beside the test");
+        const QByteArray language = qgetenv("LANGUAGE");
+        qputenv("LANGUAGE", "de_DE.utf8");
+        const QByteArray messages = std::setlocale(LC_MESSAGES, nullptr);
+        const QByteArray folder = bindtextdomain("vantrel", nullptr);
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        bindtextdomain("vantrel", QFile::encodeName(catalogues).constData());
+        bind_textdomain_codeset("vantrel", "utf-8");
+        Report report;
+        ReportAdditionalData header = report.header();
+        header.setPlaceTitle(QStringLiteral("Measurement place:"));
+        header.setGpsCoordinateTitle(QStringLiteral("GPS coordinates:"));
+        report.setHeader(header);
+        const QString html = report.html();
+        if (language.isNull())
+            qunsetenv("LANGUAGE");
+        else
+            qputenv("LANGUAGE", language);
+        std::setlocale(LC_MESSAGES, messages.constData());
+        bindtextdomain("vantrel", folder.constData());
+        QVERIFY2(html.contains(QStringLiteral(">Messort:<")), qPrintable(html));
+        QVERIFY(!html.contains(QStringLiteral("Measurement place:")));
+        QVERIFY(!html.contains(QStringLiteral("GPS coordinates:")));
+        QVERIFY(html.contains(QStringLiteral(">Object title<")));
     }
 
     void wideNotesTakeThreeLines()

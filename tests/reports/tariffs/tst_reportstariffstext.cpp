@@ -1,7 +1,7 @@
 // ctest-variants: de_DE
 // The energy-cost report as plain text: the application title, the shown header items, the
 // range and, per tariff, its rates and the total to the cent, with the decimal sign of the
-// system's locale and no digit grouping.
+// language the user chose (whatever the system's locale) and no digit grouping.
 #include "ReportsMatrixProcessor.h"
 #include "ReportsTariffsText.h"
 #include "VtlTest.h"
@@ -12,10 +12,10 @@ using namespace Vtl15;
 
 namespace {
 
-// The line with the system's decimal sign in place of the points.
+// The line with the chosen language's decimal sign in place of the points.
 QString localised(const char* line)
 {
-    return QString::fromLatin1(line).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return QString::fromLatin1(line).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -25,8 +25,22 @@ class TstReportsTariffsText : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void holdsTheRatesAndTheTotals_data()
+    {
+        QTest::addColumn<QLocale>("chosen");
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ",";
+        QTest::newRow("British English")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << ".";
+    }
     void holdsTheRatesAndTheTotals()
     {
+        QFETCH(QLocale, chosen);
+        QFETCH(QString, decimalPoint);
+        QLocale::setDefault(chosen);
+        QCOMPARE(localised("."), decimalPoint);
         using Settings = Vtl15CetfTariffsSettings;
         Vtl15CprTariffs tariffs;
         tariffs.setCurrency(QStringLiteral("PLN"));

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
+#include <QtCore/QLibraryInfo>
 
 // The catalogues are resources of this static library; they are registered before first use.
 static void registerTranslationResources()
@@ -23,27 +24,29 @@ struct LanguageRow
     const char* suffix; // null: no catalogue of its own
     QLocale::Language language;
     QLocale::Country country;
+    const char* toolkit; // the toolkit's catalogue, null for none
 };
 
-// The program languages by number.
+// The program languages by number. The "_zh_CN" catalogue is the Chinese (traditional) entry's
+// and "_zh_MO" the Chinese (simplified) one's: each takes the toolkit's texts of its script.
 const LanguageRow kLanguages[Vtl15CagTranslator::kLanguageCount] = {
-    {"_en_US", QLocale::English, QLocale::UnitedStates},
-    {"_en_GB", QLocale::English, QLocale::UnitedKingdom},
-    {"_nl_NL", QLocale::Dutch, QLocale::Netherlands},
-    {"_en_GB", QLocale::English, QLocale::UnitedKingdom},
-    {nullptr, QLocale::Greek, QLocale::Greece},
-    {"_pl_PL", QLocale::Polish, QLocale::Poland},
-    {nullptr, QLocale::Spanish, QLocale::Spain},
-    {"_es_MX", QLocale::Spanish, QLocale::Mexico},
-    {"_de_DE", QLocale::German, QLocale::Germany},
-    {"_ru_RU", QLocale::Russian, QLocale::RussianFederation},
-    {nullptr, QLocale::Slovak, QLocale::Slovakia},
-    {nullptr, QLocale::Hebrew, QLocale::Israel},
-    {"_uk_UA", QLocale::Ukrainian, QLocale::Ukraine},
-    {"_tr_TR", QLocale::Turkish, QLocale::Turkey},
-    {"_zh_CN", QLocale::Chinese, QLocale::China},
-    {"_zh_MO", QLocale::Chinese, QLocale::Macau},
-    {nullptr, QLocale::Hungarian, QLocale::Hungary},
+    {"_en_US", QLocale::English, QLocale::UnitedStates, nullptr},
+    {"_en_GB", QLocale::English, QLocale::UnitedKingdom, nullptr},
+    {"_nl_NL", QLocale::Dutch, QLocale::Netherlands, "qt_nl"},
+    {"_en_GB", QLocale::English, QLocale::UnitedKingdom, nullptr},
+    {nullptr, QLocale::Greek, QLocale::Greece, nullptr},
+    {"_pl_PL", QLocale::Polish, QLocale::Poland, "qt_pl"},
+    {nullptr, QLocale::Spanish, QLocale::Spain, nullptr},
+    {"_es_MX", QLocale::Spanish, QLocale::Mexico, "qt_es"},
+    {"_de_DE", QLocale::German, QLocale::Germany, "qt_de"},
+    {"_ru_RU", QLocale::Russian, QLocale::RussianFederation, "qt_ru"},
+    {nullptr, QLocale::Slovak, QLocale::Slovakia, nullptr},
+    {nullptr, QLocale::Hebrew, QLocale::Israel, nullptr},
+    {"_uk_UA", QLocale::Ukrainian, QLocale::Ukraine, "qt_uk"},
+    {"_tr_TR", QLocale::Turkish, QLocale::Turkey, "qt_tr"},
+    {"_zh_CN", QLocale::Chinese, QLocale::China, "qt_zh_TW"},
+    {"_zh_MO", QLocale::Chinese, QLocale::Macau, "qt_zh_CN"},
+    {nullptr, QLocale::Hungarian, QLocale::Hungary, nullptr},
 };
 
 const char kFallbackSuffix[] = "_en_GB";
@@ -78,6 +81,23 @@ bool Vtl15CagTranslator::loadCatalogue(const QString& name)
     return true;
 }
 
+QString Vtl15CagTranslator::toolkitCatalogueName(int language)
+{
+    if (!isSupported(language) || !kLanguages[language].toolkit)
+        return QString();
+    return QLatin1String(kLanguages[language].toolkit);
+}
+
+void Vtl15CagTranslator::loadToolkitCatalogue(int language)
+{
+    QCoreApplication::removeTranslator(&m_toolkitTranslator);
+    const QString name = toolkitCatalogueName(language);
+    if (name.isEmpty())
+        return;
+    if (m_toolkitTranslator.load(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_toolkitTranslator);
+}
+
 bool Vtl15CagTranslator::isSupported(int language)
 {
     return language >= 0 && language < kLanguageCount && kLanguages[language].suffix;
@@ -109,6 +129,7 @@ bool Vtl15CagTranslator::setLanguage(int language)
         applyLocale(kLanguages[language].language, kLanguages[language].country);
     else
         qWarning() << " Language not supported ";
+    loadToolkitCatalogue(language);
     if (!loadCatalogue(catalogueName(language))) {
         qWarning() << " Failed to load app translation";
         return false;

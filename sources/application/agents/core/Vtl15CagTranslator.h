@@ -35,6 +35,9 @@ public:
     // The catalogue base name of a language ("Vantrel_en_GB" for one without a catalogue).
     static QString catalogueName(int language);
     static bool isSupported(int language);
+    // The base name of the toolkit's catalogue of a language ("qt_de"), empty for English and a
+    // language without a catalogue. The Chinese entries take the script their names give.
+    static QString toolkitCatalogueName(int language);
     // The language number of a country (British English, 1, for a country without one).
     static int languageOfCountry(QLocale::Country country);
 
@@ -44,8 +47,12 @@ signals:
 private:
     // Loads the catalogue of that base name, unless it is the one already loaded.
     bool loadCatalogue(const QString& name);
+    // Loads the toolkit's own texts (file dialogs, standard buttons) of the language, from the
+    // catalogues installed with Qt; none for English.
+    void loadToolkitCatalogue(int language);
 
     QTranslator m_translator;
+    QTranslator m_toolkitTranslator;
     // The base name of the loaded catalogue; empty while none is.
     QString m_catalogue;
     QLocale::Country m_country = QLocale::AnyCountry;

@@ -11,6 +11,7 @@
 #include "Vtl15NumericUtilities.h"
 #include "Vtl15VoltageEventCodes.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -233,8 +234,11 @@ QString Vtl15CeoSingleEventFormater::durationText() const
     const Vtl15CmtDateTime to = clippedEnd();
     const Vtl15CmtDateTimeSpan span(to > from ? to.nanoseconds() - from.nanoseconds() : 0);
     const bool transient = quint8(m_event.eventId().measureType()) == kMeasureTransient;
-    const QString text = span.toString(transient ? Vtl15CmtDateTimeSpan::SpanFormat_UnitsNonZero
-                                                 : Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs);
+    QString text = span.toString(transient ? Vtl15CmtDateTimeSpan::SpanFormat_UnitsNonZero
+                                           : Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs);
+    // The seconds take the decimal sign of the row's values (the language's).
+    if (!transient)
+        text.replace(QLatin1Char('.'), QLocale().decimalPoint());
     return isInRange() ? text : QStringLiteral("> %1").arg(text);
 }
 

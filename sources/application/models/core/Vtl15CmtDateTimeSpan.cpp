@@ -223,7 +223,8 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
             + translated(QT_TRANSLATE_NOOP("QObject", "s"));
         break;
     case SpanFormat_WholeSeconds:
-        text += QString::number(p[Part_Seconds]) + QLatin1Char('s');
+        // The seconds' unit is the language's, as the other parts' units are.
+        text += QString::number(p[Part_Seconds]) + translated(QT_TRANSLATE_NOOP("QObject", "s"));
         break;
     case SpanFormat_Default:
     case SpanFormat_Seconds:
@@ -231,7 +232,7 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
         text += QString::number(p[Part_Seconds]);
         if (p[Part_Ms] != 0)
             text += QLatin1Char('.') + threeDigits(p[Part_Ms]);
-        text += QLatin1Char('s');
+        text += translated(QT_TRANSLATE_NOOP("QObject", "s"));
         break;
     }
     return text;

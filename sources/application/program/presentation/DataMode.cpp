@@ -6,12 +6,6 @@
 
 namespace Vtl15 {
 
-namespace {
-
-const char* const kContext = "DataMode";
-
-} // namespace
-
 int dataModeKey(const QString& modelName, bool versionSupported, bool standard)
 {
     if (!standard)
@@ -21,14 +15,15 @@ int dataModeKey(const QString& modelName, bool versionSupported, bool standard)
     return mixed ? DataMode_StandardAndUser : DataMode_Standard;
 }
 
+// The context is written out at each call so that the catalogue tools see the texts.
 QString dataModeText(int mode)
 {
     switch (mode) {
-    case DataMode_User: return QCoreApplication::translate(kContext, "User");
-    case DataMode_Standard: return QCoreApplication::translate(kContext, "Standard");
+    case DataMode_User: return QCoreApplication::translate("DataMode", "User");
+    case DataMode_Standard: return QCoreApplication::translate("DataMode", "Standard");
     case DataMode_StandardAndUser:
-        return QCoreApplication::translate(kContext, "Standard") + QStringLiteral(", ")
-            + QCoreApplication::translate(kContext, "User");
+        return QCoreApplication::translate("DataMode", "Standard") + QStringLiteral(", ")
+            + QCoreApplication::translate("DataMode", "User");
     default: return QString();
     }
 }

@@ -193,8 +193,11 @@ void Vtl15CwgStatusBar::updateView()
         m_ui.label_7->setText(QStringLiteral("---"));
     }
     m_ui.label_2->setPalette(palette);
-    // The connection state is never cut: the progress and the estimate give way first.
+    // The connection state and the titles of the items are never cut, in any language: the
+    // progress and the estimate give way first.
     m_ui.label_2->setMinimumWidth(qMax(kStatusMinimumWidth, m_ui.label_2->sizeHint().width()));
+    for (QLabel* title : {m_ui.label_1, m_ui.label_3, m_ui.label_6})
+        title->setMinimumWidth(title->sizeHint().width());
 }
 
 void Vtl15CwgStatusBar::requestGsmStatus(const Vtl15CmgAnalyzerUnit& unit)

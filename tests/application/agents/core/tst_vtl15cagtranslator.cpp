@@ -1,6 +1,8 @@
 #include "CatalogueFiles.h"
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CegByteSizeFormatter.h"
+#include "Vtl15CegMainNamer.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
@@ -162,10 +164,11 @@ QStringList placeholdersOf(const QString& text)
     return matchesOf(place, text);
 }
 
-// The names of the markup tags of a text ("b", "/b", "br", ...).
+// The names of the markup tags of a text ("b", "/b", "br", ...); a "<" before a blank is a
+// comparison ("I < min"), no tag.
 QStringList tagsOf(const QString& text)
 {
-    static const QRegularExpression tag(QStringLiteral("<\\s*(/?\\s*[A-Za-z][A-Za-z0-9]*)"));
+    static const QRegularExpression tag(QStringLiteral("<(/?[A-Za-z][A-Za-z0-9]*)"));
     return matchesOf(tag, text);
 }
 
@@ -268,6 +271,144 @@ private slots:
         QCOMPARE(qgetenv("LANGUAGE"), QByteArray("el_GR.utf8"));
         QVERIFY(translator.setLanguage(1));
         QCOMPARE(translator.country(), QLocale::UnitedKingdom);
+    }
+
+    // The toolkit's own texts (the file dialog's) follow the chosen language, and English again
+    // once English is chosen; each Chinese entry shows the script its name gives ("中文 （繁體字）"
+    // the traditional, "中文 （简体字）" the simplified) in the program's texts and the toolkit's.
+    void toolkitTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("German") << 8 << QStringLiteral("Suchen in:") << QStringLiteral("Hilfe");
+        QTest::newRow("Russian") << 9 << QStringLiteral("Перейти к:") << QString();
+        QTest::newRow("Chinese (traditional)")
+            << 14 << QStringLiteral("尋找於：") << QStringLiteral("說明");
+        QTest::newRow("Chinese (simplified)")
+            << 15 << QStringLiteral("查找范围：") << QStringLiteral("帮助");
+        QTest::newRow("British after the others")
+            << 1 << QStringLiteral("Look in:") << QStringLiteral("Help");
+    }
+    void toolkitTextsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lookIn);
+        QFETCH(QString, help);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        if (!help.isEmpty())
+            QCOMPARE(QCoreApplication::translate("Vtl15::Vtl15CwsMain", "Help"), help);
+    }
+
+    // The texts the code passes to its own text functions (the mains names, the event names, the
+    // trigger modes, the harmonics axis) are in the catalogues: a mains system reads as the
+    // report catalogue writes it, and none stays English.
+    void textsOfTheCodesTablesAreTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("mains");
+        QTest::newRow("German") << 8 << QStringLiteral("3-phasig 4-Leiter Stern");
+        QTest::newRow("Russian") << 9 << QStringLiteral("3 фазы, 4 провода, звезда");
+    }
+    void textsOfTheCodesTablesAreTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, mains);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        QCOMPARE(Vtl15CegMainNamer().name(3, 5, false), mains);
+        const QList<QPair<const char*, const char*>> texts = {
+            {"QObject", "V dip"},
+            {"QObject", "V swell"},
+            {"QObject", "V interruption"},
+            {"Vtl15::Vtl15CegValueTypeNamer", "Polyphase Swell"},
+            {"Vtl15::Vtl15CegValueTypeNamer", "Polyphase Dip"},
+            {"QObject", "Immediate"},
+            {"QObject", "Scheduled"},
+            {"Vtl15::Vtl15CegrHorizontalScalePainter", "[harmonic order]"},
+            {"DataMode", "Standard"},
+            {"DataMode", "User"},
+            {"Vtl15::Vtl15CwiReportUser", "toolBar"},
+            {"Vtl15::Vtl15CwiAnalyzerBase", "toolBar"}};
+        for (const auto& text : texts) {
+            const QString shown = QCoreApplication::translate(text.first, text.second);
+            QVERIFY2(shown != QLatin1String(text.second), text.second);
+        }
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
+    // Russian durations and sizes are written with the Russian unit abbreviations throughout:
+    // the day "сут", hours, minutes and seconds as "ч", "мин", "с", the byte "Б" beside "МБ".
+    void russianUnits()
+    {
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(9));
+        constexpr quint64 second = 1000000000ull;
+        constexpr quint64 day = 24ull * 3600 * second;
+        const QString span = Vtl15CmtDateTimeSpan(day + 5 * second)
+                                 .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+        QCOMPARE(span, QStringLiteral("1сут 0ч 0мин 5с"));
+        QCOMPARE(Vtl15CmtDateTimeSpan(2 * day + 5000000ull).toShortString(),
+                 QStringLiteral("2сут 0ч 0мин 0с 5мс"));
+        QCOMPARE(Vtl15CegByteSizeFormatter::unit(0), QStringLiteral("Б"));
+        QCOMPARE(Vtl15CegByteSizeFormatter::unit(15000000), QStringLiteral("МБ"));
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
+    // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
+    // stays the pattern the code reads; the synchronous-connection choice is no earthing system;
+    // the menu names the analyzer database whole.
+    void termsReadAsMeant_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        const QString r26 = QStringLiteral("Vtl15::Vtl15CalR26AnalyzerStatus");
+        const QString r35 = QStringLiteral("Vtl15::Vtl15CalR35AnalyzerStatus");
+        const QString dates = QStringLiteral("Vtl15::Vtl15CegDateTimeFormater");
+        QTest::newRow("German charging") << 8 << r26 << "Charging"
+                                         << "Wird aufgeladen";
+        QTest::newRow("Spanish charging") << 7 << r35 << "Charging"
+                                          << "En carga";
+        QTest::newRow("Polish charging") << 5 << r26 << "Charging"
+                                         << "Ładowanie akumulatora";
+        QTest::newRow("Spanish date pattern") << 7 << dates << "MM/dd/yyyy"
+                                              << "MM/dd/yyyy";
+        QTest::newRow("Spanish date-time pattern") << 7 << dates << "MM/dd/yyyy hh:mm:ss"
+                                                   << "MM/dd/yyyy hh:mm:ss";
+        QTest::newRow("Spanish day pattern") << 7 << dates << "MM/dd"
+                                             << "MM/dd";
+        QTest::newRow("Spanish day pattern's label") << 7 << dates << "[month/day]"
+                                                     << "[mes/día]";
+        QTest::newRow("German catastrophic interruption")
+            << 8 << "Vtl15CwvStandardEvents"
+            << "Catastrophic interruption threshold"
+            << "Schwelle für katastrophale Unterbrechungen";
+        QTest::newRow("Russian catastrophic interruption") << 9 << "Vtl15CwvStandardEvents"
+                                                           << "Catastrophic interruption threshold"
+                                                           << "Порог катастрофического прерывания";
+        QTest::newRow("German synchronous connection choice")
+            << 8 << "Vtl15::Vtl15CdrStandardChoice"
+            << "Mains type"
+            << "Netzanbindung";
+        QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
+                                                       << "Analyzer database"
+                                                       << "Analysator-Datenbank";
+        QTest::newRow("Russian analyzer database menu") << 9 << "Vtl15CwsMain"
+                                                        << "Analyzer database"
+                                                        << "База анализаторов";
+    }
+    void termsReadAsMeant()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance());
+        QTranslator translator;
+        QVERIFY(translator.load(Vtl15CagTranslator::catalogueName(language),
+                                QStringLiteral(":/translations/")));
+        QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), expected);
     }
 
     void englishTextsInsteadOfKeys()

@@ -45,6 +45,7 @@ private slots:
     void channelTexts();
     void clippedToTheVisibleRange();
     void momentaryEvent();
+    void durationInTheNumbersOfTheValues();
     void valueModes_data();
     void valueModes();
     void valuesInTheUnitAlone_data();
@@ -167,6 +168,25 @@ void TestSingleEventFormater::momentaryEvent()
     QCOMPARE(formatter.endText(), QStringLiteral("---"));
     QCOMPARE(formatter.durationText(), QStringLiteral("---"));
     QCOMPARE(formatter.beginText(), Vtl15CegDateTimeFormater::formatAs(at(120), 0));
+}
+
+// A row writes its duration with the decimal sign of its values: German "20,000s" beside "1,5".
+void TestSingleEventFormater::durationInTheNumbersOfTheValues()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Vtl15Cps settings;
+    const Vtl15CeoSingleEventFormater inside(settings, makeEvent(0, 0, 1, 110, 130), kVisible, 0);
+    const QString duration = inside.durationText();
+    const QString extreme = inside.extremeValueText();
+    const Vtl15CeoSingleEventFormater before(settings, makeEvent(0, 0, 1, 50, 130), kVisible, 0);
+    const QString clipped = before.durationText();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString english = inside.durationText();
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(duration, QStringLiteral("20,000s"));
+    QVERIFY2(extreme.contains(QLatin1String("1,5")), qPrintable(extreme));
+    QCOMPARE(clipped, QStringLiteral("> 30,000s"));
+    QCOMPARE(english, QStringLiteral("20.000s"));
 }
 
 void TestSingleEventFormater::valueModes_data()

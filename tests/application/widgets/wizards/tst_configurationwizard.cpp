@@ -1,5 +1,5 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue vtl_testfakes vtl_simulator
+// ctest-links: vtl_models_catalogue vtl_testfakes vtl_simulator vtl_testcuttexts vtl_agents_application
 // The configuration wizard over the settings presenter's edited document with the installed
 // models and built-in norms: the page sequence and its branch, the side panel along the path,
 // every preset scenario and the standard recordings as the preset page applies them, the
@@ -12,6 +12,7 @@
 #include "ConfigurationWizardServices.h"
 #include "ConfigurationWizardSettingPage.h"
 #include "ConfigurationWizardSidePanel.h"
+#include "CutTexts.h"
 #include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
 #include "FakeTransferCommander.h"
@@ -23,10 +24,13 @@
 #include "RemoteSettingsSynchronizer.h"
 #include "SimModels.h"
 #include "StandardPresets.h"
+#include "StyleResources.h"
 #include "TransducerWidget.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -311,6 +315,46 @@ private slots:
         QTest::newRow("triggering") << 1 << "Triggering" << 0;
         QTest::newRow("schedule") << 9 << "Recording schedule" << 0;
         QTest::newRow("final") << 0 << "Wizard summary" << -1;
+    }
+
+    // Every page of the path, in English and in the longer languages, with the program's style:
+    // no label, button, group title, tab or column title of the pages and the side panel is
+    // wider than its own room (the step names, the nominal voltage radios, the probe labels).
+    void pagesShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("British English") << 1;
+        QTest::newRow("German") << 8;
+        QTest::newRow("Russian") << 9;
+        QTest::newRow("Polish") << 5;
+    }
+    void pagesShowTheirTextsWhole()
+    {
+        QFETCH(int, language);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        registerStyleResources();
+        const QString sheet = qApp->styleSheet();
+        qApp->setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Germany));
+        QStringList cut;
+        {
+            ConfigurationWizard wizard(local());
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            for (int step = 0; step < 12; ++step) {
+                for (const QString& line : VtlTest::cutTextsOfEveryPage(&wizard, &wizard)) {
+                    const QString where = QStringLiteral("page %1: ").arg(wizard.currentId());
+                    if (!cut.contains(where + line))
+                        cut << where + line;
+                }
+                const int before = wizard.currentId();
+                wizard.next();
+                if (wizard.currentId() == before)
+                    break;
+            }
+        }
+        qApp->setStyleSheet(sheet);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+        QVERIFY2(VtlTest::noneCut(cut), qPrintable(QStringLiteral("%1 texts cut").arg(cut.size())));
     }
 
     void pagesAndTheirIds()

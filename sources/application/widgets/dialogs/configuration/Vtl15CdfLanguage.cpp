@@ -37,7 +37,7 @@ const LanguageRow kLanguageRows[Vtl15CdfLanguage::kRowCount] = {
     {"flag_icon_es.png", "Español", QLocale::Mexico},
     {"flag_icon_cn_trad.png", "中文 （繁體字）", QLocale::China},
     {"flag_icon_cn_simp.png", "中文 （简体字）", QLocale::Macau},
-    {"flag_icon_nl.png", "Nederlandse", QLocale::Netherlands},
+    {"flag_icon_nl.png", "Nederlands", QLocale::Netherlands},
 };
 
 constexpr int kFlagWidthPx = 38;

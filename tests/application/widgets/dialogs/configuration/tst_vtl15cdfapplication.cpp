@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("Español") << 8 << 139;
         QTest::newRow("traditional Chinese") << 9 << 44;
         QTest::newRow("simplified Chinese") << 10 << 126;
-        QTest::newRow("Nederlandse") << 11 << 151;
+        QTest::newRow("Nederlands") << 11 << 151;
     }
     void languageRowsStoreTheirCountry()
     {

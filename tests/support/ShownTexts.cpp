@@ -1,0 +1,247 @@
+#include "ShownTexts.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QXmlStreamReader>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+// The item rows and columns of a view that are read (the first of a long table say enough).
+constexpr int kRowsRead = 200;
+constexpr int kColumnsRead = 60;
+constexpr int kDepthRead = 3;
+
+// A text as compared: accelerator marks taken out ("&&" stays one "&"), the ends trimmed.
+QString comparable(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+            plain += text.at(i);
+            continue;
+        }
+        plain += text.at(i);
+    }
+    return plain.trimmed();
+}
+
+// A key the code writes in place of a text ("short_minute", "VOLTAGE_RMS"): no English.
+bool isKey(const QString& text)
+{
+    static const QRegularExpression key(
+        QStringLiteral("^(?:[A-Za-z0-9%]+(?:_[A-Za-z0-9]+)+|__[A-Z_]+__)\\s*$"));
+    return key.match(text).hasMatch();
+}
+
+void add(QStringList* texts, const QString& text)
+{
+    const QString shown = comparable(text);
+    if (!shown.isEmpty() && !texts->contains(shown))
+        *texts << shown;
+}
+
+void addModel(QStringList* texts, const QAbstractItemModel* model, const QModelIndex& parent,
+              int depth)
+{
+    const int rows = qMin(model->rowCount(parent), kRowsRead);
+    const int columns = qMin(model->columnCount(parent), kColumnsRead);
+    if (!parent.isValid()) {
+        for (int column = 0; column < columns; ++column)
+            add(texts, model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < rows; ++row)
+            add(texts, model->headerData(row, Qt::Vertical).toString());
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            add(texts, index.data(Qt::DisplayRole).toString());
+            add(texts, index.data(Qt::ToolTipRole).toString());
+            if (column == 0 && depth < kDepthRead && model->hasChildren(index))
+                addModel(texts, model, index, depth + 1);
+        }
+    }
+}
+
+void addActions(QStringList* texts, const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (!action->isVisible())
+            continue;
+        add(texts, action->text());
+        add(texts, action->toolTip());
+        if (action->menu())
+            addActions(texts, action->menu()->actions());
+    }
+}
+
+// The entries of a catalogue of the user interface: (source, translation) of each finished
+// entry, every numerus form.
+QList<QPair<QString, QString>> interfaceEntries(const QString& path)
+{
+    QList<QPair<QString, QString>> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (!xml.attributes().value(QLatin1String("type")).isEmpty())
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entries << qMakePair(source, text);
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            entries << qMakePair(source, xml.readElementText());
+        }
+    }
+    return entries;
+}
+
+QString unquoted(QString literal)
+{
+    literal.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    literal.replace(QLatin1String("\\\""), QLatin1String("\""));
+    literal.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    return literal;
+}
+
+// The entries of a catalogue of the reports: (msgid, msgstr) of each translated entry.
+QList<QPair<QString, QString>> reportEntries(const QString& path)
+{
+    QList<QPair<QString, QString>> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    static const QRegularExpression field(QStringLiteral("^(msgid|msgstr) \"(.*)\"$"));
+    static const QRegularExpression more(QStringLiteral("^\"(.*)\"$"));
+    QString id;
+    QString text;
+    QString* current = nullptr;
+    const auto flush = [&] {
+        if (!id.isEmpty() && !text.isEmpty())
+            entries << qMakePair(id, text);
+    };
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const QRegularExpressionMatch match = field.match(line);
+        if (match.hasMatch()) {
+            if (match.captured(1) == QLatin1String("msgid")) {
+                flush();
+                id = unquoted(match.captured(2));
+                text.clear();
+                current = &id;
+            } else {
+                text = unquoted(match.captured(2));
+                current = &text;
+            }
+            continue;
+        }
+        const QRegularExpressionMatch next = more.match(line);
+        if (next.hasMatch() && current)
+            *current += unquoted(next.captured(1));
+        else
+            current = nullptr;
+    }
+    flush();
+    return entries;
+}
+
+} // namespace
+
+namespace VtlTest {
+
+QStringList shownTexts(QWidget* screen, QWidget* top)
+{
+    QStringList texts;
+    add(&texts, screen->windowTitle());
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(top))
+            continue;
+        add(&texts, widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            add(&texts, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            add(&texts, button->text());
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            add(&texts, box->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                add(&texts, bar->tabText(i));
+                add(&texts, bar->tabToolTip(i));
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(&texts, combo->itemText(i));
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            if (view->model() && !qobject_cast<QComboBox*>(view->parentWidget()))
+                addModel(&texts, view->model(), view->rootIndex(), 0);
+        } else if (auto* menus = qobject_cast<QMenuBar*>(widget)) {
+            addActions(&texts, menus->actions());
+        } else if (auto* tools = qobject_cast<QToolBar*>(widget)) {
+            add(&texts, tools->windowTitle());
+            addActions(&texts, tools->actions());
+        } else if (auto* status = qobject_cast<QStatusBar*>(widget)) {
+            add(&texts, status->currentMessage());
+        }
+    }
+    return texts;
+}
+
+EnglishTexts::EnglishTexts(const QString& code)
+{
+    const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");
+    const QString reports = QFINDTESTDATA("../../resources/translations/gettext/" + code + ".po");
+    QList<QPair<QString, QString>> entries = interfaceEntries(interface);
+    entries += reportEntries(reports);
+    for (const auto& entry : entries) {
+        const QString source = comparable(entry.first);
+        const QString translation = comparable(entry.second);
+        m_own.insert(translation);
+        if (!isKey(entry.first) && source != translation)
+            m_english.insert(source);
+    }
+}
+
+bool EnglishTexts::isEnglish(const QString& text) const
+{
+    // The language menu names each language in its own words, English too.
+    static const QSet<QString> ownNames = {QStringLiteral("English"),
+                                           QStringLiteral("English (US)")};
+    const QString shown = comparable(text);
+    return m_english.contains(shown) && !m_own.contains(shown) && !ownNames.contains(shown);
+}
+
+QStringList EnglishTexts::englishOf(const QStringList& texts, const QString& what) const
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        if (isEnglish(text))
+            found << what + QStringLiteral(": ") + text;
+    }
+    return found;
+}
+
+} // namespace VtlTest
