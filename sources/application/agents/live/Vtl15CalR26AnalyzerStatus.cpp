@@ -1,10 +1,8 @@
 #include "Vtl15CalR26AnalyzerStatus.h"
 
 #include "LongDurationText.h"
+#include "RecordingUse.h"
 #include "Vtl15CagPresenterLiveMode.h"
-#include "Vtl15CagPresenterSettings.h"
-#include "Vtl15CagUnitsTransfer.h"
-#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CclR26DataCluster.h"
 #include "Vtl15ChargingState.h"
 #include "Vtl15CmsR26ValueRange.h"
@@ -12,7 +10,6 @@
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
-#include "Vtl15IcsUsage.h"
 #include "Vtl15PowerSource.h"
 
 #include <QtCore/QDebug>
@@ -108,18 +105,11 @@ QString Vtl15CalR26AnalyzerStatus::batteryText(const Vtl15CmsR26AnalyzerState& s
 
 QString Vtl15CalR26AnalyzerStatus::recordingTimeLeft(const Vtl15CmsR26AnalyzerState& state)
 {
-    const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    Vtl15IcsUsage* controller = Vtl15CcgMainModuleUtilities::settingsController(module);
-    if (!controller)
+    const Vtl15Cps* remote = nullptr;
+    double usage = 0.0;
+    if (!remoteRecordingUse(state.activePoint().number(), remote, usage))
         return QString();
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    if (!settings.isLoaded())
-        return QString();
-    const double usage = controller->estimateMemoryUsage(
-        Vtl15CagPresenterSettings::SettingsSource_Remote, state.activePoint().number());
-    if (!(usage > 0.0))
-        return QString();
+    const Vtl15Cps& settings = *remote;
     const double available = settings.memory().size(state.activePoint())
         * double(quint64(settings.memory().diskSize())) / 100.0 * state.freeMemoryPercent() / 100.0
         * kBytesPerMiB;

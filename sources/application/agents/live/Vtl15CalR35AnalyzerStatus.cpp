@@ -1,10 +1,10 @@
 #include "Vtl15CalR35AnalyzerStatus.h"
 
 #include "LongDurationText.h"
+#include "RecordingUse.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
-#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmlR35.h"
@@ -14,7 +14,6 @@
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
 #include "Vtl15CpsTimeDateTime.h"
-#include "Vtl15IcsUsage.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
@@ -223,18 +222,11 @@ void Vtl15CalR35AnalyzerStatus::adaptRecordingInterval(Vtl15CplStatusData& statu
 
 QString Vtl15CalR35AnalyzerStatus::recordingTimeLeft(const Vtl15CmsR35AnalyzerStatus& data)
 {
-    const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    Vtl15IcsUsage* controller = Vtl15CcgMainModuleUtilities::settingsController(module);
-    if (!controller)
+    const Vtl15Cps* remote = nullptr;
+    double usage = 0.0;
+    if (!remoteRecordingUse(data.activePoint().number(), remote, usage))
         return QString();
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    if (!settings.isLoaded())
-        return QString();
-    const double usage = controller->estimateMemoryUsage(
-        Vtl15CagPresenterSettings::SettingsSource_Remote, data.activePoint().number());
-    if (!(usage > 0.0))
-        return QString();
+    const Vtl15Cps& settings = *remote;
     const double reported = double(data.pointFreeSpace());
     const double free = reported - std::fmod(reported, 0.1);
     const double share = std::round(settings.memory().size(data.activePoint()) * 10.0) / 10.0;

@@ -161,32 +161,30 @@ Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::firstSubRowFrom(Vtl15CmtDateTime ke
     return pointAt(keyTime, i);
 }
 
-Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekFromKey(Vtl15CmtDateTime keyTime,
+                                                         Vtl15CmtDateTime t, bool after)
 {
-    if (!m_attached)
-        return Vtl15CmtDateTime();
-    const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
     m_keyTime = keyTime;
     if (!keyTime.isValid()) {
         m_subIndex = 0;
         clearRow();
         return keyTime;
     }
-    return firstSubRowFrom(keyTime, t, false);
+    return firstSubRowFrom(keyTime, t, after);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
+{
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    return seekFromKey(m_keys.lowerBound(t), t, false);
 }
 
 Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAfter(Vtl15CmtDateTime t)
 {
     if (!m_attached)
         return Vtl15CmtDateTime();
-    const Vtl15CmtDateTime keyTime = m_keys.upperBound(t);
-    m_keyTime = keyTime;
-    if (!keyTime.isValid()) {
-        m_subIndex = 0;
-        clearRow();
-        return keyTime;
-    }
-    return firstSubRowFrom(keyTime, t, true);
+    return seekFromKey(m_keys.upperBound(t), t, true);
 }
 
 Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekExact(Vtl15CmtDateTime t)

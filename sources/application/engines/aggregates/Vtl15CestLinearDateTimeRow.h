@@ -54,6 +54,9 @@ private:
     Vtl15CmtDateTime pointAt(Vtl15CmtDateTime keyTime, int subIndex);
     // The first sub-row of the record at the cursor whose time is not before (or after) t.
     Vtl15CmtDateTime firstSubRowFrom(Vtl15CmtDateTime keyTime, Vtl15CmtDateTime t, bool after);
+    // Moves the key cursor to keyTime, then to its first sub-row not before (or after) t; without
+    // a key there, an empty row and the invalid time.
+    Vtl15CmtDateTime seekFromKey(Vtl15CmtDateTime keyTime, Vtl15CmtDateTime t, bool after);
     quint64 recordDurationNs() const;
     // The key time at the key cursor: the one kept, else from the index.
     Vtl15CmtDateTime keyTimeAtCursor() const;

@@ -108,7 +108,7 @@ constexpr int kOddRowDarkerFactor = 110;
 } // namespace
 
 Vtl15CmlMeasurementTable::Vtl15CmlMeasurementTable(QObject* parent)
-    : QAbstractTableModel(parent)
+    : Vtl15ImlTextTable(kRowCount, kColumnCount, parent)
 {
     m_groupColors << qMakePair(Group_None, QColor(Qt::white))
                   << qMakePair(Group_Voltage, QColor(Qt::blue))
@@ -118,31 +118,18 @@ Vtl15CmlMeasurementTable::Vtl15CmlMeasurementTable(QObject* parent)
                   << qMakePair(Group_Factor, QColor(Qt::darkGreen))
                   << qMakePair(Group_Unbalance, QColor(Qt::green))
                   << qMakePair(Group_Temperature, QColor(Qt::cyan));
-    QStringList empty;
-    for (int column = 0; column < kColumnCount; ++column)
-        empty.append(QString());
-    m_values = QVector<QStringList>(kRowCount, empty);
     retranslate();
 }
 
 void Vtl15CmlMeasurementTable::retranslate()
 {
-    m_columnHeaders.clear();
+    QStringList columns;
     for (const char* text : kColumns)
-        m_columnHeaders.append(tr(text));
-    m_rowHeaders.clear();
+        columns.append(tr(text));
+    QStringList rows;
     for (const RowRow& row : kRows)
-        m_rowHeaders.append(tr(row.header));
-}
-
-int Vtl15CmlMeasurementTable::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kRowCount;
-}
-
-int Vtl15CmlMeasurementTable::columnCount(const QModelIndex&) const
-{
-    return kColumnCount;
+        rows.append(tr(row.header));
+    setHeaders(columns, rows);
 }
 
 QVariant Vtl15CmlMeasurementTable::data(const QModelIndex& index, int role) const
@@ -161,42 +148,14 @@ QVariant Vtl15CmlMeasurementTable::data(const QModelIndex& index, int role) cons
             color = color.darker(kOddRowDarkerFactor);
         return QBrush(Vtl15CegColorModifier().pale(color));
     }
-    case Qt::DisplayRole:
-        if (index.row() < m_values.size() && index.column() < m_values.first().size())
-            return m_values.at(index.row()).at(index.column());
-        return QVariant();
+    case Qt::DisplayRole: return text(index);
     default: return QVariant();
     }
-}
-
-bool Vtl15CmlMeasurementTable::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_values.size()
-        || index.column() >= m_values.first().size())
-        return false;
-    m_values[index.row()][index.column()] = value.toString();
-    return true;
-}
-
-QVariant Vtl15CmlMeasurementTable::headerData(int section, Qt::Orientation orientation,
-                                              int role) const
-{
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const QStringList& headers = orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
-    if (section < 0 || section >= headers.size())
-        return QVariant();
-    return headers.at(section);
 }
 
 void Vtl15CmlMeasurementTable::setValue(int row, int wireIndex, const QString& text)
 {
     setData(index(row, wireIndex + 1), text, Qt::DisplayRole);
-}
-
-void Vtl15CmlMeasurementTable::setUnit(int row, const QString& text)
-{
-    setData(index(row, 0), text, Qt::DisplayRole);
 }
 
 void Vtl15CmlMeasurementTable::setGroupColor(Group group, const QColor& color)

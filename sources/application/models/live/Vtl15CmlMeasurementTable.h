@@ -2,9 +2,8 @@
 
 #include "Vtl15CmgMap.h"
 
-#include <QtCore/QAbstractTableModel>
-#include <QtCore/QStringList>
-#include <QtCore/QVector>
+#include "Vtl15ImlTextTable.h"
+
 #include <QtGui/QColor>
 
 namespace Vtl15 {
@@ -12,7 +11,7 @@ namespace Vtl15 {
 // The table model of the live measurements tab: 64 quantity rows by the unit column and eight
 // wire columns. It keeps the texts the live measurements view has formatted, gives the header
 // texts, centres its cells and paints each row in a pale colour of its quantity group. GUI thread.
-class Vtl15CmlMeasurementTable : public QAbstractTableModel
+class Vtl15CmlMeasurementTable : public Vtl15ImlTextTable
 {
     Q_OBJECT
 
@@ -36,17 +35,10 @@ public:
     // The column and row headers again, in the current language; no header signal.
     void retranslate();
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Only the display role inside the grid; no dataChanged() (the view redraws as a whole).
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
-    // The text of wire column wireIndex (0 to 7) of the row, and the row's unit.
+    // The text of wire column wireIndex (0 to 7) of the row.
     void setValue(int row, int wireIndex, const QString& text);
-    void setUnit(int row, const QString& text);
     void setGroupColor(Group group, const QColor& color);
 
     // Group_None outside 0-63.
@@ -57,9 +49,6 @@ public:
 
 private:
     Vtl15CmgMap<Group, QColor> m_groupColors;
-    QStringList m_columnHeaders;
-    QStringList m_rowHeaders;
-    QVector<QStringList> m_values;
 };
 
 } // namespace Vtl15

@@ -16,33 +16,19 @@ constexpr quint8 kRowMeasureTypes[Vtl15CmlPhasorAsymmetryTable::kRowCount] = {24
 } // namespace
 
 Vtl15CmlPhasorAsymmetryTable::Vtl15CmlPhasorAsymmetryTable(QObject* parent)
-    : QAbstractTableModel(parent)
+    : Vtl15ImlTextTable(kRowCount, kColumnCount, parent)
 {
     m_groupColors << qMakePair(Group_Unbalance, QColor(Qt::green))
                   << qMakePair(Group_None, QColor(Qt::white));
-    QStringList emptyTexts;
-    for (int column = 0; column < kColumnCount; ++column)
-        emptyTexts.append(QString());
-    m_texts = QVector<QStringList>(kRowCount, emptyTexts);
     retranslate();
 }
 
 void Vtl15CmlPhasorAsymmetryTable::retranslate()
 {
-    m_columnHeaders = QStringList{tr("Unit"), tr("Unbalance")};
-    m_rowHeaders.clear();
+    QStringList rows;
     for (const quint8 measureType : kRowMeasureTypes)
-        m_rowHeaders.append(Vtl15CegValueTypeNamer::htmlName(measureType));
-}
-
-int Vtl15CmlPhasorAsymmetryTable::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kRowCount;
-}
-
-int Vtl15CmlPhasorAsymmetryTable::columnCount(const QModelIndex&) const
-{
-    return kColumnCount;
+        rows.append(Vtl15CegValueTypeNamer::htmlName(measureType));
+    setHeaders(QStringList{tr("Unit"), tr("Unbalance")}, rows);
 }
 
 QVariant Vtl15CmlPhasorAsymmetryTable::data(const QModelIndex& index, int role) const
@@ -52,33 +38,9 @@ QVariant Vtl15CmlPhasorAsymmetryTable::data(const QModelIndex& index, int role) 
     switch (role) {
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::BackgroundRole: return QBrush(paleOf(groupColor(groupOfRow(index.row()))));
-    case Qt::DisplayRole:
-        if (index.row() < m_texts.size() && index.column() < m_texts.first().size())
-            return m_texts.at(index.row()).at(index.column());
-        return QVariant();
+    case Qt::DisplayRole: return text(index);
     default: return QVariant();
     }
-}
-
-bool Vtl15CmlPhasorAsymmetryTable::setData(const QModelIndex& index, const QVariant& value,
-                                           int role)
-{
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_texts.size()
-        || index.column() >= m_texts.first().size())
-        return false;
-    m_texts[index.row()][index.column()] = value.toString();
-    return true;
-}
-
-QVariant Vtl15CmlPhasorAsymmetryTable::headerData(int section, Qt::Orientation orientation,
-                                                  int role) const
-{
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const QStringList& headers = orientation == Qt::Horizontal ? m_columnHeaders : m_rowHeaders;
-    if (section < 0 || section >= headers.size())
-        return QVariant();
-    return headers.at(section);
 }
 
 void Vtl15CmlPhasorAsymmetryTable::setValue(int column, int row, const QString& text)
@@ -86,11 +48,6 @@ void Vtl15CmlPhasorAsymmetryTable::setValue(int column, int row, const QString& 
     if (column != kValueColumn || row < 0 || row >= kRowCount)
         return;
     setData(index(row, kValueColumn), text, Qt::DisplayRole);
-}
-
-void Vtl15CmlPhasorAsymmetryTable::setUnit(int row, const QString& text)
-{
-    setData(index(row, 0), text, Qt::DisplayRole);
 }
 
 void Vtl15CmlPhasorAsymmetryTable::setGroupColor(Group group, const QColor& color)

@@ -2,9 +2,8 @@
 
 #include "Vtl15CmgMap.h"
 
-#include <QtCore/QAbstractTableModel>
-#include <QtCore/QStringList>
-#include <QtCore/QVector>
+#include "Vtl15ImlTextTable.h"
+
 #include <QtGui/QColor>
 
 namespace Vtl15 {
@@ -12,7 +11,7 @@ namespace Vtl15 {
 // The unbalance table of the live phasor tab: U2/U1 and I2/I1 by the unit column and the value.
 // It keeps the texts the live phasor view has formatted, centres the cells and paints the rows
 // in a pale colour of their group; it emits no signals. GUI thread.
-class Vtl15CmlPhasorAsymmetryTable : public QAbstractTableModel
+class Vtl15CmlPhasorAsymmetryTable : public Vtl15ImlTextTable
 {
     Q_OBJECT
 
@@ -31,18 +30,11 @@ public:
     // Both header lists again, in the current language.
     void retranslate();
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Only the display role inside the grid; no dataChanged().
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
 
     // Only column 1 (the value) of rows 0 (voltage) and 1 (current); anything else changes
     // nothing.
     void setValue(int column, int row, const QString& text);
-    void setUnit(int row, const QString& text);
 
     void setGroupColor(Group group, const QColor& color);
     // An invalid colour for a group without one.
@@ -53,9 +45,6 @@ public:
 
 private:
     Vtl15CmgMap<Group, QColor> m_groupColors;
-    QStringList m_columnHeaders;
-    QStringList m_rowHeaders;
-    QVector<QStringList> m_texts;
 };
 
 } // namespace Vtl15
