@@ -25,6 +25,7 @@
 #include "Vtl15Imo.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15Status.h"
+#include "WindowsLogging.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QTimer>
@@ -248,7 +249,9 @@ void Vtl15CwgStatusBar::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     if (status == Status_Dequeued)
         return;
     if (status != Status_Ok) {
-        qWarning().noquote() << "Unable to process task. Status: " << statusToString(status);
+        // The transfer commander has told the failure, with its operation; the line polls on.
+        qCDebug(lcWidgetsWindows).noquote()
+            << "Unable to process task. Status: " << statusToString(status);
         return;
     }
     Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();

@@ -16,6 +16,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CalR35.h"
 #include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15CwgStatusBar.h"
@@ -247,6 +248,22 @@ private slots:
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
     }
 
+    // A status poll of its own that failed (a lost link) is the transfer commander's to tell,
+    // once, with the operation: the line writes nothing of it.
+    void failedPollWritesNoLine()
+    {
+        Vtl15CwgStatusBar bar;
+        bar.show();
+        Vtl15CmotAnalyzerStatus status;
+        status.setStatus(Status_WriteError);
+        s_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+        emit Vtl15CagTaskAdmiral::instance()->signalTaskCompleted(
+            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(), status));
+        qInstallMessageHandler(previous);
+        QVERIFY2(s_warnings.isEmpty(), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    }
+
     void pollsTheConnectedAnalyzerWhileShown()
     {
         Vtl15CwgStatusBar bar;
@@ -295,10 +312,19 @@ private slots:
     }
 
 private:
+    static void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_warnings.append(text);
+    }
+
+    static QStringList s_warnings;
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;
     ShownMessages m_messages;
 };
+
+QStringList TstVtl15CwgStatusBar::s_warnings;
 
 VTL_TEST_MAIN(TstVtl15CwgStatusBar)
 #include "tst_vtl15cwgstatusbar.moc"
