@@ -105,15 +105,16 @@ private slots:
         QVERIFY(table && model);
 
         // Every interval ends with its waveform but the day's last one (its periods after the
-        // end would lie in the next day) and those ending at 02:00 and 15:00, whose periods the
-        // oscillograms of the dip (from 02:00:00.150) and of the interruption (from
-        // 14:59:59.900) overlap: 144 - 3 of the day's intervals.
+        // end would lie in the next day) and the one ending at 15:00, whose last 200 ms the
+        // oscillograms of the interruption (from 14:59:59.900) overlap: 144 - 2 of the day's
+        // intervals. The one ending at 02:00 keeps its own: the dip's oscillograms begin
+        // 150 ms after it.
         const int column = oscillogramColumn(table, model);
         QVERIFY(column > 0);
         int marked = 0;
         for (int row = 0; row < model->rowCount(); ++row)
             marked += model->data(model->index(row, column)).toBool() ? 1 : 0;
-        QCOMPARE(marked, 141);
+        QCOMPARE(marked, 142);
         const int row = VtlTest::rowAt(model, kRecordedDay, QTime(0, 10));
         QVERIFY(row >= 0);
         const QModelIndex cell = model->index(row, column);
