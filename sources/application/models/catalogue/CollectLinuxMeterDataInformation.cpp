@@ -320,14 +320,7 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
         }
         Vtl15CpiRegistrationRecord record;
         record.setIndexDir(folder.key().right(6).toUInt());
-        // A card's directory entry of a folder gives no size (0): the recording is then as large
-        // as the files in its folder.
-        qint64 filesSize = 0;
-        for (const Vtl15CmgFileInfo& file : qAsConst(files)) {
-            if (file.isFile())
-                filesSize += qMax<qint64>(0, file.size());
-        }
-        record.setSize(folder.value() > 0 ? folder.value() : filesSize);
+        record.setSize(folder.value());
         for (const Vtl15CmgFileInfo& file : qAsConst(files)) {
             const QString name = file.fileName();
             QByteArray bytes;
@@ -350,9 +343,48 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
                 record.setRange(LinuxMeterCardTexts::recordingRange(bytes));
             }
         }
+        // A card's directory entry of a folder gives no size (0): the recording is then as large
+        // as its files, those of its day folders among them.
+        if (record.size() <= 0) {
+            qint64 size = 0;
+            status = recordingFilesSize(folder.key(), files, size);
+            if (status != Status_Ok) {
+                publishRecordings(false);
+                return status;
+            }
+            record.setSize(size);
+        }
         m_recordings.append(record);
     }
     publishRecordings(true);
+    return Status_Ok;
+}
+
+Status CollectLinuxMeterDataInformation::recordingFilesSize(const QString& folder,
+                                                            const QList<Vtl15CmgFileInfo>& files,
+                                                            qint64& size)
+{
+    size = 0;
+    for (const Vtl15CmgFileInfo& file : files) {
+        if (file.isFile()) {
+            size += qMax<qint64>(0, file.size());
+            continue;
+        }
+        if (!file.isDirectory())
+            continue;
+        // A folder's own listed size is no measure of its files: they are listed one level down.
+        QList<Vtl15CmgFileInfo> inner;
+        Status status = changeTo(kRecordingsFolder + QLatin1Char('/') + folder + QLatin1Char('/')
+                                 + file.fileName());
+        if (status == Status_Ok)
+            status = list(inner);
+        if (status != Status_Ok)
+            return status;
+        for (const Vtl15CmgFileInfo& entry : qAsConst(inner)) {
+            if (entry.isFile())
+                size += qMax<qint64>(0, entry.size());
+        }
+    }
     return Status_Ok;
 }
 

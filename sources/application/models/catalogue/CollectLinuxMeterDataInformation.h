@@ -80,6 +80,10 @@ private:
     // link.
     int blocksFor(qint64 size) const;
     Vtl15::Status readBlocks(const QString& fileName, int count, QByteArray& data);
+    // The bytes of a recording's files: those files lists of its folder (below the recordings
+    // folder), and the files of each of its subfolders, listed in turn.
+    Vtl15::Status recordingFilesSize(const QString& folder,
+                                     const QList<Vtl15::Vtl15CmgFileInfo>& files, qint64& size);
     void publishScreens(bool complete);
     void publishRecordings(bool complete);
 

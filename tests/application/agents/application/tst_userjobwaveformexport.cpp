@@ -105,10 +105,10 @@ private slots:
         QVERIFY(table && model);
 
         // Every interval ends with its waveform but the day's last one (its periods after the
-        // end would lie in the next day) and the one ending at 15:00, whose last periods the
-        // oscillogram of the interruption (from 14:59:59.900) overlaps: 144 - 2 of the day's
-        // intervals. The dip's oscillogram begins at 02:00:00.150, after the periods that end
-        // the 02:00 interval.
+        // end would lie in the next day) and the one ending at 15:00, whose last 200 ms the
+        // oscillograms of the interruption (from 14:59:59.900) overlap: 144 - 2 of the day's
+        // intervals. The one ending at 02:00 keeps its own: the dip's oscillograms begin
+        // 150 ms after it.
         const int column = oscillogramColumn(table, model);
         QVERIFY(column > 0);
         int marked = 0;

@@ -195,7 +195,7 @@ private slots:
     // Folders in ascending name order with their numbers, the name and standard flag from the
     // configuration file, the range from the log; a start without a stop gives the empty range.
     // A folder listed with a size keeps it; a folder listed without one (as a card's directory
-    // entry lists it) is as large as its files.
+    // entry lists it) is as large as its files, those of its day folders among them.
     void recordingList()
     {
         Card card;
@@ -209,12 +209,17 @@ private slots:
                           "M001 2026-02-01 08:00:00.000\n");
         card.files.insert(QStringLiteral("/REG/NOTE.TXT"), "x");
         card.folderSizes.insert(QStringLiteral("/REG/RG000002"), 2000);
-        // The tenth recording's folder is listed with size 0: its data file, its configuration
-        // (1522 bytes) and its log (58 bytes) make 12,000,000 + 1522 + 58 = 12,001,580 bytes;
-        // its subfolder's listed size counts for nothing.
-        card.files.insert(QStringLiteral("/REG/RG000010/RG000010.PQA"), QByteArray(12000000, 'a'));
-        card.files.insert(QStringLiteral("/REG/RG000010/SUB/X.BIN"), QByteArray(7, 'x'));
-        card.folderSizes.insert(QStringLiteral("/REG/RG000010/SUB"), 4096);
+        // The tenth recording's folder is listed with size 0: its configuration (1522 bytes),
+        // its log (58 bytes) and the files of its two day folders (12,000,000 + 400 and 20)
+        // make 12,002,000 bytes; the day folders' own listed sizes count for nothing.
+        card.files.insert(QStringLiteral("/REG/RG000010/20260301/26030100.PQA"),
+                          QByteArray(12000000, 'a'));
+        card.files.insert(QStringLiteral("/REG/RG000010/20260301/26030100.VOV"),
+                          QByteArray(400, 'v'));
+        card.files.insert(QStringLiteral("/REG/RG000010/20260302/26030200.VOV"),
+                          QByteArray(20, 'v'));
+        card.folderSizes.insert(QStringLiteral("/REG/RG000010/20260301"), 4096);
+        card.folderSizes.insert(QStringLiteral("/REG/RG000010/20260302"), 4096);
         card.folderSizes.insert(QStringLiteral("/REG/RG000010"), 0);
         Collector collector(&card);
         QCOMPARE(collector.collectRecordings(), Status_Ok);
@@ -228,7 +233,7 @@ private slots:
         QVERIFY(records.at(0).range().end() == Vtl15CmtDateTime());
         QCOMPARE(records.at(1).indexDir(), 10u);
         QCOMPARE(records.at(1).name(), QStringLiteral("Tenth"));
-        QCOMPARE(records.at(1).size(), qint64(12001580));
+        QCOMPARE(records.at(1).size(), qint64(12002000));
         QVERIFY(!records.at(1).isStandard());
         QCOMPARE(records.at(1).range().begin().toQDateTime(),
                  QDateTime(QDate(2026, 3, 1), QTime(10, 0, 0, 250), Qt::UTC));
