@@ -80,6 +80,65 @@ private slots:
         QCOMPARE(record.intervalKeys().size(), 10);
     }
 
+    // The short and long interruption classes need every check of a set, not one of them.
+    void shortLongInterruptionsNeedTheWholeSet_data()
+    {
+        using Type = Norms::NormParameters::Type;
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<int>("classes");
+        QTest::newRow("both no-sync frequency checks")
+            << QList<int>{Type::FrequencyNoSyncWeek, Type::FrequencyNoSyncPartial} << 2;
+        QTest::newRow("no-sync week check only") << QList<int>{Type::FrequencyNoSyncWeek} << 0;
+        QTest::newRow("no-sync partial check only") << QList<int>{Type::FrequencyNoSyncPartial}
+                                                    << 0;
+        QTest::newRow("no-sync checks of the Ecuadorian norm")
+            << QList<int>{Type::FrequencyNoSyncWeek, Type::FrequencyNoSyncPartial,
+                          Type::EcuadorianEn50160}
+            << 0;
+        QTest::newRow("frequency intervals, Pst and extended harmonics")
+            << QList<int>{Type::FrequencyInterval, Type::PstPartial,
+                          Type::VoltageHarmonicsExtendedThresholds}
+            << 2;
+        QTest::newRow("frequency intervals and Pst only")
+            << QList<int>{Type::FrequencyInterval, Type::PstPartial} << 0;
+    }
+    void shortLongInterruptionsNeedTheWholeSet()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(int, classes);
+        Norms::NormData norm = Norms::NormData::empty();
+        for (const int type : types)
+            norm.availability().setAvailable(Norms::NormParameters::Type(type), true);
+        norm.events().setInterruptionThreshold(180.0);
+        ReportsDataAdditional record(norm);
+        QCOMPARE(record.durationIntervals(4, standardReport).size(), classes);
+        QCOMPARE(record.addEvent(4, standardReport, 1.0, 10.0), classes > 0);
+    }
+
+    void classEnds_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("voltage");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("dip at 80 % for 0.01 s") << 1 << 80.0 << 0.01 << true;
+        QTest::newRow("dip at 5 %") << 1 << 5.0 << 1.0 << true;
+        QTest::newRow("dip below 5 %") << 1 << 4.9 << 1.0 << false;
+        QTest::newRow("dip past a minute") << 1 << 50.0 << 60.1 << false;
+        QTest::newRow("swell of 0.01 s") << 0 << 115.0 << 0.01 << false;
+        QTest::newRow("swell of a minute") << 0 << 1000.0 << 60.0 << true;
+    }
+    void classEnds()
+    {
+        QFETCH(int, code);
+        QFETCH(double, voltage);
+        QFETCH(double, duration);
+        QFETCH(bool, counted);
+        ReportsDataAdditional record(Norms::NormData::empty());
+        QCOMPARE(record.addEvent(code, standardReport, voltage, duration), counted);
+        QCOMPARE(record.eventTotal(code, standardReport), counted ? 1 : 0);
+    }
+
     void interruptionClasses()
     {
         Norms::NormData percentile = normWith(Norms::NormParameters::VoltagePercentile);

@@ -35,6 +35,17 @@ private slots:
         // A code without a slot takes the slot of 255, beyond the table.
         QTest::ignoreMessage(QtWarningMsg, "index out of range");
         QVERIFY(std::isnan(values.value(100)));
+        // The last slot of the table (channel 254) and the one before it (17) keep their values.
+        values.setValue(4.0, 254);
+        values.setValue(5.0, 17);
+        QCOMPARE(values.value(254), 4.0);
+        QCOMPARE(values.value(17), 5.0);
+        // A code beyond the table stores nothing.
+        values.setValue(6.0, 100);
+        for (unsigned char channel = 0; channel <= 17; ++channel) {
+            if (channel != 7 && channel != 9 && channel != 17)
+                QVERIFY(std::isnan(values.value(channel)));
+        }
         QVERIFY(values.isValid());
     }
 };

@@ -54,6 +54,10 @@ private slots:
         signal.setValue(InTolerance, Wire_L2, 94.0);
         QVERIFY(!signal.isValid(InTolerance));
         QVERIFY(!signal.isValidForPhases(InTolerance, kPhases));
+        // A share equal to the required percentage is within it.
+        signal.setValue(InTolerance, Wire_L2, signal.requiredPercentage());
+        QVERIFY(signal.isValid(InTolerance));
+        signal.setValue(InTolerance, Wire_L2, 94.0);
         // A signal without data passes whatever its values.
         signal.setHasData(false);
         QVERIFY(signal.isValidForPhases(InTolerance, kPhases));

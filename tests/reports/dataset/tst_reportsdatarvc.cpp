@@ -45,6 +45,66 @@ private slots:
         QCOMPARE(record.maxDeltaU(Wire_L2, powerOverZero), 3.1);
         QCOMPARE(record.maxDurationSeconds(Wire_L2, powerOverZero), 1.5);
         QCOMPARE(record.count(Wire_L2, powerUnderZero), 0.0);
+
+        // A wire not entered before is entered on first use.
+        record.addEvent(Wire_PE, standardReport, Vtl15CmtDateTimeSpan(2 * kNsPerSecond), 4.0);
+        QCOMPARE(record.count(Wire_PE, standardReport), 1.0);
+        QCOMPARE(record.maxDeltaU(Wire_PE, standardReport), 4.0);
+        QCOMPARE(record.maxDurationSeconds(Wire_PE, standardReport), 2.0);
+    }
+
+    // The days the range touches, both ends of the range and of each day included.
+    void dayInRange_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("the day before a start at 10:00")
+            << 4 << 30 << false;
+        QTest::newRow("the first day") << 5 << 1 << true;
+        QTest::newRow("the day whose 00:00 ends the range") << 5 << 2 << true;
+        QTest::newRow("the day after") << 5 << 3 << false;
+    }
+    void dayInRange()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, inRange);
+        const ReportsDataRvc record(
+            0, Vtl15CmtDateTimeRange(at(2021, 5, 1, 10 * 3600), at(2021, 5, 2, 0)));
+        QCOMPARE(record.dayInRange(ReportsDataRvc::Day::of(at(2021, quint8(month), quint8(day), 0))),
+                 inRange);
+        // A range that starts at 00:00 touches the day before.
+        const ReportsDataRvc fromMidnight(0,
+                                          Vtl15CmtDateTimeRange(at(2021, 5, 1, 0), at(2021, 5, 1, 60)));
+        QVERIFY(fromMidnight.dayInRange(ReportsDataRvc::Day::of(at(2021, 4, 30, 0))));
+    }
+
+    void previousDayAcrossMonthsAndYears_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("previousYear");
+        QTest::addColumn<int>("previousMonth");
+        QTest::addColumn<int>("previousDay");
+        QTest::newRow("leap year") << 2020 << 3 << 1 << 2020 << 2 << 29;
+        QTest::newRow("new year") << 2021 << 1 << 1 << 2020 << 12 << 31;
+    }
+    void previousDayAcrossMonthsAndYears()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, previousYear);
+        QFETCH(int, previousMonth);
+        QFETCH(int, previousDay);
+        const ReportsDataRvc::Day previous = ReportsDataRvc::previousDay(
+            ReportsDataRvc::Day::of(at(quint16(year), quint8(month), quint8(day), 0)));
+        QCOMPARE(int(previous.year), previousYear);
+        QCOMPARE(int(previous.month), previousMonth);
+        QCOMPARE(int(previous.day), previousDay);
+        QVERIFY(previous < ReportsDataRvc::Day::of(at(quint16(year), quint8(month), quint8(day), 0)));
     }
 
     void days()

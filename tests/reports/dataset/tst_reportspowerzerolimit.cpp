@@ -5,6 +5,10 @@
 #include "VtlTest.h"
 
 #include "ReportsPowerZeroLimit.h"
+#include "ReportsValueKeys.h"
+#include "Vtl15Wire.h"
+
+#include <stdexcept>
 
 #include <QtTest/QtTest>
 
@@ -59,6 +63,74 @@ private slots:
         QVERIFY(!split.overZero().second);
         QVERIFY(!split.isStandardOnly());
         QVERIFY(ReportsPowerZeroLimit({powerUnderZero}, 1.0, {}).underZero().second);
+
+        // Standard-only and the single-class flags need one member and that member.
+        const ReportsPowerZeroLimit standardAndOver({standardReport, powerOverZero}, 0.5, {});
+        QVERIFY(!standardAndOver.isStandardOnly());
+        QCOMPARE(standardAndOver.upperLimit(), 0.5);
+        QCOMPARE(standardAndOver.classify(1.0), powerOverZero);
+        QVERIFY(!ReportsPowerZeroLimit({powerOverZero, excluded}, 0.5, {}).overZero().second);
+        QVERIFY(!ReportsPowerZeroLimit({powerUnderZero, excluded}, 0.5, {}).underZero().second);
+        const ReportsPowerZeroLimit none({}, 0.5, {});
+        QVERIFY(!none.isStandardOnly());
+        QCOMPARE(none.classify(1.0), powerOverZero);
+    }
+
+    void valueSlots_data()
+    {
+        QTest::addColumn<int>("powerClass");
+        QTest::addColumn<int>("powerSlot");
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<int>("wireSlot");
+        QTest::newRow("standard, no wire") << int(standardReport) << 0 << int(Vtl15::Wire_None) << 0;
+        QTest::newRow("over zero, L1") << int(powerOverZero) << 1 << int(Vtl15::Wire_L1) << 1;
+        QTest::newRow("equals zero, L2") << int(powerEqualsZero) << 2 << int(Vtl15::Wire_L2) << 2;
+        QTest::newRow("under zero, L3") << int(powerUnderZero) << 3 << int(Vtl15::Wire_L3) << 3;
+        QTest::newRow("excluded, N") << int(excluded) << 4 << int(Vtl15::Wire_N) << 4;
+        QTest::newRow("unknown class, PE counts as N") << 7 << 0 << int(Vtl15::Wire_PE) << 4;
+        QTest::newRow("negative class, two wires count as N") << -1 << 0 << 3 << 4;
+    }
+    void valueSlots()
+    {
+        QFETCH(int, powerClass);
+        QFETCH(int, powerSlot);
+        QFETCH(int, wire);
+        QFETCH(int, wireSlot);
+        QCOMPARE(powerZeroIndex(powerClass), powerSlot);
+        QCOMPARE(Reports::wireSlot(wire), wireSlot);
+    }
+
+    void averagingAndChannelSlots()
+    {
+        for (const int code : {1, 13, 18, 20, 21, 255})
+            QCOMPARE(averagingSlot(code), code);
+        for (const int code : {0, 19, 22, 254}) {
+            bool thrown = false;
+            try {
+                averagingSlot(code);
+            } catch (const std::out_of_range&) {
+                thrown = true;
+            }
+            QVERIFY2(thrown, qPrintable(QString::number(code)));
+        }
+        QCOMPARE(channelSlot(0), 0);
+        QCOMPARE(channelSlot(8), 8);
+        QCOMPARE(channelSlot(9), 10);
+        QCOMPARE(channelSlot(17), 18);
+        QCOMPARE(channelSlot(254), 19);
+        QCOMPARE(channelSlot(255), 20);
+        QCOMPARE(channelSlot(18), 20);
+        QCOMPARE(channelSlotCount(), 20);
+    }
+
+    void fixedLists()
+    {
+        QCOMPARE(splitPowerClasses(),
+                 (QVector<ReportsPowerZero>{powerOverZero, powerEqualsZero, powerUnderZero}));
+        QCOMPARE(splitPowerClassesWithExcluded(),
+                 (QVector<ReportsPowerZero>{powerOverZero, powerEqualsZero, powerUnderZero,
+                                            excluded}));
+        QCOMPARE(standardPowerClasses(), QVector<ReportsPowerZero>{standardReport});
     }
 };
 

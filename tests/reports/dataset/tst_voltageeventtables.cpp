@@ -41,6 +41,12 @@ private slots:
         QTest::newRow("swell 110 % is no swell") << kSwell << 110.0 << 2.0 << 0 << 0;
         QTest::newRow("swell 180 %, 2 s") << kSwell << 180.0 << 2.0 << 10 << 5;
         QTest::newRow("swell 120 % closes class 7") << kSwell << 120.0 << 1.0 << 7 << 4;
+        QTest::newRow("dip 90 % is no dip") << kDip << 90.0 << 1.0 << 0 << 0;
+        QTest::newRow("dip of 0.01 s is too short") << kDip << 50.0 << 0.01 << 0 << 0;
+        QTest::newRow("interruption at 5 % is none") << kInterruption << 5.0 << 1.0 << 0 << 0;
+        QTest::newRow("interruption past 180 s") << kInterruption << 2.0 << 180.001 << 1 << 9;
+        QTest::newRow("swell above 180 %") << kSwell << 180.5 << 2.0 << 0 << 0;
+        QTest::newRow("swell without a value") << kSwell << qQNaN() << 2.0 << 0 << 0;
     }
 
     void addEvent()

@@ -30,6 +30,11 @@ private slots:
         QTest::newRow("100 of four") << four << 100.0 << 4.0;
         QTest::newRow("above 100 counts as 100") << four << 150.0 << 4.0;
         QTest::newRow("NaN counts as 0") << four << qQNaN() << 1.0;
+        QTest::newRow("below 0 counts as 0") << four << -5.0 << 1.0;
+        // A quarter of four values falls on the first value, three quarters on the third.
+        QTest::newRow("25 of four, rank stays") << four << 25.0 << 1.0;
+        QTest::newRow("26 of four, next rank") << four << 26.0 << 2.0;
+        QTest::newRow("75 of four, rank stays") << four << 75.0 << 3.0;
         QTest::newRow("one value") << QVector<double>{7} << 95.0 << 7.0;
         // Where p / 100 equals (h + 1) / n the rank stays h: 1 ... 20 at 95 gives h = 18 and
         // the 19th value, 1 ... 200 at 99.5 gives h = 198 and the 199th.
@@ -40,6 +45,9 @@ private slots:
         std::iota(twoHundred.begin(), twoHundred.end(), 1.0);
         QTest::newRow("99.5 of two hundred") << twoHundred << 99.5 << 199.0;
         QTest::newRow("96 of twenty") << twenty << 96.0 << 20.0;
+        QVector<double> hundred(100);
+        std::iota(hundred.begin(), hundred.end(), 1.0);
+        QTest::newRow("95 of a hundred") << hundred << 95.0 << 95.0;
     }
     void percentiles()
     {
@@ -86,6 +94,9 @@ private slots:
         QCOMPARE(minimumOf({3.0, 5.0, 1.0}), 1.0);
         QVERIFY(std::isnan(maximumOf({})));
         QVERIFY(std::isnan(minimumOf({})));
+        // A NaN later in the series never replaces the extreme found so far.
+        QCOMPARE(maximumOf({1.0, qQNaN(), 3.0}), 3.0);
+        QCOMPARE(minimumOf({1.0, qQNaN(), 3.0}), 1.0);
     }
 
     void limitsAndRatios()
@@ -117,6 +128,11 @@ private slots:
         const Vtl15::Vtl15CmtDateTimeRange second = dayWindow(range, 1);
         QCOMPARE(second.begin().nanoseconds(), start.nanoseconds() + kDay);
         QCOMPARE(second.end().nanoseconds(), start.nanoseconds() + 2 * kDay);
+        // A range whose end precedes its start has no day, with the warning.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ rFrom:.*rTo:")));
+        QCOMPARE(dayCount(Vtl15::Vtl15CmtDateTimeRange(end, start)), 0);
+        QCOMPARE(dayCount(Vtl15::Vtl15CmtDateTimeRange(start,
+                     Vtl15::Vtl15CmtDateTime(start.nanoseconds() + kDay))), 1);
     }
 };
 

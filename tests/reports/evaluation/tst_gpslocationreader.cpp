@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(reader.locationText(archiveWith(folder, entry), quint8(index)), shown);
     }
 
+    void linesOfOtherEntries_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("shown");
+        const QByteArray gap = "P1 a b c d\n\nP3 w x y z\n";
+        QTest::newRow("an empty line keeps its place") << gap << 2 << "w x, y z";
+        QTest::newRow("the empty line itself") << gap << 1 << "";
+        QTest::newRow("last line without a line feed") << QByteArray("P1 a b c d\nP2 q r s t") << 1
+                                                       << "q r, s t";
+        QTest::newRow("trailing space: five parts") << QByteArray("P1 a b c d \n") << 0
+                                                    << "a b c d ";
+    }
+    void linesOfOtherEntries()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(int, index);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const GpsLocationReader reader(std::make_unique<GpsLocationParser>(),
+                                       QStringLiteral("gps"));
+        QCOMPARE(reader.locationText(archiveWith(folder, entry), quint8(index)), shown);
+    }
+
     void noEntry()
     {
         QTemporaryDir folder;
@@ -73,6 +97,7 @@ private slots:
                                        QStringLiteral("gps"));
         QCOMPARE(reader.locationText(archiveWith(folder, QByteArray()), 0), QStringLiteral("---"));
         QCOMPARE(reader.locationText({}, 0), QStringLiteral("---"));
+        QCOMPARE(reader.locationText(archiveWith(folder, QByteArray("")), 0), QStringLiteral("---"));
     }
 };
 

@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("delta with transducer") << 4 << true << qQNaN() << 15000.0;
         QTest::newRow("13 none") << 13 << false << qQNaN() << qQNaN();
         QTest::newRow("0 none") << 0 << false << qQNaN() << qQNaN();
+        QTest::newRow("single phase 14") << 14 << false << 230.0 << qQNaN();
+        QTest::newRow("17 none") << 17 << false << qQNaN() << qQNaN();
     }
     void nominalValues()
     {

@@ -48,6 +48,9 @@ private slots:
         QTest::newRow("too short") << "OQT-R35"
                                    << "12"
                                    << "12" << false << 0 << "Invalid PIN format";
+        QTest::newRow("one digit too many") << "OQT-R35"
+                                            << "1234"
+                                            << "1234" << false << 0 << "Invalid PIN format";
         QTest::newRow("no such model") << "No model"
                                        << "123"
                                        << "123" << false << 0 << "";

@@ -169,6 +169,20 @@ private slots:
         QCOMPARE(page.address(), QHostAddress(QStringLiteral("1.2.3.4")));
     }
 
+    // An IPv6 address keeps only those of its first four groups that read as octets.
+    void ipv6KeepsTheGroupsThatReadAsOctets()
+    {
+        Vtl15CdbGsmSettings page;
+        page.setOffline(true);
+        page.setValues(QHostAddress(QStringLiteral("1:2:3:4:5:6:7:8")), 4001, QString(), QString());
+        QCOMPARE(page.address(), QHostAddress(QStringLiteral("1.2.3.4")));
+        QVERIFY(child<QToolButton>(page, QStringLiteral("tb_ok"))->isEnabled());
+        page.setValues(QHostAddress(QStringLiteral("1ff:2:3:4:5:6:7:8")), 4001, QString(), QString());
+        QVERIFY(field(page, "le_ip_0")->text().isEmpty());
+        QVERIFY(page.address().isNull());
+        QVERIFY(!child<QToolButton>(page, QStringLiteral("tb_ok"))->isEnabled());
+    }
+
     // Each octet is the decimal number the field shows: a leading zero is no octal number.
     void octetsReadAsDecimals()
     {

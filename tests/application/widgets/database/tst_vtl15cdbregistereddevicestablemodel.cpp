@@ -6,6 +6,7 @@
 #include "Vtl15CdbRegisteredDevicesTableModel.h"
 #include "VtlTest.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -134,34 +135,51 @@ private slots:
                  75);
         QVERIFY(!model.index(0, Model::Column_Type).data(Qt::FontRole).isValid());
         QCOMPARE(model.index(0, Model::Column_Type).data(Qt::TextAlignmentRole).toUInt(), 0x84u);
+        QCOMPARE(model.index(0, Model::Column_Number).data(Qt::BackgroundRole).value<QColor>(),
+                 QColor(232, 235, 239));
+        QVERIFY(!model.index(0, Model::Column_Serial).data(Qt::BackgroundRole).isValid());
+        // A section past the last column has an empty header.
+        QCOMPARE(model.headerData(10, Qt::Horizontal).toString(), QString());
     }
 
     // Only the connected analyzer, over its stored address, with a reachable modem shows 1.
     void gsmLinkState_data()
     {
         QTest::addColumn<QString>("presentSerial");
+        QTest::addColumn<QString>("presentIp");
         QTest::addColumn<QString>("presentPort");
         QTest::addColumn<QString>("modemState");
         QTest::addColumn<int>("state");
         QTest::newRow("awaiting client") << "PA0004"
+                                         << "10.0.0.1"
                                          << "4001"
                                          << "GsmModemState_AwaitingClient" << 1;
         QTest::newRow("connected") << "PA0004"
+                                   << "10.0.0.1"
                                    << "4001"
                                    << "GsmModemState_Connected" << 1;
         QTest::newRow("modem off") << "PA0004"
+                                   << "10.0.0.1"
                                    << "4001"
                                    << "GsmModemState_Off" << 0;
         QTest::newRow("other analyzer") << "PA0005"
+                                        << "10.0.0.1"
                                         << "4001"
                                         << "GsmModemState_Connected" << 0;
         QTest::newRow("other port") << "PA0004"
+                                    << "10.0.0.1"
                                     << "4002"
                                     << "GsmModemState_Connected" << 0;
+        // The address must match as well as the port.
+        QTest::newRow("other address") << "PA0004"
+                                       << "10.0.0.2"
+                                       << "4001"
+                                       << "GsmModemState_Connected" << 0;
     }
     void gsmLinkState()
     {
         QFETCH(QString, presentSerial);
+        QFETCH(QString, presentIp);
         QFETCH(QString, presentPort);
         QFETCH(QString, modemState);
         QFETCH(int, state);
@@ -173,7 +191,7 @@ private slots:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         const Vtl15CmgAnalyzerUnit present =
             withInfo(registered(presentSerial),
-                     {QStringLiteral("ip=10.0.0.1"), QStringLiteral("port=") + presentPort,
+                     {QStringLiteral("ip=") + presentIp, QStringLiteral("port=") + presentPort,
                       QStringLiteral("gsmModemState=") + modemState});
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(present);
         QCOMPARE(resets.count(), 1);

@@ -103,6 +103,12 @@ private slots:
         QTest::newRow("key of 63 bytes") << "le_key" << QString(64, QLatin1Char('k')) << 63;
         QTest::newRow("external port") << "le_ext_port"
                                        << "65536" << 4;
+        QTest::newRow("external port of 65535") << "le_ext_port"
+                                                << "65535" << 5;
+        QTest::newRow("external port zero") << "le_ext_port"
+                                            << "0" << 0;
+        QTest::newRow("external port letter") << "le_ext_port"
+                                              << "4a" << 1;
     }
     void typedLengths()
     {
