@@ -105,8 +105,8 @@ struct Recording
     explicit Recording(int days)
         : range(recordingRange(days))
     {
-        archive =
-            importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range, &importSeconds);
+        archive = importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range,
+                                      &importSeconds);
         if (!archive)
             return;
         QElapsedTimer timer;

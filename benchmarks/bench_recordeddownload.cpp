@@ -13,12 +13,11 @@
 // reported too (fileReadRoundTripOverPty).
 
 #include "ModelModules.h"
-#include "Vtl15CcfR35.h"
-#include "Vtl15CtoR35Transport.h"
 #include "SimThread.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcfR35.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmotUnitConnect.h"
@@ -26,6 +25,7 @@
 #include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 

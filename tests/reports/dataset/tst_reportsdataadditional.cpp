@@ -89,8 +89,8 @@ private slots:
         QTest::newRow("both no-sync frequency checks")
             << QList<int>{Type::FrequencyNoSyncWeek, Type::FrequencyNoSyncPartial} << 2;
         QTest::newRow("no-sync week check only") << QList<int>{Type::FrequencyNoSyncWeek} << 0;
-        QTest::newRow("no-sync partial check only") << QList<int>{Type::FrequencyNoSyncPartial}
-                                                    << 0;
+        QTest::newRow("no-sync partial check only")
+            << QList<int>{Type::FrequencyNoSyncPartial} << 0;
         QTest::newRow("no-sync checks of the Ecuadorian norm")
             << QList<int>{Type::FrequencyNoSyncWeek, Type::FrequencyNoSyncPartial,
                           Type::EcuadorianEn50160}

@@ -59,8 +59,7 @@ private slots:
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<bool>("inRange");
-        QTest::newRow("the day before a start at 10:00")
-            << 4 << 30 << false;
+        QTest::newRow("the day before a start at 10:00") << 4 << 30 << false;
         QTest::newRow("the first day") << 5 << 1 << true;
         QTest::newRow("the day whose 00:00 ends the range") << 5 << 2 << true;
         QTest::newRow("the day after") << 5 << 3 << false;
@@ -72,11 +71,12 @@ private slots:
         QFETCH(bool, inRange);
         const ReportsDataRvc record(
             0, Vtl15CmtDateTimeRange(at(2021, 5, 1, 10 * 3600), at(2021, 5, 2, 0)));
-        QCOMPARE(record.dayInRange(ReportsDataRvc::Day::of(at(2021, quint8(month), quint8(day), 0))),
-                 inRange);
+        QCOMPARE(
+            record.dayInRange(ReportsDataRvc::Day::of(at(2021, quint8(month), quint8(day), 0))),
+            inRange);
         // A range that starts at 00:00 touches the day before.
-        const ReportsDataRvc fromMidnight(0,
-                                          Vtl15CmtDateTimeRange(at(2021, 5, 1, 0), at(2021, 5, 1, 60)));
+        const ReportsDataRvc fromMidnight(
+            0, Vtl15CmtDateTimeRange(at(2021, 5, 1, 0), at(2021, 5, 1, 60)));
         QVERIFY(fromMidnight.dayInRange(ReportsDataRvc::Day::of(at(2021, 4, 30, 0))));
     }
 
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(int(previous.year), previousYear);
         QCOMPARE(int(previous.month), previousMonth);
         QCOMPARE(int(previous.day), previousDay);
-        QVERIFY(previous < ReportsDataRvc::Day::of(at(quint16(year), quint8(month), quint8(day), 0)));
+        QVERIFY(previous
+                < ReportsDataRvc::Day::of(at(quint16(year), quint8(month), quint8(day), 0)));
     }
 
     void days()

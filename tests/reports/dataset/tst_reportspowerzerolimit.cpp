@@ -82,7 +82,8 @@ private slots:
         QTest::addColumn<int>("powerSlot");
         QTest::addColumn<int>("wire");
         QTest::addColumn<int>("wireSlot");
-        QTest::newRow("standard, no wire") << int(standardReport) << 0 << int(Vtl15::Wire_None) << 0;
+        QTest::newRow("standard, no wire")
+            << int(standardReport) << 0 << int(Vtl15::Wire_None) << 0;
         QTest::newRow("over zero, L1") << int(powerOverZero) << 1 << int(Vtl15::Wire_L1) << 1;
         QTest::newRow("equals zero, L2") << int(powerEqualsZero) << 2 << int(Vtl15::Wire_L2) << 2;
         QTest::newRow("under zero, L3") << int(powerUnderZero) << 3 << int(Vtl15::Wire_L3) << 3;
@@ -127,9 +128,9 @@ private slots:
     {
         QCOMPARE(splitPowerClasses(),
                  (QVector<ReportsPowerZero>{powerOverZero, powerEqualsZero, powerUnderZero}));
-        QCOMPARE(splitPowerClassesWithExcluded(),
-                 (QVector<ReportsPowerZero>{powerOverZero, powerEqualsZero, powerUnderZero,
-                                            excluded}));
+        QCOMPARE(
+            splitPowerClassesWithExcluded(),
+            (QVector<ReportsPowerZero>{powerOverZero, powerEqualsZero, powerUnderZero, excluded}));
         QCOMPARE(standardPowerClasses(), QVector<ReportsPowerZero>{standardReport});
     }
 };

@@ -131,8 +131,9 @@ private slots:
         // A range whose end precedes its start has no day, with the warning.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ rFrom:.*rTo:")));
         QCOMPARE(dayCount(Vtl15::Vtl15CmtDateTimeRange(end, start)), 0);
-        QCOMPARE(dayCount(Vtl15::Vtl15CmtDateTimeRange(start,
-                     Vtl15::Vtl15CmtDateTime(start.nanoseconds() + kDay))), 1);
+        QCOMPARE(dayCount(Vtl15::Vtl15CmtDateTimeRange(
+                     start, Vtl15::Vtl15CmtDateTime(start.nanoseconds() + kDay))),
+                 1);
     }
 };
 

@@ -74,10 +74,10 @@ private slots:
         const QByteArray gap = "P1 a b c d\n\nP3 w x y z\n";
         QTest::newRow("an empty line keeps its place") << gap << 2 << "w x, y z";
         QTest::newRow("the empty line itself") << gap << 1 << "";
-        QTest::newRow("last line without a line feed") << QByteArray("P1 a b c d\nP2 q r s t") << 1
-                                                       << "q r, s t";
-        QTest::newRow("trailing space: five parts") << QByteArray("P1 a b c d \n") << 0
-                                                    << "a b c d ";
+        QTest::newRow("last line without a line feed")
+            << QByteArray("P1 a b c d\nP2 q r s t") << 1 << "q r, s t";
+        QTest::newRow("trailing space: five parts")
+            << QByteArray("P1 a b c d \n") << 0 << "a b c d ";
     }
     void linesOfOtherEntries()
     {
@@ -97,7 +97,8 @@ private slots:
                                        QStringLiteral("gps"));
         QCOMPARE(reader.locationText(archiveWith(folder, QByteArray()), 0), QStringLiteral("---"));
         QCOMPARE(reader.locationText({}, 0), QStringLiteral("---"));
-        QCOMPARE(reader.locationText(archiveWith(folder, QByteArray("")), 0), QStringLiteral("---"));
+        QCOMPARE(reader.locationText(archiveWith(folder, QByteArray("")), 0),
+                 QStringLiteral("---"));
     }
 };
 

@@ -189,8 +189,7 @@ Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR
     const TableColumns table = tableColumns(schema);
     if (table.columns.isEmpty())
         return Status_Ok;
-    const int threads =
-        qBound(1, QThread::idealThreadCount(), kMostPartThreads);
+    const int threads = qBound(1, QThread::idealThreadCount(), kMostPartThreads);
     const int share = qMax(1, (table.columns.size() + threads - 1) / threads);
     std::vector<TablePart> parts = tableParts(table, share);
     std::atomic<int> next{0};
@@ -218,8 +217,7 @@ Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR
     // Every part read, of the same rows: else the table's rows are not one for every choice of
     // its columns, and it gets no overview.
     for (const TablePart& part : parts) {
-        if (!part.read || part.period != parts.front().period
-            || part.times != parts.front().times)
+        if (!part.read || part.period != parts.front().period || part.times != parts.front().times)
             return Status_Ok;
     }
     const QVector<qint64>& times = parts.front().times;
@@ -301,8 +299,8 @@ Status makeOverviews(const QString& archivePath, const QString& folder,
         // Nothing of a failure leaves the thread.
         try {
             Vtl15CeaArchiverTRVAR20 archive;
-            made[p] = archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly)
-                    == Status_Ok
+            made[p] =
+                archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) == Status_Ok
                 ? makeTableOverview(archivePath, archive, kTablePoints[p], folder, state, running,
                                     later ? &later[p] : nullptr)
                 : Status_OpenError;
@@ -337,44 +335,44 @@ Status makeTableOverviews(const QString& archivePath, const QString& folder,
 
 void installImportedArchiveOverviews()
 {
-    Vtl15CeimImporterQThread::setImportedArchiveStep([](const QString& archivePath,
-                                                        const std::atomic_bool& stopAsked) {
-        // The folder is named while the application's names are sure to be set.
-        const QString folder = Vtl15CmstRowOverviewFile::defaultFolder();
-        OverviewWorker& overviews = worker();
-        overviews.running.store(true);
-        // The making's own flag: it stops at the import's stop, the program's end or when it
-        // takes too long, whichever comes first, and ends soon after.
-        const auto making = std::make_shared<Making>();
-        overviews.pool.start([archivePath, folder, making] {
-            // The overviews only spare the first plots their reading: an archive is whole
-            // without, and nothing of a failure leaves the thread. They are held in memory for
-            // the first plots once made, which ends the import's wait, and then written.
-            Status made = Status_OperationError;
-            HeldTable later[kPoints];
-            try {
-                made = makeOverviews(archivePath, folder, &making->running, later);
-            } catch (...) {
-            }
-            making->done.release();
-            bool written = true;
-            for (const HeldTable& table : later) {
+    Vtl15CeimImporterQThread::setImportedArchiveStep(
+        [](const QString& archivePath, const std::atomic_bool& stopAsked) {
+            // The folder is named while the application's names are sure to be set.
+            const QString folder = Vtl15CmstRowOverviewFile::defaultFolder();
+            OverviewWorker& overviews = worker();
+            overviews.running.store(true);
+            // The making's own flag: it stops at the import's stop, the program's end or when it
+            // takes too long, whichever comes first, and ends soon after.
+            const auto making = std::make_shared<Making>();
+            overviews.pool.start([archivePath, folder, making] {
+                // The overviews only spare the first plots their reading: an archive is whole
+                // without, and nothing of a failure leaves the thread. They are held in memory for
+                // the first plots once made, which ends the import's wait, and then written.
+                Status made = Status_OperationError;
+                HeldTable later[kPoints];
                 try {
-                    if (table.file && !table.file->store(table.overview, table.names))
-                        written = false;
+                    made = makeOverviews(archivePath, folder, &making->running, later);
                 } catch (...) {
-                    written = false;
                 }
+                making->done.release();
+                bool written = true;
+                for (const HeldTable& table : later) {
+                    try {
+                        if (table.file && !table.file->store(table.overview, table.names))
+                            written = false;
+                    } catch (...) {
+                        written = false;
+                    }
+                }
+                if ((made != Status_Ok && made != Status_Terminated) || !written)
+                    qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
+            });
+            const QDeadlineTimer deadline(kLongestMakingMs);
+            while (!making->done.tryAcquire(1, kStopPollMs)) {
+                if (stopAsked.load() || !overviews.running.load() || deadline.hasExpired())
+                    making->running.store(false);
             }
-            if ((made != Status_Ok && made != Status_Terminated) || !written)
-                qWarning() << "Cannot make the plot overviews of the archive" << archivePath;
         });
-        const QDeadlineTimer deadline(kLongestMakingMs);
-        while (!making->done.tryAcquire(1, kStopPollMs)) {
-            if (stopAsked.load() || !overviews.running.load() || deadline.hasExpired())
-                making->running.store(false);
-        }
-    });
 }
 
 bool waitForImportedArchiveOverviews(int timeoutMs)

@@ -461,7 +461,8 @@ bool Vtl15CmstRowOverviewFile::loadLevel(Vtl15CmstRowOverview& overview, int lev
     if (place.identity.isEmpty())
         return false;
     if (const std::optional<HeldOverview> held = heldFor(place.file, place.identity, m_key)) {
-        if (held->overview.encodeHead() == overview.encodeHead() && held->overview.hasLevel(level)) {
+        if (held->overview.encodeHead() == overview.encodeHead()
+            && held->overview.hasLevel(level)) {
             overview = held->overview;
             return true;
         }

@@ -177,7 +177,8 @@ private slots:
         page.setValues(QHostAddress(QStringLiteral("1:2:3:4:5:6:7:8")), 4001, QString(), QString());
         QCOMPARE(page.address(), QHostAddress(QStringLiteral("1.2.3.4")));
         QVERIFY(child<QToolButton>(page, QStringLiteral("tb_ok"))->isEnabled());
-        page.setValues(QHostAddress(QStringLiteral("1ff:2:3:4:5:6:7:8")), 4001, QString(), QString());
+        page.setValues(QHostAddress(QStringLiteral("1ff:2:3:4:5:6:7:8")), 4001, QString(),
+                       QString());
         QVERIFY(field(page, "le_ip_0")->text().isEmpty());
         QVERIFY(page.address().isNull());
         QVERIFY(!child<QToolButton>(page, QStringLiteral("tb_ok"))->isEnabled());
