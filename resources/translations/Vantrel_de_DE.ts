@@ -12424,7 +12424,7 @@ Aufzeichnungsdauer</translation>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation>Zusammenfassung des Assistenten</translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>

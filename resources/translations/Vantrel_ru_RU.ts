@@ -12354,7 +12354,7 @@ recording time</source>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation>Номинальное напряжение Un</translation>
+        <translation>Номин. напряжение Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>
