@@ -1117,6 +1117,58 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
         <source>event</source>
         <translation>Ereignis</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analysator:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Start der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Ende der Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Anzahl der Ereignisse:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
@@ -12376,7 +12428,7 @@ Aufzeichnungsdauer</translation>
     <name>Vtl::wizards::ConfigurationWizardFinalPage</name>
     <message>
         <source>Wizard summary</source>
-        <translation>Zusammenfassung des Assistenten</translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>What would you like to do with your configuration?</source>

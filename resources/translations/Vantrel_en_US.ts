@@ -1117,6 +1117,58 @@ will be waiting for specified time to start recording.</translation>
         <source>event</source>
         <translation>event</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analyzer:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Recording start</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Recording stop</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Number of events:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

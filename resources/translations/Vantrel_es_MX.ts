@@ -1117,6 +1117,58 @@ espera la hora indicada para comenzar el registro.</translation>
         <source>event</source>
         <translation>evento</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analizador:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Inicio del registro</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Fin del registro</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Número de eventos:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

@@ -1117,6 +1117,58 @@ op de ingestelde tijd om de registratie te starten.</translation>
         <source>event</source>
         <translation>gebeurtenis</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analyser:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Van:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Tot:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Start registratie</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Stop registratie</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Aantal gebeurtenissen:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Vlaggen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

@@ -1117,6 +1117,58 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>event</source>
         <translation>zdarzenie</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analizator:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Oprogramowanie układowe:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Numer seryjny:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Początek rejestracji</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Koniec rejestracji</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Liczba zdarzeń:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flagi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

@@ -1117,6 +1117,58 @@ will be waiting for specified time to start recording.</source>
         <source>event</source>
         <translation>событие</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Анализатор:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Встроенное ПО:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Серийный номер:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Начало регистрации</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Окончание регистрации</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Число событий:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Флаги</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
@@ -12306,7 +12358,7 @@ recording time</source>
     </message>
     <message>
         <source>Nominal voltage Un</source>
-        <translation>Номинальное напряжение Un</translation>
+        <translation>Номин. напряжение Un</translation>
     </message>
     <message>
         <source>Please select nominal voltage Un value</source>

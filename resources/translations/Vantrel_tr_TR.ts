@@ -1117,6 +1117,58 @@ kayda başlamak için belirtilen zamanı bekler.</translation>
         <source>event</source>
         <translation>olay</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analizör:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tip:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Ürün yazılımı:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Seri numarası:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Başlangıç:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bitiş:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Kayıt başlangıcı</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Kayıt bitişi</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Olay sayısı:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>İşaretler</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zaman</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

@@ -1117,6 +1117,58 @@ will be waiting for specified time to start recording.</source>
         <source>event</source>
         <translation>подія</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Аналізатор:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Мікропрограма:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Серійний номер:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Від:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>Початок реєстрації</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>Кінець реєстрації</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Кількість подій:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Позначки</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

@@ -1117,6 +1117,58 @@ will be waiting for specified time to start recording.</source>
         <source>event</source>
         <translation>事件</translation>
     </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>分析仪:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>固件:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>序列号:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>从:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>至:</translation>
+    </message>
+    <message>
+        <source>Recording start</source>
+        <translation>记录开始</translation>
+    </message>
+    <message>
+        <source>Recording stop</source>
+        <translation>记录停止</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>事件数:</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>

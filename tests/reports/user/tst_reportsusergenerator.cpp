@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -217,6 +218,8 @@ private slots:
     void csvIsNotWrittenIntoMissingFolder();
     void htmlEscapesCellsAndShowsHeaderData();
     void accessorsReadTheTable();
+    void headersReadInTheReportsLanguage_data();
+    void headersReadInTheReportsLanguage();
 };
 
 void TstReportsUserGenerator::textIsLaidOutInColumns()
@@ -657,6 +660,36 @@ void TstReportsUserGenerator::accessorsReadTheTable()
     ReportAdditionalData copy = generator.additionalData();
     copy.setReason(QStringLiteral("changed"));
     QCOMPARE(generator.additionalData().reason(), QStringLiteral("check"));
+}
+
+// The report's own texts ("Flags", "Date", "Time", the head's titles) read in the language of
+// the screens' catalogue it translates in (German "Datum", "Zeit (UTC)"), in every format: they
+// were collected into the report catalogue, which this code does not read, and stayed English.
+void TstReportsUserGenerator::headersReadInTheReportsLanguage_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("text") << "txt";
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("html") << "html";
+}
+
+void TstReportsUserGenerator::headersReadInTheReportsLanguage()
+{
+    QFETCH(QString, writer);
+    QTranslator german;
+    if (!german.load(QStringLiteral("Vantrel_de_DE"),
+                     QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/../sources/application/agents/core/translations")))
+        QSKIP("no built catalogue of the screens beside the tests");
+    QCoreApplication::installTranslator(&german);
+    auto table = aggregatedForm(writer);
+    const QStringList lines = writtenTable(writer, table, nullptr);
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY(!lines.isEmpty());
+    const QString head = lines.first();
+    QVERIFY2(head.contains(QLatin1String("Datum")) && head.contains(QLatin1String("Zeit (UTC)")),
+             qPrintable(head));
+    QVERIFY2(!head.contains(QLatin1String("Date")), qPrintable(head));
 }
 
 VTL_TEST_MAIN(TstReportsUserGenerator)

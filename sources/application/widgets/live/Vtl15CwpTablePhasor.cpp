@@ -159,7 +159,12 @@ void Vtl15CwpTablePhasor::setUnbalanceUnitText(int row, const QString& text)
 {
     if (!m_asymmetryModel)
         return;
+    const bool changed = m_asymmetryModel->index(row, 0).data().toString() != text;
     m_asymmetryModel->setUnit(row, text);
+    // A unit that arrives after the table was laid out (wider than a short "Unit" title, as in
+    // Russian) gets its column fitted again: the header fits its sections only on a new layout.
+    if (changed && m_asymmetryProxy)
+        m_asymmetryProxy->invalidate();
     repaintViews();
 }
 

@@ -30,6 +30,9 @@ ConfigurationWizardSidePanelItem::ConfigurationWizardSidePanelItem(
     m_ui.arrow->setPixmap(arrow);
     m_ui.arrow->setContentsMargins(0, 0, kArrowRightMargin, 0);
     m_ui.title->setText(title);
+    // A long summary (a trigger's description, a probe's hardware note, a longer language)
+    // breaks into lines within the panel's column rather than running past its edge.
+    m_ui.summary->setWordWrap(true);
 }
 
 ConfigurationWizardSidePanelItem::~ConfigurationWizardSidePanelItem() = default;

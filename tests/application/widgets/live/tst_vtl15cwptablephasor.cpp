@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(table.asymmetryModel()->index(0, 1).data().toString(), QStringLiteral("0.4"));
     }
 
+    // A unit of the unbalance table that arrives after the table was shown, wider than the
+    // column's title (the Russian "Ед." beside "[%]"), shows whole.
+    void laterUnbalanceUnitsShowWhole()
+    {
+        Vtl15CwpTablePhasor table;
+        table.resize(340, 420);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QString unit = QStringLiteral("[%] of the fundamental");
+        table.setUnbalanceUnitText(0, unit);
+        table.setUnbalanceUnitText(1, unit);
+        QTableView* view = table.asymmetryView();
+        const int needed = QFontMetrics(view->font()).horizontalAdvance(unit);
+        QTRY_VERIFY_WITH_TIMEOUT(view->columnWidth(0) > needed, VtlTest::kWaitTimeoutMs);
+    }
+
     // Values that arrive after the table was first shown with "---" show whole in every wire's
     // column once the live answer has been applied (its mains system comes with every answer).
     void laterValuesShowWhole_data()

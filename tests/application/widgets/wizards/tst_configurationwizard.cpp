@@ -61,6 +61,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -194,6 +195,33 @@ Vtl15CmgAnalyzerUnit unitOf(const QString& model, const QString& firmware = QStr
                                 QVariant(QStringLiteral("000")));
 }
 
+// The side panel's step names and summaries (the choices of the pages passed) that its column
+// does not show whole: wider than the room the panel's scroll area gives, or cut at their end.
+QStringList cutSummaries(ConfigurationWizard& wizard)
+{
+    QStringList cut;
+    QList<QLabel*> labels = wizard.sidePanel()->findChildren<QLabel*>(QStringLiteral("summary"));
+    labels += wizard.sidePanel()->findChildren<QLabel*>(QStringLiteral("title"));
+    for (QLabel* summary : labels) {
+        if (!summary->isVisible() || summary->text().isEmpty())
+            continue;
+        QWidget* viewport = summary->parentWidget();
+        while (viewport && !qobject_cast<QScrollArea*>(viewport->parentWidget()))
+            viewport = viewport->parentWidget();
+        const int right =
+            viewport ? summary->mapTo(viewport, QPoint(summary->width(), 0)).x() : summary->width();
+        // A step name is checked within its own room by the cut-text walk (it may be bold).
+        const int room = summary->contentsRect().width();
+        const bool fits = summary->objectName() != QLatin1String("summary")
+            || (summary->wordWrap()
+                    ? summary->heightForWidth(summary->width()) <= summary->height()
+                    : summary->fontMetrics().horizontalAdvance(summary->text()) <= room);
+        if (!fits || (viewport && right > viewport->width()))
+            cut << QStringLiteral("%1 \"%2\"").arg(summary->objectName(), summary->text());
+    }
+    return cut;
+}
+
 // Moves forward until the page of the id is current; false when the path does not reach it.
 bool goTo(ConfigurationWizard& wizard, int id)
 {
@@ -319,7 +347,8 @@ private slots:
 
     // Every page of the path, in English and in the longer languages, with the program's style:
     // no label, button, group title, tab or column title of the pages and the side panel is
-    // wider than its own room (the step names, the nominal voltage radios, the probe labels).
+    // wider than its own room (the step names, the nominal voltage radios, the probe labels),
+    // and the side panel's column shows each summary of the pages passed whole.
     void pagesShowTheirTextsWhole_data()
     {
         QTest::addColumn<int>("language");
@@ -351,6 +380,7 @@ private slots:
                 if (wizard.currentId() == before)
                     break;
             }
+            cut << cutSummaries(wizard);
         }
         qApp->setStyleSheet(sheet);
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
