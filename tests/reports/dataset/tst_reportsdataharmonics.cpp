@@ -30,8 +30,15 @@ private slots:
         QVERIFY(std::isnan(record.value(Maximum, 30, standardReport, Wire_L1, 0)));
         record.setValue(1.0, Maximum, 30, standardReport, Wire_L1, 0);
         QCOMPARE(record.value(Maximum, 30, standardReport, Wire_L1, 0), 1.0);
+        // The last order of fifty is slot 49; slot 50 is past it.
+        record.setValue(2.0, Maximum, 49, standardReport, Wire_L1, 0);
+        QCOMPARE(record.value(Maximum, 49, standardReport, Wire_L1, 0), 2.0);
+        QTest::ignoreMessage(QtWarningMsg, "index out of range");
+        QVERIFY(std::isnan(record.value(Maximum, 50, standardReport, Wire_L1, 0)));
         record.setOrderRange(1);
         QCOMPARE(record.orderCount(), 40);
+        record.setOrderRange(3);
+        QCOMPARE(record.orderCount(), 25);
     }
 
     void slotsAndRefusals()
@@ -61,6 +68,10 @@ private slots:
         ReportsDataHarmonics record;
         QCOMPARE(record.minimumOverOrders(Maximum, Wire_L1, standardReport, 4, 0),
                  std::numeric_limits<double>::max());
+        // The THD slot is no order.
+        record.setValue(0.1, Maximum, 0, standardReport, Wire_L1, 0);
+        QCOMPARE(record.minimumOverOrders(Maximum, Wire_L1, standardReport, 4, 0),
+                 std::numeric_limits<double>::max());
         record.setValue(2.0, Maximum, 2, standardReport, Wire_L1, 0);
         record.setValue(1.5, Maximum, 3, standardReport, Wire_L1, 0);
         record.setValue(0.5, Maximum, 4, standardReport, Wire_L1, 0);
@@ -82,6 +93,10 @@ private slots:
         QVERIFY(!record.isCompliant(Maximum, 5, standardReport, Wire_L2, 0));
         QVERIFY(!record.isCompliantAll(Maximum, {Wire_L1, Wire_L2}, standardReport, 0));
         record.setChannelEnabled(false, Wire_L2, standardReport);
+        QVERIFY(record.isCompliantAll(Maximum, {Wire_L1, Wire_L2}, standardReport, 0));
+        // A missing value of an enabled channel is no failure either.
+        record.setChannelEnabled(true, Wire_L2, standardReport);
+        record.setValue(qQNaN(), Maximum, 5, standardReport, Wire_L2, 0);
         QVERIFY(record.isCompliantAll(Maximum, {Wire_L1, Wire_L2}, standardReport, 0));
 
         // Every day compares with the required share of day 0.
