@@ -65,6 +65,10 @@ bool Vtl15CmstEventsMarkedQTableModel::dropMimeData(const QMimeData* data, Qt::D
     stream >> source;
     if (stream.status() != QDataStream::Ok)
         return false;
+    // A row the list does not hold has no event to move: taking one would put an empty event
+    // among the user's marks.
+    if (source < 0 || source >= rowCount())
+        return false;
     const int target = parent.isValid() ? parent.row() : -1;
     if (source == target)
         return false;

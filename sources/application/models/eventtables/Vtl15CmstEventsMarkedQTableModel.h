@@ -29,7 +29,8 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     // Moves the dragged row's event in front of the event of the row it was dropped on (to the
-    // end below the last row); false for no data or a drop onto the same row.
+    // end below the last row); false for no data, a drop onto the same row, or a dragged row
+    // that is not in the list (a stale drag, or data of this type from elsewhere).
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 };

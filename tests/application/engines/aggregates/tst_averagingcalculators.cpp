@@ -109,6 +109,14 @@ void TstAveragingCalculators::results_data()
     QTest::newRow("mean type 2 skips zero") << mean(2) << S{{2, 0, 4}} << 3.0;
     QTest::newRow("mean type 1 keeps zero") << mean(1) << S{{2, 0, 4}} << 2.0;
     QTest::newRow("mean type 239 skips zero") << mean(239) << S{{0, 6}} << 6.0;
+    // Every quantity whose absent values are stored as 0, and the neighbours that keep zeros.
+    for (int type : {2, 3, 9, 10, 11, 17, 45, 203, 204, 205, 239})
+        QTest::addRow("zero left out of the mean of type %d", type)
+            << mean(quint8(type)) << S{{0, 6}} << 6.0;
+    for (int type : {0, 4, 8, 12, 16, 18, 44, 46, 202, 206, 238, 240})
+        QTest::addRow("zero counted in the mean of type %d", type)
+            << mean(quint8(type)) << S{{0, 6}} << 3.0;
+    QTest::newRow("mean negative zero is skipped") << mean(2) << S{{-0.0, 6}} << 6.0;
     QTest::newRow("mean no samples") << mean(1) << S{{}} << nan;
     QTest::newRow("mean only skipped samples") << mean(2) << S{{0, 0}} << nan;
     QTest::newRow("mean NaN sample") << mean(1) << S{{1, nan, 3}} << nan;

@@ -26,6 +26,10 @@ private slots:
     void resyncRanges_data();
     void resyncRanges();
     void resyncEntries();
+    void resyncRangeAtTheFieldEnds_data();
+    void resyncRangeAtTheFieldEnds();
+    void timeZoneValueIsLittleEndianUnsigned_data();
+    void timeZoneValueIsLittleEndianUnsigned();
     void storedBytesLaidByHand_data();
     void storedBytesLaidByHand();
     void recordingPeriodStream();
@@ -103,6 +107,59 @@ void TstSmallRecords::resyncEntries()
     const ClockResyncRecord early = ClockResyncRecord::fromShift(Vtl15CmtDateTime(100000), 5);
     QCOMPARE(early.resyncRange().begin().nanoseconds(), quint64(0));
     QCOMPARE(early.resyncRange().end().nanoseconds(), quint64(100000));
+}
+
+void TstSmallRecords::resyncRangeAtTheFieldEnds_data()
+{
+    QTest::addColumn<quint64>("t");
+    QTest::addColumn<quint32>("stored");
+    QTest::addColumn<quint64>("from");
+    QTest::addColumn<quint64>("to");
+
+    // t0 = 2026-01-02 12:00:00 UTC; one tick is 100 000 ns, 2^31 ticks 214 748 364 800 000 ns.
+    const quint64 t0 = 1767355200000000000ull;
+    QTest::newRow("stored 0: the clock was 2^31 ticks behind")
+        << t0 << 0u << t0 << t0 + 214748364800000ull;
+    QTest::newRow("largest stored value: 2^31 - 1 ticks ahead")
+        << t0 << 0xffffffffu << t0 - 214748364700000ull << t0;
+    QTest::newRow("largest stored value early in 1970: clamped at the epoch")
+        << quint64(1000000000) << 0xffffffffu << quint64(0) << quint64(1000000000);
+    QTest::newRow("shift reaching exactly the epoch")
+        << quint64(5000000) << 2147483698u << quint64(0) << quint64(5000000);
+    QTest::newRow("invalid time, clock behind")
+        << quint64(0) << 2147483598u << quint64(0) << quint64(5000000);
+}
+
+void TstSmallRecords::resyncRangeAtTheFieldEnds()
+{
+    QFETCH(quint64, t);
+    QFETCH(quint32, stored);
+    QFETCH(quint64, from);
+    QFETCH(quint64, to);
+
+    const Vtl15CmtDateTimeRange range =
+        ClockResyncRecord(Vtl15CmtDateTime(t), stored).resyncRange();
+    QCOMPARE(range.begin().nanoseconds(), from);
+    QCOMPARE(range.end().nanoseconds(), to);
+}
+
+void TstSmallRecords::timeZoneValueIsLittleEndianUnsigned_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<quint16>("value");
+
+    QTest::newRow("high byte second")
+        << QByteArray::fromHex("00000000000000000001") << quint16(256);
+    QTest::newRow("largest value") << QByteArray::fromHex("0000000000000000ffff") << quint16(65535);
+    QTest::newRow("nine bytes are no record")
+        << QByteArray::fromHex("000000000000000079") << quint16(0);
+}
+
+void TstSmallRecords::timeZoneValueIsLittleEndianUnsigned()
+{
+    QFETCH(QByteArray, tz);
+    QFETCH(quint16, value);
+    QCOMPARE(TimeZoneRecord::firstOf(tz).value(), value);
 }
 
 void TstSmallRecords::storedBytesLaidByHand_data()

@@ -63,6 +63,7 @@ void TestEventRangeCollector::filters_data()
     QTest::newRow("ends where the range begins") << 595 << 600 << true << false;
     QTest::newRow("began before, still running") << 590 << 620 << true << false;
     QTest::newRow("begins exactly at the end") << 660 << 670 << true << true;
+    QTest::newRow("begins exactly at the start") << 600 << 610 << true << true;
     QTest::newRow("inside") << 610 << 615 << true << true;
     QTest::newRow("after the range") << 661 << 670 << false << false;
     QTest::newRow("neither begin nor end") << -1 << -1 << false << false;

@@ -70,6 +70,9 @@ void TestEventsMarkers::isMarked_data()
     // The listed event runs from 10 s to 20 s on channel 1.
     QTest::newRow("the event itself") << 10u << 20u << quint8(1) << true;
     QTest::newRow("ends inside it") << 5u << 15u << quint8(1) << true;
+    QTest::newRow("ends where it begins") << 5u << 10u << quint8(1) << true;
+    QTest::newRow("ends before it begins") << 5u << 9u << quint8(1) << false;
+    QTest::newRow("ends one second after it") << 12u << 21u << quint8(1) << false;
     QTest::newRow("ends after it") << 12u << 25u << quint8(1) << false;
     QTest::newRow("another channel") << 10u << 20u << quint8(2) << false;
 }

@@ -60,6 +60,8 @@ class TestRMSStorageWriter : public QObject
 private slots:
     void recordsReadBack();
     void valueCountForm();
+    void startTickRebasedToTheDayOfTheEnd_data();
+    void startTickRebasedToTheDayOfTheEnd();
     void refusals();
     void descriptorReaderBounds();
 };
@@ -147,6 +149,54 @@ void TestRMSStorageWriter::valueCountForm()
     QCOMPARE(reader.open(), Status_Ok);
     const QByteArray m1 = w.archive->readEntry(QStringLiteral("R/M1"));
     QCOMPARE(qFromLittleEndian<quint16>(m1.constData() + reader.wordOffset(0)), quint16(5));
+}
+
+void TestRMSStorageWriter::startTickRebasedToTheDayOfTheEnd_data()
+{
+    QTest::addColumn<Vtl15CmtDateTime>("base");
+    QTest::addColumn<quint64>("start");
+    QTest::addColumn<quint64>("end");
+    QTest::addColumn<quint32>("storedStart");
+
+    // Ticks of 100 us from the base day's midnight; one day is 864 000 000 ticks and the stored
+    // ticks carry the bias 2^31.
+    const quint64 day = WaveformRecords::kTicksPerDay;
+    QTest::newRow("ends on the base day")
+        << Vtl15CmtDateTime::fromDate(2026, 1, 31) << quint64(360000000) << quint64(360002000)
+        << quint32(2147483648u + 360000000u);
+    QTest::newRow("ends on the first of the next month")
+        << Vtl15CmtDateTime::fromDate(2026, 1, 31) << day - 1000 << day + 1000
+        << quint32(2147483648u - 1000u);
+    QTest::newRow("ends on the first of the next year")
+        << Vtl15CmtDateTime::fromDate(2026, 12, 31) << day - 1000 << day + 1000
+        << quint32(2147483648u - 1000u);
+    QTest::newRow("wholly on the day after the end of February")
+        << Vtl15CmtDateTime::fromDate(2026, 2, 28) << day + 10 << day + 2010
+        << quint32(2147483648u + 10u);
+    QTest::newRow("two days after the base")
+        << Vtl15CmtDateTime::fromDate(2026, 3, 1) << 2 * day + 5 << 2 * day + 2005
+        << quint32(2147483648u + 5u);
+}
+
+void TestRMSStorageWriter::startTickRebasedToTheDayOfTheEnd()
+{
+    QFETCH(Vtl15CmtDateTime, base);
+    QFETCH(quint64, start);
+    QFETCH(quint64, end);
+    QFETCH(quint32, storedStart);
+
+    WaveformRecords w;
+    const QByteArray record = WaveformRecords::rms(start, end, kChannels, k50HzPeriods);
+    const uchar* data = WaveformRecords::data(record);
+    Vtl15CestRMSStorageWriter writer(*w.archive, kLimit);
+    QCOMPARE(writer.beginData(), Status_Ok);
+    QCOMPARE(writer.appendData(base, data, quint64(record.size())), Status_Ok);
+    QCOMPARE(writer.endData(), Status_Ok);
+    QCOMPARE(writer.appendDescriptor(base, data, quint64(record.size())), Status_Ok);
+    QCOMPARE(writer.finish(), Status_Ok);
+    const QByteArray m1 = w.archive->readEntry(QStringLiteral("R/M1"));
+    QCOMPARE(m1.size(), 24);
+    QCOMPARE(qFromLittleEndian<quint32>(m1.constData() + 9), storedStart);
 }
 
 void TestRMSStorageWriter::refusals()

@@ -43,6 +43,13 @@ private slots:
             << Pairs{{30, 40}, {10, 20}} << QList<quint64>{10, 20, 30, 40};
         QTest::newRow("touching at one instant")
             << Pairs{{10, 20}, {20, 30}} << QList<quint64>{10, 30};
+        QTest::newRow("touching the begin, added later")
+            << Pairs{{10, 20}, {0, 10}} << QList<quint64>{0, 20};
+        QTest::newRow("one instant apart, added before")
+            << Pairs{{21, 30}, {10, 20}} << QList<quint64>{10, 20, 21, 30};
+        QTest::newRow("the whole unsigned span over a range")
+            << Pairs{{10, 20}, {0, 0xffffffffffffffffull}}
+            << QList<quint64>{0, 0xffffffffffffffffull};
         QTest::newRow("inside") << Pairs{{10, 20}, {12, 15}} << QList<quint64>{10, 20};
         QTest::newRow("overlapping the begin")
             << Pairs{{10, 20}, {12, 15}, {5, 12}} << QList<quint64>{5, 20};

@@ -1,7 +1,7 @@
 // The table of marked events over the marked-events reader: its MIME type and drag data (one
 // row per index, in order), the item flags, and the drops that reorder the markers' list (the
-// third onto the first row, a row below the last, a row onto itself, data of another kind) with
-// the one change signal of a move and the rows read again afterwards.
+// third onto the first row, a row below the last, a row onto itself, data of another kind, a row
+// the list does not hold) with the one change signal of a move and the rows read again afterwards.
 
 #include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CmstEventsMarkedQTableModel.h"
@@ -68,6 +68,8 @@ private slots:
     void thirdOntoFirst();
     void belowTheLastRow();
     void refusedDrops();
+    void dropOfARowOutsideTheListChangesNothing_data();
+    void dropOfARowOutsideTheListChangesNothing();
 };
 
 void TestEventsMarkedQTableModel::dragData()
@@ -131,6 +133,33 @@ void TestEventsMarkedQTableModel::refusedDrops()
     QMimeData empty;
     empty.setData(QStringLiteral("application/vnd.marks.list"), QByteArray());
     QVERIFY(!marked.model->dropMimeData(&empty, Qt::MoveAction, -1, -1, marked.model->index(0, 0)));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(marked.markers->events(),
+             (QVector<Vtl15CmstSingleEvent>{marked.first, marked.second, marked.third}));
+}
+
+void TestEventsMarkedQTableModel::dropOfARowOutsideTheListChangesNothing_data()
+{
+    QTest::addColumn<qint32>("source");
+    // The list holds three rows, 0 to 2: a stale drag or one from another program may name any
+    // row.
+    QTest::newRow("one past the last row") << qint32(3);
+    QTest::newRow("negative") << qint32(-2);
+    QTest::newRow("largest row number") << qint32(2147483647);
+}
+
+void TestEventsMarkedQTableModel::dropOfARowOutsideTheListChangesNothing()
+{
+    QFETCH(qint32, source);
+    Marked marked;
+    QSignalSpy changed(marked.markers.data(), &Vtl15CmstEventsMarkers::signalDataChanged);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << source;
+    QMimeData data;
+    data.setData(QStringLiteral("application/vnd.marks.list"), bytes);
+    QVERIFY(!marked.model->dropMimeData(&data, Qt::MoveAction, -1, -1, marked.model->index(0, 0)));
+    QVERIFY(!marked.model->dropMimeData(&data, Qt::MoveAction, -1, -1, QModelIndex()));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(marked.markers->events(),
              (QVector<Vtl15CmstSingleEvent>{marked.first, marked.second, marked.third}));
