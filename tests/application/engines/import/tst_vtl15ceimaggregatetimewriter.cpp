@@ -52,7 +52,11 @@ private slots:
     void twoPassesWriteReadableIndexes();
     void beginTimesNeedEn50160Or200ms();
     void equalEndsEnterTheLevelsOnce();
+    void entriesOfOneRow_data();
+    void entriesOfOneRow();
     void callingOrder();
+    void moreRowsThanCountedAreRefused();
+    void refusedEntryFailsTheMap();
     void countedRowsMustAllBeAppended();
     void smallestStepBetweenBegins_data();
     void smallestStepBetweenBegins();
@@ -230,6 +234,52 @@ void TstVtl15CeimAggregateTimeWriter::equalEndsEnterTheLevelsOnce()
     QCOMPARE(writer.count(Averaging_1s, row(4)), Status_ArgumentInvalid);
 }
 
+void TstVtl15CeimAggregateTimeWriter::entriesOfOneRow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("en50160");
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<int>("mainAveraging");
+    QTest::addColumn<bool>("waveforms");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("micro, 10 minutes with EN 50160 and waveforms")
+        << 3 << true << int(Averaging_10min) << int(Averaging_10min) << true
+        << QStringList{"A1/micro/B/e10m63", "A1/micro/B/osc63", "A1/micro/bd10m", "A1/micro/ed10m"};
+    QTest::newRow("200 cycles always have begin times")
+        << 1 << false << int(Averaging_200ms) << int(Averaging_200ms) << true
+        << QStringList{"A1/norm/B/e200z63", "A1/norm/B/osc63", "A1/norm/bd200z", "A1/norm/ed200z"};
+    QTest::newRow("EN 50160 gives no begin times to 5 minutes")
+        << 0 << true << int(Averaging_5min) << int(Averaging_10min) << true
+        << QStringList{"A1/B/e5m63", "A1/ed5m"};
+    QTest::newRow("waveforms count only for the main averaging time")
+        << 2 << true << int(Averaging_10min) << int(Averaging_5min) << true
+        << QStringList{"A1/microadd/B/e10m63", "A1/microadd/bd10m", "A1/microadd/ed10m"};
+    QTest::newRow("unknown part, last averaging code")
+        << 9 << false << int(Averaging_120min) << int(Averaging_120min) << false
+        << QStringList{"A1/B/e2h63", "A1/ed2h"};
+}
+
+void TstVtl15CeimAggregateTimeWriter::entriesOfOneRow()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, en50160);
+    QFETCH(int, averaging);
+    QFETCH(int, mainAveraging);
+    QFETCH(bool, waveforms);
+    QFETCH(QStringList, entries);
+
+    Vtl15CeimAggregateTimeWriter::WaveformTest test;
+    if (waveforms)
+        test = [](Vtl15CmtDateTime) { return true; };
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, kind, en50160, quint8(mainAveraging), test);
+    QCOMPARE(writer.count(quint8(averaging), row(0)), Status_Ok);
+    QCOMPARE(writer.finishCount(quint8(averaging)), Status_Ok);
+    QCOMPARE(writer.append(quint8(averaging), row(0)), Status_Ok);
+    QCOMPARE(writer.finishAppend(quint8(averaging)), Status_Ok);
+    QCOMPARE(entriesWith("A1"), entries);
+}
+
 void TstVtl15CeimAggregateTimeWriter::callingOrder()
 {
     Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
@@ -260,6 +310,29 @@ void TstVtl15CeimAggregateTimeWriter::countedRowsMustAllBeAppended()
         QCOMPARE(writer.append(Averaging_1min, row(i)), Status_Ok);
     QCOMPARE(writer.finishAppend(Averaging_1min), Status_OperationError);
     QCOMPARE(writer.append(Averaging_1min, row(3)), Status_OperationInvalid);
+}
+
+void TstVtl15CeimAggregateTimeWriter::moreRowsThanCountedAreRefused()
+{
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(writer.count(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.finishCount(Averaging_1min), Status_Ok);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(writer.append(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.append(Averaging_1min, row(2)), Status_OperationError);
+    // The counted rows were all written: the index ends without failure.
+    QCOMPARE(writer.finishAppend(Averaging_1min), Status_Ok);
+}
+
+void TstVtl15CeimAggregateTimeWriter::refusedEntryFailsTheMap()
+{
+    QCOMPARE(m_archive->addEntry("A1/ed10m", 8, true), Status_Ok);
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+    QCOMPARE(writer.count(Averaging_10min, row(0)), Status_Ok);
+    QVERIFY(writer.finishCount(Averaging_10min) != Status_Ok);
+    // The rows find no writer to go to.
+    QVERIFY(writer.append(Averaging_10min, row(0)) != Status_Ok);
 }
 
 void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins_data()

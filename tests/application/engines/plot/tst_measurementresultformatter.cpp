@@ -66,6 +66,13 @@ private slots:
         QTest::newRow("edge goes to the coarser display") << 999.96 << "1,000"
                                                           << "k"
                                                           << "=";
+        // The bounds of the list are edges, shown without a relation.
+        QTest::newRow("highest bound") << 1e15 << "1000,0"
+                                       << "T"
+                                       << "=";
+        QTest::newRow("lowest bound") << -1e15 << "-1000,0"
+                                      << "T"
+                                      << "=";
         QTest::newRow("above the list") << 2e15 << "1000,0"
                                         << "T"
                                         << ">";
@@ -133,6 +140,32 @@ private slots:
             thrown = QString::fromUtf8(e.what());
         }
         QCOMPARE(thrown, error);
+    }
+
+    void halvesRoundAwayFromZero_data()
+    {
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("prefix");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("quarter up") << 1 << int(PrefixNone) << 0.25 << "0,3";
+        QTest::newRow("negative quarter down") << 1 << int(PrefixNone) << -0.25 << "-0,3";
+        QTest::newRow("small negative shows an unsigned zero")
+            << 1 << int(PrefixNone) << -0.04 << "0,0";
+        QTest::newRow("kilo half") << 0 << int(PrefixKilo) << 2500.0 << "3";
+        QTest::newRow("negative kilo half") << 0 << int(PrefixKilo) << -1500.0 << "-2";
+    }
+
+    void halvesRoundAwayFromZero()
+    {
+        QFETCH(int, decimals);
+        QFETCH(int, prefix);
+        QFETCH(double, value);
+        QFETCH(QString, number);
+        const MeasurementResult result =
+            MeasurementResultFormatter::fixed(decimals, prefix).format(value);
+        QCOMPARE(result.number, number);
+        QCOMPARE(result.relation, QString("="));
     }
 
     void moreThanTwoEdgesThrow()

@@ -34,6 +34,8 @@ private slots:
     void stamps();
     void referenceWithinTheDay();
     void shiftAndBias();
+    void shiftWrapsAround_data();
+    void shiftWrapsAround();
     void logText();
     void beforeTheEpoch();
 };
@@ -59,6 +61,11 @@ void TstVtl15CmtDayTimeStamp::stamps_data()
         << at(2024, 3, 31) << at(2024, 3, 31, 3, 0) << kBias + 3 * 36000000;
     QTest::newRow("fraction of a tick dropped")
         << at(2024, 5, 10) << at(2024, 5, 10, 0, 0, 0, 199999) << kBias + 1;
+    // Ticks are counted from the epoch, so an instant just before midnight is the tick before it.
+    QTest::newRow("a nanosecond before the day")
+        << at(2024, 5, 10) << Vtl15CmtDateTime(at(2024, 5, 10).nanoseconds() - 1) << kBias - 1;
+    QTest::newRow("reference late on the day before")
+        << at(2024, 5, 9, 23, 59, 59, 999999999) << at(2024, 5, 10) << kBias + kDay;
 }
 
 void TstVtl15CmtDayTimeStamp::stamps()
@@ -94,6 +101,28 @@ void TstVtl15CmtDayTimeStamp::shiftAndBias()
     QCOMPARE(Vtl15CmtDayTimeStamp::biased(0), quint32(2147483648u));
     QCOMPARE(Vtl15CmtDayTimeStamp::biased(2147483648u), quint32(0));
     QCOMPARE(Vtl15CmtDayTimeStamp::biased(quint32(-5)), quint32(2147483643u));
+}
+
+void TstVtl15CmtDayTimeStamp::shiftWrapsAround_data()
+{
+    QTest::addColumn<quint32>("raw");
+    QTest::addColumn<qint32>("days");
+    QTest::addColumn<quint32>("shifted");
+
+    QTest::newRow("no shift") << quint32(123) << 0 << quint32(123);
+    QTest::newRow("a day later") << quint32(kBias) << -1 << quint32(1283483648u);
+    // Days times 864000000 leaves 32 bits from three days on: the sum wraps modulo 2^32.
+    QTest::newRow("three days") << quint32(kBias) << 3 << quint32(444516352u);
+    QTest::newRow("five days") << quint32(kBias) << 5 << quint32(2172516352u);
+    QTest::newRow("three days later") << quint32(kBias) << -3 << quint32(3850450944u);
+}
+
+void TstVtl15CmtDayTimeStamp::shiftWrapsAround()
+{
+    QFETCH(quint32, raw);
+    QFETCH(qint32, days);
+    QFETCH(quint32, shifted);
+    QCOMPARE(Vtl15CmtDayTimeStamp(raw).shiftedByDays(days), shifted);
 }
 
 void TstVtl15CmtDayTimeStamp::logText()
