@@ -1488,7 +1488,8 @@ private slots:
         QTest::newRow("no frequency") << 0.0 << 9.0 << 5.0 << qQNaN() << 23.0;
         QTest::newRow("breakpoint missing") << 300.0 << 9.0 << qQNaN() << qQNaN() << 23.0;
         QTest::newRow("capped at 10 %") << 100.0 << 12.0 << 5.0 << qQNaN() << 23.0;
-        QTest::newRow("below the first breakpoint, capped") << 50.0 << 9.0 << 5.0 << qQNaN() << 23.0;
+        QTest::newRow("below the first breakpoint, capped")
+            << 50.0 << 9.0 << 5.0 << qQNaN() << 23.0;
         QTest::newRow("fraction of a hertz dropped") << 300.9 << 9.0 << 5.0 << qQNaN() << 14.42;
         QTest::newRow("500 Hz ends the first segment") << 500.0 << 9.0 << 5.0 << 3.5 << 11.5;
         // Above 500 Hz the line runs from 11.5 V at 500 Hz to 8.05 V at 1000 Hz:
