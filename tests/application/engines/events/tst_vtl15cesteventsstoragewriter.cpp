@@ -55,6 +55,8 @@ class TestEventsStorageWriter : public QObject
 private slots:
     void chainOverThreeDays();
     void eventSplitAtMidnight();
+    void wholeEventAtTheEndOfItsDay_data();
+    void wholeEventAtTheEndOfItsDay();
     void recordsWithoutStoredBegin_data();
     void recordsWithoutStoredBegin();
     void refusedRecords_data();
@@ -153,6 +155,51 @@ void TestEventsStorageWriter::eventSplitAtMidnight()
     QCOMPARE(reader.convert(1, day1[0], event), Status_Ok);
     QCOMPARE(event.begin(), EventArchiveFixture::at(1, 846000000));
     QCOMPARE(event.end(), EventArchiveFixture::at(2, half));
+}
+
+void TestEventsStorageWriter::wholeEventAtTheEndOfItsDay_data()
+{
+    QTest::addColumn<quint32>("end");
+    QTest::addColumn<quint8>("storedStatus");
+    QTest::addColumn<int>("recordsOfTheNextDay");
+    QTest::addColumn<quint32>("endTickOfTheNextDay");
+    // One day is 864 000 000 ticks of 100 us; the last tick of a day is 863 999 999.
+    QTest::newRow("ends at the last tick of its day")
+        << 863999999u << quint8(EventStatus_WholeEvent) << 0 << 0u;
+    QTest::newRow("ends at the next midnight")
+        << 864000000u << quint8(EventStatus_Begin) << 1 << 0u;
+}
+
+void TestEventsStorageWriter::wholeEventAtTheEndOfItsDay()
+{
+    QFETCH(quint32, end);
+    QFETCH(quint8, storedStatus);
+    QFETCH(int, recordsOfTheNextDay);
+    QFETCH(quint32, endTickOfTheNextDay);
+
+    Written w;
+    QCOMPARE(w.writer->open(), Status_Ok);
+    const auto added =
+        w.add(1, EventArchiveFixture::record(EventStatus_WholeEvent, 846000000, end, false, false));
+    QCOMPARE(added.status, Status_Ok);
+    QCOMPARE(added.storedStatus, storedStatus);
+    QCOMPARE(w.writer->finish(), Status_Ok);
+
+    QCOMPARE(readDay(*w.fixture.archive, 1).size(), 1);
+    const QVector<Vtl15CmstEventId> next = readDay(*w.fixture.archive, 2);
+    QCOMPARE(next.size(), recordsOfTheNextDay);
+    if (recordsOfTheNextDay > 0) {
+        QCOMPARE(eventStatusOf(next[0]), EventStatus_End);
+        QCOMPARE(next[0].endField(), endTickOfTheNextDay);
+    }
+    Vtl15CestEventsStorageReader reader(*w.fixture.archive, EventArchiveFixture::recording());
+    QCOMPARE(reader.attach(), Status_Ok);
+    Vtl15CmstSingleEvent event;
+    QCOMPARE(reader.convert(1, readDay(*w.fixture.archive, 1).at(0), event), Status_Ok);
+    QCOMPARE(event.begin(), EventArchiveFixture::at(1, 846000000));
+    QCOMPARE(event.end(),
+             end < 864000000u ? EventArchiveFixture::at(1, end)
+                              : EventArchiveFixture::at(2, end - 864000000u));
 }
 
 void TestEventsStorageWriter::recordsWithoutStoredBegin_data()

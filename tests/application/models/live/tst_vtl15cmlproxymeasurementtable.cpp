@@ -67,6 +67,55 @@ private slots:
             QVERIFY2(!rows.contains(row), qPrintable(QString::number(row)));
     }
 
+    void everyRowOfAnOptionSet_data()
+    {
+        QTest::addColumn<int>("powerMethod");
+        QTest::addColumn<int>("thdBase");
+        QTest::addColumn<int>("energyMode");
+        QTest::addColumn<bool>("tid");
+        QTest::addColumn<bool>("kFactor");
+        QTest::addColumn<bool>("fourQuadrant");
+        QTest::addColumn<QList<int>>("shown");
+        const auto span = [](int first, int last) {
+            QList<int> rows;
+            for (int row = first; row <= last; ++row)
+                rows.append(row);
+            return rows;
+        };
+        QTest::newRow("defaults: Budeanu, fundamental, total energy, four quadrants")
+            << 0 << 0 << 0 << true << true << true
+            << span(0, 5) + QList<int>{7, 8, 9} + span(21, 24) + QList<int>{26, 27, 32, 33, 34}
+                + span(36, 41) + QList<int>{44, 45} + span(48, 63);
+        QTest::newRow("Budeanu, RMS, session energy, plain, without TID and K")
+            << 0 << 1 << 1 << false << false << false
+            << span(0, 5) + QList<int>{7, 8, 9, 11, 12, 15, 16, 25, 33, 34, 35, 42, 43}
+                + span(48, 51) + span(53, 63);
+        QTest::newRow("norm, fundamental, total energy, plain")
+            << 1 << 0 << 0 << true << true << false
+            << span(0, 6) + QList<int>{8, 10} + span(26, 29) + QList<int>{32, 33, 34, 35, 40, 41}
+                + QList<int>{44, 45} + span(48, 63);
+    }
+    void everyRowOfAnOptionSet()
+    {
+        QFETCH(int, powerMethod);
+        QFETCH(int, thdBase);
+        QFETCH(int, energyMode);
+        QFETCH(bool, tid);
+        QFETCH(bool, kFactor);
+        QFETCH(bool, fourQuadrant);
+        QFETCH(QList<int>, shown);
+        Vtl15CmlMeasurementTable table;
+        Vtl15CmlProxyMeasurementTable proxy;
+        proxy.setPowerMethod(powerMethod);
+        proxy.setThdBase(thdBase);
+        proxy.setEnergyMode(energyMode);
+        proxy.setTidVisible(tid);
+        proxy.setKFactorVisible(kFactor);
+        proxy.setFourQuadrant(fourQuadrant);
+        proxy.setSourceModel(&table);
+        QCOMPARE(shownRows(proxy), shown);
+    }
+
     void flagsWaitForTheNextFiltering()
     {
         Vtl15CmlMeasurementTable table;
