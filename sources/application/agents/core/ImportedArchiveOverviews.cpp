@@ -108,7 +108,8 @@ struct TablePart
     bool read = false;
     qint64 period = 0;
     QVector<qint64> times;
-    QVector<QVector<float>> series;
+    // The overview of the part's series, made on the thread that read them.
+    Vtl15CmstRowOverview overview;
     QList<QByteArray> names;
 };
 
@@ -160,10 +161,11 @@ void readTableParts(const QString& archivePath, int point, const TableColumns& t
         const Vtl15CmstPlotData& rows = data.plotData();
         part.period = rows.period();
         part.times = rows.times();
-        part.series = rows.series();
+        part.overview = Vtl15CmstRowOverview::fromRows(rows.period(), rows.times(), rows.series());
         for (int c = 0; c < reader->columnCount(); ++c)
             part.names.append(Vtl15CmstRowOverviewFile::columnKey(reader->columnValueType(c)));
-        part.read = part.series.size() == asked.size();
+        part.read = rows.series().size() == asked.size()
+            && (rows.times().isEmpty() || part.overview.seriesCount() == asked.size());
     }
 }
 
@@ -220,19 +222,18 @@ Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR
         if (!part.read || part.period != parts.front().period || part.times != parts.front().times)
             return Status_Ok;
     }
-    const QVector<qint64>& times = parts.front().times;
-    if (times.isEmpty())
+    if (parts.front().times.isEmpty())
         return Status_Ok;
-    QVector<QVector<float>> series(table.columns.size());
-    QVector<QByteArray> names(table.columns.size());
-    for (TablePart& part : parts) {
-        for (int i = 0; i < part.columns.size(); ++i) {
-            series[part.columns.at(i)] = std::move(part.series[i]);
-            names[part.columns.at(i)] = part.names.at(i);
-        }
+    // The series in the order of the parts, each named: a plot finds its columns by their names.
+    QVector<Vtl15CmstRowOverview> overviews;
+    QList<QByteArray> names;
+    for (const TablePart& part : parts) {
+        overviews.append(part.overview);
+        names += part.names;
     }
-    const Vtl15CmstRowOverview overview =
-        Vtl15CmstRowOverview::fromRows(parts.front().period, times, series);
+    const Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::joined(overviews);
+    if (overview.isEmpty() || overview.seriesCount() != names.size())
+        return Status_Ok;
     const Vtl15CmstRowOverviewFile file(
         archive.fileName(),
         Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, table.choice.decorated()),
@@ -241,14 +242,14 @@ Status makeTableOverview(const QString& archivePath, const Vtl15CeaArchiverTRVAR
     if (archiveState(archive.fileName()) != state)
         return Status_Terminated;
     if (later) {
-        if (!file.hold(overview, names.toList()))
+        if (!file.hold(overview, names))
             return Status_WriteError;
         later->file = file;
         later->overview = overview;
-        later->names = names.toList();
+        later->names = names;
         return Status_Ok;
     }
-    return file.store(overview, names.toList()) ? Status_Ok : Status_WriteError;
+    return file.store(overview, names) ? Status_Ok : Status_WriteError;
 }
 
 // The worker thread of the overviews and whether the program goes on; kept for the program's

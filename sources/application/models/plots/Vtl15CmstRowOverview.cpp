@@ -294,6 +294,69 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
     return overview;
 }
 
+Vtl15CmstRowOverview Vtl15CmstRowOverview::joined(const QVector<Vtl15CmstRowOverview>& parts)
+{
+    Vtl15CmstRowOverview overview;
+    if (parts.isEmpty() || parts.first().isEmpty())
+        return overview;
+    const Vtl15CmstRowOverview& first = parts.first();
+    int count = 0;
+    for (const Vtl15CmstRowOverview& part : parts) {
+        if (part.m_period != first.m_period || part.m_rowCount != first.m_rowCount
+            || part.m_firstTime != first.m_firstTime || part.m_lastTime != first.m_lastTime
+            || part.m_levels.size() != first.m_levels.size())
+            return overview;
+        for (int l = 0; l < part.m_levels.size(); ++l) {
+            const Level& level = part.m_levels[l];
+            const Level& firstLevel = first.m_levels[l];
+            if (!level.isLoaded() || level.span != firstLevel.span
+                || level.groups != firstLevel.groups
+                || std::memcmp(level.starts(), firstLevel.starts(), size_t(8 * level.groups)) != 0)
+                return overview;
+        }
+        count += part.m_seriesCount;
+    }
+    QVector<Level> levels;
+    for (int l = 0; l < first.m_levels.size(); ++l) {
+        Level level;
+        level.span = first.m_levels[l].span;
+        level.groups = first.m_levels[l].groups;
+        level.series = count;
+        const qint64 groups = level.groups;
+        const qint64 bytes = 8 * groups + 12 * groups * count;
+        if (bytes > qint64(std::numeric_limits<int>::max()))
+            return overview;
+        level.data = QByteArray(int(bytes), Qt::Uninitialized);
+        char* data = level.data.data();
+        std::memcpy(data, first.m_levels[l].starts(), size_t(8 * groups));
+        float* lowest = reinterpret_cast<float*>(data + 8 * groups);
+        float* highest = lowest + groups * count;
+        float* mean = highest + groups * count;
+        for (const Vtl15CmstRowOverview& part : parts) {
+            const Level& from = part.m_levels[l];
+            const size_t values = size_t(groups * part.m_seriesCount);
+            std::memcpy(lowest, from.lowest(), 4 * values);
+            std::memcpy(highest, from.highest(), 4 * values);
+            std::memcpy(mean, from.mean(), 4 * values);
+            lowest += values;
+            highest += values;
+            mean += values;
+        }
+        levels.append(level);
+    }
+    overview.m_period = first.m_period;
+    overview.m_seriesCount = count;
+    overview.m_rowCount = first.m_rowCount;
+    overview.m_firstTime = first.m_firstTime;
+    overview.m_lastTime = first.m_lastTime;
+    for (const Vtl15CmstRowOverview& part : parts) {
+        overview.m_lowest += part.m_lowest;
+        overview.m_highest += part.m_highest;
+    }
+    overview.m_levels = levels;
+    return overview;
+}
+
 bool Vtl15CmstRowOverview::hasLevel(int level) const
 {
     return level >= 0 && level < m_levels.size() && m_levels[level].isLoaded();

@@ -49,6 +49,12 @@ public:
     static Vtl15CmstRowOverview fromRows(qint64 period, const QVector<qint64>& times,
                                          const QVector<QVector<float>>& series);
 
+    // The overview of the series of every part, the parts' series one after the other: what
+    // fromRows gives of the same rows with all those series, made of overviews made apart (of
+    // the same rows, on threads of their own). Empty where the parts are not all of the same
+    // rows and levels, or a level of one is not loaded.
+    static Vtl15CmstRowOverview joined(const QVector<Vtl15CmstRowOverview>& parts);
+
     bool isEmpty() const { return m_rowCount == 0; }
     qint64 period() const { return m_period; }
     int seriesCount() const { return m_seriesCount; }

@@ -77,6 +77,7 @@ private slots:
     void keyOfWhatAPlotReads();
     void seriesNamesOfATable();
     void heldUntilItsFileIsWritten();
+    void joinedOfPartsMadeApart();
 };
 
 void TestRowOverview::groupsOfEveryLevel()
@@ -502,6 +503,34 @@ void TestRowOverview::heldUntilItsFileIsWritten()
     QVERIFY(QFile::remove(file.filePath()));
     QVERIFY(file.store(overview, names));
     QVERIFY(file.load() && !file.load()->hasLevel(0));
+}
+
+// The overview of a table made of overviews of its parts, made apart, is the overview of all its
+// series made at once, the parts' series one after the other; parts of other rows join to none.
+void TestRowOverview::joinedOfPartsMadeApart()
+{
+    const Rows rows(kSpan / 2, 1000, {3, 40, 41}, {500, 501, 502});
+    const Vtl15CmstRowOverview whole =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, rows.series);
+    const Vtl15CmstRowOverview first =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, {rows.series[0]});
+    const Vtl15CmstRowOverview second =
+        Vtl15CmstRowOverview::fromRows(kPeriod, rows.times, {rows.series[1]});
+    QVERIFY(Vtl15CmstRowOverview::joined({first, second}) == whole);
+    QVERIFY(Vtl15CmstRowOverview::joined({whole}) == whole);
+    const Vtl15CmstRowOverview swapped = Vtl15CmstRowOverview::joined({second, first});
+    QCOMPARE(swapped.seriesCount(), 2);
+    QCOMPARE(swapped.bounds(1), whole.bounds(0));
+    QVERIFY(!(swapped == whole));
+    const Rows shorter(kSpan / 2, 999);
+    QVERIFY(Vtl15CmstRowOverview::joined(
+                {first, Vtl15CmstRowOverview::fromRows(kPeriod, shorter.times, {shorter.series[1]})})
+                .isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::joined({}).isEmpty());
+    // A part whose levels are not loaded (the head of a stored one) joins to none.
+    QVERIFY(Vtl15CmstRowOverview::joined(
+                {first, Vtl15CmstRowOverview::decodeHead(second.encodeHead())})
+                .isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)
