@@ -130,6 +130,32 @@ void layRecord(WaveformRecords& w, quint64 endNs, quint32 timeShift, quint16 per
     QCOMPARE(w.archive->addEntryData(QStringLiteral("O/D1"), d1, false), Status_Ok);
 }
 
+// Hands out a fixed number of samples of a sine, 256 a period, whatever is asked.
+class FixedSamplesReader final : public Vtl15IestWaveformReader
+{
+public:
+    explicit FixedSamplesReader(int count)
+        : m_count(count)
+    {
+    }
+    Status open() override { return Status_Ok; }
+    Status close() override { return Status_Ok; }
+    bool isAvailable(const Vtl15CmgValueType&, Vtl15CmtDateTime) override { return true; }
+    Vtl15SmgrDots read(const Vtl15CmgValueType&, Vtl15CmtDateTime, bool) override
+    {
+        Vtl15SmgrDots dots;
+        for (int n = 0; n < m_count; ++n)
+            dots.append({qint64(n), 100 * std::sin(2 * M_PI * n / 256.0)});
+        return dots;
+    }
+    const QVector<Vtl15CmgValueType>& auxiliaryValueTypes() const override { return m_types; }
+    const QVector<Vtl15CmgValueType>& valueTypes() const override { return m_types; }
+
+private:
+    int m_count;
+    QVector<Vtl15CmgValueType> m_types;
+};
+
 } // namespace
 
 class TestOscillogramsReaderW2 : public QObject
@@ -149,6 +175,8 @@ private slots:
     void inrushPositions();
     void unreadable();
     void rmsFromOscillograms();
+    void rmsNeedsExactlyTheLayoutsSamples_data();
+    void rmsNeedsExactlyTheLayoutsSamples();
     void handLaidRecords_data();
     void handLaidRecords();
 };
@@ -422,6 +450,31 @@ void TestOscillogramsReaderW2::rmsFromOscillograms()
     QCOMPARE(inrushRms.open(), Status_Ok);
     QVERIFY(inrushRms.isAvailable(kVoltage, t));
     QVERIFY(inrushRms.read(kVoltage, t, false).isEmpty());
+}
+
+// One period before and five after at 256 samples a period: exactly 1536 samples give RMS
+// values, one sample more or less gives none.
+void TestOscillogramsReaderW2::rmsNeedsExactlyTheLayoutsSamples_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("computed");
+    QTest::newRow("1535") << 1535 << false;
+    QTest::newRow("1536") << 1536 << true;
+    QTest::newRow("1537") << 1537 << false;
+}
+
+void TestOscillogramsReaderW2::rmsNeedsExactlyTheLayoutsSamples()
+{
+    QFETCH(int, count);
+    QFETCH(bool, computed);
+    WaveformLayout layout;
+    layout.periodsBefore = 1;
+    layout.periodsAfter = 5;
+    Vtl15CestRMSfromOscillogramsReader reader(std::make_shared<FixedSamplesReader>(count), layout);
+    const Vtl15SmgrDots rms = reader.read(kVoltage, Vtl15CmtDateTime(1), false);
+    QCOMPARE(!rms.isEmpty(), computed);
+    for (const Vtl15SmgrDot& dot : rms)
+        QVERIFY2(std::abs(dot.y - 100 / std::sqrt(2.0)) < 1e-9, qPrintable(QString::number(dot.y)));
 }
 
 void TestOscillogramsReaderW2::handLaidRecords_data()

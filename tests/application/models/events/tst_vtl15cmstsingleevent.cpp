@@ -103,6 +103,30 @@ private slots:
         QVERIFY(isInvalidFloat(event.averageValue()));
     }
 
+    // The offsets are added whether or not the times were set, and the sums saturate.
+    void transientOffsetsWithoutTheirTimes_data()
+    {
+        QTest::addColumn<int>("timeFlags");
+        QTest::addColumn<quint64>("begin");
+        QTest::addColumn<quint64>("end");
+        const quint64 day = Vtl15CmtDateTime::fromDate(2021, 3, 4).nanoseconds();
+        QTest::newRow("neither time") << 0 << quint64(30) << quint64(50);
+        QTest::newRow("begin only") << 1 << day + 1000 * 100000 + 30 << quint64(50);
+        QTest::newRow("end only") << 2 << quint64(30) << day + 2000 * 100000 + 50;
+    }
+    void transientOffsetsWithoutTheirTimes()
+    {
+        QFETCH(int, timeFlags);
+        QFETCH(quint64, begin);
+        QFETCH(quint64, end);
+        const Vtl15CmtDateTime day = Vtl15CmtDateTime::fromDate(2021, 3, 4);
+        const float offsets = floatWithBits((5u << 16) | 3u);
+        const Vtl15CmstSingleEvent event(
+            eventId(MTVoltageTransient, quint8(timeFlags), 1000, 2000, 400.0f, offsets), day, day);
+        QCOMPARE(event.begin().nanoseconds(), begin);
+        QCOMPARE(event.end().nanoseconds(), end);
+    }
+
     void valuesByMeasureType_data()
     {
         QTest::addColumn<int>("measure");
