@@ -3,8 +3,6 @@
 #include "LiveScales.h"
 #include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
-#include "Vtl15CegrGraph.h"
-#include "Vtl15CesStyler.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15Cpl.h"
@@ -58,10 +56,7 @@ Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
     Vtl15CagPresenterLiveMode::instance();
     m_ui.setupUi(this);
 
-    installScaleMenus(m_ui.plot);
-    retranslate();
-    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
-        styler->markChangedForPrint(this);
+    finishForm(m_ui.plot);
 }
 
 void Vtl15CwvTimePlot::updateValues()
@@ -84,12 +79,7 @@ void Vtl15CwvTimePlot::updateValues()
             }
         }
     }
-    if (Vtl15CegrGraph* graph = m_ui.plot->graph()) {
-        m_presenter.setWire(Wire_L1);
-        graph->setBackgroundColor(m_presenter.backgroundColor());
-        graph->setForegroundColor(m_presenter.gridColor());
-        m_ui.plot->updateViewport();
-    }
+    paintGraphColors(m_presenter);
 }
 
 void Vtl15CwvTimePlot::setVisibleWires(Wires wires)

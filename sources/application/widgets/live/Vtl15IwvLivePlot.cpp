@@ -1,6 +1,9 @@
 #include "Vtl15IwvLivePlot.h"
 
 #include "LiveScales.h"
+#include "Vtl15CalCurves.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CplCurvesUser.h"
 #include "Vtl15CwgpCompositePlot.h"
 
@@ -28,7 +31,7 @@ Vtl15IwvLivePlot::Vtl15IwvLivePlot(double nominalVoltageFactor, bool symmetric, 
     m_currentAuto = new QAction(this);
 }
 
-void Vtl15IwvLivePlot::installScaleMenus(Vtl15CwgpCompositePlot* plot)
+void Vtl15IwvLivePlot::finishForm(Vtl15CwgpCompositePlot* plot)
 {
     m_plot = plot;
     createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
@@ -41,6 +44,19 @@ void Vtl15IwvLivePlot::installScaleMenus(Vtl15CwgpCompositePlot* plot)
     connect(m_currentNominal, &QAction::triggered, this,
             &Vtl15IwvLivePlot::slotScaleCurrentToNominal);
     connect(m_currentAuto, &QAction::triggered, this, &Vtl15IwvLivePlot::slotScaleCurrentAuto);
+    retranslate();
+    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
+        styler->markChangedForPrint(this);
+}
+
+void Vtl15IwvLivePlot::paintGraphColors(Vtl15CalCurves& presenter)
+{
+    if (Vtl15CegrGraph* graph = m_plot->graph()) {
+        presenter.setWire(Wire_L1);
+        graph->setBackgroundColor(presenter.backgroundColor());
+        graph->setForegroundColor(presenter.gridColor());
+        m_plot->updateViewport();
+    }
 }
 
 void Vtl15IwvLivePlot::retranslate()

@@ -6,6 +6,7 @@ class QAction;
 
 namespace Vtl15 {
 
+class Vtl15CalCurves;
 class Vtl15CwgpCompositePlot;
 
 // Base of the live views that draw voltage and current curves over time (the time plot and the
@@ -44,8 +45,12 @@ protected:
     // up to the nominal current, each from zero or, when symmetric, from as far below zero.
     Vtl15IwvLivePlot(double nominalVoltageFactor, bool symmetric, QWidget* parent);
 
-    // Puts the scale menus into the plot's context menu; once, after the form is set up.
-    void installScaleMenus(Vtl15CwgpCompositePlot* plot);
+    // Puts the scale menus into the plot's context menu, translates the view and marks it for
+    // print styling; once, after the form is set up.
+    void finishForm(Vtl15CwgpCompositePlot* plot);
+    // The graph's background and grid in the colours of the first wire's curves, then a repaint;
+    // nothing without a graph.
+    void paintGraphColors(Vtl15CalCurves& presenter);
     // The checked scale of each quantity to the plot's present scales.
     void applyScales();
 
