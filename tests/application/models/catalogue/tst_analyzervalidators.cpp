@@ -87,9 +87,20 @@ void TstAnalyzerValidators::pins()
     QCOMPARE(r35.pinValue(QStringLiteral("12")), QVariant(QStringLiteral("12")));
     QTest::ignoreMessage(QtWarningMsg, "Not a valid type: double");
     QVERIFY(!r35.pinValue(1.5).isValid());
-    QVERIFY(!r18.pinValue(1.5).isValid()); // the R18 reports nothing
     Vtl15CmgVersion untouched(9, 9, 9);
-    QVERIFY(!r18.firmwareVersion(QStringLiteral("1.5"), untouched)); // nor here
+    {
+        // The R18 reports neither a wrong type nor a wrong firmware text.
+        static int messages = 0;
+        messages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString&) { ++messages; });
+        const bool pinRead = r18.pinValue(1.5).isValid();
+        const bool firmwareRead = r18.firmwareVersion(QStringLiteral("1.5"), untouched);
+        qInstallMessageHandler(previous);
+        QVERIFY(!pinRead);
+        QVERIFY(!firmwareRead);
+        QCOMPARE(messages, 0);
+    }
     QCOMPARE(untouched, Vtl15CmgVersion(9, 9, 9));
     QVERIFY(r18.firmwareVersion(QStringLiteral("1.19"), untouched));
     QCOMPARE(untouched, Vtl15CmgVersion(1, 19, 0));
