@@ -660,6 +660,11 @@ void TestVOVEvents::recordChecks_data()
     QTest::newRow("v2 type 36, value 51") << two(36, 0, 51, bias, bias) << false;
     QTest::newRow("v2 end below begin") << two(0, 0, 1, bias + 2, bias + 1) << false;
     QTest::newRow("v2 no begin, any end") << two(0, 0, 1, kNone, 0) << true;
+    QTest::newRow("v2 begin, no end") << two(0, 0, 1, bias + 5, kNone) << true;
+    QTest::newRow("v2 last phase channel") << two(0, 3, 1, bias, bias) << true;
+    QTest::newRow("v2 channel 7") << two(0, 7, 1, bias, bias) << false;
+    QTest::newRow("v2 channel 9") << two(0, 9, 1, bias, bias) << false;
+    QTest::newRow("v2 type 50, value 51") << two(50, 0, 51, bias, bias) << false;
     QByteArray shortLength = two(0, 0, 1, bias, bias);
     shortLength[2] = char(26);
     QTest::newRow("v2 length 26") << shortLength << false;

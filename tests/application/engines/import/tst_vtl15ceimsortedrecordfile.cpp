@@ -65,6 +65,11 @@ private slots:
             << "0b 1a 6x 6y";
         QTest::newRow("equal keys of one window keep their order")
             << record(6, 'x') + record(1, 'a') + record(6, 'y') << 3 << "1a 6x 6y";
+        // The low byte comes first: key 256 is read after key 1 (the other byte order would swap
+        // them).
+        QTest::newRow("little-endian keys")
+            << record(256, 'b') + record(1, 'a') + record(0x0100000000000000ull, 'c') << 3
+            << QStringLiteral("1a 256b %1c").arg(0x0100000000000000ull);
         QTest::newRow("keys compare unsigned")
             << record(~quint64(0), 'z') + record(quint64(1) << 63, 'h') + record(0, 'a') << 1
             << QStringLiteral("0a %1h %2z").arg(quint64(1) << 63).arg(~quint64(0));

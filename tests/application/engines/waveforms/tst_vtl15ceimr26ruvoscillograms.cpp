@@ -67,6 +67,14 @@ private slots:
             << version1 + record(4000, 6000) << "^Invalid version 1$" << 1
             << QStringList{report(version1)};
         QTest::newRow("1250 ticks accepted") << record(1000, 2250) << "" << 1 << QStringList();
+        QTest::newRow("3200 ticks accepted") << record(1000, 4200) << "" << 1 << QStringList();
+        const QByteArray tooShort = record(1000, 2249);
+        QTest::newRow("1249 ticks refused")
+            << tooShort + record(5000, 7000) << "^Invalid times between frames 1249 1000 2249$" << 1
+            << QStringList{report(tooShort)};
+        const QByteArray still = record(3000, 3000);
+        QTest::newRow("begin equal to end")
+            << still << "^Invalid times 3000 3000$" << 0 << QStringList{report(still)};
         const QByteArray tooLong = record(1000, 4201);
         QTest::newRow("3201 ticks refused")
             << tooLong + record(5000, 7000) << "^Invalid times between frames 3201 1000 4201$" << 1
@@ -125,6 +133,33 @@ private slots:
         QCOMPARE(statusToString(importer.run()), statusToString(Status_Ok));
         QCOMPARE(reported, reports);
         QCOMPARE(archive.readEntry(oscillogramIndexEntryName()).size(), 16 * stored);
+    }
+
+    // The samples: 256 bytes per channel of the mask and per period among bits 2 to 15 of the
+    // map; bits 0 and 1 of the map carry no samples.
+    void sampleBytes_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("map");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("one channel, one period") << 0x01 << 0x0004 << 256;
+        QTest::newRow("voltage and current, one period") << 0x11 << 0x0004 << 512;
+        QTest::newRow("every channel and period") << 0xFF << 0xFFFF << 8 * 14 * 256;
+        QTest::newRow("only the two low map bits") << 0xFF << 0x0003 << 0;
+        QTest::newRow("no channel") << 0x00 << 0xFFFF << 0;
+        QTest::newRow("top period only") << 0x80 << 0x8000 << 256;
+    }
+    void sampleBytes()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, map);
+        QFETCH(int, bytes);
+        QByteArray header(Vtl15CeimR26RUVOscillograms::kHeaderBytes, '\0');
+        header[3] = char(mask);
+        qToLittleEndian<quint16>(quint16(map), reinterpret_cast<uchar*>(header.data()) + 4);
+        QCOMPARE(Vtl15CeimR26RUVOscillograms::sampleBytes(
+                     reinterpret_cast<const uchar*>(header.constData())),
+                 quint32(bytes));
     }
 
     // The store's body: flags 0, mask, map, biased begin and end, the voltage scale for each

@@ -7,6 +7,8 @@
 #include "JmvR91AnalyzerSpecificSettings.h"
 #include "Vtl15CcgHQZR57AnalyzerValidator.h"
 #include "Vtl15CcgR18AnalyzerValidator.h"
+#include "Vtl15CcgR18pAnalyzerValidator.h"
+#include "Vtl15CcgR26AnalyzerValidator.h"
 #include "Vtl15CcgR26kAnalyzerValidator.h"
 #include "Vtl15CcgR26kxAnalyzerValidator.h"
 #include "Vtl15CcgR35AnalyzerValidator.h"
@@ -49,6 +51,8 @@ void TstAnalyzerValidators::firmwareTexts_data()
     QTest::newRow("R35 1.5") << false << "1.5" << false << 0;
     QTest::newRow("R35 1..05") << false << "1..05" << false << 0;
     QTest::newRow("R35 FW1.05") << false << "FW1.05" << false << 0;
+    QTest::newRow("R35 10.05") << false << "10.05" << false << 0;
+    QTest::newRow("R35 trailing blank") << false << "1.05 " << false << 0;
     QTest::newRow("R26 FW1.05") << true << "FW1.05" << true << 5;
     QTest::newRow("R26 FW1x05") << true << "FW1x05" << true << 5;
     QTest::newRow("R26 1.05") << true << "1.05" << false << 0;
@@ -83,7 +87,23 @@ void TstAnalyzerValidators::pins()
     QCOMPARE(r35.pinValue(QStringLiteral("12")), QVariant(QStringLiteral("12")));
     QTest::ignoreMessage(QtWarningMsg, "Not a valid type: double");
     QVERIFY(!r35.pinValue(1.5).isValid());
-    QVERIFY(!r18.pinValue(1.5).isValid()); // the R18 reports nothing
+    Vtl15CmgVersion untouched(9, 9, 9);
+    {
+        // The R18 reports neither a wrong type nor a wrong firmware text.
+        static int messages = 0;
+        messages = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString&) { ++messages; });
+        const bool pinRead = r18.pinValue(1.5).isValid();
+        const bool firmwareRead = r18.firmwareVersion(QStringLiteral("1.5"), untouched);
+        qInstallMessageHandler(previous);
+        QVERIFY(!pinRead);
+        QVERIFY(!firmwareRead);
+        QCOMPARE(messages, 0);
+    }
+    QCOMPARE(untouched, Vtl15CmgVersion(9, 9, 9));
+    QVERIFY(r18.firmwareVersion(QStringLiteral("1.19"), untouched));
+    QCOMPARE(untouched, Vtl15CmgVersion(1, 19, 0));
     QVERIFY(r35.isPinValid(QStringLiteral("042")));
     QVERIFY(!r35.isPinValid(QStringLiteral("42")));
     QVERIFY(!r35.isPinValid(QStringLiteral("04a")));
@@ -116,6 +136,26 @@ namespace {
 
 std::unique_ptr<Vtl15IcgAnalyzerValidator> validatorOf(const QString& model)
 {
+    if (model == QLatin1String("R18"))
+        return std::make_unique<Vtl15CcgR18AnalyzerValidator>();
+    if (model == QLatin1String("R18p"))
+        return std::make_unique<Vtl15CcgR18pAnalyzerValidator>();
+    if (model == QLatin1String("R26"))
+        return std::make_unique<Vtl15CcgR26AnalyzerValidator>();
+    if (model == QLatin1String("R26k"))
+        return std::make_unique<Vtl15CcgR26kAnalyzerValidator>();
+    if (model == QLatin1String("R26kx"))
+        return std::make_unique<Vtl15CcgR26kxAnalyzerValidator>();
+    if (model == QLatin1String("R35"))
+        return std::make_unique<Vtl15CcgR35AnalyzerValidator>();
+    if (model == QLatin1String("R57"))
+        return std::make_unique<Vtl15CcgR57AnalyzerValidator>();
+    if (model == QLatin1String("DVX-R91"))
+        return std::make_unique<Vtl::DvxR91AnalyzerSpecificSettings>();
+    if (model == QLatin1String("JMV-R91"))
+        return std::make_unique<Vtl::JmvR91AnalyzerSpecificSettings>();
+    if (model == QLatin1String("DVX-R91-PS"))
+        return std::make_unique<Vtl::DvxR91psAnalyzerSpecificSettings>();
     if (model == QLatin1String("R43"))
         return std::make_unique<Vtl15CcgR43AnalyzerValidator>();
     if (model == QLatin1String("R64"))
@@ -139,6 +179,16 @@ void TstAnalyzerValidators::modelForms_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("forms");
     QTest::addColumn<bool>("pinFree");
+    QTest::newRow("R18") << QStringLiteral("R18") << 2 << false;
+    QTest::newRow("R18p") << QStringLiteral("R18p") << 1 << false;
+    QTest::newRow("R26") << QStringLiteral("R26") << 1 << false;
+    QTest::newRow("R26k") << QStringLiteral("R26k") << 1 << false;
+    QTest::newRow("R26kx") << QStringLiteral("R26kx") << 1 << false;
+    QTest::newRow("R35") << QStringLiteral("R35") << 2 << false;
+    QTest::newRow("R57") << QStringLiteral("R57") << 3 << true;
+    QTest::newRow("DVX-R91") << QStringLiteral("DVX-R91") << 3 << true;
+    QTest::newRow("JMV-R91") << QStringLiteral("JMV-R91") << 1 << true;
+    QTest::newRow("DVX-R91-PS") << QStringLiteral("DVX-R91-PS") << 2 << true;
     QTest::newRow("R43") << QStringLiteral("R43") << 2 << false;
     QTest::newRow("R64") << QStringLiteral("R64") << 2 << false;
     QTest::newRow("R69") << QStringLiteral("R69") << 2 << false;
@@ -168,6 +218,20 @@ void TstAnalyzerValidators::modelForms()
         QVERIFY(!validator->isSerialNumberValid(r69Masks.last().left(2) + QStringLiteral("0042")));
         QVERIFY(r69.isSerialNumberValid(r69Masks.last().left(2) + QStringLiteral("0042")));
     }
+    // The R18p takes the R18's first form only; the JMV-R91 the DVX-R91's third only; the
+    // DVX-R91-PS the DVX-R91's first and one of its own.
+    const auto sharesOnly = [&](const Vtl15IcgAnalyzerValidator& wider, const QList<int>& shared) {
+        const QStringList all = wider.serialNumberPatternsText().split(QStringLiteral(", <br>"));
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(validator->isSerialNumberValid(all.at(i).left(2) + QStringLiteral("0042")),
+                     shared.contains(i));
+    };
+    if (model == QLatin1String("R18p"))
+        sharesOnly(Vtl15CcgR18AnalyzerValidator(), {0});
+    if (model == QLatin1String("JMV-R91"))
+        sharesOnly(Vtl::DvxR91AnalyzerSpecificSettings(), {2});
+    if (model == QLatin1String("DVX-R91-PS"))
+        sharesOnly(Vtl::DvxR91AnalyzerSpecificSettings(), {0});
     QCOMPARE(validator->isPinValid(QString()), pinFree);
     QCOMPARE(validator->isPinValid(QStringLiteral("abc")), pinFree);
     QVERIFY(validator->isPinValid(QStringLiteral("012")));

@@ -28,10 +28,12 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimHQZR57IDAnalyzer.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR57ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmgHQZR57ModuleId.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15IcgMainModule.h"
@@ -46,6 +48,8 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 using namespace Vtl15;
 
@@ -173,6 +177,8 @@ private slots:
     void cleanupTestCase();
     void cardsGoToTheirModel_data();
     void cardsGoToTheirModel();
+    void folderIdentityNamesItsModel_data();
+    void folderIdentityNamesItsModel();
     void aggregatePasses_data();
     void aggregatePasses();
     void progressCompletesWhenTheImportFinishes_data();
@@ -291,6 +297,69 @@ void TstModelImportStrategies::cardsGoToTheirModel()
                            + layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(0))));
     }
     QCOMPARE(Vtl15CestAnalyzerIdProvider(stored).analyzerName(), taker);
+}
+
+// The identity step of the recording-folder models reads the record in the recording's folder
+// and takes only its own model's name; the record is stored as it was read.
+void TstModelImportStrategies::folderIdentityNamesItsModel_data()
+{
+    QTest::addColumn<QString>("cardModel");
+    QTest::addColumn<bool>("hqzImporter");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<bool>("idAtRoot");
+    QTest::addColumn<Status>("status");
+    QTest::newRow("OQT-R57 read by its own") << "OQT-R57" << false << "0.00" << false << Status_Ok;
+    QTest::newRow("HQZ-R57 read by its own") << "HQZ-R57" << true << "0.00" << false << Status_Ok;
+    QTest::newRow("HQZ-R57 record refused by the OQT-R57")
+        << "HQZ-R57" << false << "0.00" << false << Status_NoMatch;
+    QTest::newRow("OQT-R57 record refused by the HQZ-R57")
+        << "OQT-R57" << true << "0.00" << false << Status_NoMatch;
+    QTest::newRow("equal to the minimum") << "OQT-R57" << false << "1.20" << false << Status_Ok;
+    QTest::newRow("below the minimum")
+        << "OQT-R57" << false << "1.21" << false << Status_Analysis_FirmwareVerNotSupported;
+    QTest::newRow("identity at the root only")
+        << "OQT-R57" << false << "0.00" << true << Status_CrcInvalid;
+}
+
+void TstModelImportStrategies::folderIdentityNamesItsModel()
+{
+    QFETCH(QString, cardModel);
+    QFETCH(bool, hqzImporter);
+    QFETCH(QString, minimum);
+    QFETCH(bool, idAtRoot);
+    QFETCH(Status, status);
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, cardModel, QStringLiteral("1.20"), idAtRoot));
+    const QString model = hqzImporter ? Vtl15CmgHQZR57ModuleId::name() : modelNameOqtR57();
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    QVERIFY(layout);
+
+    Vtl15CeimRawArchive raw(card);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(dir.filePath(QStringLiteral("out.trvar20")), 1), Status_Ok);
+    Vtl15CmimArchiveImportContex context(&raw, &archive, Vtl15CmtDateTimeRange(), kRecording,
+                                         layout, model);
+    std::unique_ptr<Vtl15CeimR57IDAnalyzer> analyzer;
+    if (hqzImporter)
+        analyzer = std::make_unique<Vtl15CeimHQZR57IDAnalyzer>(&context, model, minimum);
+    else
+        analyzer = std::make_unique<Vtl15CeimR57IDAnalyzer>(&context, model, minimum);
+
+    QString version;
+    QCOMPARE(statusToString(analyzer->checkIdentity(&version)), statusToString(status));
+    QCOMPARE(version, status == Status_Ok ? QStringLiteral("1.20") : QString());
+    QVERIFY(!archive.entryNames().contains(analyzerEntryName()));
+
+    QCOMPARE(statusToString(analyzer->importIdentity()), statusToString(status));
+    QCOMPARE(archive.entryNames().contains(analyzerEntryName()), status == Status_Ok);
+    if (status == Status_Ok) {
+        const QString folder =
+            card + QLatin1Char('/') + layout->pointFolder(recordingPoint(kRecording));
+        QCOMPARE(archive.readEntry(analyzerEntryName()),
+                 fileBytes(folder + QLatin1Char('/') + layout->pointIdentityFileName()));
+    }
 }
 
 void TstModelImportStrategies::aggregatePasses_data()

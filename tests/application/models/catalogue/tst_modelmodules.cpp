@@ -16,6 +16,7 @@
 #include "LinuxMeterFileLayoutSDCard.h"
 #include "OQTR57MeterFileLayoutSDCard.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CmgR82ModuleDescription.h"
 #include "Vtl15IaaSettings.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
@@ -57,6 +58,7 @@ private slots:
     void installationOrder();
     void descriptions_data();
     void descriptions();
+    void r82Description();
     void mainsPictures_data();
     void mainsPictures();
     void layouts_data();
@@ -104,27 +106,45 @@ void TstModelModules::descriptions_data()
     QTest::newRow("R18p") << "OQT-R18P" << 0 << "oqtR18"
                           << "OQT-R18"
                           << "devices_images_oqt_R18.png" << false;
+    QTest::newRow("R26") << "OQT-R26" << 2 << "oqtR26"
+                         << "OQT-R26"
+                         << "devices_images_oqt_R26.png" << false;
     QTest::newRow("R26k") << "OQT-R26K" << 2 << "oqtR26"
                           << "OQT-R26"
                           << "devices_images_oqt_R26_z.png" << false;
     QTest::newRow("R26kx") << "OQT-R26Kx" << 2 << "oqtR26"
                            << "OQT-R26"
                            << "devices_images_oqt_R26_zr.png" << false;
+    QTest::newRow("R35") << "OQT-R35" << 5 << "oqtR35"
+                         << "OQT-R35"
+                         << "devices_images_oqt_R35.png" << true;
     QTest::newRow("R35b") << "OQT-R35B" << 6 << "oqtR35"
                           << "OQT-R35"
                           << "devices_images_oqt_R35.png" << true;
     QTest::newRow("R35m") << "OQT-R35M" << 5 << "oqtR35"
                           << "OQT-R35"
                           << "devices_images_oqt_R35.png" << true;
+    QTest::newRow("R43") << "OQT-R43" << 8 << "oqtR43"
+                         << "OQT-R43"
+                         << "devices_images_oqt_R43.png" << true;
     QTest::newRow("R57") << "OQT-R57" << 9 << "oqtR57"
                          << "OQT-R57"
                          << "devices_images_oqt_R57.png" << true;
+    QTest::newRow("R64") << "OQT-R64" << 10 << "oqtR64"
+                         << "OQT-R64"
+                         << "devices_images_oqt_R64.png" << true;
+    QTest::newRow("R69") << "OQT-R69" << 11 << "oqtR69"
+                         << "OQT-R69"
+                         << "devices_images_oqt_R69.png" << true;
     QTest::newRow("R69p") << "OQT-R69P" << 11 << "oqtR69"
                           << "OQT-R69"
                           << "devices_images_oqt_R69.png" << true;
     QTest::newRow("HQZ-R57") << "HQZ-R57" << 16 << "hqzR57"
                              << "HQZ-R57"
                              << "devices_images_oqt_R57.png" << true;
+    QTest::newRow("DVX-R91") << "DVX-R91" << 14 << "dvxR91"
+                             << "DVX-R91"
+                             << "devices_images_oqt_R91.png" << true;
     QTest::newRow("DVX-R91-PS") << "DVX-R91-PS" << 15 << "dvxR91ps"
                                 << "DVX-R91-PS"
                                 << "devices_images_oqt_R91.png" << true;
@@ -153,6 +173,28 @@ void TstModelModules::descriptions()
     QCOMPARE(found->isAvailable(), available);
 }
 
+// The R82 is installed only on request; its description is the same whether installed or not.
+void TstModelModules::r82Description()
+{
+    const Vtl15CmgR82ModuleDescription description;
+    QCOMPARE(description.moduleId(), QStringLiteral("OQT-R82"));
+    QCOMPARE(description.name(), QStringLiteral("OQT-R82"));
+    QCOMPARE(int(description.analyzerType()), 13);
+    QCOMPARE(description.familyKey(), QStringLiteral("oqtR82"));
+    QCOMPARE(description.familyName(), QStringLiteral("OQT-R82"));
+    QCOMPARE(description.picture(),
+             QStringLiteral(":/pixmaps/hardware/big/devices_images_oqt_R82.png"));
+    QCOMPARE(description.mainsPicture(4, 0),
+             Vtl15CmgModelDescription::mainsPictureFolder() + QStringLiteral("mains_delta.png"));
+    const Vtl15ImgDirTreeLayout* layout = description.dirTreeSpecs();
+    QVERIFY(layout != nullptr);
+    QCOMPARE(layout->logFileName(), QStringLiteral("OQTR82.LOG"));
+    QCOMPARE(layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(3)),
+             QStringLiteral("OQTR82.LOG"));
+    QCOMPARE(layout->measurementPoints().size(), 4);
+    QVERIFY(layout->hasNormConfigFile());
+}
+
 void TstModelModules::mainsPictures_data()
 {
     QTest::addColumn<QString>("module");
@@ -171,6 +213,19 @@ void TstModelModules::mainsPictures_data()
     QTest::newRow("R57 code 13") << "OQT-R57" << 13 << 0 << "";
     QTest::newRow("DVX-R91 wye has none") << "DVX-R91" << 5 << 0 << "";
     QTest::newRow("JMV-R91 delta") << "JMV-R91" << 4 << 0 << "hd_mains_delta_R91.png";
+    QTest::newRow("R57 split 50 Hz") << "OQT-R57" << 2 << 0 << "hd_mains_splitphase_R57.png";
+    QTest::newRow("R57 wye with N on DC") << "OQT-R57" << 3 << 2 << "hd_mains_wyen_R57.png";
+    QTest::newRow("R57 last code") << "HQZ-R57" << 12 << 0 << "hd_mains_transducers_2pt_R57.png";
+    QTest::newRow("R57 code 0") << "OQT-R57" << 0 << 2 << "";
+    QTest::newRow("R35 single phase") << "OQT-R35" << 1 << 0 << "mains_singlephase.png";
+    QTest::newRow("R18 last code") << "OQT-R18" << 12 << 0 << "mains_transducers_2pt_R57.png";
+    QTest::newRow("DVX-R91-PS delta Aron")
+        << "DVX-R91-PS" << 6 << 0 << "hd_mains_delta_aron_R91.png";
+    QTest::newRow("DVX-R91 single phase on DC")
+        << "DVX-R91" << 1 << 2 << "hd_mains_singlephase_R91.png";
+    QTest::newRow("JMV-R91 wye Aron has none") << "JMV-R91" << 7 << 0 << "";
+    QTest::newRow("DVX-R91 code 0") << "DVX-R91" << 0 << 0 << "";
+    QTest::newRow("DVX-R91 code 13") << "DVX-R91" << 13 << 0 << "";
 }
 
 void TstModelModules::mainsPictures()
@@ -195,14 +250,26 @@ void TstModelModules::layouts_data()
     QTest::addColumn<bool>("normConfig");
     QTest::newRow("R18") << "OQT-R18"
                          << "OQTR18.LOG" << 1 << "" << true;
+    QTest::newRow("R18p") << "OQT-R18P"
+                          << "OQTR18.LOG" << 1 << "" << true;
+    QTest::newRow("R26") << "OQT-R26"
+                         << "OQTR26.LOG" << 4 << "POINT4" << false;
+    QTest::newRow("R26k") << "OQT-R26K"
+                          << "OQTR26.LOG" << 4 << "POINT4" << false;
     QTest::newRow("R26kx") << "OQT-R26Kx"
                            << "OQTR26.LOG" << 4 << "POINT4" << false;
+    QTest::newRow("R35") << "OQT-R35"
+                         << "OQTR35.LOG" << 4 << "POINT4" << true;
+    QTest::newRow("R35b") << "OQT-R35B"
+                          << "OQTR35.LOG" << 4 << "POINT4" << true;
     QTest::newRow("R35m") << "OQT-R35M"
                           << "OQTR35.LOG" << 4 << "POINT4" << true;
     QTest::newRow("R43") << "OQT-R43"
                          << "OQTR43.LOG" << 4 << "POINT4" << true;
     QTest::newRow("R64") << "OQT-R64"
                          << "OQTR64.LOG" << 4 << "POINT4" << true;
+    QTest::newRow("R69") << "OQT-R69"
+                         << "OQTR69.LOG" << 4 << "POINT4" << true;
     QTest::newRow("R69p") << "OQT-R69P"
                           << "OQTR69.LOG" << 4 << "POINT4" << true;
 }
@@ -222,6 +289,17 @@ void TstModelModules::layouts()
              QStringLiteral("ID.OQT"));
     QCOMPARE(layout->measurementPoints().size(), points);
     QCOMPARE(layout->pointFolder(Vtl15CmgMeasurementPointNumber(3)), fourthFolder);
+    QCOMPARE(layout->pointDataFileName(Vtl15CmgMeasurementPointNumber(3)),
+             fourthFolder.isEmpty() ? QString() : fourthFolder + QStringLiteral(".PQC"));
+    QCOMPARE(layout->pointFolder(Vtl15CmgMeasurementPointNumber(0)), QStringLiteral("POINT1"));
+    QCOMPARE(layout->pointDataFileName(Vtl15CmgMeasurementPointNumber(0)),
+             QStringLiteral("POINT1.PQC"));
+    QCOMPARE(layout->measurementPoints().first().index(), 0);
+    QCOMPARE(layout->measurementPoints().last().index(), points - 1);
+    QCOMPARE(layout->identityFileName(), QStringLiteral("ID.OQT"));
+    QVERIFY(layout->pointFolderPrefix().isEmpty());
+    QVERIFY(layout->pointFileNames(Vtl15CmgMeasurementPointNumber(0)).isEmpty());
+    QVERIFY(layout->pointFolderFileNames().isEmpty());
     QCOMPARE(layout->hasNormConfigFile(), normConfig);
 }
 

@@ -68,6 +68,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace Vtl15;
@@ -327,6 +328,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void importsTheWholeFile();
+    void microsecondsBeyondTheClock_data();
+    void microsecondsBeyondTheClock();
     void oscillogramRecords_data();
     void oscillogramRecords();
     void eventRecords_data();
@@ -436,6 +439,27 @@ void TstR26AnalysisImport::importsTheWholeFile()
                                        Vtl15CmtDateTime(kToUs / 1000 * 1000000)));
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+}
+
+// The files' microsecond times become nanoseconds; one too large for that is the all-ones time.
+void TstR26AnalysisImport::microsecondsBeyondTheClock_data()
+{
+    QTest::addColumn<quint64>("microseconds");
+    QTest::addColumn<quint64>("nanoseconds");
+    const quint64 largest = std::numeric_limits<quint64>::max() / 1000;
+    QTest::newRow("zero") << quint64(0) << quint64(0);
+    QTest::newRow("recording start") << kFromUs << kFromUs * 1000;
+    QTest::newRow("largest that fits") << largest << largest * 1000;
+    QTest::newRow("one past it") << largest + 1 << std::numeric_limits<quint64>::max();
+    QTest::newRow("all ones") << std::numeric_limits<quint64>::max()
+                              << std::numeric_limits<quint64>::max();
+}
+
+void TstR26AnalysisImport::microsecondsBeyondTheClock()
+{
+    QFETCH(quint64, microseconds);
+    QFETCH(quint64, nanoseconds);
+    QCOMPARE(Vtl15CmimSqlImportContex::fromMicroseconds(microseconds).nanoseconds(), nanoseconds);
 }
 
 void TstR26AnalysisImport::oscillogramRecords_data()

@@ -61,6 +61,11 @@ std::unique_ptr<Vtl15CmgAnalyzerFeatures> featuresOf(const QString& model)
     return nullptr;
 }
 
+// The feature classes in the column order of the full tables below.
+const QStringList kModelColumns = {"R18",  "R18p",   "R26",    "R26kx", "R35",  "R35b",
+                                   "R35m", "R43",    "R64",    "R69",   "R69p", "R82",
+                                   "R57",  "HQZR57", "DvxR91", "JmvR91"};
+
 } // namespace
 
 class TstVtl15CmgAnalyzerFeatures : public QObject
@@ -72,6 +77,10 @@ private slots:
     void flags();
     void firmware_data();
     void firmware();
+    void allFlags_data();
+    void allFlags();
+    void allFirmware_data();
+    void allFirmware();
     void lists_data();
     void lists();
     void measureCounts_data();
@@ -153,6 +162,128 @@ void TstVtl15CmgAnalyzerFeatures::firmware()
     QFETCH(int, firmware);
     QFETCH(QString, expected);
     QCOMPARE(featuresOf(model)->minimumFirmware(Features::Firmware(firmware)), expected);
+}
+
+// Every flag of every model as the feature table gives it, one row per query, the columns
+// in the order R18, R18p, R26, R26kx, R35, R35b, R35m, R43, R64, R69, R69p, R82, R57, HQZ-R57,
+// DVX-R91, JMV-R91.
+void TstVtl15CmgAnalyzerFeatures::allFlags_data()
+{
+    QTest::addColumn<int>("feature");
+    QTest::addColumn<QString>("answers");
+    // clang-format off
+    QTest::newRow("hasNetworkAddress") << int(Features::Feature_HasNetworkAddress) << "0001111111010000";
+    QTest::newRow("usesAccessCode") << int(Features::Feature_UsesAccessCode) << "1111111111110000";
+    QTest::newRow("hasGsmModem") << int(Features::Feature_HasGsmModem) << "0100111111110000";
+    QTest::newRow("hasWiFiModule") << int(Features::Feature_HasWiFiModule) << "0000000011010000";
+    QTest::newRow("isPhysicalAnalyzer") << int(Features::Feature_IsPhysicalAnalyzer) << "1011111111011111";
+    QTest::newRow("hasRs232Port") << int(Features::Feature_HasRs232Port) << "0001000000000000";
+    QTest::newRow("hasAntiTheftMode") << int(Features::Feature_HasAntiTheftMode) << "0000111111111111";
+    QTest::newRow("hasTimeZoneSetting") << int(Features::Feature_HasTimeZoneSetting) << "0000111111111111";
+    QTest::newRow("hasGps") << int(Features::Feature_HasGps) << "0000111111110000";
+    QTest::newRow("hasXr9Module") << int(Features::Feature_HasXr9Module) << "0011111100000000";
+    QTest::newRow("hasSmsAlarm") << int(Features::Feature_HasSmsAlarm) << "0000111111111111";
+    QTest::newRow("hasLanguageSetting") << int(Features::Feature_HasLanguageSetting) << "0000111111111111";
+    QTest::newRow("hasHeater") << int(Features::Feature_HasHeater) << "1100111111111111";
+    QTest::newRow("hasKeyboardLockCode") << int(Features::Feature_HasKeyboardLockCode) << "0011111111111111";
+    QTest::newRow("measuresNpeVoltage") << int(Features::Feature_MeasuresNpeVoltage) << "0011101111111111";
+    QTest::newRow("measuresNCurrent") << int(Features::Feature_MeasuresNCurrent) << "0000111111111111";
+    QTest::newRow("nCurrentAlwaysCalculated") << int(Features::Feature_NCurrentAlwaysCalculated) << "0000000000000000";
+    QTest::newRow("usesCurrentMeasureSet") << int(Features::Feature_UsesCurrentMeasureSet) << "0000111111111111";
+    QTest::newRow("logsHalfPeriodRmsWithWaveforms") << int(Features::Feature_LogsHalfPeriodRmsWithWaveforms) << "0000111111111111";
+    QTest::newRow("logsWaveformsAfterEachPeriod") << int(Features::Feature_LogsWaveformsAfterEachPeriod) << "0011111111111111";
+    QTest::newRow("hasEventPeriodRanges") << int(Features::Feature_HasEventPeriodRanges) << "0000111111111111";
+    QTest::newRow("hasUnlimitedHalfPeriodAveraging") << int(Features::Feature_HasUnlimitedHalfPeriodAveraging) << "0011111111111111";
+    QTest::newRow("hasTransientSettings") << int(Features::Feature_HasTransientSettings) << "0000000101110000";
+    QTest::newRow("hasControlSignals") << int(Features::Feature_HasControlSignals) << "0000111111111111";
+    QTest::newRow("hasMinimumCurrentSetting") << int(Features::Feature_HasMinimumCurrentSetting) << "0000111111111111";
+    QTest::newRow("isSimulator") << int(Features::Feature_IsSimulator) << "0100000000100000";
+    QTest::newRow("hasWaveShapeEvents") << int(Features::Feature_HasWaveShapeEvents) << "0000111111111111";
+    QTest::newRow("hasPhaseJumpEvents") << int(Features::Feature_HasPhaseJumpEvents) << "0000111111111111";
+    QTest::newRow("isLinuxMeter") << int(Features::Feature_IsLinuxMeter) << "0000000000001111";
+    QTest::newRow("hasAdditionalAveraging") << int(Features::Feature_HasAdditionalAveraging) << "0000111111110000";
+    // clang-format on
+}
+
+void TstVtl15CmgAnalyzerFeatures::allFlags()
+{
+    QFETCH(int, feature);
+    QFETCH(QString, answers);
+    QString actual;
+    for (const QString& model : kModelColumns)
+        actual += featuresOf(model)->feature(Features::Feature(feature)) ? '1' : '0';
+    QCOMPARE(actual, answers);
+}
+
+// Every firmware minimum of every model, the columns as above.
+void TstVtl15CmgAnalyzerFeatures::allFirmware_data()
+{
+    QTest::addColumn<int>("firmware");
+    QTest::addColumn<QStringList>("answers");
+    // clang-format off
+    QTest::newRow("minFirmwareNormReportSelection") << int(Features::Firmware_NormReportSelection)
+        << QStringList{"1.07", "1.07", "9.99", "9.99", "1.01", "1.01", "0.06", "1.01", "1.01", "1.01", "1.01", "0.00", "0.00", "0.00", "0.00", "0.00"};
+    QTest::newRow("minFirmwareNormReportData") << int(Features::Firmware_NormReportData)
+        << QStringList{"1.10", "1.10", "9.99", "9.99", "1.12", "1.12", "1.12", "1.12", "1.12", "1.12", "1.12", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareRecordingFormat") << int(Features::Firmware_RecordingFormat)
+        << QStringList{"1.10", "1.10", "9.99", "9.99", "1.17", "1.17", "1.17", "1.17", "1.17", "1.17", "1.17", "0.00", "1.16", "1.16", "1.16", "1.16"};
+    QTest::newRow("minFirmwareFullSupport") << int(Features::Firmware_FullSupport)
+        << QStringList{"1.10", "1.10", "9.99", "9.99", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "0.00", "1.20", "1.20", "3.21", "3.21"};
+    QTest::newRow("minFirmwareExtendedLiveParameters") << int(Features::Firmware_ExtendedLiveParameters)
+        << QStringList{"1.10", "1.10", "9.99", "9.99", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "0.00", "1.26", "1.27", "1.26", "1.26"};
+    QTest::newRow("minFirmwareFiftyHarmonics") << int(Features::Firmware_FiftyHarmonics)
+        << QStringList{"1.19", "1.19", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1.14", "1.14", "0.00", "0.00"};
+    QTest::newRow("minFirmwareWiFiAccessPoint") << int(Features::Firmware_WiFiAccessPoint)
+        << QStringList{"9.99", "9.99", "9.99", "9.99", "9.99", "9.99", "9.99", "9.99", "1.30", "1.30", "1.30", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareNormOptionA") << int(Features::Firmware_NormOptionA)
+        << QStringList{"1.11", "1.11", "9.99", "9.99", "1.34", "1.34", "1.34", "1.34", "1.34", "1.34", "1.34", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareTdd") << int(Features::Firmware_Tdd)
+        << QStringList{"1.10", "1.10", "9.99", "9.99", "1.34", "1.34", "1.34", "1.34", "1.34", "1.34", "1.34", "0.00", "1.16", "1.16", "1.16", "1.16"};
+    QTest::newRow("minFirmware15MinPower") << int(Features::Firmware_15MinPower)
+        << QStringList{"1.19", "1.19", "9.99", "9.99", "1.41", "1.41", "1.41", "1.41", "1.41", "1.41", "1.41", "0.00", "1.20", "1.20", "1.20", "1.20"};
+    QTest::newRow("minFirmwareSignedActivePower") << int(Features::Firmware_SignedActivePower)
+        << QStringList{"1.19", "1.19", "9.99", "9.99", "1.43", "1.43", "1.43", "1.43", "1.43", "1.43", "1.43", "0.00", "1.20", "1.20", "1.20", "1.20"};
+    QTest::newRow("minFirmware15MinActivePower") << int(Features::Firmware_15MinActivePower)
+        << QStringList{"1.19", "1.19", "9.99", "9.99", "1.43", "1.43", "1.43", "1.43", "1.43", "1.43", "1.43", "0.00", "1.20", "1.20", "1.20", "1.20"};
+    QTest::newRow("minFirmwareLiveMode") << int(Features::Firmware_LiveMode)
+        << QStringList{"0.00", "0.00", "FW1.18", "FW1.18", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+    QTest::newRow("minFirmwareAggregateOption") << int(Features::Firmware_AggregateOption)
+        << QStringList{"1.14", "1.14", "9.99", "9.99", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareHarmonicsPower") << int(Features::Firmware_HarmonicsPower)
+        << QStringList{"9.99", "9.99", "FW0.00", "FW0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1.17", "1.17", "1.17", "1.17"};
+    QTest::newRow("minFirmwareMeasureSet") << int(Features::Firmware_MeasureSet)
+        << QStringList{"1.10", "1.10", "FW9.99", "FW9.99", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "0.00", "1.16", "1.16", "1.16", "1.16"};
+    QTest::newRow("minFirmwareInstallationCheck") << int(Features::Firmware_InstallationCheck)
+        << QStringList{"0.00", "0.00", "FW9.99", "FW9.99", "1.20", "1.20", "1.20", "1.20", "1.20", "1.20", "1.20", "0.00", "1.01", "1.01", "1.01", "1.01"};
+    QTest::newRow("minFirmwareExtendedLiveHarmonics") << int(Features::Firmware_ExtendedLiveHarmonics)
+        << QStringList{"9.99", "9.99", "FW9.99", "FW9.99", "1.31", "1.31", "1.31", "1.31", "1.31", "1.31", "1.31", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareRvcEvents") << int(Features::Firmware_RvcEvents)
+        << QStringList{"9.99", "9.99", "FW9.99", "FW9.99", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "1.30", "0.00", "1.30", "1.30", "1.30", "1.30"};
+    QTest::newRow("minFirmwareCurrentOption") << int(Features::Firmware_CurrentOption)
+        << QStringList{"1.13", "1.13", "9.99", "9.99", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "0.00", "1.20", "1.20", "1.20", "1.20"};
+    QTest::newRow("minFirmwareGsmStatus") << int(Features::Firmware_GsmStatus)
+        << QStringList{"9.99", "9.99", "9.99", "9.99", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "1.42", "0.00", "1.42", "1.42", "1.42", "1.42"};
+    QTest::newRow("minFirmwarePhasorView") << int(Features::Firmware_PhasorView)
+        << QStringList{"1.19", "1.19", "9.99", "9.99", "1.50", "1.50", "1.50", "1.50", "1.50", "1.50", "1.50", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareAdditionalAveraging") << int(Features::Firmware_AdditionalAveraging)
+        << QStringList{"9.99", "9.99", "9.99", "9.99", "1.50", "1.50", "1.50", "1.50", "1.50", "1.50", "1.50", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareNormReportTables") << int(Features::Firmware_NormReportTables)
+        << QStringList{"1.18", "1.18", "9.99", "9.99", "1.54", "1.54", "1.54", "1.54", "1.54", "1.54", "1.54", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareWaveShapePhaseJump") << int(Features::Firmware_WaveShapePhaseJump)
+        << QStringList{"9.99", "9.99", "9.99", "9.99", "1.55", "1.55", "1.55", "1.55", "1.55", "1.55", "1.55", "0.00", "9.99", "9.99", "9.99", "9.99"};
+    QTest::newRow("minFirmwareNormOptionB") << int(Features::Firmware_NormOptionB)
+        << QStringList{"9.99", "9.99", "9.99", "9.99", "1.56", "1.56", "1.56", "1.56", "1.56", "1.56", "1.56", "0.00", "1.56", "1.56", "1.56", "1.56"};
+    // clang-format on
+}
+
+void TstVtl15CmgAnalyzerFeatures::allFirmware()
+{
+    QFETCH(int, firmware);
+    QFETCH(QStringList, answers);
+    QStringList actual;
+    for (const QString& model : kModelColumns)
+        actual << featuresOf(model)->minimumFirmware(Features::Firmware(firmware));
+    QCOMPARE(actual, answers);
 }
 
 void TstVtl15CmgAnalyzerFeatures::lists_data()

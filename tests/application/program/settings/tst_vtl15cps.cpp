@@ -173,7 +173,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("none") << 0 << "?";
         QTest::newRow("first") << 4 << "K-12A";
+        QTest::newRow("6") << 6 << "K-23A";
+        QTest::newRow("10") << 10 << "K-34A";
+        QTest::newRow("14") << 14 << "K-45A";
+        QTest::newRow("18") << 18 << "V-xA";
+        QTest::newRow("20") << 20 << "V-xA1";
+        QTest::newRow("22") << 22 << "WQ-2A";
+        QTest::newRow("26") << 26 << "WQX-3A";
         QTest::newRow("last") << 30 << "V-xA6";
+        QTest::newRow("after the last") << 31 << "Unknown accessory";
         QTest::newRow("between") << 5 << "Unknown accessory";
         QTest::newRow("highest") << 255 << "Unknown accessory";
     }
@@ -189,6 +197,11 @@ private slots:
         accessories.setAccessoryId(8, 4);
         QCOMPARE(int(accessories.accessoryId(8)), 0);
         QCOMPARE(accessories.accessoryCount(), 8);
+        // Records differing in one ADC value only are not equal.
+        Vtl::AutomaticAccessoriesInfoDataContainer other = accessories;
+        QVERIFY(other == accessories);
+        other.setAdcValue(7, 1);
+        QVERIFY(!(other == accessories));
     }
 
     void nanSizeAlwaysSignals()

@@ -572,6 +572,77 @@ private slots:
         QCOMPARE(read.pointConfiguration().pointName(), written);
     }
 
+    // The R57 image's name field holds 255 bytes of text and a zero byte; longer names are cut
+    // by whole characters.
+    void r57NamesCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("255 ascii kept") << QString(255, QChar('a')) << QString(255, QChar('a'));
+        QTest::newRow("256 ascii") << QString(256, QChar('b')) << QString(255, QChar('b'));
+        QTest::newRow("300 ascii") << QString(300, QChar('c')) << QString(255, QChar('c'));
+        // 128 two-byte letters fill 256 bytes: one goes, two zero bytes follow.
+        QTest::newRow("two-byte letters")
+            << QString(128, QChar(0x0142)) << QString(127, QChar(0x0142));
+        // 253 ascii and a three-byte sign reach byte 256: the sign goes whole.
+        QTest::newRow("three-byte sign at the end")
+            << QString(253, QChar('d')) + QChar(0x20AC) << QString(253, QChar('d'));
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void r57NamesCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setPointName(name);
+        QByteArray image;
+        QCOMPARE(Vtl15CssR57msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        QCOMPARE(image.size(), 1746);
+        QCOMPARE(int(image.at(0)), 5);
+        const QByteArray field = image.mid(2, 256);
+        QCOMPARE(field.left(field.indexOf('\0')), written.toUtf8());
+        QVERIFY(field.mid(written.toUtf8().size()).count('\0') == 256 - written.toUtf8().size());
+        Vtl15CmsR35MeasurementPoint read = writablePoint();
+        QCOMPARE(Vtl15CssR57msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.pointConfiguration().pointName(), written);
+    }
+
+    // Only an image of 1746 bytes is read, whatever its format byte; any other size, the R35
+    // layout-3 image among them, is refused and the record keeps what it had.
+    void r57ImageSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("formatByte");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1746, format 5") << 1746 << 5 << true;
+        QTest::newRow("1746, format 9") << 1746 << 9 << true;
+        QTest::newRow("1746, format 0") << 1746 << 0 << true;
+        QTest::newRow("layout-3 size") << 1520 << 5 << false;
+        QTest::newRow("one short") << 1745 << 5 << false;
+        QTest::newRow("one over") << 1747 << 5 << false;
+        QTest::newRow("empty") << 0 << 5 << false;
+    }
+    void r57ImageSizes()
+    {
+        QFETCH(int, size);
+        QFETCH(int, formatByte);
+        QFETCH(bool, read);
+        QByteArray image = handBuiltImage(5);
+        image.resize(size);
+        if (size > 0)
+            image[0] = char(formatByte);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        const Vtl15CmsR35MeasurementPoint before = point;
+        const Status status = Vtl15CssR57msMeasurementPoint_Entire(&point).deserialize(image);
+        if (read) {
+            QCOMPARE(status, Status_Ok);
+            QCOMPARE(point.pointConfiguration().pointName(), QString("Point A"));
+        } else {
+            QCOMPARE(status, Status_SizeInvalid);
+            QVERIFY(point == before);
+        }
+    }
+
     // Clamps never fail: an unknown value goes out as 0, an unknown code reads as 0.
     void clampsFallBackToNone()
     {
