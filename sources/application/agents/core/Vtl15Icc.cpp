@@ -87,21 +87,27 @@ Status Vtl15Icc::saveSerialPortSettings(const QString& userName)
         qWarning() << "serial port settings not saved: this run leaves the user's files alone";
         return Status_AccessDenied;
     }
-    return saveSerialPortSettingsFile(userConfigurationFile(userName));
+    return rewriteSerialPorts(userConfigurationFile(userName),
+                              writableUserConfigurationFile(userName));
 }
 
 Status Vtl15Icc::saveSerialPortSettingsFile(const QString& path)
 {
+    return rewriteSerialPorts(path, path);
+}
+
+Status Vtl15Icc::rewriteSerialPorts(const QString& source, const QString& target)
+{
     QByteArray bytes;
-    Status status = readFile(bytes, path);
+    Status status = readFile(bytes, source);
     if (status != Status_Ok) {
-        qWarning() << "couldn't save serial port settings, the file cannot be read:" << path
+        qWarning() << "couldn't save serial port settings, the file cannot be read:" << source
                    << "status:" << statusToString(status);
         return status;
     }
     QDomDocument document;
     if (!document.setContent(bytes)) {
-        qWarning() << "couldn't save serial port settings, the file is no XML document:" << path
+        qWarning() << "couldn't save serial port settings, the file is no XML document:" << source
                    << "status:" << statusToString(Status_ReadError);
         return Status_ReadError;
     }
@@ -109,7 +115,7 @@ Status Vtl15Icc::saveSerialPortSettingsFile(const QString& path)
     const QDomNodeList found = document.elementsByTagName(tag);
     if (found.size() != 1) {
         qWarning() << "couldn't save serial port settings, serial port elements:" << found.size()
-                   << path << "status:" << statusToString(Status_NoMatch);
+                   << source << "status:" << statusToString(Status_NoMatch);
         return Status_NoMatch;
     }
     QDomElement temp = document.createElement(QStringLiteral("temp"));
@@ -118,9 +124,9 @@ Status Vtl15Icc::saveSerialPortSettingsFile(const QString& path)
     const QDomElement written = temp.firstChildElement(tag);
     QDomNode old = found.at(0);
     old.parentNode().replaceChild(written, old);
-    status = writeFile(document.toByteArray(kSerialPortFileIndent), path);
+    status = writeFile(document.toByteArray(kSerialPortFileIndent), target);
     if (status != Status_Ok)
-        qWarning() << "couldn't save serial port settings:" << path
+        qWarning() << "couldn't save serial port settings:" << target
                    << "status:" << statusToString(status);
     return status;
 }

@@ -33,13 +33,19 @@ public:
     // returns 0.
     int loadFactorySettings();
 
-    // saveSerialPortSettingsFile on the user's configuration file.
+    // Rewrites the serial ports of the user's configuration file as saveSerialPortSettingsFile
+    // does; the result always goes to the writable user folder, also when the file was found only
+    // in the legacy folder, which is only read.
     Status saveSerialPortSettings(const QString& userName);
     // Rewrites only the one "SerialPort" element of the file with the media presenter's
     // serial-port settings, keeping the rest of the document. A file that cannot be read or
     // parsed (Status_ReadError) or that holds no or several such elements (Status_NoMatch) is left
     // untouched; a failed write keeps the old file and is returned.
     Status saveSerialPortSettingsFile(const QString& path);
+
+private:
+    // The document read from source with its serial ports rewritten, written to target.
+    Status rewriteSerialPorts(const QString& source, const QString& target);
 };
 
 } // namespace Vtl15

@@ -33,6 +33,12 @@ private slots:
             << QStringList{p, "--rpnu", "/u.txt", "--rpu", "/r.txt"} << true << "ur"
             << "/r.txt"
             << "_testUserReportResult.txt";
+        // The path follows the options' own order, not their order on the command line.
+        QTest::newRow("user path wins when given first")
+            << QStringList{p, "--rpu", "/r.txt", "--rpnu", "/u.txt", "--rpnn", "/a.txt"} << true
+            << "nur"
+            << "/r.txt"
+            << "_testNormNoneDataExcludedReportResult.txt";
         QTest::newRow("rpnu alone") << QStringList{p, "--rpnu", "/u.txt"} << true << "u"
                                     << "/u.txt"
                                     << "_testNormUserReportResult.txt";

@@ -154,6 +154,29 @@ private slots:
         QVERIFY(contentOf(other).contains("/dev/ttyVTL8"));
     }
 
+    // A configuration still found in the older program's folder is only read there: its serial
+    // ports are saved into the writable user folder, which is read from then on.
+    void serialPortsOfALegacyConfigurationGoToTheWritableFolder()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        rememberPort();
+        const QByteArray content("<VantrelConfiguration><Display a=\"1\"/>"
+                                 "<Media><SerialPort><Item PortName=\"old\"/></SerialPort></Media>"
+                                 "<Tariffs/></VantrelConfiguration>");
+        const QString legacy = legacyUserFolder() + QStringLiteral("/DefaultUser.config");
+        QCOMPARE(writeFile(content, legacy), Status_Ok);
+        Vtl15CagConfigurationTracker tracker;
+        QCOMPARE(tracker.saveSerialPortSettings(), Status_Ok);
+        QCOMPARE(contentOf(legacy), content);
+        const QString writable = writableUserConfigurationFile(QStringLiteral("DefaultUser"));
+        QDomDocument document;
+        QVERIFY(document.setContent(contentOf(writable)));
+        QCOMPARE(document.documentElement().firstChildElement("Display").attribute("a"),
+                 QStringLiteral("1"));
+        QVERIFY(contentOf(writable).contains(kPort.toUtf8()));
+        QCOMPARE(userConfigurationFile(QStringLiteral("DefaultUser")), writable);
+    }
+
     void savedConfigurationIsReadBack()
     {
         VtlTest::TemporaryUserFolders folders;

@@ -43,6 +43,13 @@ private slots:
         QTest::newRow("empty fields kept")
             << QByteArray("|a||\n") << QList<QStringList>{{"", "a", "", ""}};
         QTest::newRow("no final line feed") << QByteArray("a") << QList<QStringList>{{"a"}};
+        // Nothing is trimmed: a blank before "#" makes the line a record.
+        QTest::newRow("indented hash is a record")
+            << QByteArray(" #x\n") << QList<QStringList>{{" #x"}};
+        QTest::newRow("bytes read as Latin-1")
+            << QByteArray("caf\xe9|\xb5\n")
+            << QList<QStringList>{{QString::fromUtf8("caf\u00e9"), QString(QChar(0xb5))}};
+        QTest::newRow("nothing") << QByteArray() << QList<QStringList>{};
     }
 
     void records()

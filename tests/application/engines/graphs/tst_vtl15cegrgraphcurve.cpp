@@ -158,6 +158,8 @@ private slots:
     void eventSeriesTakeTheirKindsColours_data();
     void eventSeriesTakeTheirKindsColours();
     void ansiCbemaExtentModeAndCurves();
+    void rangesOfEveryDrawMode_data();
+    void rangesOfEveryDrawMode();
     void ansiPath_data();
     void ansiPath();
     void cbemaPath();
@@ -351,6 +353,29 @@ void TstVtl15CegrGraphCurve::ansiCbemaExtentModeAndCurves()
     graph.setDrawMode(Vtl15CegrGraphCurve::kDrawModeCbema);
     QCOMPARE(changed.size(), 2);
     QCOMPARE(graph.drawMode(), int(Vtl15CegrGraphCurve::kDrawModeCbema));
+}
+
+void TstVtl15CegrGraphCurve::rangesOfEveryDrawMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("top");
+    QTest::newRow("ANSI") << int(Vtl15CegrGraphCurve::kDrawModeAnsi) << 200.0;
+    QTest::newRow("CBEMA") << int(Vtl15CegrGraphCurve::kDrawModeCbema) << 300.0;
+    // Another mode draws the ANSI set, but over the wide range.
+    QTest::newRow("mode 2") << 2 << 300.0;
+    QTest::newRow("negative mode") << -1 << 300.0;
+}
+
+void TstVtl15CegrGraphCurve::rangesOfEveryDrawMode()
+{
+    QFETCH(int, mode);
+    QFETCH(double, top);
+    const Vtl15CmgrDoubleRange& values = Vtl15CegrGraphCurve::valueRange(mode);
+    QCOMPARE(qMakePair(values.from(), values.to()), qMakePair(0.0, top));
+    // 1 ms to 100 s in every mode.
+    const Vtl15CmgrInt64Range& durations = Vtl15CegrGraphCurve::durationRange(mode);
+    QCOMPARE(qMakePair(durations.begin(), durations.end()),
+             qMakePair(qint64(1000000), qint64(100000000000)));
 }
 
 void TstVtl15CegrGraphCurve::ansiPath_data()

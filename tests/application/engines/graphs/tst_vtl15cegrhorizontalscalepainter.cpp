@@ -323,6 +323,9 @@ private slots:
         Vtl15CegrHorizontalScalePainter scale(int(quint32(offset)), int(offset >> 32));
         QCOMPARE(scale.timeOffset(), offset);
         QCOMPARE(Vtl15CegrHorizontalScalePainter(5, 1).timeOffset(), (qint64(1) << 32) + 5);
+        // The low half is unsigned: its top bit does not spill into the high half.
+        QCOMPARE(Vtl15CegrHorizontalScalePainter(-1, 0).timeOffset(), qint64(4294967295));
+        QCOMPARE(Vtl15CegrHorizontalScalePainter(-1, -1).timeOffset(), qint64(-1));
         scale.setStepSize(60);
         QImage image = blankImage();
         QPainter painter(&image);

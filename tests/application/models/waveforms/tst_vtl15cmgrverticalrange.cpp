@@ -28,6 +28,10 @@ private slots:
         // A flat negative series keeps an axis of non-zero height around its value.
         QTest::newRow("flat negative") << -4.0 << -4.0 << -4.05 << -3.95;
         QTest::newRow("small currents") << 0.12 << 0.31 << 0.1 << 0.35;
+        // The margin above a series that ends at zero is cut off at zero.
+        QTest::newRow("ending at zero") << -10.0 << 0.0 << -15.0 << 0.0;
+        QTest::newRow("mostly positive") << -5.0 << 95.0 << -50.0 << 150.0;
+        QTest::newRow("flat negative mains voltage") << -230.0 << -230.0 << -235.0 << -225.0;
     }
 
     void niceRange()
