@@ -523,14 +523,15 @@ void TestRowOverview::joinedOfPartsMadeApart()
     QCOMPARE(swapped.bounds(1), whole.bounds(0));
     QVERIFY(!(swapped == whole));
     const Rows shorter(kSpan / 2, 999);
-    QVERIFY(Vtl15CmstRowOverview::joined(
-                {first, Vtl15CmstRowOverview::fromRows(kPeriod, shorter.times, {shorter.series[1]})})
-                .isEmpty());
+    QVERIFY(
+        Vtl15CmstRowOverview::joined(
+            {first, Vtl15CmstRowOverview::fromRows(kPeriod, shorter.times, {shorter.series[1]})})
+            .isEmpty());
     QVERIFY(Vtl15CmstRowOverview::joined({}).isEmpty());
     // A part whose levels are not loaded (the head of a stored one) joins to none.
-    QVERIFY(Vtl15CmstRowOverview::joined(
-                {first, Vtl15CmstRowOverview::decodeHead(second.encodeHead())})
-                .isEmpty());
+    QVERIFY(
+        Vtl15CmstRowOverview::joined({first, Vtl15CmstRowOverview::decodeHead(second.encodeHead())})
+            .isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)
