@@ -14,6 +14,8 @@ public:
 
     QString controlSignalsVersion() const override;
     QString generalFlagVersion() const override;
+    // Its own name, not the R35's: the general section takes the analyzer found by this name,
+    // and with the R35's it would offer the N-PE voltage that the R35B does not measure.
     QString moduleName() const override;
 };
 

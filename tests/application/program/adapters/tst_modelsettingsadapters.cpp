@@ -63,6 +63,8 @@ class TstModelSettingsAdapters : public QObject
 private slots:
     void versions_data();
     void versions();
+    void firmwareBelowAFeature_data();
+    void firmwareBelowAFeature();
 };
 
 void TstModelSettingsAdapters::versions_data()
@@ -115,6 +117,42 @@ void TstModelSettingsAdapters::versions()
                           adapter->eventGroupVersion(), adapter->supportedVersion()}),
              versions);
     QCOMPARE(adapter->moduleName(), moduleName);
+}
+
+// A feature is kept from its version on; an empty firmware text is below every version, "0.00"
+// included, so that an analyzer that names no firmware keeps none of the gated features.
+void TstModelSettingsAdapters::firmwareBelowAFeature_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("below");
+    QTest::newRow("empty below 0.00") << ""
+                                      << "0.00" << true;
+    QTest::newRow("0.00 reaches 0.00") << "0.00"
+                                       << "0.00" << false;
+    QTest::newRow("one short") << "1.16"
+                               << "1.17" << true;
+    QTest::newRow("equal") << "1.17"
+                           << "1.17" << false;
+    QTest::newRow("above") << "1.18"
+                           << "1.17" << false;
+    QTest::newRow("two-digit major above") << "10.00"
+                                           << "9.99" << false;
+    QTest::newRow("never reached") << "9.98"
+                                   << "9.99" << true;
+}
+
+void TstModelSettingsAdapters::firmwareBelowAFeature()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, version);
+    QFETCH(bool, below);
+    // The adapters' own gate, which their derived classes use.
+    struct Gate : Vtl15IaaSettings
+    {
+        using Vtl15IaaSettings::isBelow;
+    };
+    QCOMPARE(Gate::isBelow(firmware, version), below);
 }
 
 QTEST_GUILESS_MAIN(TstModelSettingsAdapters)
