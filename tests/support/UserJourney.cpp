@@ -48,9 +48,32 @@ constexpr qint64 kSearchAgainMs = 1000;
 
 } // namespace
 
+namespace {
+
+// The homes of the journey programs alive, removed when the process ends: Qt Test ends the process
+// from within its run when it is asked only to list the functions and rows (as the parts check
+// does), and the program, made in main, is then never destroyed.
+struct HomeSweep
+{
+    static HomeSweep& instance()
+    {
+        static HomeSweep sweep;
+        return sweep;
+    }
+    ~HomeSweep()
+    {
+        for (const QString& home : qAsConst(homes))
+            QDir(home).removeRecursively();
+    }
+    QStringList homes;
+};
+
+} // namespace
+
 JourneyProgram::JourneyProgram()
 {
     const QString home = m_home.path();
+    HomeSweep::instance().homes.append(home);
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
@@ -60,7 +83,10 @@ JourneyProgram::JourneyProgram()
     qputenv("VTL_CARD_ROOTS", cardRoot().toUtf8());
 }
 
-JourneyProgram::~JourneyProgram() = default;
+JourneyProgram::~JourneyProgram()
+{
+    HomeSweep::instance().homes.removeAll(m_home.path());
+}
 
 QString JourneyProgram::portRegistry() const
 {
