@@ -210,6 +210,37 @@ QStringList shownTexts(QWidget* screen, QWidget* top)
     return texts;
 }
 
+QStringList reportTexts(const QString& written)
+{
+    QString plain = written;
+    plain.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral("\n"));
+    plain.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    plain.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    plain.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    static const QRegularExpression cells(QStringLiteral("[;\\t\"]|\\s{2,}"));
+    static const QRegularExpression unit(QStringLiteral("^(.*\\S)\\s*\\[[^\\]]*\\]$"));
+    QStringList texts;
+    for (const QString& line :
+         plain.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+        add(&texts, line);
+        for (const QString& cell : line.split(cells, Qt::SkipEmptyParts)) {
+            const QString text = cell.trimmed();
+            add(&texts, text);
+            const int colon = text.indexOf(QLatin1Char(':'));
+            if (colon > 0) {
+                add(&texts, text.left(colon + 1));
+                add(&texts, text.mid(colon + 1));
+            }
+            const QRegularExpressionMatch named = unit.match(text);
+            if (named.hasMatch())
+                add(&texts, named.captured(1));
+        }
+    }
+    return texts;
+}
+
 EnglishTexts::EnglishTexts(const QString& code)
 {
     const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");

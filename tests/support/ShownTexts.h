@@ -18,6 +18,12 @@ namespace VtlTest {
 // taken out, blanks at the ends trimmed.
 QStringList shownTexts(QWidget* screen, QWidget* top);
 
+// The texts of a report or an export the program wrote (CSV, plain text or HTML): each line, each
+// cell between the separators (semicolon, tab, quotation mark, a run of blanks, a tag of the
+// HTML), the head of a cell up to its colon ("Measured by:") and the name before a trailing unit
+// in brackets ("U L1 min. [V]" -> "U L1 min."); each once.
+QStringList reportTexts(const QString& written);
+
 // The English texts of one language: read from the program's catalogues of the user interface
 // and of the reports (the sources of the tree).
 class EnglishTexts
