@@ -7,7 +7,9 @@
 // 70 % or more of the plain figure. Each iteration times the job and its reference one after the
 // other, in wall time, so that both meet the same load; the share is of the two sums. The
 // rates are of wall time (UseRealTime): much of the work is the system's copying, which a
-// thread's CPU time does not show alike for both.
+// thread's CPU time does not show alike for both. BM_ArchiveEntryReadIntoCaller reads the same
+// entry straight into one buffer of the caller's (the window's read, as the whole-entry reads of
+// the archive use it): no buffer of the window's own is made, so it should keep 70 % too.
 // Sizes: 64 MiB; with VTL_BENCH_LARGE=1 also 1 GiB.
 
 #include "CedSubFileDataStorageWriter.h"
@@ -124,6 +126,28 @@ double archiveRead(const QString& path)
     return secondsSince(timer);
 }
 
+// The same entry read piece by piece straight into one buffer of the caller's (as the whole-entry
+// reads hand their bytes back), without a buffer of the window's own.
+double archiveReadIntoCaller(const QString& path)
+{
+    QByteArray buffer(int(kPieceBytes), '\0');
+    QElapsedTimer timer;
+    timer.start();
+    Vtl15::Vtl15CeaArchiverTRVAR20 archiver;
+    archiver.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly);
+    Vtl15::IedDataStoragePtr window;
+    archiver.entry("A1/D1", window);
+    uchar* data = reinterpret_cast<uchar*>(buffer.data());
+    qint64 checksum = 0;
+    for (quint64 offset = 0; offset < window->size(); offset += quint64(kPieceBytes)) {
+        if (window->read(offset, data, quint64(kPieceBytes)) != Vtl15::Status_Ok)
+            break;
+        checksum += data[0];
+    }
+    benchmark::DoNotOptimize(checksum);
+    return secondsSince(timer);
+}
+
 void setShare(benchmark::State& state, double jobSeconds, double plainSeconds)
 {
     state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -169,9 +193,28 @@ void BM_ArchiveWindowRead(benchmark::State& state)
     QFile::remove(path);
 }
 
+// The read into the caller's buffer, each iteration followed by the plain read of as many bytes
+// of the same archive file.
+void BM_ArchiveEntryReadIntoCaller(benchmark::State& state)
+{
+    const QString path = scratch("archiveinto");
+    archiveWrite(path, state.range(0));
+    double jobSeconds = 0;
+    double plainSeconds = 0;
+    for (auto _ : state) {
+        jobSeconds += archiveReadIntoCaller(path);
+        state.PauseTiming();
+        plainSeconds += plainRead(path, state.range(0));
+        state.ResumeTiming();
+    }
+    setShare(state, jobSeconds, plainSeconds);
+    QFile::remove(path);
+}
+
 } // namespace
 
 BENCHMARK(BM_ArchiveWindowWrite)->Apply(sizes);
 BENCHMARK(BM_ArchiveWindowRead)->Apply(sizes);
+BENCHMARK(BM_ArchiveEntryReadIntoCaller)->Apply(sizes);
 
 BENCHMARK_MAIN();

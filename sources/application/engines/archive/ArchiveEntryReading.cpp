@@ -14,15 +14,15 @@ QByteArray readArchiveEntry(const Vtl15IeaArchiver& archive, const QString& name
     if (archive.entry(name, storage) != Status_Ok || !storage)
         return QByteArray();
     const quint64 size = storage->size();
-    const uchar* data =
-        size <= quint64(std::numeric_limits<int>::max()) ? storage->mapRead(0, size) : nullptr;
-    if (!data) {
+    // Read straight into the bytes handed back, without a buffer of the window's own.
+    QByteArray bytes;
+    if (size <= quint64(std::numeric_limits<int>::max()))
+        bytes = QByteArray(int(size), Qt::Uninitialized);
+    if (bytes.size() != int(size)
+        || storage->read(0, reinterpret_cast<uchar*>(bytes.data()), size) != Status_Ok) {
         qWarning() << name << "not read";
         return QByteArray();
     }
-    QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-    if (storage->unmapRead(data) != Status_Ok)
-        return QByteArray();
     return bytes;
 }
 

@@ -339,7 +339,16 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
 bool CedSharedFile::readRange(quint64 offset, quint64 size, uchar* data)
 {
     QMutexLocker lock(&m_mutex);
-    return rangeInFile(offset, size) && fillRange(offset, size, data);
+    if (!rangeInFile(offset, size))
+        return false;
+    // A kept read buffer of the same range already holds the bytes.
+    for (const Mapping& kept : m_keptReads) {
+        if (kept.offset == offset && kept.size == size) {
+            std::memcpy(data, kept.buffer.get(), size_t(size));
+            return true;
+        }
+    }
+    return fillRange(offset, size, data);
 }
 
 const uchar* CedSharedFile::mapRead(quint64 offset, quint64 size)

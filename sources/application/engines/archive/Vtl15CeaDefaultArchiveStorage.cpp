@@ -27,12 +27,14 @@ bool Vtl15CeaDefaultArchiveStorage::readSource(const QString& name, QByteArray& 
     if (m_source && m_source->openEntry(name, window) == Status_Ok && window) {
         const quint64 size = window->size();
         // A QByteArray holds at most INT_MAX bytes; a larger window cannot be handed out whole.
-        const uchar* data =
-            size <= quint64(std::numeric_limits<int>::max()) ? window->mapRead(0, size) : nullptr;
-        if (data) {
-            bytes = QByteArray(reinterpret_cast<const char*>(data), int(size));
-            window->unmapRead(data);
-            read = true;
+        // The bytes are read straight into the array, without a buffer of the window's own.
+        if (size <= quint64(std::numeric_limits<int>::max())) {
+            QByteArray whole(int(size), Qt::Uninitialized);
+            if (whole.size() == int(size)
+                && window->read(0, reinterpret_cast<uchar*>(whole.data()), size) == Status_Ok) {
+                bytes = whole;
+                read = true;
+            }
         }
     }
     if (!read)

@@ -52,6 +52,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -292,6 +293,9 @@ void Vtl15CwvAnalysis::slotNewArchiverBinded()
     ui.wvGeneralPreview->bindAnalysis(m_spAnalysisContex, events, oscillograms);
     m_pSettingsPreview->setAnalysisContext(m_spAnalysisContex);
     slotEventSelectionChange();
+    // Once the opened analysis has shown, its norm report's likely choice is evaluated in the
+    // background.
+    QTimer::singleShot(0, measurements, &Vtl15CwvMeasurementsPreview::prepareStandardReport);
 }
 
 Vtl15IwvPreview* Vtl15CwvAnalysis::resultView(int selection) const

@@ -352,6 +352,8 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
     const WaveformReader& transients, const WaveformReader& signalling, int pointIndex,
     const QSharedPointer<QObject>& kept)
 {
+    // An evaluation begun over the recording bound before ends with its binding.
+    m_reportNorm->stopPrepared();
     m_context = context;
     m_oscillograms = oscillograms;
     m_events = events;
@@ -1475,6 +1477,13 @@ bool Vtl15CwvMeasurementsPreview::runStandardReport()
     m_autoTddRight = autoTddCurrent(true);
     return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight, mainText,
                                   additionalText);
+}
+
+void Vtl15CwvMeasurementsPreview::prepareStandardReport()
+{
+    if (!m_context || !m_context->archiver())
+        return;
+    m_reportNorm->prepare(this, m_context, autoTddCurrent(false), autoTddCurrent(true));
 }
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()

@@ -132,6 +132,9 @@ public:
 
     // Runs the norm report for a scripted run without showing it; true when it was generated.
     bool runStandardReport();
+    // Begins in the background the evaluation of the norm report's preselected choice over the
+    // bound recording, which the report's dialog takes over when the user accepts that choice.
+    void prepareStandardReport();
 
     // The report header adapter of the recording's point: the GPS position of the reports and of
     // the plot printouts.

@@ -16,12 +16,83 @@
 
 namespace Vtl15 {
 
+namespace {
+
+// The choice the dialog shows, over the analysis's selection.
+NormReportChoice shownChoice(const Vtl15CdrStandardChoice& dialog,
+                             const Vtl15CmaAnalysisContex& context, double loadCurrentBasic,
+                             double loadCurrentAdditional)
+{
+    const Vtl15CpaSelection& selection = *context.selection();
+    NormReportChoice choice;
+    choice.timeRange = selection.range();
+    choice.timeShift = selection.timeShift();
+    choice.archive = context.archiver();
+    const QPair<QString, Norm> chosen = dialog.selectedNorm();
+    choice.normFileName = chosen.first;
+    choice.norm = chosen.second;
+    choice.excludeData = dialog.excludeData();
+    choice.harmonicsCount = dialog.harmonicsCount();
+    choice.lineVoltages = dialog.includeLineVoltages();
+    choice.rapidVoltageChanges = dialog.includeRvc();
+    choice.tangentPhi = dialog.showTanPhi();
+    choice.shortCircuitCurrent = dialog.shortCircuitCurrent();
+    choice.loadCurrentBasic =
+        dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
+    choice.loadCurrentAdditional = dialog.isLoadCurrentAutoAdditional()
+        ? loadCurrentAdditional
+        : dialog.loadCurrentAdditional();
+    choice.synchronousConnection = dialog.synchronousConnection();
+    choice.onlyPercentile95 = dialog.onlyPercentile95();
+    choice.minMax = dialog.showMinMax();
+    choice.events = dialog.showEvents();
+    choice.circuitBreakerRating = dialog.circuitBreakerRating();
+    choice.deviceNominalCurrent = dialog.deviceNominalCurrent();
+    dialog.fillMicroinstallationSettings(choice.microinstallation);
+    choice.hvdc = dialog.isHvdc();
+    return choice;
+}
+
+} // namespace
+
 Vtl15CwvMeasurementsPreviewReport50160::Vtl15CwvMeasurementsPreviewReport50160(QObject* parent)
     : QObject(parent)
 {
 }
 
-Vtl15CwvMeasurementsPreviewReport50160::~Vtl15CwvMeasurementsPreviewReport50160() = default;
+Vtl15CwvMeasurementsPreviewReport50160::~Vtl15CwvMeasurementsPreviewReport50160()
+{
+    stopPrepared();
+}
+
+void Vtl15CwvMeasurementsPreviewReport50160::prepare(
+    QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context, double loadCurrentBasic,
+    double loadCurrentAdditional)
+{
+    stopPrepared();
+    if (!context || !context->archiver() || !context->selection())
+        return;
+    // The dialog as the user would open it now, never shown: its preselection is the choice.
+    const Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
+                                        QString(), QString());
+    if (!dialog.isChoiceComplete())
+        return;
+    NormReportChoice choice =
+        shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
+    m_prepared = Vtl15CwiReport50160::startEvaluation(choice);
+    if (m_prepared)
+        m_preparedChoice = std::move(choice);
+}
+
+void Vtl15CwvMeasurementsPreviewReport50160::stopPrepared()
+{
+    m_preparedChoice.reset();
+    if (!m_prepared)
+        return;
+    m_prepared->stop();
+    // The destructor waits for the worker.
+    m_prepared.reset();
+}
 
 QString Vtl15CwvMeasurementsPreviewReport50160::mediumVoltageLimitsNote()
 {
@@ -46,35 +117,8 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         return nullptr;
     Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
                                   basicText, additionalText);
-    const Vtl15CpaSelection& selection = *context->selection();
-    const auto choiceOf = [&dialog, &context, &selection, loadCurrentBasic, loadCurrentAdditional] {
-        NormReportChoice choice;
-        choice.timeRange = selection.range();
-        choice.timeShift = selection.timeShift();
-        choice.archive = context->archiver();
-        const QPair<QString, Norm> chosen = dialog.selectedNorm();
-        choice.normFileName = chosen.first;
-        choice.norm = chosen.second;
-        choice.excludeData = dialog.excludeData();
-        choice.harmonicsCount = dialog.harmonicsCount();
-        choice.lineVoltages = dialog.includeLineVoltages();
-        choice.rapidVoltageChanges = dialog.includeRvc();
-        choice.tangentPhi = dialog.showTanPhi();
-        choice.shortCircuitCurrent = dialog.shortCircuitCurrent();
-        choice.loadCurrentBasic =
-            dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
-        choice.loadCurrentAdditional = dialog.isLoadCurrentAutoAdditional()
-            ? loadCurrentAdditional
-            : dialog.loadCurrentAdditional();
-        choice.synchronousConnection = dialog.synchronousConnection();
-        choice.onlyPercentile95 = dialog.onlyPercentile95();
-        choice.minMax = dialog.showMinMax();
-        choice.events = dialog.showEvents();
-        choice.circuitBreakerRating = dialog.circuitBreakerRating();
-        choice.deviceNominalCurrent = dialog.deviceNominalCurrent();
-        dialog.fillMicroinstallationSettings(choice.microinstallation);
-        choice.hvdc = dialog.isHvdc();
-        return choice;
+    const auto choiceOf = [&dialog, &context, loadCurrentBasic, loadCurrentAdditional] {
+        return shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
     };
     // The shown choice is evaluated while the user reads it.
     NormReportAhead ahead(
@@ -85,6 +129,11 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         },
         &dialog);
     ahead.setObjectName(QStringLiteral("normReportAhead"));
+    // The evaluation begun when the recording was opened is the dialog's from now on.
+    if (m_prepared && m_preparedChoice)
+        ahead.adopt(*m_preparedChoice, std::move(m_prepared));
+    m_prepared.reset();
+    m_preparedChoice.reset();
     ahead.start();
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NormReportChoice.h"
 #include "ReportAdditionalData.h"
 #include "Vtl15CwgReportStatusList.h"
 
@@ -8,7 +9,14 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
+#include <memory>
+#include <optional>
+
 class QWidget;
+
+namespace Reports {
+class NormReportEvaluation;
+} // namespace Reports
 
 namespace Vtl15 {
 
@@ -47,6 +55,19 @@ public:
     // No watched window is generating.
     bool isIdle() const;
 
+    // Begins, on the evaluation's own thread, the evaluation of the choice the dialog would
+    // preselect over the opened recording, so that a user who accepts it at once finds it done
+    // or nearly: the next dialog takes it over when it shows that very choice, and stops it
+    // otherwise. An earlier one is stopped first; nothing starts when the preselected choice
+    // cannot be evaluated.
+    void prepare(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+                 double loadCurrentBasic, double loadCurrentAdditional);
+    // Stops the evaluation begun by prepare, when there is one, and waits for its worker's end
+    // (the worker ends before its next operation).
+    void stopPrepared();
+    // The choice under evaluation since prepare, when there is one.
+    const std::optional<NormReportChoice>& preparedChoice() const { return m_preparedChoice; }
+
     // The texts added to the header of a norm that takes its open limits from the
     // medium-voltage regulation.
     static QString mediumVoltageLimitsNote();
@@ -61,6 +82,8 @@ private:
                              const QString& additionalText, bool& accepted, int& status);
 
     Vtl15CwgReportStatusList m_statuses;
+    std::optional<NormReportChoice> m_preparedChoice;
+    std::unique_ptr<Reports::NormReportEvaluation> m_prepared;
 };
 
 } // namespace Vtl15

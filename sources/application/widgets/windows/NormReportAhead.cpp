@@ -27,6 +27,17 @@ NormReportAhead::~NormReportAhead()
     m_stopped.clear();
 }
 
+void NormReportAhead::adopt(const NormReportChoice& choice,
+                            std::unique_ptr<Reports::NormReportEvaluation> evaluation)
+{
+    if (!evaluation || m_evaluated)
+        return;
+    m_evaluation = std::move(evaluation);
+    m_evaluated = choice;
+    m_adopted = true;
+    ++m_started;
+}
+
 void NormReportAhead::start()
 {
     m_polling = true;
@@ -45,9 +56,12 @@ void NormReportAhead::poll()
     const NormReportChoice& choice = *polled;
     if (m_evaluated && *m_evaluated == choice) {
         m_lastSeen = choice;
+        m_adopted = false;
         return;
     }
-    const bool first = !m_evaluated;
+    // A choice other than the adopted one's is the first the user sees: it is evaluated at once.
+    const bool first = !m_evaluated || m_adopted;
+    m_adopted = false;
     const bool settled = m_lastSeen && *m_lastSeen == choice;
     m_lastSeen = choice;
     if (!first && !settled)

@@ -34,6 +34,11 @@ public:
     // Stops every evaluation and waits for their workers' ends.
     ~NormReportAhead() override;
 
+    // Before start: takes over an evaluation of choice begun before the choice was shown (when
+    // the recording was opened). It counts as the first one started: the first poll that finds
+    // this choice starts nothing, one that finds another choice stops it and starts that one.
+    void adopt(const NormReportChoice& choice,
+               std::unique_ptr<Reports::NormReportEvaluation> evaluation);
     // The first poll comes from the event loop, so that a dialog shows before it.
     void start();
     // Ends the polls and hands over the evaluation of this very choice, when one was started
@@ -44,7 +49,7 @@ public:
     const std::optional<NormReportChoice>& evaluatedChoice() const { return m_evaluated; }
     // The evaluation of that choice; null when none runs.
     const Reports::NormReportEvaluation* evaluation() const { return m_evaluation.get(); }
-    // How many evaluations were started.
+    // How many evaluations were started (an adopted one included).
     int startedCount() const { return m_started; }
 
 private:
@@ -60,6 +65,8 @@ private:
     std::vector<std::unique_ptr<Reports::NormReportEvaluation>> m_stopped;
     int m_started = 0;
     bool m_polling = false;
+    // An adopted evaluation not yet compared with a polled choice.
+    bool m_adopted = false;
 };
 
 } // namespace Vtl15

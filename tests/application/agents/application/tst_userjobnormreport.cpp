@@ -41,6 +41,7 @@
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "Vtl15CwvStandardPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
@@ -59,6 +60,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -607,9 +609,19 @@ private slots:
         const VtlTest::WarningCollector collector(&warnings);
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
+        // The opened analysis begins the evaluation of the choice its norm report preselects.
+        const auto preparedAtOpen = [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                const auto* norm = top->findChild<Vtl15CwvMeasurementsPreviewReport50160*>();
+                if (norm && norm->preparedChoice())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(QTest::qWaitFor(preparedAtOpen, kJobTimeoutMs));
         QString chosenNorm;
         // The user reads the choice for as long as its evaluation takes, which began when the
-        // choice was shown: the report takes what that evaluation found.
+        // analysis was opened: the dialog takes it over, and the report what it found.
         bool evaluatedAhead = false;
         Vtl15CwiReport50160* report =
             makeNormReport(messages, chosenNorm, [&evaluatedAhead](Vtl15CdrStandardChoice* dialog) {

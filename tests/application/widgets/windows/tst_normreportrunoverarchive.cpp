@@ -434,6 +434,51 @@ private slots:
         QVERIFY(ahead.take(shown));
     }
 
+    // An evaluation begun when the recording was opened is taken over by the dialog that shows
+    // its choice, and no other is started; a dialog that shows another choice evaluates that one
+    // at its first poll, and the earlier evaluation is stopped.
+    void aheadTakesOverAnEarlierEvaluation_data()
+    {
+        QTest::addColumn<bool>("sameChoice");
+        QTest::newRow("the choice shown") << true;
+        QTest::newRow("another choice") << false;
+    }
+    void aheadTakesOverAnEarlierEvaluation()
+    {
+        QFETCH(bool, sameChoice);
+        const NormReportChoice early =
+            choice(m_archive, kRange, NormTracker::builtInNorm(kNormFile));
+        NormReportChoice shown = early;
+        if (!sameChoice)
+            shown.rapidVoltageChanges = true;
+        std::unique_ptr<Reports::NormReportEvaluation> begun =
+            Vtl15CwiReport50160::startEvaluation(early);
+        QVERIFY(begun);
+        const Reports::NormReportEvaluation* earlyEvaluation = begun.get();
+        int polls = 0;
+        NormReportAhead ahead([&]() -> std::optional<NormReportChoice> {
+            ++polls;
+            return shown;
+        });
+        ahead.adopt(early, std::move(begun));
+        QCOMPARE(ahead.startedCount(), 1);
+        ahead.start();
+        QTRY_VERIFY(polls >= 3);
+        QCOMPARE(ahead.startedCount(), sameChoice ? 1 : 2);
+        QVERIFY(ahead.evaluatedChoice() && *ahead.evaluatedChoice() == shown);
+        QCOMPARE(ahead.evaluation() == earlyEvaluation, sameChoice);
+        NormReportChoice other = shown;
+        other.hvdc = !other.hvdc;
+        QVERIFY(!ahead.take(other));
+        std::unique_ptr<Reports::NormReportEvaluation> taken = ahead.take(shown);
+        QVERIFY(taken);
+        Vtl15CwiReport50160 window;
+        QCOMPARE(statusToString(
+                     window.generate(shown, Reports::ReportAdditionalData(), std::move(taken))),
+                 statusToString(Status_Analysis_DataError));
+        QVERIFY(window.wasEvaluatedAhead());
+    }
+
     void archiveWithoutSettingsLacksTheFirmware()
     {
         Vtl15CeaArchiverTRVAR20 empty;
