@@ -133,6 +133,10 @@ private slots:
         QTest::newRow("focus in") << int(QEvent::FocusIn) << false;
         QTest::newRow("enter") << int(QEvent::Enter) << false;
         QTest::newRow("hover enter") << int(QEvent::HoverEnter) << false;
+        QTest::newRow("focus out") << int(QEvent::FocusOut) << false;
+        QTest::newRow("leave") << int(QEvent::Leave) << false;
+        QTest::newRow("hover leave") << int(QEvent::HoverLeave) << false;
+        QTest::newRow("hover move") << int(QEvent::HoverMove) << false;
         QTest::newRow("show") << int(QEvent::Show) << true;
     }
 

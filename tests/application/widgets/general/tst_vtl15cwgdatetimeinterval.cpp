@@ -249,6 +249,18 @@ private slots:
         QCOMPARE(widget.totalLabel()->text(), lengthText(totalSeconds));
     }
 
+    // Only whole seconds of the total count towards the estimate: 1.9 s at 1 000 000 bytes per
+    // second is 1 000 000 bytes, 95.4 % of one MiB.
+    void theEstimateCountsWholeSeconds()
+    {
+        Vtl15Cps document;
+        Vtl15CpsPeriods& periods = periodsOf(document);
+        setPeriod(periods, 1, kBase, kBase.addMSecs(1900));
+        Vtl15CwgDateTimeInterval widget;
+        widget.populate(periods, 1000000.0, kMiB);
+        QCOMPARE(widget.memoryLabel()->text(), QStringLiteral("95.4% (1.0/1MB)"));
+    }
+
     // Each value stands apart from its name: at least a space lies between the end of
     // "Estimated memory usage" and the estimate, and between "Total time span" and the total,
     // whatever room the row gives.

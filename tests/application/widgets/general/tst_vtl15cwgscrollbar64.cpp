@@ -8,6 +8,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <limits>
+
 using namespace Vtl15;
 
 namespace {
@@ -129,6 +131,90 @@ private slots:
         bar.setSliderPosition(3333);
         bar.slotActionTriggered(QAbstractSlider::SliderMove);
         QCOMPARE(bar.value64(), qint64(5 + 333300));
+    }
+
+    void draggingFollowsTheSliderPosition_data()
+    {
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<qint64>("expected");
+        // Each slider position stands for (maximum - minimum) / 10000 of the 64-bit range.
+        QTest::newRow("a third") << qint64(0) << qint64(1000000) << 3333 << qint64(333300);
+        // Half a unit per position: 1.5 rounds up to 2.
+        QTest::newRow("half rounds up") << qint64(0) << qint64(5000) << 3 << qint64(2);
+        QTest::newRow("first position") << qint64(-7) << qint64(1000000) << 0 << qint64(-7);
+        QTest::newRow("last position") << qint64(-7) << qint64(1000000) << 10000 << qint64(1000000);
+        // Nanosecond stamps of a recording, an hour-long range far past 32 bits.
+        QTest::newRow("nanosecond stamps")
+            << qint64(1700000000000000000LL) << qint64(1700000000000000000LL + (1LL << 42)) << 5000
+            << qint64(1700000000000000000LL + (1LL << 41));
+    }
+
+    void draggingFollowsTheSliderPosition()
+    {
+        QFETCH(qint64, minimum);
+        QFETCH(qint64, maximum);
+        QFETCH(int, position);
+        QFETCH(qint64, expected);
+        Vtl15CwgScrollBar64 bar(Qt::Horizontal);
+        bar.setRange64(minimum, maximum);
+        // Start at the far end, so that the handle really moves.
+        bar.setValue64(position < 5000 ? maximum : minimum);
+        // Moving the int handle is what dragging does; tracking turns it into a move action.
+        bar.setSliderPosition(position);
+        QCOMPARE(bar.value64(), expected);
+    }
+
+    void theHandleFollowsTheValue_data()
+    {
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<int>("position");
+        QTest::newRow("middle of nanosecond stamps")
+            << qint64(1700000000000000000LL) << qint64(1700000000000000000LL + (1LL << 42))
+            << qint64(1700000000000000000LL + (1LL << 41)) << 5000;
+        QTest::newRow("negative range, clamped above")
+            << qint64(-1000000000000000LL) << qint64(-1000) << qint64(0) << 10000;
+        QTest::newRow("negative range, clamped below")
+            << qint64(-1000000000000000LL) << qint64(-1000) << std::numeric_limits<qint64>::min()
+            << 0;
+        // 1.99 positions are truncated toward zero.
+        QTest::newRow("truncated") << qint64(0) << qint64(1000000) << qint64(199) << 1;
+    }
+
+    void theHandleFollowsTheValue()
+    {
+        QFETCH(qint64, minimum);
+        QFETCH(qint64, maximum);
+        QFETCH(qint64, value);
+        QFETCH(int, position);
+        Vtl15CwgScrollBar64 bar(Qt::Horizontal);
+        bar.setRange64(minimum, maximum);
+        bar.setValue64(minimum + 1);
+        bar.setValue64(value);
+        QVERIFY(bar.value64() >= minimum && bar.value64() <= maximum);
+        QCOMPARE(bar.QAbstractSlider::value(), position);
+    }
+
+    void aCollapsedSliderOpensAtTheNextAction()
+    {
+        Vtl15CwgScrollBar64 bar(Qt::Horizontal);
+        bar.setRange64(100, 50);
+        QCOMPARE(bar.QAbstractSlider::maximum(), 0);
+        QSignalSpy values(&bar, qOverload<qint64>(&Vtl15CwgScrollBar64::valueChanged));
+        QSignalSpy ranges(&bar, &Vtl15CwgScrollBar64::rangeChanged);
+        // The value stays inside the new range: only the range is announced.
+        bar.setRange64(0, 1000);
+        QCOMPARE(ranges.count(), 1);
+        QCOMPARE(values.count(), 0);
+        bar.setPageStep64(10);
+        bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(bar.value64(), qint64(110));
+        QCOMPARE(values.count(), 1);
+        QCOMPARE(bar.QAbstractSlider::maximum(), Vtl15CwgScrollBar64::kSliderPositions);
+        QCOMPARE(bar.QAbstractSlider::value(), 1100);
     }
 };
 

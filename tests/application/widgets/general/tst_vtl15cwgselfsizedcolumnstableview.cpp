@@ -8,6 +8,9 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
 
 using namespace Vtl15;
 
@@ -33,6 +36,8 @@ private slots:
     void withoutRowsNothingChanges();
     void fixedColumnsFollowTheData();
     void interactiveColumnKeepsTheUsersWidth();
+    void eachColumnIsMeasuredByItsMode();
+    void onlyANewRangeMeasuresAgain();
 };
 
 void TstVtl15CwgSelfSizedColumnsTableView::textLengthWidths_data()
@@ -110,6 +115,69 @@ void TstVtl15CwgSelfSizedColumnsTableView::interactiveColumnKeepsTheUsersWidth()
     view.setColumnWidth(0, 55);
     QVERIFY(provider.update().changes().isEmpty());
     QCOMPARE(view.columnWidth(0), 55);
+}
+
+void TstVtl15CwgSelfSizedColumnsTableView::eachColumnIsMeasuredByItsMode()
+{
+    QStandardItemModel model(kRows, 3);
+    for (int column = 0; column < 3; ++column)
+        fill(model, column, QString(22, QLatin1Char('x')));
+    QTableView view;
+    view.horizontalHeader()->setStretchLastSection(false);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.setModel(&model);
+    view.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view.resize(1200, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Vtl15CwgColumnsWidthProvider provider(Vtl15CwgColumnsWidthProvider::kPolicyTextLength, &view);
+    // A fixed column the owner wants sized by its contents is measured by the view's size hints.
+    provider.addModeOverride(1, QHeaderView::Fixed, QHeaderView::ResizeToContents);
+    QTest::ignoreMessage(QtWarningMsg, "Niezidentyfikowany tryb szerokosci tabelii");
+    const QVector<Vtl15CwgColumnWidth> changes = provider.update().changes();
+    int byHint = view.horizontalHeader()->sectionSizeHint(1) + 10;
+    for (int row = 0; row < kRows; ++row)
+        byHint = std::max(byHint, view.sizeHintForIndex(model.index(row, 1)).width() + 10);
+    // The stretched column is left alone; the others change in ascending order.
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).column(), 1);
+    QCOMPARE(changes.at(0).width(), byHint);
+    QCOMPARE(changes.at(1).column(), 2);
+    QCOMPARE(changes.at(1).width(), 280);
+}
+
+void TstVtl15CwgSelfSizedColumnsTableView::onlyANewRangeMeasuresAgain()
+{
+    QStandardItemModel model(100, 1);
+    fill(model, 0, QStringLiteral("abc"));
+    // Only the first row is long: it widens the column while it is in view.
+    model.setItem(0, 0, new QStandardItem(QString(22, QLatin1Char('x'))));
+    QTableView view;
+    view.horizontalHeader()->setStretchLastSection(false);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.setModel(&model);
+    view.resize(300, 150);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Vtl15CwgColumnsWidthProvider provider(Vtl15CwgColumnsWidthProvider::kPolicyTextLength, &view);
+    const QVector<Vtl15CwgColumnWidth> first = provider.update().changes();
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.first().width(), 280);
+
+    // A taller view still shows the rows measured before: nothing is measured again.
+    view.setColumnWidth(0, 33);
+    view.resize(300, 400);
+    QTRY_COMPARE(view.height(), 400);
+    QVERIFY(provider.update().changes().isEmpty());
+
+    // One row further down the long first row is out of view and the column narrows.
+    view.setColumnWidth(0, 280);
+    view.verticalScrollBar()->setValue(1);
+    QCOMPARE(view.rowAt(0), 1);
+    const QVector<Vtl15CwgColumnWidth> scrolled = provider.update().changes();
+    QCOMPARE(scrolled.size(), 1);
+    QCOMPARE(scrolled.first().width(),
+             std::max(80, view.horizontalHeader()->sectionSizeHint(0) + 10));
 }
 
 VTL_TEST_MAIN(TstVtl15CwgSelfSizedColumnsTableView)

@@ -53,6 +53,28 @@ private slots:
         }
     }
 
+    // Every one-byte code has its text: the named reasons, the user's for the other codes below
+    // 15, and nothing from 15 up to the largest code.
+    void everyReasonCodeHasItsText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QStringList texts{"User",    "User",        "User",  "Resumption", "User",
+                                "User",    "User",        "Reset", "Memory",     "Battery",
+                                "Card",    "Temperature", "User",  "Resumption", "Unknown",
+                                QString(), QString()};
+        for (int code = 0; code < texts.size(); ++code)
+            QTest::addRow("%d", code) << code << texts.at(code);
+        QTest::newRow("255") << 255 << QString();
+    }
+
+    void everyReasonCodeHasItsText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QCOMPARE(Vtl15CwgTimelineSelectorDate::reasonText(quint8(code)), text);
+    }
+
     void reasonTexts_data()
     {
         QTest::addColumn<int>("startReason");

@@ -334,6 +334,11 @@ private slots:
         QTest::newRow("10 s after") << QTime(0, 0, 15) << true;
         QTest::newRow("11 s after") << QTime(0, 0, 16) << false;
         QTest::newRow("midday") << QTime(12, 0) << false;
+        // Around the second boundary, 06:00, whose window stays within the day.
+        QTest::newRow("second boundary, 11 s before") << QTime(5, 59, 49) << false;
+        QTest::newRow("second boundary, 10 s before") << QTime(5, 59, 50) << true;
+        QTest::newRow("second boundary, 10 s after") << QTime(6, 0, 10) << true;
+        QTest::newRow("second boundary, 11 s after") << QTime(6, 0, 11) << false;
     }
 
     void requestsDataAroundTheBoundaries()

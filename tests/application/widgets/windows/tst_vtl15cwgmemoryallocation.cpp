@@ -68,6 +68,8 @@ private slots:
             << QVector<int>{300, 300, 300, 0} << 3 << 500 << QVector<int>{300, 300, 300, 100};
         QTest::newRow("card full")
             << QVector<int>{500, 250, 250, 0} << 3 << 40 << QVector<int>{500, 250, 250, 0};
+        QTest::newRow("exactly full")
+            << QVector<int>{300, 0, 0, 0} << 1 << 700 << QVector<int>{300, 700, 0, 0};
         QTest::newRow("within") << QVector<int>{100, 0, 0, 0} << 1 << 450
                                 << QVector<int>{100, 450, 0, 0};
         // Shares given above the whole card: the moved one goes to nothing, not below.
@@ -122,11 +124,25 @@ private slots:
         QTest::addColumn<int>("analyzerType");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<double>("card");
-        QTest::newRow("same kind, read") << 5 << 5 << true << 3800.0;
-        QTest::newRow("same kind, not read") << 5 << 5 << false << 7496.0;
-        QTest::newRow("other kind") << 2 << 5 << true << 1874.0;
-        QTest::newRow("small kind, read") << 2 << 2 << true << 3800.0;
-        QTest::newRow("unknown kind") << 20 << 20 << true << 1024.0;
+        QTest::addColumn<qint64>("disk");
+        QTest::newRow("same kind, read") << 5 << 5 << true << 3800.0 << qint64(3800);
+        QTest::newRow("same kind, not read") << 5 << 5 << false << 7496.0 << qint64(3800);
+        QTest::newRow("other kind") << 2 << 5 << true << 1874.0 << qint64(3800);
+        QTest::newRow("small kind, read") << 2 << 2 << true << 3800.0 << qint64(3800);
+        QTest::newRow("unknown kind") << 20 << 20 << true << 1024.0 << qint64(3800);
+        // A card reported larger than 32 bits of megabytes is taken whole.
+        QTest::newRow("card past 32 bits")
+            << 13 << 13 << true << 5000000000.0 << qint64(5000000000LL);
+        // Every model family with its own default card, and the kinds that have none.
+        for (int type : {0, 2})
+            QTest::addRow("small family %d, not read", type)
+                << type << type << false << 1874.0 << qint64(3800);
+        for (int type : {5, 6, 8, 10, 11, 13})
+            QTest::addRow("large family %d, not read", type)
+                << type << type << false << 7496.0 << qint64(3800);
+        for (int type : {1, 3, 4, 7, 9, 12})
+            QTest::addRow("no family %d, read", type)
+                << type << type << true << 1024.0 << qint64(3800);
     }
 
     void cardSizeFollowsTheSettings()
@@ -135,6 +151,7 @@ private slots:
         QFETCH(int, analyzerType);
         QFETCH(bool, loaded);
         QFETCH(double, card);
+        QFETCH(qint64, disk);
         FakeGeneralAnalyzer edited;
         edited.type = editedType;
         FakeGeneralAnalyzer read;
@@ -143,10 +160,24 @@ private slots:
         presenter->settings(0).measurementPoint(point(0)).general().setAnalyzer(&edited);
         Vtl15Cps& analyzer = presenter->settings(1);
         analyzer.measurementPoint(point(0)).general().setAnalyzer(&read);
-        analyzer.memory().setDiskSize(3800);
+        analyzer.memory().setDiskSize(disk);
         analyzer.setLoaded(loaded);
         Vtl15CwgMemoryAllocation widget;
         QCOMPARE(widget.updateTotalMemory(), card);
+    }
+
+    // Shares given above the whole card are shown as given, and so is the overdrawn remainder.
+    void overFullSharesShowAsGiven()
+    {
+        Vtl15CwgMemoryAllocation widget;
+        setShares(widget, {600, 600, 1, 1000});
+        QCOMPARE(widget.value(point(0)), 600);
+        QCOMPARE(widget.slider(1)->value(), 600);
+        QCOMPARE(widget.freeLabel()->text(), QStringLiteral("-1229.8 MB"));
+        QCOMPARE(widget.percentLabel(2)->text(), QStringLiteral("0.1%"));
+        QCOMPARE(widget.sizeLabel(2)->text(), QStringLiteral("(1.0 / 1024.0 MB)"));
+        QCOMPARE(widget.percentLabel(3)->text(), QStringLiteral("100.0%"));
+        QCOMPARE(widget.sizeLabel(3)->text(), QStringLiteral("(1024.0 / 1024.0 MB)"));
     }
 
     void connectionChangesAnnounceOnce()
