@@ -5,10 +5,11 @@
 // read. The seeds are answers the telegram's own writer makes, whole and split into chunks, and
 // damaged forms of them. Whatever the bytes, with and without the repeat: the loop ends with an
 // answer, asks for no more bytes than a frame can hold, and an answer it accepts is a frame that
-// encodes back to the bytes received.
+// encodes back to the bytes received (a refusal to its header alone, see FuzzR35WrittenBack.h).
 
 #include "FakeCapabilities.h"
 #include "FuzzParts.h"
+#include "FuzzR35WrittenBack.h"
 #include "FuzzScratch.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15IctR35TcpSocket.h"
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Transport transport(chunks);
         Vtl15CtfR35FileRead telegram;
         if (transport.exchange(telegram, retry) == Status_Ok
-            && telegram.answer() != transport.received())
+            && telegram.answer() != fuzzR35WrittenBack(transport.received()))
             std::abort();
     }
     return 0;

@@ -6,11 +6,13 @@
 // size field that does not fit, and followed by bytes that never end. Whatever the bytes, with and
 // without repeats: the loop ends, asks for at least one byte and no more than a frame can hold,
 // reads no byte past the frame the answer's header announces (or an empty frame before the header
-// came), and an answer it accepts is a frame that encodes back to the bytes received.
+// came), and an answer it accepts is a frame that encodes back to the bytes received (a refusal to its
+// header alone, see FuzzR35WrittenBack.h).
 
 #include "FuzzAnswerFeed.h"
 #include "FuzzFedSerialTransport.h"
 #include "FuzzParts.h"
+#include "FuzzR35WrittenBack.h"
 #include "FuzzScratch.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15IctR35SerialUsb.h"
@@ -59,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Status result = transport.processTelegram(&telegram, retry);
         if (feed.received().size() > mostGathered(feed.received()))
             std::abort();
-        if (result == Status_Ok && telegram.answer() != feed.received())
+        if (result == Status_Ok && telegram.answer() != fuzzR35WrittenBack(feed.received()))
             std::abort();
     }
     return 0;

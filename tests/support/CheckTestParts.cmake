@@ -9,7 +9,15 @@ cmake_minimum_required(VERSION 3.16)
 # still running (its threads and windows), which may then fail on its way out: the exit status
 # says nothing about the list, and the list is written line by line so that none of it waits in
 # a buffer that such an end loses.
-execute_process(COMMAND stdbuf -oL ${PROGRAM} -datatags OUTPUT_VARIABLE listing ERROR_QUIET)
+# What the program leaves in its temporary folder on such an end (a home, the single-instance
+# socket) goes with a folder of the check's own, removed once the list is read.
+get_filename_component(program_name ${PROGRAM} NAME)
+string(RANDOM LENGTH 8 salt)
+set(scratch "${CMAKE_CURRENT_BINARY_DIR}/check-parts-${program_name}-${salt}")
+file(MAKE_DIRECTORY ${scratch})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${scratch} stdbuf -oL ${PROGRAM} -datatags
+  OUTPUT_VARIABLE listing ERROR_QUIET)
+file(REMOVE_RECURSE ${scratch})
 file(STRINGS ${PARTS} items)
 
 # Every function and row the program has: "function" and "function:tag".

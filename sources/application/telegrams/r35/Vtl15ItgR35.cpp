@@ -90,7 +90,14 @@ QByteArray Vtl15ItgR35::frame(Consts::TelegramMessage message)
     QByteArray payload;
     switch (message) {
     case Consts::TelegramMessage_Request: payload = requestPayload(); break;
-    case Consts::TelegramMessage_Answer: payload = answerPayload(); break;
+    case Consts::TelegramMessage_Answer:
+        // An answer that refuses the request carries the verdict alone: its payload is never
+        // read, so none is written (the fields of an Ok answer would be bytes never received).
+        if (m_header.errorCode() == Consts::TelegramErrorCode_Ok)
+            payload = answerPayload();
+        else
+            setStatus(Status_Ok);
+        break;
     default: setStatus(Status_ArgumentInvalid); break;
     }
     if (status() != Status_Ok)

@@ -32,7 +32,7 @@ public:
     // becomes known once an answer header has been accepted.
     int requestSize() const override;
     // The frame of that direction: the payload, the header with the payload's size (a request
-    // always with error code Ok), the CRC. On failure an empty array; status() says why:
+    // always with error code Ok), the CRC. An answer whose error code is not Ok has no payload. On failure an empty array; status() says why:
     // the payload operation's status, the header codec's (-5 for an identifier without a wire
     // code), or Status_SizeInvalid for a payload too long for the size field.
     QByteArray request() override;

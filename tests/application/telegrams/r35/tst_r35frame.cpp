@@ -5,10 +5,13 @@
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmtR35Header.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
+#include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15ItgR35.h"
 #include "VtlTest.h"
+
+#include <memory>
 
 using namespace Vtl15;
 using Consts = Vtl15CmtR35ProtocolConsts;
@@ -61,6 +64,9 @@ private slots:
     void receivedFrameChecks_data();
     void receivedFrameChecks();
     void answerWithErrorCodeKeepsPayloadUndecoded();
+    void errorAnswerWritesBackAsReceived_data();
+    void errorAnswerWritesBackAsReceived();
+    void fileReadAnswerTooShortForItsCount();
 };
 
 void TstR35Frame::crcTailIsHighByteFirst()
@@ -313,6 +319,47 @@ void TstR35Frame::answerWithErrorCodeKeepsPayloadUndecoded()
     QCOMPARE(info.setAnswer(withCrc(QByteArray::fromHex("07000d19") + "x")), Status_Ok);
     QCOMPARE(info.errorCode(), Consts::TelegramErrorCode_OperationError);
     QVERIFY(info.record().meterName().isEmpty());
+}
+
+void TstR35Frame::errorAnswerWritesBackAsReceived_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QByteArray>("empty");
+    // File read (identifier 45, Read, Answer: type 0xb5) refused with error code 32, invalid
+    // argument: six bytes, no count field.
+    QTest::newRow("file read, invalid argument")
+        << QByteArray::fromHex("0600b520e477") << QByteArray();
+    QTest::newRow("login, device locked")
+        << withCrc(QByteArray::fromHex("06000722")) << QByteArray();
+    // An undecoded payload is not the telegram's to write again: the verdict alone comes back.
+    QTest::newRow("file read, invalid argument, with bytes")
+        << withCrc(QByteArray::fromHex("0900b520") + "abc")
+        << withCrc(QByteArray::fromHex("0600b520"));
+}
+
+void TstR35Frame::errorAnswerWritesBackAsReceived()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(QByteArray, empty);
+    const QByteArray expected = empty.isEmpty() ? received : empty;
+    std::unique_ptr<Vtl15ItgR35> telegram;
+    if (quint8(received.at(2)) == 0xb5)
+        telegram.reset(new Vtl15CtfR35FileRead);
+    else
+        telegram.reset(new Vtl15CtsR35ConnectionBegin);
+    QCOMPARE(telegram->setAnswer(received), Status_Ok);
+    QVERIFY(telegram->errorCode() != Consts::TelegramErrorCode_Ok);
+    QCOMPARE(telegram->answer().toHex(), expected.toHex());
+    QCOMPARE(telegram->status(), Status_Ok);
+}
+
+void TstR35Frame::fileReadAnswerTooShortForItsCount()
+{
+    // Error code 6 (Ok) and no payload: the two bytes of the data count are missing.
+    Vtl15CtfR35FileRead read;
+    QCOMPARE(read.setAnswer(withCrc(QByteArray::fromHex("0600b506"))), Status_SizeInvalid);
+    QCOMPARE(read.setAnswer(withCrc(QByteArray::fromHex("0700b50601"))), Status_SizeInvalid);
+    QVERIFY(read.record().data().isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TstR35Frame)
