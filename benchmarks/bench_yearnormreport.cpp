@@ -1,10 +1,12 @@
 // bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_engines_events vtl_reports_evaluation vtl_norms
 // bench-test-env: VTL_BENCH_DAYS=31
 // The norm report (EN 50160, low voltage) over a year of 10-minute data of the simulator's card,
-// imported as a user's import runs, as the user meets it: the evaluation begins when the report's
-// choice is shown (NormReportEvaluation, started as the choice's NormReportAhead starts it), and
-// the goal counter is the wait of a user who accepts the choice at once, from that accept to the
-// evaluated data set (wait_at_once_s, wait_at_once_over_one_read; the goal is 1.5). Beside it,
+// imported as a user's import runs: the evaluation begins here when the report's choice is shown
+// (NormReportEvaluation, started as the choice's NormReportAhead starts it), the program's latest
+// start: it now begins earlier, when the analysis's recording is opened, and this bench does not
+// time the way from the opening to the accept. The goal counter is the wait of a user who accepts
+// the choice at once, from that accept to the evaluated data set (wait_at_once_s,
+// wait_at_once_over_one_read; the goal is 1.5). Beside it,
 // in a run of its own, the wait of a user who reads the choice for kReadingSeconds before
 // accepting it (wait_after_reading_s), and the evaluation's own time from its start to its end,
 // through the report data loader over the opened archive. All against a plain read of
