@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_agents_core vtl_engines_presentation
+// ctest-links: vtl_agents_core vtl_engines_presentation vtl_models_projections
 // The card the simulator program writes with --recording-days, imported through the importer
 // thread with the installed models: the R35 family's point 1 and the Linux-based meters'
 // recording folder, under the newer and the earlier block headers, and the R26 family's point 1
@@ -20,6 +20,7 @@
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
+#include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
@@ -40,6 +41,7 @@
 #include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CestWaveformMetaDataReader.h"
+#include "Vtl15CmaHistoryProjectionGeneral.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmtDateTimeSpan.h"
@@ -502,6 +504,68 @@ private slots:
         QVERIFY(oscillograms->isAvailable(l1, at(2, 0, 250)));
         QVERIFY(!oscillograms->read(l1, at(2, 0, 300), false).isEmpty());
         QCOMPARE(oscillograms->close(), Status_Ok);
+    }
+
+    // The general page's history band over the README card's recording: the norm's rows (every
+    // ten minutes and shorter) and the user's ten-minute rows put a dot into every ten-minute
+    // interval of the recorded days, and the oscillograms kept at the ends of the averaging
+    // periods one into every hour, on each of the four lines of the two families.
+    void generalBandShowsTheRowsAndWaveformsOfBothFamilies()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(writeCardWithTheProgram({QStringLiteral("--model"), QStringLiteral("OQT-R69P"),
+                                         QStringLiteral("--card"), card, QStringLiteral("--id-key"),
+                                         QString::fromLatin1(kKeyText),
+                                         QStringLiteral("--recording-days"), QString::number(kDays),
+                                         QStringLiteral("--recording-waveforms")}));
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        // The program's oscillograms reader, by which the import marks the rows with a waveform.
+        setImportOscillogramsReaderFactory(createOscillogramsReader);
+        const Status imported = runImport(card, archive, &reports);
+        setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory());
+        QCOMPARE(statusToString(imported), statusToString(Status_Ok));
+        auto stored = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+        QCOMPARE(stored->open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        Vtl15CmaHistoryProjectionGeneral band;
+        band.bind(stored, nullptr, nullptr, nullptr);
+
+        constexpr quint64 kTenMinutesNs = 600000000000ull;
+        const quint64 first = Vtl15CmtDateTime::fromDate(2026, 1, 1).nanoseconds();
+        const Vtl15CmtDateTimeRange days(Vtl15CmtDateTime::fromNanoseconds(first),
+                                         Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
+        // The lines and the intervals each is asked to mark: every ten-minute interval for the
+        // rows, every hour for the waveforms.
+        struct Expected
+        {
+            int kind;
+            quint64 intervalNs;
+        };
+        constexpr quint64 kHourNs = 6 * kTenMinutesNs;
+        for (const Expected& expected :
+             {Expected{Vtl15CmaHistoryProjectionGeneral::Kind_MeasurementsStandard, kTenMinutesNs},
+              Expected{Vtl15CmaHistoryProjectionGeneral::Kind_WaveformsStandard, kHourNs},
+              Expected{Vtl15CmaHistoryProjectionGeneral::Kind_MeasurementsUser, kTenMinutesNs},
+              Expected{Vtl15CmaHistoryProjectionGeneral::Kind_WaveformsUser, kHourNs}}) {
+            const int line = band.lineOfKind(expected.kind);
+            QVERIFY2(line >= 0, qPrintable(QString::number(expected.kind)));
+            const QString name = band.lineName(uint(line));
+            // Four pixels a ten-minute interval.
+            const QVector<Vtl15CmtDateTime> dots = band.lineDots(days, uint(line), 0, kBlocks * 4);
+            const int intervals = int(quint64(kDays) * 144 * kTenMinutesNs / expected.intervalNs);
+            QVector<bool> met(intervals, false);
+            for (const Vtl15CmtDateTime& dot : dots) {
+                const quint64 ns = dot.nanoseconds();
+                if (ns <= first)
+                    continue;
+                const quint64 interval = (ns - first - 1) / expected.intervalNs;
+                if (interval < quint64(intervals))
+                    met[int(interval)] = true;
+            }
+            QCOMPARE(QString::number(met.count(true)) + ' ' + name,
+                     QString::number(intervals) + ' ' + name);
+        }
     }
 
     void earlierColumnListIsNotReadWrong_data()
