@@ -51,6 +51,10 @@ private slots:
         QTest::newRow("five digits") << QStringLiteral("WA00001") << false;
         QTest::newRow("trailing character") << QStringLiteral("WA0001x") << false;
         QTest::newRow("the request itself") << QStringLiteral("hello") << false;
+        QTest::newRow("trailing line break") << QStringLiteral("WA0001\n") << false;
+        QTest::newRow("leading blank") << QStringLiteral(" WA0001") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("capital outside A to Z") << QStringLiteral("\u00c4A0001") << false;
     }
 
     void serialNumbersAreTwoCapitalsAndFourDigits()

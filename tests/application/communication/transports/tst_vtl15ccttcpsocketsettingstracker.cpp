@@ -117,6 +117,10 @@ private slots:
             << QByteArray("<SocketAddressList addressList=\"1.2.3.4:65536,::1:4002,"
                           "192.168.1.20:4002\"/>")
             << QStringList{QStringLiteral("192.168.1.20:4002")};
+        QTest::newRow("largest port, negative port, three pieces")
+            << QByteArray("<SocketAddressList addressList=\"1.2.3.4:65535,1.2.3.5:-1,"
+                          "1.2.3.6:4002:1\"/>")
+            << QStringList{QStringLiteral("1.2.3.4:65535")};
         QTest::newRow("no list element")
             << QByteArray("<Other addressList=\"1.2.3.4:1\"/>") << QStringList();
         QTest::newRow("not XML") << QByteArray("1.2.3.4:1") << QStringList();
