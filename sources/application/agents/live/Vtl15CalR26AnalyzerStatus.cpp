@@ -15,6 +15,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QLocale>
 
+#include <cmath>
+
 namespace Vtl15 {
 
 namespace {
@@ -27,6 +29,13 @@ constexpr double kBytesPerMiB = 1048576.0;
 // The voltage span that the family's battery charge is read over.
 const Vtl15CmsR26ValueRange batteryVoltageRange(Vtl15CalR26AnalyzerStatus::kBatteryMinimumV,
                                                 Vtl15CalR26AnalyzerStatus::kBatteryMaximumV);
+
+// A temperature to the nearest whole degree; a value just below zero reads "0", not "-0".
+QString wholeDegrees(float value)
+{
+    // Adding zero turns a negative zero into a plain one; halves round as the text would.
+    return QString::number(std::nearbyint(double(value)) + 0.0, 'f', 0);
+}
 
 } // namespace
 
@@ -55,8 +64,7 @@ Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
     const float fahrenheit = celsius * 1.8f + 32.0f;
     statusData.setText(Field::Field_Temperature,
                        QStringLiteral("%1\u00B0%2 / %3\u00B0%4")
-                           .arg(QString::number(double(celsius), 'f', 0), tr("C"),
-                                QString::number(double(fahrenheit), 'f', 0), tr("F")));
+                           .arg(wholeDegrees(celsius), tr("C"), wholeDegrees(fahrenheit), tr("F")));
     statusData.setText(Field::Field_State,
                        Vtl15CplStatusData::stateText(int(statusData.recordingState())));
     const QLocale locale;

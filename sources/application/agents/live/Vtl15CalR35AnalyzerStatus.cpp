@@ -69,6 +69,13 @@ QString coordinateText(float value, const QString& positive, const QString& nega
         .arg(double(std::fabs(value)), 10, 'f', 6, QLatin1Char(' '));
 }
 
+// A temperature to the nearest whole degree; a value just below zero reads "0", not "-0".
+QString wholeDegrees(float value)
+{
+    // Adding zero turns a negative zero into a plain one; halves round as the text would.
+    return QString::number(std::nearbyint(double(value)) + 0.0, 'f', 0);
+}
+
 Vtl15CplStatusData& statusDataOfProgram()
 {
     return Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
@@ -110,8 +117,7 @@ Status Vtl15CalR35AnalyzerStatus::adapt(const Vtl15CmlR35& data)
     const float fahrenheit = celsius * 1.8f + 32.0f;
     statusData.setText(Field::Field_Temperature,
                        QStringLiteral("%1\u00B0%2 / %3\u00B0%4")
-                           .arg(QString::number(double(celsius), 'f', 0), tr("C"),
-                                QString::number(double(fahrenheit), 'f', 0), tr("F")));
+                           .arg(wholeDegrees(celsius), tr("C"), wholeDegrees(fahrenheit), tr("F")));
     statusData.setText(Field::Field_State, stateText(int(statusData.recordingState())));
     const QLocale locale;
     statusData.setText(Field::Field_FreeMemory,

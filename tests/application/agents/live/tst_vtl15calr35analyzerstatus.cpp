@@ -84,6 +84,13 @@ private slots:
             << none << int(Field::Field_HardwareVersion) << "HWb" << QStringList();
         QTest::newRow("degrees rounded each on its own")
             << none << int(Field::Field_Temperature) << "25\u00B0C / 76\u00B0F" << QStringList();
+        // Just below zero rounds to a plain 0, never to a signed "-0".
+        QTest::newRow("just below zero Celsius reads 0")
+            << Setup([](auto& s) { s.setTemperature(-0.4f); }) << int(Field::Field_Temperature)
+            << "0\u00B0C / 31\u00B0F" << QStringList();
+        QTest::newRow("just below zero Fahrenheit reads 0")
+            << Setup([](auto& s) { s.setTemperature(-18.0f); }) << int(Field::Field_Temperature)
+            << "-18\u00B0C / 0\u00B0F" << QStringList();
         QTest::newRow("free space")
             << none << int(Field::Field_FreeMemory) << "75%" << QStringList();
         QTest::newRow("stopped") << none << int(Field::Field_State) << "Recording stopped"

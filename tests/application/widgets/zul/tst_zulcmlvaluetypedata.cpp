@@ -219,6 +219,11 @@ private slots:
             << quint8(3) << quint8(0) << quint8(0) << vt(16, 7, 5) << qQNaN();
         QTest::newRow("missing value")
             << quint8(3) << quint8(0) << quint8(0) << vt(1, 7) << qQNaN();
+        // A fundamental of 0 is passed on: infinite, or undefined over a harmonic of 0 too.
+        QTest::newRow("zero fundamental")
+            << quint8(3) << quint8(0) << quint8(0) << vt(18, 0, 5) << qInf();
+        QTest::newRow("zero harmonic over zero fundamental")
+            << quint8(3) << quint8(0) << quint8(0) << vt(18, 0, 3) << qQNaN();
     }
     void presentValues()
     {
@@ -240,6 +245,9 @@ private slots:
         data.values[vt(22, 0)] = {3.2, false};
         data.values[vt(20, 0, 5)] = {4.0, false};
         data.values[vt(16, 7, 5)] = {1.0, false};
+        data.values[vt(18, 0, 1)] = {0.0, false};
+        data.values[vt(18, 0, 5)] = {2.0, false};
+        data.values[vt(18, 0, 3)] = {0.0, false};
         const ValueEntry entry = ZulCmlValueTypeData::presentValue(data, asked);
         if (std::isnan(expected))
             QVERIFY(std::isnan(entry.value));
