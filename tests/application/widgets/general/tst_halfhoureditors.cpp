@@ -96,6 +96,10 @@ private slots:
                               << QStringLiteral("10:1");
         QTest::newRow("10:30") << QStringLiteral("10:30") << int(QValidator::Acceptable)
                                << QStringLiteral("10:30");
+        QTest::newRow("10:2") << QStringLiteral("10:2") << int(QValidator::Invalid)
+                              << QStringLiteral("10:2");
+        QTest::newRow("10:5") << QStringLiteral("10:5") << int(QValidator::Invalid)
+                              << QStringLiteral("10:5");
         QTest::newRow("10:15") << QStringLiteral("10:15") << int(QValidator::Invalid)
                                << QStringLiteral("10:15");
     }
@@ -146,16 +150,21 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("firstBox");
-        QTest::newRow("week from Monday")
-            << QLocale(QLocale::German, QLocale::Germany) << int(Qt::Monday);
-        QTest::newRow("week from Sunday")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << int(Qt::Sunday);
+        QTest::addColumn<QString>("lastBox");
+        QTest::newRow("week from Monday") << QLocale(QLocale::German, QLocale::Germany)
+                                          << int(Qt::Monday) << QStringLiteral("Sunday");
+        QTest::newRow("week from Sunday") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                          << int(Qt::Sunday) << QStringLiteral("Saturday");
+        QTest::newRow("week from Saturday") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                                            << int(Qt::Saturday) << QStringLiteral("Friday");
     }
 
     void weekFollowsTheLocale()
     {
         QFETCH(QLocale, locale);
         QFETCH(int, firstBox);
+        QFETCH(QString, lastBox);
+        QCOMPARE(int(locale.firstDayOfWeek()), firstBox);
         QLocale::setDefault(locale);
         Vtl15CwgWeeksDays days;
         QCOMPARE(int(Vtl15CwgWeeksDays::dayOfWeek(0)), firstBox);
@@ -166,9 +175,8 @@ private slots:
 
         days.setCheckedDays({Qt::Saturday, Qt::Sunday});
         QCOMPARE(days.checkedDays(), (QSet<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
-        QCOMPARE(days.dayBox(0)->isChecked(), firstBox == Qt::Sunday);
-        QCOMPARE(days.dayBox(6)->text(),
-                 firstBox == Qt::Sunday ? QStringLiteral("Saturday") : QStringLiteral("Sunday"));
+        QCOMPARE(days.dayBox(0)->isChecked(), firstBox == Qt::Sunday || firstBox == Qt::Saturday);
+        QCOMPARE(days.dayBox(6)->text(), lastBox);
     }
 };
 

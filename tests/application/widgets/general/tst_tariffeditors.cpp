@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("whole price") << false << 12.0 << 12.0;
         QTest::newRow("vertical clamps at 10000") << true << 25000.5 << 10000.0;
         QTest::newRow("horizontal clamps at 999") << false << 1500.0 << 999.0;
+        QTest::newRow("vertical at its maximum") << true << 10000.0 << 10000.0;
+        QTest::newRow("horizontal at its maximum") << false << 999.0 << 999.0;
         QTest::newRow("negative clamps at 0") << false << -3.0 << 0.0;
     }
     void pricesAreTrimmedAndClamped()
@@ -210,12 +212,16 @@ private slots:
         QSignalSpy countChanged(&editor, &Vtl15CwgTariffEditWithName::signalZoneCountChanged);
         QSignalSpy changed(&editor, &Vtl15CwgTariffEditWithName::signalChanged);
         editor.setZoneCount(5);
+        editor.setZoneCount(0);
         QCOMPARE(editor.zoneCount(), 1);
         QCOMPARE(countChanged.count(), 0);
         editor.setZoneCount(2);
         QCOMPARE(editor.zoneCount(), 2);
         QCOMPARE(countChanged.count(), 1);
         QCOMPARE(changed.count(), 0);
+        editor.setZoneCount(3);
+        QCOMPARE(editor.zoneCount(), 3);
+        editor.setZoneCount(2);
 
         // Retranslation rewrites the entries and keeps the choice.
         combo->setItemText(1, QStringLiteral("stale"));

@@ -111,6 +111,10 @@ private slots:
             << kAvg << kAggregates << int(Qt::Checked) << 1 << kAvg << int(Qt::PartiallyChecked);
         QTest::newRow("forced box unchecked") << kAvg << 0 << int(Qt::Unchecked) << 1
                                               << (kMin | kMax | kInst) << int(Qt::PartiallyChecked);
+        QTest::newRow("forced box unchecked, twice")
+            << kAvg << 0 << int(Qt::Unchecked) << 2 << 0 << int(Qt::Unchecked);
+        QTest::newRow("only the forced box checked, twice")
+            << kAvg << kAvg << int(Qt::PartiallyChecked) << 2 << kAvg << int(Qt::PartiallyChecked);
         QTest::newRow("two forced, one checked")
             << (kAvg | kMax) << kMax << int(Qt::PartiallyChecked) << 1 << kMax
             << int(Qt::PartiallyChecked);

@@ -11,6 +11,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <limits>
+
 using namespace Vtl15;
 
 namespace {
@@ -48,6 +50,12 @@ private slots:
         QTest::newRow("-1.5 s") << qint64(-1500000000LL) << qint64(-1);
         QTest::newRow("+1.5 s") << qint64(1500000000LL) << qint64(1);
         QTest::newRow("two hours") << kTwoHoursNs << qint64(7200);
+        QTest::newRow("a nanosecond short of 2 s") << qint64(1999999999LL) << qint64(1);
+        QTest::newRow("a nanosecond short of -1 s") << qint64(-999999999LL) << qint64(0);
+        QTest::newRow("most negative")
+            << std::numeric_limits<qint64>::min() << qint64(-9223372036LL);
+        QTest::newRow("most positive")
+            << std::numeric_limits<qint64>::max() << qint64(9223372036LL);
     }
 
     void shiftsTruncateToWholeSeconds()

@@ -23,6 +23,10 @@ private slots:
                              << "255";
         QTest::newRow("stops before 256") << "256"
                                           << "25";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("no fourth digit") << "1000"
+                                         << "100";
         QTest::newRow("no minus sign") << "-1"
                                        << "1";
         QTest::newRow("no letters") << "1x"
@@ -51,6 +55,8 @@ private slots:
         QTest::newRow("leading zero") << QStringList{"192", "168", "010", "1"} << "192.168.10.1";
         QTest::newRow("leading zero, no octal digit")
             << QStringList{"192", "168", "08", "009"} << "192.168.8.9";
+        QTest::newRow("lowest") << QStringList{"0", "0", "0", "0"} << "0.0.0.0";
+        QTest::newRow("highest") << QStringList{"255", "255", "255", "255"} << "255.255.255.255";
         QTest::newRow("third empty") << QStringList{"192", "168", "", "1"} << QString();
     }
     void typedAddress()

@@ -22,6 +22,8 @@ private slots:
         QTest::addColumn<double>("maximum");
         QTest::newRow("minimum above maximum raises it") << true << 30.0 << 30.0 << 30.0;
         QTest::newRow("minimum below maximum") << true << 5.0 << 5.0 << 20.0;
+        QTest::newRow("minimum equal to maximum") << true << 20.0 << 20.0 << 20.0;
+        QTest::newRow("maximum equal to minimum") << false << 10.0 << 10.0 << 10.0;
         QTest::newRow("maximum below minimum lowers it") << false << 4.0 << 4.0 << 4.0;
         QTest::newRow("maximum above minimum") << false << 50.0 << 10.0 << 50.0;
     }

@@ -31,6 +31,12 @@ private slots:
         // 0.03 % left is nothing: P4 takes the rest of the turn.
         QTest::newRow("almost full")
             << QVector<double>{25, 25, 25, 24.97} << Spans{90, 90, 90, 90, 0} << 0.0;
+        QTest::newRow("exactly full")
+            << QVector<double>{25, 25, 25, 25} << Spans{90, 90, 90, 90, 0} << 0.0;
+        QTest::newRow("first point takes all")
+            << QVector<double>{100, 0, 0, 0} << Spans{360, 0, 0, 0, 0} << 0.0;
+        QTest::newRow("last point takes all")
+            << QVector<double>{0, 0, 0, 100} << Spans{0, 0, 0, 360, 0} << 0.0;
         // The fractions dropped go to the free part.
         QTest::newRow("fractions")
             << QVector<double>{10.9, 10.9, 10.9, 10.9} << Spans{39, 39, 39, 39, 204} << 56.4;

@@ -38,6 +38,7 @@ private slots:
     void interactiveColumnKeepsTheUsersWidth();
     void eachColumnIsMeasuredByItsMode();
     void onlyANewRangeMeasuresAgain();
+    void aColumnSizedToItsContents();
 };
 
 void TstVtl15CwgSelfSizedColumnsTableView::textLengthWidths_data()
@@ -178,6 +179,30 @@ void TstVtl15CwgSelfSizedColumnsTableView::onlyANewRangeMeasuresAgain()
     QCOMPARE(scrolled.size(), 1);
     QCOMPARE(scrolled.first().width(),
              std::max(80, view.horizontalHeader()->sectionSizeHint(0) + 10));
+}
+
+void TstVtl15CwgSelfSizedColumnsTableView::aColumnSizedToItsContents()
+{
+    QStandardItemModel model(kRows, 3);
+    for (int column = 0; column < 3; ++column)
+        fill(model, column, QString(22, QLatin1Char('x')));
+    Vtl15CwgSelfSizedColumnsTableView view(Vtl15CwgColumnsWidthProvider::kPolicyTextLength);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.horizontalHeader()->setStretchLastSection(false);
+    // Before a model, and past the last column, nothing is overridden.
+    view.setColumnSizedToContents(0);
+    view.setModel(&model);
+    view.setColumnSizedToContents(3);
+    view.setColumnSizedToContents(2);
+    view.resize(1200, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int byHint = view.horizontalHeader()->sectionSizeHint(2) + 10;
+    for (int row = 0; row < kRows; ++row)
+        byHint = std::max(byHint, view.sizeHintForIndex(model.index(row, 2)).width() + 10);
+    QTRY_COMPARE(view.columnWidth(2), byHint);
+    QCOMPARE(view.columnWidth(0), 280);
+    QCOMPARE(view.columnWidth(1), 280);
 }
 
 VTL_TEST_MAIN(TstVtl15CwgSelfSizedColumnsTableView)

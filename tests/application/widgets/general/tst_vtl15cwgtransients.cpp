@@ -85,6 +85,37 @@ private slots:
         QCOMPARE(pretrigger ? charts.pretriggerMinimum() : charts.minimum(), 0.0);
     }
 
+    // A value goes to the nearest slider position, an exact half upwards; the slider's last
+    // position is the range in steps rounded alike.
+    void chartsSliderPositions_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("lastPosition");
+        QTest::newRow("half a step rounds up") << 0.0 << 1000.0 << 150.0 << 8 << 50;
+        QTest::newRow("below half a step") << 0.0 << 1000.0 << 149.0 << 7 << 50;
+        QTest::newRow("range of half a step more") << 0.0 << 1010.0 << 1010.0 << 51 << 51;
+        QTest::newRow("first of a shifted range") << 100.0 << 1000.0 << 100.0 << 0 << 45;
+        QTest::newRow("last of a shifted range") << 100.0 << 1000.0 << 1000.0 << 45 << 45;
+    }
+
+    void chartsSliderPositions()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, value);
+        QFETCH(int, position);
+        QFETCH(int, lastPosition);
+        Vtl15CwgTransientsCharts charts;
+        charts.setRange(minimum, maximum);
+        charts.setSingleStep(20);
+        charts.setValue(value);
+        QCOMPARE(charts.slider()->maximum(), lastPosition);
+        QCOMPARE(charts.slider()->value(), position);
+    }
+
     // A typed pretrigger off the grid that moves its slider becomes the grid value, and both
     // reports carry it; a new step keeps the value.
     void chartsTypedAndRefitted()

@@ -30,6 +30,9 @@ void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels_data()
     QTest::newRow("all") << int(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N)
                          << QSet<quint8>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
     QTest::newRow("L1") << int(Wire_L1) << QSet<quint8>{0, 4, 7};
+    QTest::newRow("L2") << int(Wire_L2) << QSet<quint8>{1, 5, 8};
+    QTest::newRow("L3") << int(Wire_L3) << QSet<quint8>{2, 6, 9};
+    QTest::newRow("N") << int(Wire_N) << QSet<quint8>{3, 10, 14};
     QTest::newRow("L2 and N") << int(Wire_L2 | Wire_N) << QSet<quint8>{1, 5, 8, 3, 10, 14};
     QTest::newRow("none") << 0 << QSet<quint8>{};
 }

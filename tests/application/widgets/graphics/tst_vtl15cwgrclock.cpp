@@ -131,6 +131,14 @@ private slots:
             << "720-779";
         QTest::newRow("almost a day") << QTime(0, 0) << QTime(23, 59) << "0-720"
                                       << "720-1439";
+        QTest::newRow("noon to half past eleven") << QTime(12, 0) << QTime(11, 30) << "1440-2130"
+                                                  << "720-1440";
+        QTest::newRow("across midnight") << QTime(23, 0) << QTime(1, 0) << "1440-1500"
+                                         << "1380-1440";
+        // Two seconds across noon are no whole minute: one empty piece before noon.
+        QTest::newRow("two seconds across noon")
+            << QTime(11, 59, 59) << QTime(12, 0, 1) << "719-719"
+            << "";
         QTest::newRow("past the second noon") << QTime(13, 0) << QTime(12, 30) << "1440-2160"
                                               << "780-1440 2160-2190";
     }

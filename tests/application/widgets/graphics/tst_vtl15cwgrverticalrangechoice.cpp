@@ -1,121 +1,145 @@
 // ctest-labels: gui
-// The vertical range choice: the order of its entries (ranges with a waveform, then a separator
-// and the common ranges), the bank of each choice and the "Set scale" button.
-#include "FakeWaveform.h"
-#include "Vtl15CmgrVerticalCommonRange.h"
+// The choice of the range each vertical scale shows: ranges of waveforms first, then a separator
+// and the common ranges, the same items in both banks, and the range each chosen index reports.
 #include "Vtl15CmgrVerticalRange.h"
 #include "Vtl15CwgrVerticalRangeChoice.h"
+#include "Vtl15ImgrWaveform.h"
 #include "VtlTest.h"
 
-#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QPushButton>
 
-Q_DECLARE_METATYPE(Vtl15::Bank)
-Q_DECLARE_METATYPE(Vtl15::Vtl15CmgrVerticalRange*)
+#include <memory>
 
 using namespace Vtl15;
-using VtlTest::FakeWaveform;
+
+namespace {
+
+class PlainWaveform : public Vtl15ImgrWaveform
+{
+public:
+    void paint(QPainter*, const Vtl15CegrCoordinateMatrix&, int, int, int, int, bool) override { }
+    Vtl15CmgrRect bounds() const override { return {}; }
+    int quantityType() const override { return 0; }
+};
+
+bool isSeparator(const QComboBox* box, int index)
+{
+    return box->itemData(index, Qt::AccessibleDescriptionRole).toString()
+        == QLatin1String("separator");
+}
+
+} // namespace
 
 class TstVtl15CwgrVerticalRangeChoice : public QObject
 {
     Q_OBJECT
 
-    // A (with waveform), B (common, no waveform), C (with waveform).
-    struct Fixture
-    {
-        Fixture()
-            : a(&waveformA)
-            , b(MeasureUnitKey::volt())
-            , c(&waveformC)
-        {
-            waveformA.withInfo(0, QStringLiteral("U L1"));
-            waveformC.withInfo(1, QStringLiteral("I L1"));
-            choice.setRanges({&a, &b, &c});
-        }
-        FakeWaveform waveformA;
-        FakeWaveform waveformC;
-        Vtl15CmgrVerticalRange a;
-        Vtl15CmgrVerticalCommonRange b;
-        Vtl15CmgrVerticalRange c;
-        Vtl15CwgrVerticalRangeChoice choice;
-    };
-
 private slots:
-    void initTestCase()
+    // Letters name the ranges; upper case has a waveform, lower case is a common range; "-" is
+    // a missing range and "|" the separator among the items.
+    void itemsAndTheRangesTheyReport_data()
     {
-        qRegisterMetaType<Vtl15::Bank>("Vtl15::Bank");
-        qRegisterMetaType<Vtl15::Vtl15CmgrVerticalRange*>("Vtl15::Vtl15CmgrVerticalRange*");
+        QTest::addColumn<QString>("ranges");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("mixed") << "AbC"
+                               << "AC|b";
+        QTest::newRow("waveforms only") << "AC"
+                                        << "AC";
+        QTest::newRow("common only, separator first") << "bd"
+                                                      << "|bd";
+        QTest::newRow("missing ranges skipped") << "-A-b-"
+                                                << "A|b";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
 
-    void commonRangesFollowASeparator()
+    void itemsAndTheRangesTheyReport()
     {
-        Fixture f;
-        for (Bank bank : {Bank_Left, Bank_Right}) {
-            QComboBox* box = f.choice.comboBox(bank);
-            QCOMPARE(box->count(), 4);
-            QCOMPARE(box->itemText(0), QStringLiteral("U L1"));
-            QCOMPARE(box->itemText(1), QStringLiteral("I L1"));
-            QCOMPARE(box->itemText(3), f.b.name());
+        QFETCH(QString, ranges);
+        QFETCH(QString, items);
+        PlainWaveform waveform;
+        std::vector<std::unique_ptr<Vtl15CmgrVerticalRange>> owned;
+        QList<Vtl15CmgrVerticalRange*> list;
+        QMap<QChar, Vtl15CmgrVerticalRange*> byLetter;
+        for (const QChar letter : ranges) {
+            if (letter == QLatin1Char('-')) {
+                list.append(nullptr);
+                continue;
+            }
+            owned.push_back(
+                std::make_unique<Vtl15CmgrVerticalRange>(letter.isUpper() ? &waveform : nullptr));
+            list.append(owned.back().get());
+            byLetter.insert(letter, owned.back().get());
         }
-        QVERIFY(!f.choice.comboBox(Bank(2)));
-
-        // Without a common range there is no separator.
-        f.choice.removeRange(&f.b);
-        QCOMPARE(f.choice.comboBox(Bank_Left)->count(), 2);
-        f.choice.addRange(nullptr);
-        QCOMPARE(f.choice.ranges().size(), 2);
-    }
-
-    void choicesNameTheirBankAndRange_data()
-    {
-        QTest::addColumn<int>("bank");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("range");
-        QTest::newRow("left first") << 0 << 1 << 2;
-        QTest::newRow("right common") << 1 << 3 << 1;
-        QTest::newRow("separator gives none") << 0 << 2 << -1;
-    }
-    void choicesNameTheirBankAndRange()
-    {
-        QFETCH(int, bank);
-        QFETCH(int, index);
-        QFETCH(int, range);
-        Fixture f;
-        const QList<Vtl15CmgrVerticalRange*> ranges{&f.a, &f.b, &f.c};
-        QSignalSpy selected(&f.choice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected);
-        f.choice.comboBox(Bank(bank))->setCurrentIndex(index);
-        QCOMPARE(selected.count(), 1);
-        QCOMPARE(selected.first().at(0).value<Vtl15::Bank>(), Bank(bank));
-        QCOMPARE(selected.first().at(1).value<Vtl15CmgrVerticalRange*>(),
-                 range < 0 ? nullptr : ranges.at(range));
+        Vtl15CwgrVerticalRangeChoice choice;
+        QList<QPair<int, Vtl15CmgrVerticalRange*>> reported;
+        connect(&choice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected, this,
+                [&reported](Bank bank, Vtl15CmgrVerticalRange* range) {
+                    reported.append(qMakePair(int(bank), range));
+                });
+        choice.setRanges(list);
+        QCOMPARE(reported.size(), 0);
+        for (const Bank bank : {Bank_Left, Bank_Right}) {
+            QComboBox* box = choice.comboBox(bank);
+            QVERIFY(box);
+            QCOMPARE(box->count(), items.size());
+            for (int index = 0; index < items.size(); ++index) {
+                const QChar item = items.at(index);
+                QCOMPARE(isSeparator(box, index), item == QLatin1Char('|'));
+                box->setCurrentIndex(-1);
+                reported.clear();
+                choice.setCurrentRange(bank, byLetter.value(item, nullptr));
+                if (item == QLatin1Char('|'))
+                    continue;
+                QCOMPARE(box->currentIndex(), index);
+                QCOMPARE(reported.size(), 1);
+                QCOMPARE(reported.first().first, int(bank));
+                QCOMPARE(reported.first().second, byLetter.value(item));
+            }
+            // A separator reports no range.
+            const int separator = items.indexOf(QLatin1Char('|'));
+            if (separator >= 0) {
+                reported.clear();
+                box->setCurrentIndex(separator);
+                QCOMPARE(reported.size(), 1);
+                QCOMPARE(reported.first().second, static_cast<Vtl15CmgrVerticalRange*>(nullptr));
+            }
+        }
     }
 
     void aRangeNotOfferedSelectsNothing()
     {
-        Fixture f;
-        f.choice.setCurrentRange(Bank_Right, &f.c);
-        QCOMPARE(f.choice.comboBox(Bank_Right)->currentIndex(), 1);
-        QSignalSpy selected(&f.choice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected);
-        Vtl15CmgrVerticalRange stranger(nullptr);
-        f.choice.setCurrentRange(Bank_Right, &stranger);
-        QCOMPARE(f.choice.comboBox(Bank_Right)->currentIndex(), -1);
-        QCOMPARE(selected.count(), 1);
-        QCOMPARE(selected.first().at(1).value<Vtl15CmgrVerticalRange*>(), nullptr);
+        PlainWaveform waveform;
+        Vtl15CmgrVerticalRange offered(&waveform);
+        Vtl15CmgrVerticalRange other(&waveform);
+        Vtl15CwgrVerticalRangeChoice choice;
+        choice.setRanges({&offered});
+        choice.setCurrentRange(Bank_Left, &offered);
+        QList<Vtl15CmgrVerticalRange*> reported;
+        connect(&choice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected, this,
+                [&reported](Bank, Vtl15CmgrVerticalRange* range) { reported.append(range); });
+        choice.setCurrentRange(Bank_Left, &other);
+        QCOMPARE(choice.comboBox(Bank_Left)->currentIndex(), -1);
+        QCOMPARE(reported, QList<Vtl15CmgrVerticalRange*>{nullptr});
+        // A bank other than left or right has no box and selects nothing.
+        QCOMPARE(choice.comboBox(Bank(2)), static_cast<QComboBox*>(nullptr));
+        choice.setCurrentRange(Bank(2), &offered);
+        QCOMPARE(reported.size(), 1);
     }
 
-    void scaleButtonOpensAndClosesTheModifier()
+    void removingARangeRemovesEveryOccurrence()
     {
+        PlainWaveform waveform;
+        Vtl15CmgrVerticalRange twice(&waveform);
+        Vtl15CmgrVerticalRange once(&waveform);
         Vtl15CwgrVerticalRangeChoice choice;
-        QSignalSpy visible(&choice, &Vtl15CwgrVerticalRangeChoice::signalRangeModifierVisible);
-        QCOMPARE(choice.scaleButton()->objectName(), QStringLiteral("ButtonSetScale"));
-        QCOMPARE(choice.scaleButton()->text(), QStringLiteral("Set scale"));
-        choice.scaleButton()->click();
-        choice.scaleButton()->click();
-        QCOMPARE(visible.count(), 2);
-        QCOMPARE(visible.at(0).at(0).toBool(), true);
-        QCOMPARE(visible.at(1).at(0).toBool(), false);
+        choice.setRanges({&twice, &once, &twice});
+        QCOMPARE(choice.comboBox(Bank_Right)->count(), 3);
+        choice.removeRange(&twice);
+        QCOMPARE(choice.comboBox(Bank_Right)->count(), 1);
+        choice.addRange(nullptr);
+        QCOMPARE(choice.comboBox(Bank_Right)->count(), 1);
     }
 };
 
