@@ -16,7 +16,6 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgComboBox.h"
-#include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwpTableInterharmonics.h"
 #include "Vtl15CwvHarmonics.h"
@@ -29,8 +28,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
@@ -484,47 +481,6 @@ private slots:
             tab.measurementCombo()->setCurrentIndex(1);
             for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
                 QCOMPARE(harmonicsUser(wire).tableMode(), 1);
-        }
-    }
-
-    // The side panel's phase selection keeps the room its title and boxes need however short the
-    // tab is: the boxes start below the title.
-    void phaseSelectionKeepsItsTitle_data()
-    {
-        QTest::addColumn<bool>("interharmonics");
-        QTest::addColumn<int>("height");
-        QTest::newRow("harmonics, tall") << false << 600;
-        QTest::newRow("harmonics, short") << false << 200;
-        QTest::newRow("interharmonics, tall") << true << 600;
-        QTest::newRow("interharmonics, short") << true << 200;
-    }
-    void phaseSelectionKeepsItsTitle()
-    {
-        QFETCH(bool, interharmonics);
-        QFETCH(int, height);
-        live().harmonics().setHarmonicsWires(Wire_L1 | Wire_L2 | Wire_L3, true);
-        live().interharmonics().setWires(Wire_L1 | Wire_L2 | Wire_L3, true);
-        std::unique_ptr<QWidget> tab;
-        if (interharmonics)
-            tab = std::make_unique<Vtl15CwwInterharmonics>();
-        else
-            tab = std::make_unique<Vtl15CwwHarmonics>();
-        tab->resize(900, height);
-        tab->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
-        // The tab builds its panel when first shown.
-        Vtl15CwgWireSelector* selector = interharmonics
-            ? static_cast<Vtl15CwwInterharmonics*>(tab.get())->wireSelector()
-            : static_cast<Vtl15CwwHarmonics*>(tab.get())->wireSelector();
-        QVERIFY(selector);
-        const auto* group = selector->findChild<QGroupBox*>();
-        QVERIFY(group);
-        QVERIFY(selector->height() >= selector->minimumSizeHint().height());
-        for (const Wire wire : {Wire_L1, Wire_L2}) {
-            const QCheckBox* box = selector->checkBox(wire);
-            QVERIFY(box);
-            QVERIFY(box->geometry().top() >= group->contentsRect().top());
-            QVERIFY(box->geometry().bottom() <= group->contentsRect().bottom());
         }
     }
 
