@@ -1,5 +1,6 @@
 #include "Vtl15CclR26.h"
 
+#include "R26DriversLogging.h"
 #include "Vtl15IalR26.h"
 
 #include <QtCore/QDebug>
@@ -35,7 +36,8 @@ Status Vtl15CclR26::process(Vtl15Imo& operation)
     bool tookReset = false;
     const Status result = m_processor.process(operation, copy, &tookReset);
     if (result != Status_Ok) {
-        qWarning() << "failure to process requested operation. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "failure to process requested operation. status:" << statusToString(result);
         // The copy is dropped, but a reset it used up was asked for the live data themselves:
         // keeping the old reference values would show stale differences after the next answer.
         if (tookReset) {

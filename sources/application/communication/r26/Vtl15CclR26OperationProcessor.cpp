@@ -1,5 +1,6 @@
 #include "Vtl15CclR26OperationProcessor.h"
 
+#include "R26DriversLogging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR26Processor.h"
@@ -142,7 +143,8 @@ Status Vtl15CclR26OperationProcessor::process(Vtl15Imo& operation, Vtl15CclR26Da
     }
     const Status result = (this->*found.value())(operation, cluster);
     if (result != Status_Ok) {
-        qWarning() << "unable to process operation. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process operation. status:" << statusToString(result);
         cluster.reset();
         return result;
     }
@@ -156,7 +158,8 @@ Status Vtl15CclR26OperationProcessor::sendTelegram(Vtl15ItgR26& telegram)
 {
     const Status result = m_processor->process(&telegram);
     if (result != Status_Ok)
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
     return result;
 }
 
@@ -209,7 +212,8 @@ Status Vtl15CclR26OperationProcessor::processWaveforms(Vtl15Imo& operation,
     oscillogram.setOscillogram(request);
     Status result = sendTelegram(oscillogram);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     Vtl15CmmR26OscillogramValues answer = oscillogram.oscillogram();
@@ -217,7 +221,8 @@ Status Vtl15CclR26OperationProcessor::processWaveforms(Vtl15Imo& operation,
     cluster.setOscillogram(answer);
     result = livePhase(0, cluster);
     if (result != Status_Ok)
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
     return result;
 }
 
@@ -234,7 +239,8 @@ Status Vtl15CclR26OperationProcessor::processTimeplot(Vtl15Imo& operation,
     telegram.setBaseParameters(request);
     const Status result = sendTelegram(telegram);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     cluster.setShared(telegram.baseParameters().shared());
@@ -253,7 +259,8 @@ Status Vtl15CclR26OperationProcessor::processMeasurements(Vtl15Imo& operation,
     }
     const Status result = livePhase(maskOf(poll->wires()), cluster);
     if (result != Status_Ok)
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
     return result;
 }
 
@@ -268,7 +275,8 @@ Status Vtl15CclR26OperationProcessor::processPhasor(Vtl15Imo& operation,
     }
     Status result = livePhase(0, cluster);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     Vtl15CmmR26BaseParameters request;
@@ -278,7 +286,8 @@ Status Vtl15CclR26OperationProcessor::processPhasor(Vtl15Imo& operation,
     telegram.setBaseParameters(request);
     result = sendTelegram(telegram);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     cluster.setPhasor(telegram.baseParameters().phasor());
@@ -314,7 +323,8 @@ Status Vtl15CclR26OperationProcessor::processHarmonics(Vtl15Imo& operation,
         telegram.setLiveValues(request);
         const Status result = sendTelegram(telegram);
         if (result != Status_Ok) {
-            qWarning() << "unable to process telegram. status:" << statusToString(result);
+            qCDebug(lcCommunicationR26)
+                << "unable to process telegram. status:" << statusToString(result);
             return result;
         }
         cluster.setHarmonics(wire, telegram.liveValues().harmonics());
@@ -334,14 +344,16 @@ Status Vtl15CclR26OperationProcessor::processAnalyzerStatus(Vtl15Imo& operation,
     Vtl15CtcR26StateGet state;
     Status result = sendTelegram(state);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     cluster.setAnalyzer(state.analyzerState());
     Vtl15CtcR26VersionGet version;
     result = sendTelegram(version);
     if (result != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(result);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(result);
         return result;
     }
     Vtl15CmsR26Version record = version.version();

@@ -1,5 +1,6 @@
 #include "Vtl15CetR26Processor.h"
 
+#include "R26DriversLogging.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15ItgR26.h"
 
@@ -11,7 +12,8 @@ Status Vtl15CetR26Processor::process(Vtl15ItgR26* telegram)
 {
     const Status sent = Vtl15CagTaskCommanderTransfer::transmit(telegram, true);
     if (sent != Status_Ok) {
-        qWarning() << "unable to process telegram. status:" << statusToString(sent);
+        qCDebug(lcCommunicationR26)
+            << "unable to process telegram. status:" << statusToString(sent);
         return sent;
     }
     if (telegram->operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok) {

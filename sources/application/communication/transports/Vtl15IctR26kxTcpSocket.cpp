@@ -250,7 +250,8 @@ Status Vtl15IctR26kxTcpSocket::exchangeWithRepeats(Vtl15ItgR26& telegram, bool r
             qWarning() << "Process request timed-out:" << 1;
             continue;
         default:
-            qWarning() << "Failure to processTelegram:" << statusToString(result);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to processTelegram:" << statusToString(result);
             return result;
         }
     }
@@ -262,7 +263,8 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
     for (int send = 0; send < attempts; ++send) {
         const Status written = write(telegram.request());
         if (written != Status_Ok) {
-            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to send data. Status:" << statusToString(written);
             return written;
         }
         const int expected =
@@ -296,8 +298,8 @@ Status Vtl15IctR26kxTcpSocket::write(const QByteArray& bytes)
     while (!remaining.isEmpty()) {
         const qint64 written = m_socket->write(remaining);
         if (written < 0) {
-            qWarning() << "Failure to write to device."
-                       << "ErrorString" << m_socket->errorString();
+            qCDebug(lcCommunicationTransports)
+                << "Failure to write to device:" << m_socket->errorString();
             return Status_WriteError;
         }
         if (written == 0) {
@@ -318,7 +320,7 @@ Status Vtl15IctR26kxTcpSocket::write(const QByteArray& bytes)
         m_socket->waitForBytesWritten(stepLength(m_waitMs, kWaitStepMs));
     }
     if (m_socket->bytesToWrite() > 0) {
-        qWarning() << "bytes not written";
+        qCDebug(lcCommunicationTransports) << "bytes not written";
         return Status_TimedOut;
     }
     return Status_Ok;
@@ -331,8 +333,8 @@ Status Vtl15IctR26kxTcpSocket::read(QByteArray& bytes)
         return socket;
     const qint64 got = m_socket->read(bytes.data(), bytes.size());
     if (got < 0) {
-        qWarning() << "Failure to read from device."
-                   << "ErrorString" << m_socket->errorString();
+        qCDebug(lcCommunicationTransports)
+            << "Failure to read from device:" << m_socket->errorString();
         return Status_ReadError;
     }
     bytes.resize(int(got));

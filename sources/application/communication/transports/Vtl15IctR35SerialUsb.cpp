@@ -173,7 +173,8 @@ Status Vtl15IctR35SerialUsb::exchangeWithRepeats(Vtl15ItgR35& telegram, bool rep
             qWarning() << "Process request timed-out:" << timeoutRepeats;
             continue;
         }
-        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to processTelegram:" << statusToString(result);
         return result;
     }
 }
@@ -187,7 +188,8 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
             return telegram.status();
         const Status written = writeData(request);
         if (written != Status_Ok) {
-            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to send data. Status:" << statusToString(written);
             return written;
         }
 
@@ -241,7 +243,8 @@ Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
             break;
     }
     if (port()->bytesToWrite() > 0) {
-        qWarning() << "Failure to write to device: bytes left:" << port()->bytesToWrite();
+        qCDebug(lcCommunicationTransports)
+            << "Failure to write to device: bytes left:" << port()->bytesToWrite();
         return Status_WriteError;
     }
     return Status_Ok;

@@ -278,11 +278,14 @@ private slots:
                  Status_Ok);
         const int before = m_simulator->counter()->count(code("OV"));
         m_simulator->faults()->add(fault(faultText));
-        if (status != 0)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^Failure to process telegram. Status:"));
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        // A failure is the caller's to tell, once: the link warns only of its repeats.
+        QStringList warnings;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        }
+        QCOMPARE(warnings.filter(QRegularExpression("^(Failure|bytes)")), QStringList());
         QCOMPARE(m_simulator->counter()->count(code("OV")) - before, sends);
         if (status == 0)
             QCOMPARE(version.version().serialNumber(), 260123u);
@@ -317,9 +320,12 @@ private slots:
         Vtl15CttR26DirectoryList directory;
         Vtl15CttR26FileLogUpdate logUpdate;
         Vtl15Itg* telegram = listing ? static_cast<Vtl15Itg*>(&directory) : &logUpdate;
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Failure to process telegram. Status:"));
-        QCOMPARE(int(transport.processTelegram(telegram, false)), int(Status_TimedOut));
+        QStringList warnings;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QCOMPARE(int(transport.processTelegram(telegram, false)), int(Status_TimedOut));
+        }
+        QCOMPARE(warnings, QStringList());
         QCOMPARE(transport.sends(), 1);
         QCOMPARE(transport.readsPastFrame(), 0);
         QCOMPARE(transport.closePrivate(true), Status_Ok);

@@ -11,6 +11,7 @@
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -384,17 +385,20 @@ private slots:
         QCOMPARE(first, Status_Ok);
     }
 
-    // Success only when every byte left: a peer that takes nothing leaves the frame unsent.
+    // Success only when every byte left: a peer that takes nothing leaves the frame unsent. The
+    // failed link is the caller's to tell, once: the link itself warns nothing.
     void writeReportsBytesLeft()
     {
         UnreadTerminal unread;
         Transport transport;
         QCOMPARE(transport.openPrivate(unread.path()), Status_Ok);
         LargeRequest request;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bytes left"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to send data"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to process telegram"));
-        QCOMPARE(transport.processTelegram(&request, false), Status_WriteError);
+        QStringList warnings;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            QCOMPARE(transport.processTelegram(&request, false), Status_WriteError);
+        }
+        QCOMPARE(warnings, QStringList());
         transport.closePrivate(true);
     }
 
