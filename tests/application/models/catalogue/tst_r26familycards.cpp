@@ -4,7 +4,8 @@
 // before each path, 1.0 at the end), opens one with the PIN in its zero-padded form, refuses any
 // other PIN, a second open and a descriptor whose path points at another card, and its card
 // spooler works on the card it opened: its session reads the points' configuration files of that
-// card, and a damaged one fails the read with nothing taken over.
+// card, and a damaged one fails the read with nothing taken over; a point's used memory counts
+// its recorded data only.
 #include "FakeR26Documents.h"
 #include "ModelModules.h"
 #include "ReadSettingsTelegram.h"
@@ -21,10 +22,12 @@
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15IctTaskSpooler.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
@@ -270,6 +273,51 @@ private slots:
         QCOMPARE(size.blockCount(), Vtl::SimR26Card::kBlockCount);
         QCOMPARE(size.pointUsage(Vtl15CmgMeasurementPointNumber(0)).size(), qint64(268435456));
         QCOMPARE(card->close(false), Status_Ok);
+    }
+
+    // A point's used memory counts its recorded data only: the model's download controller,
+    // reached through the card link, leaves out the point's configuration and norm files and a
+    // file beside its day folders. Point 2 holds 7000 + 300 bytes of 2 March 2026, point 1 none.
+    void diskSizeThroughTheCardLinkCountsRecordedData()
+    {
+        const QString folder = path("R26-USED");
+        Vtl::SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R26");
+        identity.serialNumber = QStringLiteral("260125");
+        identity.pin = 42;
+        QVERIFY(Vtl::SimR26Card::generate(folder, identity, 1, {}, kKey));
+        const auto write = [&folder](const char* name, int size) {
+            const QString file = QDir(folder).filePath(QLatin1String(name));
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(QByteArray(size, 'x')), qint64(size));
+        };
+        write("POINT2/20260302/20260302.PQA", 7000);
+        write("POINT2/20260302/20260302.VOV", 300);
+        write("POINT2/NOTES.TXT", 500);
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("POINT2/NORM.CFG"))));
+
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        card->setVolumesSource([folder] { return QStringList{folder}; });
+        const auto found = card->analyzers();
+        card->setVolumesSource([] { return QStringList(); });
+        Vtl15Imd* mine = nullptr;
+        for (const auto& descriptor : found) {
+            if (descriptor->path() == folder)
+                mine = descriptor.get();
+        }
+        QVERIFY(mine);
+        QCOMPARE(card->open(*mine, QVariant(42)), Status_Ok);
+        Vtl15CmotDiskSize disk(false);
+        const Status result = card->taskSpooler()->process(disk);
+        QCOMPARE(card->close(false), Status_Ok);
+        QVERIFY(QDir(folder).removeRecursively());
+        QCOMPARE(result, Status_Ok);
+        QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(2)).used(),
+                 qint64(7300));
+        QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(1)).used(), qint64(0));
     }
 
     // The session of the card spooler reads each point's "POINTn.PQC" of the card the link
