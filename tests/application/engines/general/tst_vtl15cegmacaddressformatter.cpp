@@ -29,6 +29,9 @@ void TstVtl15CegMacAddressFormatter::toText_data()
     QTest::newRow("five") << QByteArray::fromHex("001122aabb") << QString();
     QTest::newRow("seven") << QByteArray::fromHex("001122aabbff00") << QString();
     QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("one") << QByteArray::fromHex("aa") << QString();
+    QTest::newRow("largest bytes")
+        << QByteArray::fromHex("ffffffffffff") << QStringLiteral("FF-FF-FF-FF-FF-FF");
 }
 
 void TstVtl15CegMacAddressFormatter::toText()
@@ -50,6 +53,8 @@ void TstVtl15CegMacAddressFormatter::normalize_data()
                                    << "AABBCCDDEEFF";
     QTest::newRow("outer blanks") << "  00-11 "
                                   << "00-11";
+    QTest::newRow("each separator replaced, tab and newline stripped") << "\taa::bb\n"
+                                                                       << "AA--BB";
 }
 
 void TstVtl15CegMacAddressFormatter::normalize()
