@@ -1,6 +1,5 @@
 // bench-links: vtl_testjourney vtl_simulator vtl_engines_archive vtl_engines_presentation vtl_engines_events vtl_reports_evaluation vtl_norms
 // bench-test-env: VTL_BENCH_DAYS=31
-// bench-cost: 120
 // The norm report's wait as the user meets it, the first time in the program: a year of 10-minute
 // data of the simulator's card is opened from the main window (Open, the recording on the
 // timeline imported whole) into the analysis window, whose opening starts the report's
