@@ -4,7 +4,7 @@
 // imported as a user's import runs: the evaluation begins here when the report's choice is shown
 // (NormReportEvaluation, started as the choice's NormReportAhead starts it), the program's latest
 // start: it now begins earlier, when the analysis's recording is opened, and this bench does not
-// time the way from the opening to the accept. The goal counter is the wait of a user who accepts
+// time the way from the opening to the accept (bench_normreportfromopening does). The goal counter is the wait of a user who accepts
 // the choice at once, from that accept to the evaluated data set (wait_at_once_s,
 // wait_at_once_over_one_read; the goal is 1.5). Beside it,
 // in a run of its own, the wait of a user who reads the choice for kReadingSeconds before

@@ -1,0 +1,324 @@
+// bench-links: vtl_testjourney vtl_simulator vtl_engines_archive vtl_engines_presentation vtl_engines_events vtl_reports_evaluation vtl_norms
+// bench-test-env: VTL_BENCH_DAYS=31
+// The norm report's wait as the user meets it, the first time in the program: a year of 10-minute
+// data of the simulator's card is opened from the main window (Open, the recording on the
+// timeline imported whole) into the analysis window, whose opening starts the report's
+// evaluation in the background; then at once the measurements page, "Report according to
+// standard" and Accept of the choice as it comes. Times the wait from that Accept until the
+// report window is shown (wait_at_once_from_opening_s), and the time from the analysis loaded
+// to that Accept (opening_to_accept_s: what the user gave the evaluation ahead; 0 is at once).
+// Against the plain read, in the same run right after, of the bytes the evaluation reads: every
+// byte of the time index and the rows of each stored file of the columns a norm evaluation of
+// the chosen norm read over the analysis's archive (noted by its table readers, untimed), and
+// of the events' data and index, read once in 1 MiB pieces, warm as the evaluation left them
+// (wait_at_once_from_opening_over_one_read; the goal is 1.5). Both the wait and the read are
+// taken in the same minutes of the same process, so that a loaded machine slows both.
+// With VTL_BENCH_DAYS the recording has that many days instead of 365.
+
+#include "AnalysisJourney.h"
+#include "ArchiveEntryNames.h"
+#include "ArchiveTableReaderSource.h"
+#include "BenchRecordedDays.h"
+#include "NormData.h"
+#include "NormReportEvaluation.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
+#include "PackedRecording.h"
+#include "ReportsDataLoader.h"
+#include "ReportsGeneratorData.h"
+#include "ScriptedRunWidgets.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdrStandardChoice.h"
+#include "Vtl15CestEventsE1TableReaderFactory.h"
+#include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmstA1Files.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CwiReport50160.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvAnalysis.h"
+#include "VtlTest.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QtEndian>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Vtl15;
+using Vtl15::SemiFunctionalTestingSpace::ScriptedRunWidgets;
+using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
+
+namespace {
+
+constexpr int kJobTimeoutMs = 600000;
+
+VtlTest::JourneyProgram* gProgram = nullptr;
+
+QString recordingPath()
+{
+    return gProgram->home() + QStringLiteral("/year.oqtR35");
+}
+
+// The simulator's card of the recorded days, packed as a download leaves it.
+bool writeRecording(int days)
+{
+    const QString card = gProgram->home() + QStringLiteral("/recorded-card");
+    return Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, defaultAnalyzerKey())
+        && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), defaultAnalyzerKey(),
+                                            VtlBench::kFirstDay, days)
+        && VtlTest::packRecording(card, recordingPath());
+}
+
+// Open from the main window, the recording on the timeline imported into the analysis; the
+// analysis screen, or null.
+Vtl15CwsAnalysis* openIntoAnalysis()
+{
+    VtlTest::FileAnswers files;
+    files.choose(recordingPath());
+    Vtl15CagUserInterface::instance()
+        ->mainWindow()
+        ->action(QStringLiteral("actionOpen"))
+        ->trigger();
+    Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+    if (!screen
+        || !QTest::qWaitFor([screen] { return screen->page() == Vtl15CwsAnalysis::Page_Timeline; },
+                            kJobTimeoutMs)
+        || !VtlTest::importShownRecording(screen, kJobTimeoutMs, nullptr))
+        return nullptr;
+    return screen;
+}
+
+// The archive's table readers, noting per averaging every column of the readers made.
+class NotingSource final : public Reports::ReportsTableReaderSource
+{
+public:
+    NotingSource(const Reports::ReportsTableReaderSource& inner, QMap<quint8, Columns>& columns)
+        : m_inner(inner)
+        , m_columns(columns)
+    {
+    }
+
+    std::unique_ptr<Vtl15IestTableReader> create(quint8 averaging, const Columns& columns,
+                                                 const Vtl15CmtDateTimeRange& period, double first,
+                                                 double second) const override
+    {
+        std::unique_ptr<Vtl15IestTableReader> reader =
+            m_inner.create(averaging, columns, period, first, second);
+        if (!reader)
+            return reader;
+        Columns& noted = m_columns[averaging];
+        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+            if (!noted.contains(column))
+                noted << column;
+        }
+        return reader;
+    }
+    bool offersMeasureType(quint8 measureType) const override
+    {
+        return m_inner.offersMeasureType(measureType);
+    }
+    bool isFirmwareCurrent() const override { return m_inner.isFirmwareCurrent(); }
+
+private:
+    const Reports::ReportsTableReaderSource& m_inner;
+    QMap<quint8, Columns>& m_columns;
+};
+
+Norms::NormData builtInNorm(const QString& fileName)
+{
+    Norms::registerNormResources();
+    QFile file(Norms::builtInNormPath(fileName));
+    Norms::NormData norm = Norms::NormData::empty();
+    if (file.open(QIODevice::ReadOnly))
+        Norms::NormSerializer(norm).read(file.readAll());
+    return norm;
+}
+
+// The columns a norm evaluation of the norm reads over the archive, per averaging; empty when it
+// fails.
+QMap<quint8, Columns> columnsRead(const QSharedPointer<Vtl15IeaArchiver>& archive,
+                                  const Vtl15CmtDateTimeRange& range, const Norms::NormData& norm)
+{
+    QMap<quint8, Columns> columns;
+    const Vtl15CestGeneralPresentationProvider provider(*archive);
+    const Vtl15CpsGeneral& general = provider.general();
+    const Reports::ArchiveTableReaderSource archiveSource(
+        archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
+    Reports::NormReportEvaluation::Inputs inputs;
+    inputs.loader = std::make_unique<ReportsDataLoader>(
+        range, std::make_unique<NotingSource>(archiveSource, columns), qQNaN(), qQNaN(),
+        Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
+            .create(range));
+    inputs.generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true,
+                             0.0, 0.0, 50.0, {}, 0, 0.0, 0.0, false, true);
+    inputs.norm = norm;
+    inputs.options.timeRange = range;
+    inputs.options.rapidVoltageChanges = true;
+    inputs.options.events = true;
+    inputs.options.additionalAveraging = general.additionalAveragingTime();
+    Reports::NormReportEvaluation evaluation(std::move(inputs));
+    evaluation.start();
+    while (!evaluation.wait(1000)) { }
+    return evaluation.result() == Status_Ok ? columns : QMap<quint8, Columns>();
+}
+
+// The archive entries those columns are read from: the time index and the rows of every stored
+// file of the columns (at every averaging), and the events' data and index.
+QStringList entriesRead(const Vtl15IeaArchiver& archive, const QMap<quint8, Columns>& columns)
+{
+    constexpr int kPointStandard = 1;
+    const Vtl15CestSchemaProvider schema(archive, kPointStandard);
+    QStringList names;
+    if (!schema.a1Schema())
+        return names;
+    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        for (const Vtl15CmgValueTypeWithUnit& column : it.value()) {
+            for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+                if (file.rowAveraging == Averaging_Undefined || file.column.averaging() != it.key()
+                    || !(file.column.valueType() == column.valueType()))
+                    continue;
+                for (const QString& name :
+                     {a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging),
+                      a1DataEntryName(file.column.a1Kind(), file.rowAveraging)}) {
+                    if (!names.contains(name))
+                        names << name;
+                }
+            }
+        }
+    }
+    names << eventDataEntryName() << eventIndexEntryName();
+    return names;
+}
+
+// Every byte of the entries read once, in pieces of 1 MiB, each piece summed as 8-byte words;
+// also the bytes read. A negative time when an entry is missing.
+double oneSequentialRead(const Vtl15IeaArchiver& archive, const QStringList& entries,
+                         quint64& bytes)
+{
+    constexpr quint64 kPieceBytes = 1 << 20;
+    QByteArray piece(int(kPieceBytes), Qt::Uninitialized);
+    uchar* buffer = reinterpret_cast<uchar*>(piece.data());
+    QElapsedTimer timer;
+    timer.start();
+    quint64 sum = 0;
+    bytes = 0;
+    for (const QString& name : entries) {
+        IedDataStoragePtr storage;
+        if (archive.entry(name, storage) != Status_Ok)
+            return -1;
+        const quint64 size = storage->size();
+        for (quint64 at = 0; at < size; at += kPieceBytes) {
+            const quint64 length = std::min(kPieceBytes, size - at);
+            if (storage->read(at, buffer, length) != Status_Ok)
+                return -1;
+            for (quint64 o = 0; o + 8 <= length; o += 8)
+                sum += qFromLittleEndian<quint64>(buffer + o);
+        }
+        bytes += size;
+    }
+    benchmark::DoNotOptimize(sum);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_NormReportFromOpening(benchmark::State& state)
+{
+    const int days = VtlBench::recordedDays();
+    if (!writeRecording(days)) {
+        state.SkipWithError("the recording was not written");
+        return;
+    }
+    VtlTest::MessageAnswers messages;
+    double openSeconds = 0;
+    double toAcceptSeconds = 0;
+    double waitSeconds = 0;
+    double readSeconds = 0;
+    quint64 readBytes = 0;
+    int columnCount = 0;
+    for (auto _ : state) {
+        QElapsedTimer opening;
+        opening.start();
+        Vtl15CwsAnalysis* screen = openIntoAnalysis();
+        if (!screen) {
+            state.SkipWithError("the recording did not open as an analysis");
+            break;
+        }
+        openSeconds = double(opening.nsecsElapsed()) / 1e9;
+        // The analysis is loaded: its evaluation has begun. The user goes on at once.
+        QElapsedTimer loaded;
+        loaded.start();
+        QElapsedTimer accepted;
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = VtlTest::makeNormReport(
+            messages, chosenNorm, kJobTimeoutMs, [&](Vtl15CdrStandardChoice*) {
+                toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
+                accepted.start();
+            });
+        if (!report || !accepted.isValid()
+            || !QTest::qWaitFor([report] { return report->isVisible(); }, kJobTimeoutMs)) {
+            state.SkipWithError("the norm report was not shown");
+            break;
+        }
+        waitSeconds = double(accepted.nsecsElapsed()) / 1e9;
+        state.PauseTiming();
+        const QSharedPointer<Vtl15IeaArchiver> archive =
+            screen->analysis()->analysisContext()->archiver();
+        const QMap<quint8, Columns> columns =
+            columnsRead(archive, VtlBench::recordingRange(days), builtInNorm(chosenNorm));
+        columnCount = 0;
+        for (const Columns& list : columns)
+            columnCount += list.size();
+        readSeconds = columns.isEmpty()
+            ? -1
+            : oneSequentialRead(*archive, entriesRead(*archive, columns), readBytes);
+        state.ResumeTiming();
+        if (readSeconds <= 0) {
+            state.SkipWithError("the reference read failed");
+            break;
+        }
+    }
+    state.counters["days"] = double(days);
+    state.counters["opening_s"] = openSeconds;
+    state.counters["opening_to_accept_s"] = toAcceptSeconds;
+    // The goal: a user who accepts at once waits at most 1.5 times the plain read.
+    state.counters["wait_at_once_from_opening_s"] = waitSeconds;
+    state.counters["one_read_s"] = readSeconds;
+    state.counters["wait_at_once_from_opening_over_one_read"] =
+        readSeconds > 0 ? waitSeconds / readSeconds : 0;
+    state.counters["columns"] = double(columnCount);
+    state.counters["read_MB"] = double(readBytes) / 1e6;
+}
+// Once: only the program's first report is the one the user meets first.
+BENCHMARK(BM_NormReportFromOpening)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    VtlTest::prepareEnvironment();
+    VtlTest::JourneyProgram program;
+    // The program takes only its name; the benchmark's switches stay here.
+    int programArgc = 1;
+    if (!program.start(programArgc, argv))
+        return 1;
+    gProgram = &program;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    program.stop();
+    return 0;
+}
