@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("total 1000, ten single steps") << quint64(1000) << ones(10) << 1;
         QTest::newRow("total 1000, nine single steps") << quint64(1000) << ones(9) << 0;
         QTest::newRow("total 0 never") << quint64(0) << QList<quint64>{1, 5, 1000} << 0;
+        QTest::newRow("zero amount") << quint64(1000) << QList<quint64>{0} << 0;
+        QTest::newRow("total 1, one step") << quint64(1) << ones(1) << 1;
+        QTest::newRow("total 200, half a percent first") << quint64(200) << ones(2) << 1;
         QTest::newRow("one step over many percent") << quint64(100) << QList<quint64>{50} << 1;
         QTest::newRow("huge total, no overflow")
             << (quint64(1) << 62) << QList<quint64>{quint64(1) << 61, quint64(1) << 61} << 2;

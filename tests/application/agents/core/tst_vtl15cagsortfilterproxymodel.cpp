@@ -24,6 +24,8 @@ private slots:
         QTest::newRow("United States dates")
             << 4 << QStringList{"02/01/2024", "12/31/2023", "01/15/2024", "---"}
             << QStringList{"---", "12/31/2023", "01/15/2024", "02/01/2024"};
+        QTest::newRow("empty first") << 4 << QStringList{"2000-01-01", "", "1999-12-31"}
+                                     << QStringList{"", "1999-12-31", "2000-01-01"};
         QTest::newRow("not a date first") << 4 << QStringList{"2020-01-02", "soon", "2020-01-01"}
                                           << QStringList{"soon", "2020-01-01", "2020-01-02"};
         QTest::newRow("descriptions as text")
