@@ -4,6 +4,7 @@
 // builds each list once.
 
 #include "RamSortingDateTimeReader.h"
+#include "Vtl15CmtDateTimeRange.h"
 
 #include "VtlTest.h"
 
@@ -150,6 +151,16 @@ void TstRamSortingDateTimeReader::positioning()
     QCOMPARE(reader.previous().nanoseconds(), quint64(10));
     QVERIFY(!reader.previous().isValid());
     QCOMPARE(reader.current().nanoseconds(), quint64(10));
+
+    // Both ends of a range count; a range of one instant holds the row at it.
+    const auto inRange = [&reader](quint64 begin, quint64 end) {
+        return reader.countInRange(
+            Vtl15CmtDateTimeRange(Vtl15CmtDateTime(begin), Vtl15CmtDateTime(end)));
+    };
+    QCOMPARE(inRange(10, 30), qint64(3));
+    QCOMPARE(inRange(20, 20), qint64(1));
+    QCOMPARE(inRange(0, 9), qint64(0));
+    QCOMPARE(inRange(31, 40), qint64(0));
 }
 
 void TstRamSortingDateTimeReader::cacheBuildsEachListOnce()

@@ -68,6 +68,7 @@ void TstCebBirchKeys::keyOrderAndText()
     QVERIFY(CebBirchKey() == CebBirchKey::invalid());
     QCOMPARE(CebBirchKey(5).text(), QString("@") + QString(61, '0') + "101");
     QCOMPARE(CebBirchKey().text(), QString("@invalid"));
+    QCOMPARE(CebBirchKey(quint64(1) << 63).text(), QString("@1") + QString(63, '0'));
 
     QString logged;
     QDebug(&logged) << CebBirchKey(5) << "next";
@@ -87,6 +88,13 @@ void TstCebBirchKeys::keySetSizes()
     QCOMPARE(keys.keyCount(), quint64(3));
     QCOMPARE(keys.groupCount(), quint64(2));
     QCOMPARE(keys.requiredBytes(), quint64(40));
+
+    // The smallest key and the largest valid one (one below the invalid key) are keys too.
+    CebBirchKeySet edges;
+    QCOMPARE(edges.add(quint64(0)), Status_Ok);
+    QCOMPARE(edges.add(~quint64(0) - 1), Status_Ok);
+    QCOMPARE(edges.upperHalves(), (QSet<quint32>{0u, 0xFFFFFFFFu}));
+    QCOMPARE(edges.requiredBytes(), quint64(4 * (2 + 3 * 2 + 1)));
 }
 
 void TstCebBirchKeys::keySetMerge()

@@ -167,6 +167,9 @@ void TestRMSStorageWriter::startTickRebasedToTheDayOfTheEnd_data()
     QTest::newRow("ends on the first of the next month")
         << Vtl15CmtDateTime::fromDate(2026, 1, 31) << day - 1000 << day + 1000
         << quint32(2147483648u - 1000u);
+    QTest::newRow("ends exactly at the next midnight")
+        << Vtl15CmtDateTime::fromDate(2026, 1, 31) << day - 1000 << day
+        << quint32(2147483648u - 1000u);
     QTest::newRow("ends on the first of the next year")
         << Vtl15CmtDateTime::fromDate(2026, 12, 31) << day - 1000 << day + 1000
         << quint32(2147483648u - 1000u);
@@ -239,6 +242,14 @@ void TestRMSStorageWriter::refusals()
              Status_Ok);
     QCOMPARE(writer.finish(), Status_Ok);
     QCOMPARE(writer.finish(), Status_OperationInvalid);
+
+    // A record that fills the reserved data to its last byte is taken.
+    WaveformRecords full;
+    Vtl15CestRMSStorageWriter exact(*full.archive, quint64(good.size() - 20));
+    QCOMPARE(exact.beginData(), Status_Ok);
+    QCOMPARE(exact.appendData(WaveformRecords::base(), WaveformRecords::data(good),
+                              quint64(good.size())),
+             Status_Ok);
 }
 
 void TestRMSStorageWriter::descriptorReaderBounds()

@@ -120,6 +120,16 @@ private slots:
         QVERIFY(record->supportsDataAnalysis());
     }
 
+    // A code outside the live-mode codes has no entry and offers no wires.
+    void codesOutsideTheMapOfferNoWires()
+    {
+        const Vtl15CmtcR35CapabilitiesSerialUsb record;
+        QCOMPARE(int(record.liveWires(Vtl15ImtcCapabilities::LiveModeVariant(-1))), 0);
+        QCOMPARE(int(record.liveWires(Vtl15ImtcCapabilities::LiveModeVariant(
+                     Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab + 1))),
+                 0);
+    }
+
     void fileBlockSizeFollowsTheBlockSize()
     {
         // A record that changes only the block size changes both.

@@ -120,6 +120,10 @@ void TstAnalyzerValidators::serialNumbers()
     QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("123")));
     QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("12345")));
     QVERIFY(!r35.isSerialNumberValid(first.toLower() + QStringLiteral("1234")));
+    // Digits of other scripts are no serial-number or PIN digits.
+    const QString arabicIndic = QStringLiteral("\u0661\u0662\u0663\u0664");
+    QVERIFY(!r35.isSerialNumberValid(first + arabicIndic));
+    QVERIFY(!r35.isPinValid(arabicIndic.left(3)));
     QCOMPARE(r35.serialNumberText(4216), QStringLiteral("004216"));
     QCOMPARE(r35.serialNumberPatternsText().count(QStringLiteral(", <br>")), 1);
 
