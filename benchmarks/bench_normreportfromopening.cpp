@@ -16,8 +16,8 @@
 // With VTL_BENCH_DAYS the recording has that many days instead of 365.
 
 #include "AnalysisJourney.h"
-#include "ArchiveEntryNames.h"
 #include "ArchiveTableReaderSource.h"
+#include "BenchNotedReads.h"
 #include "BenchRecordedDays.h"
 #include "NormData.h"
 #include "NormReportEvaluation.h"
@@ -35,10 +35,8 @@
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CestEventsE1TableReaderFactory.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
-#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmgModelCatalogue.h"
-#include "Vtl15CmstA1Files.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwsAnalysis.h"
@@ -49,19 +47,19 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
-#include <QtCore/QtEndian>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 
 using namespace Vtl15;
 using Vtl15::SemiFunctionalTestingSpace::ScriptedRunWidgets;
-using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
+using VtlBench::Columns;
+using VtlBench::NotedReads;
+using VtlBench::NotingSource;
 
 namespace {
 
@@ -103,42 +101,6 @@ Vtl15CwsAnalysis* openIntoAnalysis()
     return screen;
 }
 
-// The archive's table readers, noting per averaging every column of the readers made.
-class NotingSource final : public Reports::ReportsTableReaderSource
-{
-public:
-    NotingSource(const Reports::ReportsTableReaderSource& inner, QMap<quint8, Columns>& columns)
-        : m_inner(inner)
-        , m_columns(columns)
-    {
-    }
-
-    std::unique_ptr<Vtl15IestTableReader> create(quint8 averaging, const Columns& columns,
-                                                 const Vtl15CmtDateTimeRange& period, double first,
-                                                 double second) const override
-    {
-        std::unique_ptr<Vtl15IestTableReader> reader =
-            m_inner.create(averaging, columns, period, first, second);
-        if (!reader)
-            return reader;
-        Columns& noted = m_columns[averaging];
-        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
-            if (!noted.contains(column))
-                noted << column;
-        }
-        return reader;
-    }
-    bool offersMeasureType(quint8 measureType) const override
-    {
-        return m_inner.offersMeasureType(measureType);
-    }
-    bool isFirmwareCurrent() const override { return m_inner.isFirmwareCurrent(); }
-
-private:
-    const Reports::ReportsTableReaderSource& m_inner;
-    QMap<quint8, Columns>& m_columns;
-};
-
 Norms::NormData builtInNorm(const QString& fileName)
 {
     Norms::registerNormResources();
@@ -154,14 +116,14 @@ Norms::NormData builtInNorm(const QString& fileName)
 QMap<quint8, Columns> columnsRead(const QSharedPointer<Vtl15IeaArchiver>& archive,
                                   const Vtl15CmtDateTimeRange& range, const Norms::NormData& norm)
 {
-    QMap<quint8, Columns> columns;
+    NotedReads noted;
     const Vtl15CestGeneralPresentationProvider provider(*archive);
     const Vtl15CpsGeneral& general = provider.general();
     const Reports::ArchiveTableReaderSource archiveSource(
         archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
     Reports::NormReportEvaluation::Inputs inputs;
     inputs.loader = std::make_unique<ReportsDataLoader>(
-        range, std::make_unique<NotingSource>(archiveSource, columns), qQNaN(), qQNaN(),
+        range, std::make_unique<NotingSource>(archiveSource, noted), qQNaN(), qQNaN(),
         Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
             .create(range));
     inputs.generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true,
@@ -174,66 +136,7 @@ QMap<quint8, Columns> columnsRead(const QSharedPointer<Vtl15IeaArchiver>& archiv
     Reports::NormReportEvaluation evaluation(std::move(inputs));
     evaluation.start();
     while (!evaluation.wait(1000)) { }
-    return evaluation.result() == Status_Ok ? columns : QMap<quint8, Columns>();
-}
-
-// The archive entries those columns are read from: the time index and the rows of every stored
-// file of the columns (at every averaging), and the events' data and index.
-QStringList entriesRead(const Vtl15IeaArchiver& archive, const QMap<quint8, Columns>& columns)
-{
-    constexpr int kPointStandard = 1;
-    const Vtl15CestSchemaProvider schema(archive, kPointStandard);
-    QStringList names;
-    if (!schema.a1Schema())
-        return names;
-    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        for (const Vtl15CmgValueTypeWithUnit& column : it.value()) {
-            for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-                if (file.rowAveraging == Averaging_Undefined || file.column.averaging() != it.key()
-                    || !(file.column.valueType() == column.valueType()))
-                    continue;
-                for (const QString& name :
-                     {a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging),
-                      a1DataEntryName(file.column.a1Kind(), file.rowAveraging)}) {
-                    if (!names.contains(name))
-                        names << name;
-                }
-            }
-        }
-    }
-    names << eventDataEntryName() << eventIndexEntryName();
-    return names;
-}
-
-// Every byte of the entries read once, in pieces of 1 MiB, each piece summed as 8-byte words;
-// also the bytes read. A negative time when an entry is missing.
-double oneSequentialRead(const Vtl15IeaArchiver& archive, const QStringList& entries,
-                         quint64& bytes)
-{
-    constexpr quint64 kPieceBytes = 1 << 20;
-    QByteArray piece(int(kPieceBytes), Qt::Uninitialized);
-    uchar* buffer = reinterpret_cast<uchar*>(piece.data());
-    QElapsedTimer timer;
-    timer.start();
-    quint64 sum = 0;
-    bytes = 0;
-    for (const QString& name : entries) {
-        IedDataStoragePtr storage;
-        if (archive.entry(name, storage) != Status_Ok)
-            return -1;
-        const quint64 size = storage->size();
-        for (quint64 at = 0; at < size; at += kPieceBytes) {
-            const quint64 length = std::min(kPieceBytes, size - at);
-            if (storage->read(at, buffer, length) != Status_Ok)
-                return -1;
-            for (quint64 o = 0; o + 8 <= length; o += 8)
-                sum += qFromLittleEndian<quint64>(buffer + o);
-        }
-        bytes += size;
-    }
-    benchmark::DoNotOptimize(sum);
-    return double(timer.nsecsElapsed()) / 1e9;
+    return evaluation.result() == Status_Ok ? noted.columns : QMap<quint8, Columns>();
 }
 
 void BM_NormReportFromOpening(benchmark::State& state)
@@ -285,7 +188,8 @@ void BM_NormReportFromOpening(benchmark::State& state)
             columnCount += list.size();
         readSeconds = columns.isEmpty()
             ? -1
-            : oneSequentialRead(*archive, entriesRead(*archive, columns), readBytes);
+            : VtlBench::oneSequentialRead(*archive, VtlBench::entriesRead(*archive, columns),
+                                          readBytes);
         state.ResumeTiming();
         if (readSeconds <= 0) {
             state.SkipWithError("the reference read failed");

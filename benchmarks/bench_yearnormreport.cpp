@@ -20,8 +20,8 @@
 // With VTL_BENCH_DAYS the recording has that many days instead of 365 (the test command's brief
 // run takes a month: importing the year takes about a minute).
 
-#include "ArchiveEntryNames.h"
 #include "ArchiveTableReaderSource.h"
+#include "BenchNotedReads.h"
 #include "BenchRecordedDays.h"
 #include "ImportSourceModules.h"
 #include "ModelModules.h"
@@ -40,24 +40,19 @@
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CestEventsE1TableReaderFactory.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
-#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
-#include "Vtl15CmstA1Files.h"
 #include "Vtl15CpsGeneral.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QMap>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
-#include <QtCore/QtEndian>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -65,7 +60,6 @@ namespace {
 
 using namespace Vtl15;
 using namespace VtlBench;
-using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
 
 // The imported recording of the simulator's card, kept for the run.
 struct Recording
@@ -107,51 +101,9 @@ struct ReportRun
     double seconds = 0;
     // From the accept after the reading to the evaluation's end.
     double waitSeconds = 0;
-    // Of them, the time spent making table readers.
-    double openSeconds = 0;
-    int readers = 0;
-    QMap<quint8, Columns> columns;
-};
-
-// The archive's table readers, noting per averaging every column of the readers made, the
-// readers asked for and the time it took to make them.
-class NotingSource final : public Reports::ReportsTableReaderSource
-{
-public:
-    NotingSource(const Reports::ReportsTableReaderSource& inner, ReportRun& run)
-        : m_inner(inner)
-        , m_run(run)
-    {
-    }
-
-    std::unique_ptr<Vtl15IestTableReader> create(quint8 averaging, const Columns& columns,
-                                                 const Vtl15CmtDateTimeRange& period, double first,
-                                                 double second) const override
-    {
-        ++m_run.readers;
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<Vtl15IestTableReader> reader =
-            m_inner.create(averaging, columns, period, first, second);
-        m_run.openSeconds += double(timer.nsecsElapsed()) / 1e9;
-        if (!reader)
-            return reader;
-        Columns& noted = m_run.columns[averaging];
-        for (const Vtl15CmgValueTypeWithUnit& column : columns) {
-            if (!noted.contains(column))
-                noted << column;
-        }
-        return reader;
-    }
-    bool offersMeasureType(quint8 measureType) const override
-    {
-        return m_inner.offersMeasureType(measureType);
-    }
-    bool isFirmwareCurrent() const override { return m_inner.isFirmwareCurrent(); }
-
-private:
-    const Reports::ReportsTableReaderSource& m_inner;
-    ReportRun& m_run;
+    // What its table readers read, how many were asked for and, of seconds, the time spent
+    // making them.
+    NotedReads noted;
 };
 
 Norms::NormData builtInNorm(const QString& fileName)
@@ -179,7 +131,7 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm, double 
         QSharedPointer<RamSortingCache>::create());
     Reports::NormReportEvaluation::Inputs inputs;
     inputs.loader = std::make_unique<ReportsDataLoader>(
-        data.range, std::make_unique<NotingSource>(archiveSource, run), qQNaN(), qQNaN(),
+        data.range, std::make_unique<NotingSource>(archiveSource, run.noted), qQNaN(), qQNaN(),
         Vtl15CestEventsE1TableReaderFactory(*data.archive, {}, general.passivePowerMethod())
             .create(data.range));
     inputs.generatorData.set(QStringLiteral("Point 1"), general.mainsType(), 0, 1, 230, false, true,
@@ -211,65 +163,6 @@ ReportRun normReport(const Recording& data, const Norms::NormData& norm, double 
     return run;
 }
 
-// The archive entries the evaluation read: the time index and the rows of every stored file of
-// the columns it read (at every averaging), and the events' data and index.
-QStringList entriesRead(const Recording& data, const QMap<quint8, Columns>& columns)
-{
-    constexpr int kPointStandard = 1;
-    const Vtl15CestSchemaProvider schema(*data.archive, kPointStandard);
-    QStringList names;
-    if (!schema.a1Schema())
-        return names;
-    const Vtl15CmstA1Files files(schema.a1Schema()->columns());
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        for (const Vtl15CmgValueTypeWithUnit& column : it.value()) {
-            for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-                if (file.rowAveraging == Averaging_Undefined || file.column.averaging() != it.key()
-                    || !(file.column.valueType() == column.valueType()))
-                    continue;
-                for (const QString& name :
-                     {a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging),
-                      a1DataEntryName(file.column.a1Kind(), file.rowAveraging)}) {
-                    if (!names.contains(name))
-                        names << name;
-                }
-            }
-        }
-    }
-    names << eventDataEntryName() << eventIndexEntryName();
-    return names;
-}
-
-// Every byte of the entries read once, in pieces of 1 MiB, each piece summed as 8-byte words: the
-// reference of the report, the plain read of the bytes the evaluation reads. Also the bytes read;
-// a negative time when an entry is missing.
-double oneSequentialRead(const Recording& data, const QStringList& entries, quint64& bytes)
-{
-    constexpr quint64 kPieceBytes = 1 << 20;
-    QByteArray piece(int(kPieceBytes), Qt::Uninitialized);
-    uchar* buffer = reinterpret_cast<uchar*>(piece.data());
-    QElapsedTimer timer;
-    timer.start();
-    quint64 sum = 0;
-    bytes = 0;
-    for (const QString& name : entries) {
-        IedDataStoragePtr storage;
-        if (data.archive->entry(name, storage) != Status_Ok)
-            return -1;
-        const quint64 size = storage->size();
-        for (quint64 at = 0; at < size; at += kPieceBytes) {
-            const quint64 length = std::min(kPieceBytes, size - at);
-            if (storage->read(at, buffer, length) != Status_Ok)
-                return -1;
-            for (quint64 o = 0; o + 8 <= length; o += 8)
-                sum += qFromLittleEndian<quint64>(buffer + o);
-        }
-        bytes += size;
-    }
-    benchmark::DoNotOptimize(sum);
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 void BM_YearNormReport(benchmark::State& state)
 {
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
@@ -298,7 +191,8 @@ void BM_YearNormReport(benchmark::State& state)
         reportSeconds += atOnce.seconds;
         waitSeconds += last.waitSeconds;
         state.PauseTiming();
-        const double read = oneSequentialRead(data, entriesRead(data, last.columns), readBytes);
+        const double read = oneSequentialRead(
+            *data.archive, entriesRead(*data.archive, last.noted.columns), readBytes);
         if (read < 0)
             state.SkipWithError("an entry of the reference not found");
         readSeconds += read;
@@ -306,7 +200,7 @@ void BM_YearNormReport(benchmark::State& state)
     }
     qInstallMessageHandler(previous);
     int columns = 0;
-    for (const Columns& list : qAsConst(last.columns))
+    for (const Columns& list : qAsConst(last.noted.columns))
         columns += list.size();
     const double iterations = double(state.iterations());
     state.counters["days"] = double(recordedDays());
@@ -321,8 +215,8 @@ void BM_YearNormReport(benchmark::State& state)
     state.counters["wait_after_reading_s"] = waitSeconds / iterations;
     state.counters["wait_after_reading_over_one_read"] =
         readSeconds > 0 ? waitSeconds / readSeconds : 0;
-    state.counters["table_readers"] = double(last.readers);
-    state.counters["reader_open_s"] = last.openSeconds;
+    state.counters["table_readers"] = double(last.noted.readers);
+    state.counters["reader_open_s"] = last.noted.openSeconds;
     state.counters["columns"] = double(columns);
     state.counters["read_MB"] = double(readBytes) / 1e6;
 }
