@@ -5,12 +5,14 @@
 // read as a memory card in a reader, as the user takes it from the main window: the start
 // window's "Get recorded data", the card's row chosen in the connection wizard, its PIN, then
 // point 1 read into an analysis whose recording reaches the timeline and is imported; every
-// event of its events page opens its waveform. A card
+// event of its events page opens its waveform, and its General band marks the rows and waveforms
+// of both families over the week in their own colours. A card
 // whose point file cannot be read is told as a card that cannot be read, not as a lost
 // connection; a card of older firmware is told so with the firmware needed, and aggregate
 // records of a length the settings give none of are named in the import's notice.
 #include "AnalysisJourney.h"
 #include "DescriptiveButton.h"
+#include "ScriptedRunWidgets.h"
 #include "SimThread.h"
 #include "StartupWindowDialog.h"
 #include "UserJourney.h"
@@ -23,13 +25,17 @@
 #include "Vtl15CdcStatusOk.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisOscillograms.h"
+#include "Vtl15CmaHistoryProjectionGeneral.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CpaSelection.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwhHistoryPoints.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvEventsPreview.h"
+#include "Vtl15CwvHistory.h"
 #include "Vtl15Imd.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "Vtl15MessageId.h"
@@ -43,6 +49,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -51,6 +58,7 @@
 #include <QtWidgets/QListWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace Vtl15;
@@ -254,6 +262,91 @@ private slots:
         QVERIFY(VtlTest::readPointIntoAnalysis(saved, kJobTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saved).size() > 0, VtlTest::kWaitTimeoutMs);
         QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The General page of the analysis just read: over the week the band shows, at its width,
+    // each of the four family lines has its marks (a row ends every ten minutes in both
+    // families, a waveform of each family is recorded every hour), and the band draws them: its
+    // picture holds the line's mark colour on the line.
+    void generalBandMarksBothFamiliesOverTheWeek()
+    {
+        QAbstractButton* general = SemiFunctionalTestingSpace::ScriptedRunWidgets::selectorButton(
+            QStringLiteral("toolButton_General"));
+        QVERIFY(general);
+        QTest::mouseClick(general, Qt::LeftButton);
+        auto* history =
+            Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwvHistory*>(
+                QStringLiteral("wvHistory"));
+        QVERIFY(history);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            history->isVisible()
+                && qobject_cast<Vtl15CmaHistoryProjectionGeneral*>(history->band()->projection()),
+            VtlTest::kWaitTimeoutMs);
+        auto* band = qobject_cast<Vtl15CwhHistoryPoints*>(history->band());
+        QVERIFY(band);
+        auto* projection = qobject_cast<Vtl15CmaHistoryProjectionGeneral*>(band->projection());
+        const int width = band->viewportRect().width();
+        QVERIFY(width > 0 && band->timeScale() > 0);
+        const quint64 from = Vtl15CwhHistory::toUnsigned(band->visibleBegin());
+        const quint64 to =
+            Vtl15CwhHistory::toUnsigned(band->visibleBegin() + width / band->timeScale());
+        const Vtl15CmtDateTimeRange visible{Vtl15CmtDateTime(from), Vtl15CmtDateTime(to)};
+        const Vtl15CmtDateTimeRange available = band->currentSelection()->availableRange();
+        // The recorded part of the visible range, in whole hours.
+        constexpr quint64 kHourNs = 3600000000000ull;
+        const quint64 begin =
+            (std::max(from, available.begin().nanoseconds()) + kHourNs - 1) / kHourNs * kHourNs;
+        const quint64 end = std::min(to, available.end().nanoseconds()) / kHourNs * kHourNs;
+        QVERIFY2(end > begin + 24 * kHourNs,
+                 qPrintable(QStringLiteral("%1 %2").arg(begin).arg(end)));
+        // Buckets of two hours for the rows and three for the waveforms: each holds a pixel of
+        // the band's (a week in its width, under half an hour a pixel) with a row end inside it,
+        // or a waveform at least an hour from its edges.
+        struct Line
+        {
+            int kind;
+            quint64 bucketNs;
+        };
+        QVERIFY(band->viewport());
+        const QImage picture =
+            band->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const Line& expected :
+             {Line{Vtl15CmaHistoryProjectionGeneral::Kind_MeasurementsStandard, 2 * kHourNs},
+              Line{Vtl15CmaHistoryProjectionGeneral::Kind_WaveformsStandard, 3 * kHourNs},
+              Line{Vtl15CmaHistoryProjectionGeneral::Kind_MeasurementsUser, 2 * kHourNs},
+              Line{Vtl15CmaHistoryProjectionGeneral::Kind_WaveformsUser, 3 * kHourNs}}) {
+            const int line = projection->lineOfKind(expected.kind);
+            QVERIFY2(line >= 0, qPrintable(QString::number(expected.kind)));
+            const QString name = projection->lineName(uint(line));
+            const int buckets = int((end - begin) / expected.bucketNs);
+            QVector<bool> met(buckets, false);
+            for (const Vtl15CmtDateTime& dot :
+                 projection->lineDots(visible, uint(line), 0, width)) {
+                const quint64 ns = dot.nanoseconds();
+                if (ns >= begin && (ns - begin) / expected.bucketNs < quint64(buckets))
+                    met[int((ns - begin) / expected.bucketNs)] = true;
+            }
+            QCOMPARE(QString::number(met.count(true)) + ' ' + name,
+                     QString::number(buckets) + ' ' + name);
+
+            // The marks in the line's own colour (the analysis configuration's: #9a9ea3 for the
+            // measurements, #8ae1e9 for the waveforms, unless the user chose others), not washed
+            // out towards the band's pale ground: a few steps apart at most per channel.
+            const QColor colour = projection->lineColor(uint(line));
+            auto isMark = [&colour](QRgb pixel) {
+                return std::abs(qRed(pixel) - colour.red()) <= 4
+                    && std::abs(qGreen(pixel) - colour.green()) <= 4
+                    && std::abs(qBlue(pixel) - colour.blue()) <= 4;
+            };
+            const int lineY = int(band->lineY(line));
+            if (lineY + 5 >= picture.height())
+                continue; // scrolled out of the band's height
+            int marked = 0;
+            for (int y = std::max(0, lineY - 5); y <= lineY + 5; ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    marked += isMark(picture.pixel(x, y)) ? 1 : 0;
+            QVERIFY2(marked > 0, qPrintable(name));
+        }
     }
 
     // A card whose analyzer runs firmware older than its model's full functionality is told as
