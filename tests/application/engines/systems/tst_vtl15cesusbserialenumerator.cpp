@@ -128,6 +128,13 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", first.path().toUtf8());
         QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFile(), first.filePath("vantrel-ports"));
 
+        // Without it Qt makes its fallback runtime folder in the temporary folder: a scratch one
+        // of this test, removed with it.
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        const bool tempWasSet = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", scratch.path().toUtf8());
         qunsetenv("XDG_RUNTIME_DIR");
         QStringList files;
         int warnings = 0;
@@ -139,6 +146,10 @@ private slots:
             }
             warnings = watch.count();
         }
+        if (tempWasSet)
+            qputenv("TMPDIR", savedTemp);
+        else
+            qunsetenv("TMPDIR");
         QVERIFY2(warnings <= 1, qPrintable(QString::number(warnings)));
         QCOMPARE(files.removeDuplicates(), 4);
         QVERIFY(files.first().endsWith(QLatin1String("/vantrel-ports")));

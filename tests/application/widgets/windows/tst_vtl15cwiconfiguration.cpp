@@ -54,6 +54,7 @@
 #include "Vtl15Wire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
@@ -318,6 +319,12 @@ private slots:
         const QString path = volume.filePath(QStringLiteral("DefaultUser.config"));
         m_links.files[FileDialogType_SaveConfiguration] = path;
         m_window->slotSaveAs();
+        // The file Save writes goes back to the home before the volume goes: a later save would
+        // make the volume's folder again in the system temporary folder.
+        const auto backHome = qScopeGuard([this] {
+            m_links.files[FileDialogType_SaveConfiguration] = file("after-volume.config");
+            m_window->slotSaveAs();
+        });
         QVERIFY(m_links.questions.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
