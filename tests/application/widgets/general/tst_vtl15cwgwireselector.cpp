@@ -1,12 +1,18 @@
 // ctest-labels: gui
 // The wire selector: the channel codes the checked wires cover, the signal a click sends first,
-// enabling or hiding wires, and the tight look a form sets by name.
+// enabling or hiding wires, the tight look a form sets by name, and its title above its boxes
+// under the program's style sheet.
+// ctest-links: vtl_agents_application
 #include "Vtl15CwgWireSelector.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionGroupBox>
 
 using namespace Vtl15;
 
@@ -21,6 +27,7 @@ private slots:
     void disabledWiresAreUnchecked();
     void exclusiveWiresActLikeRadioButtons();
     void tightSelectorDropsTheGroupMargins();
+    void titleStandsAboveTheBoxes();
 };
 
 void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels_data()
@@ -107,6 +114,36 @@ void TstVtl15CwgWireSelector::tightSelectorDropsTheGroupMargins()
     QCOMPARE(grid->contentsMargins(), QMargins());
     selector.setTight(false);
     QCOMPARE(grid->contentsMargins(), normal);
+}
+
+// The style sheet places a group's title by the group's alignment, its vertical part included: a
+// title centred vertically was drawn across the first row of boxes ("Phase selection" over L1
+// and L2 on the measurements page).
+void TstVtl15CwgWireSelector::titleStandsAboveTheBoxes()
+{
+    const QString sheet = QStringLiteral(":/styles/desktop/styles.qss");
+    QVERIFY(QFile::exists(sheet));
+    qApp->setStyleSheet(QStringLiteral("file:///") + sheet);
+    Vtl15CwgWireSelector selector;
+    selector.setTight(true);
+    selector.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&selector));
+    auto* group = selector.findChild<QGroupBox*>(QStringLiteral("groupBox"));
+    QVERIFY(group);
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    const int firstRow = selector.checkBox(Wire_L1)->mapTo(group, QPoint(0, 0)).y();
+    qApp->setStyleSheet(QString());
+    QVERIFY2(title.bottom() < firstRow,
+             qPrintable(QStringLiteral("title ends at %1, boxes begin at %2")
+                            .arg(title.bottom())
+                            .arg(firstRow)));
 }
 
 VTL_TEST_MAIN(TstVtl15CwgWireSelector)
