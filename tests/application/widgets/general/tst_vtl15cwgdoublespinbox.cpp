@@ -150,15 +150,28 @@ private slots:
         QCOMPARE(box.range(), DiscreteRange(minimum, maximum, step));
     }
 
+    // The integer box truncates its range toward zero, on both sides of 0.
+    void integerRangeTruncates_data()
+    {
+        QTest::addColumn<DiscreteRange>("range");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("value");
+        QTest::newRow("positive") << DiscreteRange(0.9, 7.9, 1.5) << 0 << 7 << 1 << 7;
+        QTest::newRow("negative minimum") << DiscreteRange(-1.5, 3.9, 2.7) << -1 << 3 << 2 << 3;
+    }
+
     void integerRangeTruncates()
     {
+        QFETCH(DiscreteRange, range);
         Vtl::VtlSpinBox box;
         box.setValue(50);
-        box.setRange(DiscreteRange(0.9, 7.9, 1.5));
-        QCOMPARE(box.minimum(), 0);
-        QCOMPARE(box.maximum(), 7);
-        QCOMPARE(box.singleStep(), 1);
-        QCOMPARE(box.value(), 7);
+        box.setRange(range);
+        QTEST(box.minimum(), "minimum");
+        QTEST(box.maximum(), "maximum");
+        QTEST(box.singleStep(), "step");
+        QTEST(box.value(), "value");
     }
 
     // Return after typing reports once; Return again without a change reports nothing; a first
