@@ -123,9 +123,9 @@ void Vtl15CegrGraphCurve::paint(QPainter* painter, const Vtl15CegeCoordinateMatr
 {
     if (!painter)
         return;
+    // Filled, not outlined: unlike the other graphs no frame in the painter's pen.
     painter->save();
-    painter->setBrush(QBrush(backgroundColor(), Qt::SolidPattern));
-    painter->drawRect(painter->window());
+    painter->fillRect(painter->window(), QBrush(backgroundColor(), Qt::SolidPattern));
     painter->restore();
     Vtl15CmgrVerticalRangeCommander* commander = verticalRangeCommander();
     if (!commander) {

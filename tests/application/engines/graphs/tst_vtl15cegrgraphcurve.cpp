@@ -485,6 +485,9 @@ void TstVtl15CegrGraphCurve::valuesNotInPercentAreRefused()
     QCOMPARE(warningsOf([&] { image = render(graph); }), QStringList{QStringLiteral("no range")});
     QCOMPARE(countColour(image, kCurveColour, image.rect()), 0);
     QCOMPARE(image.pixelColor(300, 200), QColor(Qt::white));
+    // The background is filled up to the window's edge: no outline in the painter's pen.
+    QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 399), QColor(Qt::white));
 }
 
 void TstVtl15CegrGraphCurve::pressOutsideThePlotSelectsNothing()
