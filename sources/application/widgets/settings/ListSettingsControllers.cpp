@@ -49,16 +49,18 @@ using VoltageRow = QPair<int, QString>;
 QList<VoltageRow> voltageRows(const Vtl15::Vtl15CpsGeneral& general)
 {
     QList<VoltageRow> rows;
+    // Split phase (at DC the midpoint system) reads each voltage also across both halves.
+    const bool splitPhase = general.mainsType() == kSplitPhase;
     if (general.nominalFrequencyCode() == kDcFrequency) {
         for (int volts : {24, 48, 72, 120, 220})
-            rows.append({volts, QString::number(volts)});
+            rows.append({volts, splitPhase ? QStringLiteral("%1/%2").arg(volts).arg(2 * volts)
+                                           : QString::number(volts)});
         return rows;
     }
     static const QList<QPair<int, int>> phaseAndLine{
         {58, 100},  {64, 110},  {110, 190}, {115, 200}, {120, 208}, {127, 220},
         {133, 230}, {220, 380}, {230, 400}, {240, 415}, {254, 440}, {265, 460},
         {277, 480}, {290, 500}, {346, 600}, {400, 690}, {462, 800}, {480, 830}};
-    const bool splitPhase = general.mainsType() == kSplitPhase;
     for (const QPair<int, int>& pair : phaseAndLine) {
         const int line = splitPhase ? 2 * pair.first : pair.second;
         rows.append({pair.first, QStringLiteral("%1/%2").arg(pair.first).arg(line)});

@@ -10,9 +10,12 @@
 #include "Vtl15MeasureType.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QVector>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace Vtl15 {
 
@@ -25,6 +28,37 @@ constexpr int kSources[4] = {131, 129, 128, 130};
 constexpr MeasureType kTanPhi = MTPowerTanPhi;
 constexpr MeasureType kQuadrants[4] = {MTPowerTanPhiLPositive, MTPowerTanPhiCNegative,
                                        MTPowerTanPhiLNegative, MTPowerTanPhiCPositive};
+
+bool sameLimit(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// What a tan(φ) row writes of its quadrant: the event flag and the two limits.
+struct QuadrantEvent
+{
+    bool checked = false;
+    double lower = 0.0;
+    double upper = 0.0;
+
+    bool operator==(const QuadrantEvent& other) const
+    {
+        return checked == other.checked && sameLimit(lower, other.lower)
+            && sameLimit(upper, other.upper);
+    }
+    bool operator!=(const QuadrantEvent& other) const { return !(*this == other); }
+};
+
+// The quadrants stored while the event section is silent: all but the last.
+QVector<QuadrantEvent> silentQuadrants(const Vtl15CpsEvent& event)
+{
+    QVector<QuadrantEvent> quadrants;
+    for (int row = 0; row < 3; ++row)
+        quadrants.append({event.isEventChecked(kQuadrants[row]),
+                          event.eventThreshold(kQuadrants[row], kLowerLimit, MeasureChannel_Any),
+                          event.eventThreshold(kQuadrants[row], kUpperLimit, MeasureChannel_Any)});
+    return quadrants;
+}
 
 } // namespace
 
@@ -148,18 +182,25 @@ void Vtl15CwvPowerCoefficients::store()
     m_ui.PFCheckBoxes->store(aggregate, MTPowerPF);
     m_ui.DPFCheckBoxes->store(aggregate, MTPowerDPF);
     if (isFourQuadrant()) {
+        // The event section notifies once, with the last quadrant; a change of the other
+        // quadrants alone is told after it.
+        const QVector<QuadrantEvent> before = silentQuadrants(event);
+        bool told = false;
         for (int row = 0; row < 4; ++row) {
             m_ui.tgCheckBoxes->store(aggregate, kQuadrants[row]);
-            // The event section notifies once, with the last quadrant, so that a change of a
-            // limit or of the event flag still reaches the document.
             if (row < 3) {
                 const bool blocked = event.blockSignals(true);
                 m_tgRows[row].store(event, kQuadrants[row]);
                 event.blockSignals(blocked);
             } else {
+                const QMetaObject::Connection telling =
+                    connect(&event, &Vtl15Ipg::signalDataChanged, this, [&told] { told = true; });
                 m_tgRows[row].store(event, kQuadrants[row]);
+                disconnect(telling);
             }
         }
+        if (!told && silentQuadrants(event) != before)
+            event.slotDataChanged();
     } else {
         m_ui.tgCheckBoxes->store(aggregate, kTanPhi);
         m_tgRows[0].store(event, kTanPhi);

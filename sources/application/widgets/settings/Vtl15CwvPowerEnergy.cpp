@@ -12,9 +12,12 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QVector>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace Vtl15 {
 
@@ -28,6 +31,32 @@ constexpr MeasureType kApparent = MTEnergyS;
 // Reactive energy per quadrant: qI, qII, qIII, qIV.
 constexpr MeasureType kQuadrants[4] = {MTEnergyQLPositive, MTEnergyQCNegative, MTEnergyQLNegative,
                                        MTEnergyQCPositive};
+
+// What a reactive row writes of its quadrant: the event flag, the upper limit and the unit.
+struct QuadrantEvent
+{
+    bool checked = false;
+    double limit = 0.0;
+    int unit = 0;
+
+    bool operator==(const QuadrantEvent& other) const
+    {
+        return checked == other.checked && unit == other.unit
+            && (limit == other.limit || (std::isnan(limit) && std::isnan(other.limit)));
+    }
+    bool operator!=(const QuadrantEvent& other) const { return !(*this == other); }
+};
+
+// The quadrants stored while the event section is silent: all but the last.
+QVector<QuadrantEvent> silentQuadrants(const Vtl15CpsEvent& event)
+{
+    QVector<QuadrantEvent> quadrants;
+    for (int row = 0; row < 3; ++row)
+        quadrants.append({event.isEventChecked(kQuadrants[row]),
+                          event.eventThreshold(kQuadrants[row], kUpperLimit, MeasureChannel_Any),
+                          event.unitChoice().unitIndex(kQuadrants[row])});
+    return quadrants;
+}
 
 } // namespace
 
@@ -171,12 +200,20 @@ void Vtl15CwvPowerEnergy::store()
     if (isFourQuadrant()) {
         for (MeasureType measure : kQuadrants)
             aggregate.setChecked(measure, kInstant, m_ui.reactiveAggregate->isChecked());
-        // The section notifies once, with the last quadrant.
+        // The section notifies once, with the last quadrant; a change of the other quadrants
+        // alone is told after it.
+        const QVector<QuadrantEvent> before = silentQuadrants(event);
         const bool blocked = event.blockSignals(true);
         for (int row = 0; row < 3; ++row)
             m_reactiveRows[row].store(event, kQuadrants[row]);
         event.blockSignals(blocked);
+        bool told = false;
+        const QMetaObject::Connection telling =
+            connect(&event, &Vtl15Ipg::signalDataChanged, this, [&told] { told = true; });
         m_reactiveRows[3].store(event, kQuadrants[3]);
+        disconnect(telling);
+        if (!told && silentQuadrants(event) != before)
+            event.slotDataChanged();
     } else {
         aggregate.setChecked(kReactive, kInstant, m_ui.reactiveAggregate->isChecked());
         m_reactiveRows[0].store(event, kReactive);

@@ -151,11 +151,13 @@ void Vtl15IwvHarmonicsInterharmonics::buildGraph()
 void Vtl15IwvHarmonicsInterharmonics::populateThdCalculation()
 {
     m_ui.comboBox_THDCalculation->clear();
+    // Each item carries its code: a code that cannot be named is skipped and must not shift the
+    // codes of the items after it.
     const QList<int> codes = document().currentMeasurementPoint().choice().thdCalculations();
     for (int code : codes) {
         switch (code) {
-        case 0: m_ui.comboBox_THDCalculation->addItem(tr("50 harmonics")); break;
-        case 1: m_ui.comboBox_THDCalculation->addItem(tr("40 harmonics")); break;
+        case 0: m_ui.comboBox_THDCalculation->addItem(tr("50 harmonics"), code); break;
+        case 1: m_ui.comboBox_THDCalculation->addItem(tr("40 harmonics"), code); break;
         default: qWarning() << "value not handled in switch:" << code; break;
         }
     }
@@ -288,19 +290,18 @@ void Vtl15IwvHarmonicsInterharmonics::storeMeasures(MeasureType perOrder, Measur
 void Vtl15IwvHarmonicsInterharmonics::loadThdCalculation()
 {
     const Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
-    const int index = point.choice().thdCalculations().indexOf(point.additional().thdCalculation());
-    m_ui.comboBox_THDCalculation->setCurrentIndex(index);
+    m_ui.comboBox_THDCalculation->setCurrentIndex(
+        m_ui.comboBox_THDCalculation->findData(point.additional().thdCalculation()));
     m_ui.comboBox_THDCalculation->setEnabled(!point.additional().isThdCalculationForced()
                                              && m_ui.comboBox_THDCalculation->count() >= 2);
 }
 
 void Vtl15IwvHarmonicsInterharmonics::storeThdCalculation()
 {
-    Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
-    const QList<int> codes = point.choice().thdCalculations();
-    const int index = m_ui.comboBox_THDCalculation->currentIndex();
-    if (index >= 0 && index < codes.size())
-        point.additional().setThdCalculation(codes.at(index));
+    // Without a current item (an empty list, or a stored code it lacks) the stored code stays.
+    const QVariant code = m_ui.comboBox_THDCalculation->currentData();
+    if (code.isValid())
+        document().currentMeasurementPoint().additional().setThdCalculation(code.toInt());
 }
 
 void Vtl15IwvHarmonicsInterharmonics::storeUnitChoiceOf(MeasureType perOrder)

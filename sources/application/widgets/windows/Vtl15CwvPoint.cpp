@@ -160,8 +160,7 @@ int Vtl15CwvPoint::currentLimitPrecision(double nominalCurrent, double reference
     if (nominalCurrent == 0.0 || reference == 0.0 || !(nominalCurrent > 0.0)
         || !(nominalCurrent < reference))
         return 0;
-    return int(std::fabs(std::floor(std::log10(nominalCurrent)))
-               - std::fabs(std::floor(std::log10(reference))));
+    return int(std::floor(std::log10(reference)) - std::floor(std::log10(nominalCurrent)));
 }
 
 quint8 Vtl15CwvPoint::selectedProbeType() const

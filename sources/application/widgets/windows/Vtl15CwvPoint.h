@@ -33,8 +33,9 @@ public:
 
     void retranslate() override;
 
-    // The decimals of the current-limit text: |floor(log10 a)| - |floor(log10 b)| when both are
-    // non-zero and 0 < a < b, else 0.
+    // The decimals of the current-limit text, enough to show the nominal current a divided by
+    // the reference b (one step of the limit): floor(log10 b) - floor(log10 a) when 0 < a < b,
+    // else 0.
     virtual int currentLimitPrecision(double nominalCurrent, double reference) const;
 
 protected:

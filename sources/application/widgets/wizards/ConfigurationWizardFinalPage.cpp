@@ -10,6 +10,7 @@
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15IdgMessages.h"
 #include "WizardSettingsFiles.h"
 
 #include <QtCore/QDebug>
@@ -112,10 +113,12 @@ bool ConfigurationWizardFinalPage::save()
     if (path.isEmpty())
         return false;
     const Vtl15::Status status = writeWizardSettings(m_document, path);
-    // A failed write keeps the wizard open, so that the configuration is not lost unsaved.
+    // A failed write keeps the wizard open, so that the configuration is not lost unsaved, and
+    // the user is told so.
     if (status != Vtl15::Status_Ok) {
         qWarning().noquote() << "unable to save settings file:" << path
                              << Vtl15::statusToString(status);
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_OperationError);
         return false;
     }
     Vtl15::Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(path);

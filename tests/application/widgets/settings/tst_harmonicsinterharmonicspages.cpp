@@ -2,10 +2,13 @@
 // The four harmonics and interharmonics pages over a catalogue model: the order range each
 // takes, the texts and units each shows for the relative and the absolute unit, the total bar,
 // the range its table's editor takes, and which of the THD-calculation and TDD groups each shows.
+#include "FakeRecordingAnalyzer.h"
 #include "ModelModules.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsAdditional.h"
+#include "Vtl15CpsChoice.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
@@ -280,6 +283,34 @@ private slots:
         QCOMPARE(combo->currentIndex(), codes.indexOf(point().additional().thdCalculation()));
         QCOMPARE(combo->isEnabled(),
                  codes.size() >= 2 && !point().additional().isThdCalculationForced());
+    }
+
+    // A THD-calculation code the page cannot name is left out without shifting the others: the
+    // item shown and the code stored stay those of the model's list.
+    void thdCalculationSkipsUnnamedCodes()
+    {
+        FakeRecordingAnalyzer model;
+        model.thdModes = {7, 1};
+        Vtl15CpsChoice& choice = point().choice();
+        Vtl15CpsAdditional& additional = point().additional();
+        const Vtl15IpsRecordingCapabilities* choiceBefore = choice.recordingCapabilities();
+        const Vtl15IpsRecordingCapabilities* additionalBefore = additional.recordingCapabilities();
+        choice.setRecordingCapabilities(&model);
+        additional.setRecordingCapabilities(&model);
+        additional.setThdCalculation(1);
+        QCOMPARE(additional.thdCalculation(), 1);
+        {
+            Vtl15CwvHarmonicsCurrent page;
+            page.refresh();
+            auto* combo = page.findChild<QComboBox*>("comboBox_THDCalculation");
+            QCOMPARE(combo->count(), 1);
+            QCOMPARE(combo->currentText(), QStringLiteral("40 harmonics"));
+            page.storeAndRefresh();
+            QCOMPARE(additional.thdCalculation(), 1);
+            QCOMPARE(combo->currentText(), QStringLiteral("40 harmonics"));
+        }
+        choice.setRecordingCapabilities(choiceBefore);
+        additional.setRecordingCapabilities(additionalBefore);
     }
 };
 

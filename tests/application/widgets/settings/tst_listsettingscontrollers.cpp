@@ -158,6 +158,8 @@ private slots:
         QTest::newRow("split phase") << 5 << 0 << 2 << 230 << "230/460";
         QTest::newRow("split phase, 58 V") << 9 << 0 << 2 << 58 << "58/116";
         QTest::newRow("DC") << 9 << 2 << 12 << 48 << "48";
+        // Split phase at DC is the midpoint system: from L+ to M and from L+ to L-.
+        QTest::newRow("DC with midpoint") << 9 << 2 << 2 << 24 << "24/48";
     }
 
     void nominalVoltageTexts()

@@ -17,6 +17,7 @@
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 
@@ -144,6 +145,34 @@ private slots:
         page.refresh();
         QVERIFY(aggregateBox(page, "tgCheckBoxes", "Check_Max")->isChecked());
         QVERIFY(child<QCheckBox>(page, "tgLogEvents")->isChecked());
+    }
+
+    // A tan(φ) limit of any one quadrant changed alone reaches the document's change signal, so
+    // that the edited settings are known to hold unsaved changes.
+    void oneQuadrantsLimitIsAChangeOfTheDocument_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("L+ max") << "spinBox_maxTanLP";
+        QTest::newRow("C- min") << "spinBox_minTanCN";
+        QTest::newRow("L- max") << "spinBox_maxTanLN";
+        QTest::newRow("C+ min") << "spinBox_minTanCP";
+    }
+
+    void oneQuadrantsLimitIsAChangeOfTheDocument()
+    {
+        QFETCH(QString, box);
+        setModel(0, kFourQuadrantModel);
+        for (MeasureType measure : kQuadrants)
+            point(0).event().setEventChecked(measure, true);
+        Vtl15CwvPowerCoefficients page;
+        page.refresh();
+        auto* limit = child<Vtl15CwgDoubleSpinBox>(page, box.toLatin1().constData());
+        QVERIFY(limit->isEnabled());
+        QSignalSpy changes(&Vtl15CagPresenterSettings::instance()->settings(0),
+                           &Vtl15Ipg::signalDataChanged);
+        limit->setValue(limit->value() == 0.5 ? 0.75 : 0.5);
+        emit limit->signalChanged();
+        QVERIFY(changes.count() >= 1);
     }
 
     void sharedTanPhiControlsWriteEveryQuadrant()

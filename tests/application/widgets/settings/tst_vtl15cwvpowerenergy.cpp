@@ -186,6 +186,34 @@ private slots:
         QVERIFY(event.isEventChecked(kQuadrants[0]));
     }
 
+    // A limit of any one quadrant changed alone reaches the document's change signal, so that
+    // the edited settings are known to hold unsaved changes.
+    void oneQuadrantsLimitIsAChangeOfTheDocument_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("qI") << "reactiveEventsMaxLP";
+        QTest::newRow("qII") << "reactiveEventsMaxCM";
+        QTest::newRow("qIII") << "reactiveEventsMaxLM";
+        QTest::newRow("qIV") << "reactiveEventsMaxCP";
+    }
+
+    void oneQuadrantsLimitIsAChangeOfTheDocument()
+    {
+        QFETCH(QString, box);
+        setModel(0, kFourQuadrantModel);
+        for (MeasureType measure : kQuadrants)
+            point(0).event().setEventChecked(measure, true);
+        Vtl15CwvPowerEnergy page;
+        page.refresh();
+        auto* limit = child<Vtl15CwgDoubleSpinBox>(page, box.toLatin1().constData());
+        QVERIFY(limit->isEnabled());
+        QSignalSpy changes(&Vtl15CagPresenterSettings::instance()->settings(0),
+                           &Vtl15Ipg::signalDataChanged);
+        limit->setValue(limit->value() + 123.0);
+        emit limit->signalChanged();
+        QVERIFY(changes.count() >= 1);
+    }
+
     void unitChoiceStoresOnlyTheUnit()
     {
         Vtl15CwvPowerEnergy page;

@@ -166,6 +166,12 @@ private slots:
         QTest::newRow("share rounded")
             << 24.96 << qint64(1024) << "100" << 1048576.0 << quint64(256);
         QTest::newRow("no usage") << 25.0 << qint64(1024) << "100" << 0.0 << quint64(0);
+        // A share half-way between tenths goes up: 12.25 % counts as 12.3 %.
+        QTest::newRow("share rounded half up")
+            << 12.25 << qint64(1024) << "100" << 1024.0 << quint64(128974);
+        // A card of 8 GiB holds more bytes than 32 bits count.
+        QTest::newRow("card of 8 GiB")
+            << 100.0 << qint64(8192) << "100" << 1048576.0 << quint64(8192);
     }
 
     void estimateOfTheRecordingTime()

@@ -437,6 +437,37 @@ private slots:
         QVERIFY(child<QLabel>(page, "labelClampsMax")->text().endsWith(QLatin1Char(']')));
     }
 
+    // The limit in amperes shows every step of the percentage (0.01 %) of the probes' nominal
+    // current: small probes get more decimals, and a limit of a few milliamperes never reads 0.
+    void limitInAmperesShowsEveryStep_data()
+    {
+        QTest::addColumn<int>("probes");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("K-34, 10 A, 0.5 %") << 4 << 0.5 << "[0.050A]";
+        QTest::newRow("K-45, 100 A, 0.01 %") << 5 << 0.01 << "[0.01A]";
+        QTest::newRow("K-12, 1000 A, 0.05 %") << 2 << 0.05 << "[0.5A]";
+        QTest::newRow("V-16, 3000 A, 0.4 %") << 1 << 0.4 << "[12.0A]";
+    }
+
+    void limitInAmperesShowsEveryStep()
+    {
+        QFETCH(int, probes);
+        QFETCH(double, percent);
+        QFETCH(QString, text);
+        Vtl15CpsGeneral& general = pointOf(0).general();
+        QVERIFY(pointOf(0).choice().clampsTypes().contains(quint8(probes)));
+        general.setClampsType(quint8(probes));
+        QCOMPARE(int(general.clampsType()), probes);
+        general.minimumCurrent().setValue(quint8(probes), percent);
+        Vtl15CwvPoint page;
+        page.refresh();
+        QCOMPARE(child<Vtl15CwgMinimumCurrent>(page, "groupBox_MinimumCurrent")
+                     ->infoLabel()
+                     ->text(),
+                 text);
+    }
+
     void toolTipsOnlyForAutomaticProbes()
     {
         Vtl15CwvPoint page;
@@ -563,9 +594,10 @@ private slots:
         QTest::addColumn<double>("nominal");
         QTest::addColumn<double>("reference");
         QTest::addColumn<int>("precision");
-        QTest::newRow("1000 A") << 1000.0 << 10000.0 << -1;
-        QTest::newRow("5 A") << 5.0 << 10000.0 << -4;
-        QTest::newRow("0.5 A") << 0.5 << 10000.0 << -3;
+        // The decimals that show one ten-thousandth of the nominal current.
+        QTest::newRow("1000 A") << 1000.0 << 10000.0 << 1;
+        QTest::newRow("5 A") << 5.0 << 10000.0 << 4;
+        QTest::newRow("0.5 A") << 0.5 << 10000.0 << 5;
         QTest::newRow("zero current") << 0.0 << 10000.0 << 0;
         QTest::newRow("above the reference") << 20000.0 << 10000.0 << 0;
         QTest::newRow("negative") << -5.0 << 10000.0 << 0;

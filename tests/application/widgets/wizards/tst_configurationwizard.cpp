@@ -1031,9 +1031,13 @@ private slots:
 
         m_services.chosenPath = QStringLiteral("/proc/wizard.settings");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to save settings file"));
+        m_messages.asked.clear();
         QVERIFY(!page->save());
         QVERIFY(wizard.isVisible());
         QVERIFY(state->settingsFilePath().isEmpty());
+        // The user is told, once, that the file was not written.
+        QCOMPARE(m_messages.asked, QList<int>{int(Message_OperationError)});
+        m_messages.asked.clear();
 
         m_services.chosenPath = m_folder.filePath(QStringLiteral("wizard.settings"));
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
