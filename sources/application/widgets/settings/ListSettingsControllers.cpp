@@ -53,8 +53,9 @@ QList<VoltageRow> voltageRows(const Vtl15::Vtl15CpsGeneral& general)
     const bool splitPhase = general.mainsType() == kSplitPhase;
     if (general.nominalFrequencyCode() == kDcFrequency) {
         for (int volts : {24, 48, 72, 120, 220})
-            rows.append({volts, splitPhase ? QStringLiteral("%1/%2").arg(volts).arg(2 * volts)
-                                           : QString::number(volts)});
+            rows.append({volts,
+                         splitPhase ? QStringLiteral("%1/%2").arg(volts).arg(2 * volts)
+                                    : QString::number(volts)});
         return rows;
     }
     static const QList<QPair<int, int>> phaseAndLine{

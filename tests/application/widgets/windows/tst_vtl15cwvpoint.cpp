@@ -462,10 +462,9 @@ private slots:
         general.minimumCurrent().setValue(quint8(probes), percent);
         Vtl15CwvPoint page;
         page.refresh();
-        QCOMPARE(child<Vtl15CwgMinimumCurrent>(page, "groupBox_MinimumCurrent")
-                     ->infoLabel()
-                     ->text(),
-                 text);
+        QCOMPARE(
+            child<Vtl15CwgMinimumCurrent>(page, "groupBox_MinimumCurrent")->infoLabel()->text(),
+            text);
     }
 
     void toolTipsOnlyForAutomaticProbes()
