@@ -3,8 +3,12 @@
 #include "R35GroupBytes.h"
 #include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CssmgFloat16.h"
+#include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
+
+#include <cmath>
+#include <limits>
 
 namespace Vtl15 {
 
@@ -13,10 +17,20 @@ namespace {
 constexpr int kRvcScale = 100;
 constexpr auto kRvcRounding = Vtl15CssmgFloat16::Rounding_Nearest;
 
+// The integer an analyzer reads for a value without a 16-bit form.
+constexpr qint16 kOutOfRange = std::numeric_limits<qint16>::min();
+
 // The value times 100, taken in single precision and rounded to the nearest integer with halves
-// away from zero (1.005 gives 101). A NaN or a product outside the 16-bit range has no wire form.
+// away from zero (1.005 gives 101). A NaN (an unset threshold) or a product outside the 16-bit
+// range travels as -32768, as the scaled values of the family do; the point is still written.
 Status appendScaled(QByteArray& bytes, float value)
 {
+    const float rounded = roundHalfAway(value * static_cast<float>(kRvcScale));
+    if (!std::isfinite(rounded) || rounded < float(std::numeric_limits<qint16>::min())
+        || rounded > float(std::numeric_limits<qint16>::max())) {
+        R35GroupBytes::appendUInt16(bytes, quint16(kOutOfRange));
+        return Status_Ok;
+    }
     const Status status = Vtl15CssmgFloat16(&value, kRvcScale, kRvcRounding).appendTo(bytes);
     if (status != Status_Ok)
         qWarning() << "Invalid RVC value:" << value << "Status:" << statusToString(status);

@@ -60,6 +60,7 @@ private slots:
         QTest::addColumn<bool>("interharmonics");
         QTest::addColumn<bool>("wiFi");
         QTest::newRow("R35") << "R35" << true << false;
+        QTest::newRow("R43") << "R43" << true << false;
         QTest::newRow("R57") << "R57" << false << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57" << false << false;
         QTest::newRow("R64") << "R64" << true << true;
@@ -91,6 +92,7 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<int>("status");
         QTest::newRow("R35") << "R35" << int(Status_OperationInvalid);
+        QTest::newRow("R43") << "R43" << int(Status_OperationInvalid);
         QTest::newRow("R57") << "R57" << int(Status_OperationInvalid);
         QTest::newRow("HQZ-R57") << "HQZ-R57" << int(Status_OperationInvalid);
         QTest::newRow("R64") << "R64" << int(Status_Ok);

@@ -175,6 +175,35 @@ private slots:
         QVERIFY(m_link->current().isValid());
     }
 
+    // A termination during the quiet wait after the update ends the upload there: the analyzer
+    // is never asked whether it is back, and the link stays open.
+    void terminatedDuringTheQuietWait()
+    {
+        simulated()->setFirmwareQuietMs(kNeverBackMs);
+        // The wait's first step beyond the written file (half of the whole upload) asks for the
+        // end, as a user's cancel would arrive from the screen.
+        const QMetaObject::Connection cancel =
+            connect(&upload(), &Vtl15Icp::signalUploadProgress, this, [this](float progress) {
+                if (progress > 0.5f && progress < 1.0f)
+                    upload().terminate();
+            });
+        const Status status = upload().upload(m_analyzer, write(imageOf(100)));
+        disconnect(cancel);
+        QCOMPARE(int(status), int(Status_Terminated));
+        bool triggered = false;
+        int checks = 0;
+        for (const QByteArray& frame : received()) {
+            const int identifier = SimR35Analyzer::identifierOf(frame);
+            triggered =
+                triggered || identifier == int(Consts::TelegramIdentifier_Settings_FirmwareUpdate);
+            if (triggered && identifier == int(Consts::TelegramIdentifier_Settings_AnalyzerInfo))
+                ++checks;
+        }
+        QVERIFY(triggered);
+        QCOMPARE(checks, 0);
+        QVERIFY(m_link->current().isValid());
+    }
+
 private:
     SimR35Analyzer* simulated() const { return m_simulator->analyzer(); }
     QList<QByteArray> received() const { return simulated()->received(); }

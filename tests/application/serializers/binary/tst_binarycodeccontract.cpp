@@ -384,8 +384,6 @@ struct Records
         static float noValue = std::numeric_limits<float>::quiet_NaN();
         static Vtl15CmgMeasurementPointNumber noPoint{-1};
         static Vtl15CmsDateTime unset;
-        static Vtl15CmsR35GroupRVC unsetRvc;
-        static Vtl15CmsR35Groups unsetGroups;
         static Vtl15CmsR35HarmonicsThresholds shortThresholds{QVector<float>(48, 1.0f)};
         static Vtl15CmsR26MeasurementPoint badPoint = [] {
             Vtl15CmsR26MeasurementPoint point;
@@ -401,8 +399,6 @@ struct Records
              make<Vtl15CssR26msMeasurementPoint_Entire>(&badPoint)},
             {"R35 point number -1", make<Vtl15CssR35msMeasurementPointNumber_Entire>(&noPoint)},
             {"R35 unset date-time", make<Vtl15CssR35msDateTime_SecondsResolution>(&unset)},
-            {"R35 unset RVC", make<Vtl15CssR35v6msGroupRVC_Entire>(&unsetRvc)},
-            {"R35 groups with unset RVC", make<Vtl15CssR35v6msGroups_Entire>(&unsetGroups)},
             {"R35 48 harmonics thresholds",
              make<Vtl15CssR35msHarmonicsThresholds_Entire>(&shortThresholds)},
         };

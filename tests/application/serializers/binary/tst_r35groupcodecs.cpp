@@ -36,6 +36,7 @@
 #include "VtlTest.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Vtl15;
@@ -444,8 +445,14 @@ private slots:
         QTest::newRow("2.675") << 2.675f << QByteArray("0c01");
         QTest::newRow("-1.235") << -1.235f << QByteArray("84ff");
         QTest::newRow("327.67") << 327.67f << QByteArray("ff7f");
-        QTest::newRow("too large") << 400.0f << QByteArray("status -5");
-        QTest::newRow("no value") << invalidFloat() << QByteArray("status -5");
+        QTest::newRow("-327.68") << -327.68f << QByteArray("0080");
+        // A value without a 16-bit form travels as -32768, the group is still written: an unset
+        // threshold must not refuse the whole measurement point.
+        QTest::newRow("one past the largest") << 327.68f << QByteArray("0080");
+        QTest::newRow("one below the smallest") << -327.69f << QByteArray("0080");
+        QTest::newRow("too large") << 400.0f << QByteArray("0080");
+        QTest::newRow("no value") << invalidFloat() << QByteArray("0080");
+        QTest::newRow("infinite") << std::numeric_limits<float>::infinity() << QByteArray("0080");
     }
 
     void rvcScaling()

@@ -240,12 +240,12 @@ private slots:
 
     void failingGroup()
     {
-        // An unset RVC value has no wire form: layout 6 refuses the list and writes nothing.
+        // An unset RVC value travels as -32768: layout 6 writes the default list all the same, and
+        // layout 3, which does not carry that group, writes it too.
         Vtl15CmsR35Groups groups;
         QByteArray out("x");
-        QCOMPARE(Vtl15CssR35v6msGroups_Entire(&groups).serialize(out), Status_ArgumentInvalid);
-        QCOMPARE(out, QByteArray("x"));
-        // Layout 3 does not carry that group and writes the list.
+        QCOMPARE(Vtl15CssR35v6msGroups_Entire(&groups).serialize(out), Status_Ok);
+        QVERIFY(out.contains(QByteArray::fromHex("00800080")));
         QCOMPARE(Vtl15CssR35v3msGroups_Entire(&groups).serialize(out), Status_Ok);
 
         // A transients code without a table row stops the read there; earlier groups keep the

@@ -104,6 +104,8 @@ private slots:
     void identificationFile();
     void identificationFileWithBadCode();
     void diskInfo();
+    void diskSizesBeyond32Bits_data();
+    void diskSizesBeyond32Bits();
     void diskQuota();
     void diskQuotaSpecs();
     void connectionEnd();
@@ -532,6 +534,32 @@ void TstR35IdentityCodecs::diskInfo()
     QCOMPARE(Vtl15CssR35msDiskInfo_Entire(&info).deserialize(answer.left(39)), Status_SizeInvalid);
     QCOMPARE(Vtl15CssR35msDiskInfo_Entire(&info).deserialize(answer + 'x'), Status_SizeInvalid);
     QVERIFY(info == before);
+}
+
+void TstR35IdentityCodecs::diskSizesBeyond32Bits_data()
+{
+    QTest::addColumn<quint32>("bytesPerCluster");
+    QTest::addColumn<quint32>("clusters");
+    QTest::addColumn<quint64>("size");
+    QTest::newRow("4 GiB") << 65536u << 65536u << quint64(4294967296ull);
+    QTest::newRow("largest fields")
+        << 0xFFFFFFFFu << 0xFFFFFFFFu << quint64(18446744065119617025ull);
+}
+
+// Cluster size times cluster count, for the card and for the last point, is taken in 64 bits.
+void TstR35IdentityCodecs::diskSizesBeyond32Bits()
+{
+    QFETCH(quint32, bytesPerCluster);
+    QFETCH(quint32, clusters);
+    QFETCH(quint64, size);
+    QByteArray answer = dword(bytesPerCluster) + dword(clusters) + QByteArray(24, '\0');
+    answer += dword(clusters) + dword(1);
+    Vtl15CmsR35DiskInfo info;
+    QCOMPARE(Vtl15CssR35msDiskInfo_Entire(&info).deserialize(answer), Status_Ok);
+    const Vtl15CmgMeasurementPointNumber last(3);
+    QCOMPARE(info.diskSize(), size);
+    QCOMPARE(info.allocatedSize(last), size);
+    QCOMPARE(info.usedSize(last), quint64(bytesPerCluster));
 }
 
 void TstR35IdentityCodecs::diskQuota()

@@ -707,16 +707,25 @@ private slots:
         QVERIFY(output.isEmpty());
     }
 
-    // The default group list cannot be written in layouts 6 and 7 (its RVC values are unset).
-    void unsetRvcRefusedInLayoutSix()
+    // The default group list, whose RVC values are unset, is written in every layout: the unset
+    // values travel as -32768 and the point still reaches the analyzer.
+    void unsetRvcIsWrittenInEveryLayout_data()
     {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("size");
+        QTest::newRow("layout 3") << 3 << 1520;
+        QTest::newRow("layout 6") << 6 << 1986;
+        QTest::newRow("layout 7") << 7 << 2000;
+    }
+    void unsetRvcIsWrittenInEveryLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, size);
         Vtl15CmsR35MeasurementPoint point = writablePoint();
         point.pointConfiguration().setGroups(Vtl15CmsR35Groups());
         QByteArray output;
-        QVERIFY(pointCodec(6, &point)->serialize(output) != Status_Ok);
-        QVERIFY(output.isEmpty());
-        QCOMPARE(pointCodec(3, &point)->serialize(output), Status_Ok);
-        QCOMPARE(output.size(), 1520);
+        QCOMPARE(pointCodec(layout, &point)->serialize(output), Status_Ok);
+        QCOMPARE(output.size(), size);
     }
 };
 
