@@ -36,7 +36,7 @@ public:
     Status diskSize(Vtl15Imo& operation) override;
     // Status_NotSupported: a card is not formatted from here.
     Status diskFormat(Vtl15Imo& operation) override;
-    // Appends the erase lines of points 1 to 4 to the card's log, whatever the operation names.
+    // Appends an erase line to the card's log for each point the operation names, in point order.
     Status logUpdate(Vtl15Imo& operation) override;
 
     // Which entries of a point folder count as recorded data; null counts everything. Not owned.

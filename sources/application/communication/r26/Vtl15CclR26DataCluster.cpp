@@ -71,7 +71,7 @@ void Vtl15CclR26DataCluster::reset()
 
 void Vtl15CclR26DataCluster::updatePhase(const Vtl15CmmR26LiveModePhase& phase)
 {
-    m_resetInterpreter->advance();
+    m_resetInterpreter->step();
     if (m_resetInterpreter->acceptsCurrentValues())
         m_currentPhase = phase;
     if (m_resetInterpreter->acceptsReferenceValues())

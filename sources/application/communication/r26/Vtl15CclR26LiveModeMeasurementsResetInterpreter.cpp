@@ -39,9 +39,9 @@ bool Vtl15CclR26LiveModeMeasurementsResetInterpreter::isPrimed() const
     return m_interpreter->isPrimed();
 }
 
-void Vtl15CclR26LiveModeMeasurementsResetInterpreter::advance()
+void Vtl15CclR26LiveModeMeasurementsResetInterpreter::step()
 {
-    m_interpreter->advance();
+    m_interpreter->step();
 }
 
 void Vtl15CclR26LiveModeMeasurementsResetInterpreter::reset()

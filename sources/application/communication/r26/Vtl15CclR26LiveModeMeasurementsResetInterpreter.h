@@ -29,7 +29,7 @@ public:
     bool acceptsReferenceValues() const override;
     int state() const override;
     bool isPrimed() const override;
-    void advance() override;
+    void step() override;
     void reset() override;
 
 private:

@@ -108,7 +108,9 @@ Status Vtl15CcsR26Card::readSettings(bool remote)
         Vtl15CmsR26MeasurementPoint configuration = read.point(point);
         const Status status =
             Vtl15CefR26ConfigurationFile::read(configuration, point, root, *layout);
-        if (status != Status_Ok) {
+        // A file that names another point (its warning logged) leaves this point at its default
+        // configuration; the rest of the card is read as usual.
+        if (status != Status_Ok && status != Status_NoMatch) {
             qWarning().noquote() << "unable to deserialize point configuration file. status:"
                                  << statusToString(status);
             return status;

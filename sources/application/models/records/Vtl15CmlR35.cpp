@@ -48,7 +48,7 @@ Vtl15CmlR35::~Vtl15CmlR35() = default;
 
 void Vtl15CmlR35::setParameters(const Vtl15CmmR35Parameters& parameters)
 {
-    m_resetInterpreter->advance();
+    m_resetInterpreter->step();
     if (m_resetInterpreter->acceptsCurrentValues())
         m_parameters = parameters;
     if (m_resetInterpreter->acceptsReferenceValues())

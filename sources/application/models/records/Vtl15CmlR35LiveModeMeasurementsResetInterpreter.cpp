@@ -60,7 +60,7 @@ bool Vtl15CmlR35LiveModeMeasurementsResetInterpreter::acceptsReferenceValues() c
     return m_state == Nieznany || m_state == SecondStep;
 }
 
-void Vtl15CmlR35LiveModeMeasurementsResetInterpreter::advance()
+void Vtl15CmlR35LiveModeMeasurementsResetInterpreter::step()
 {
     if (!m_primed) {
         m_primed = true;

@@ -39,7 +39,7 @@ public:
     bool isPrimed() const override { return m_primed; }
     // Not primed: primed, Nieznany. Primed: Nieznany and Initial to Started, then FirstStep,
     // SecondStep, Done, which stays; any other state back to Nieznany.
-    void advance() override;
+    void step() override;
     // Initial; the primed flag stays.
     void reset() override;
 

@@ -13,7 +13,7 @@ public:
     virtual int state() const = 0;
     virtual bool isPrimed() const = 0;
     // One new reading has come.
-    virtual void advance() = 0;
+    virtual void step() = 0;
     // A reset of the live measurements was asked for.
     virtual void reset() = 0;
 

@@ -40,7 +40,8 @@ Status Vtl15CssR26msConnectionEnd_Entire::serialize(QByteArray& output)
 
 Status Vtl15CssR26msConnectionEnd_Entire::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes) {
+    // The option is the first byte; only a payload without one is refused.
+    if (input.isEmpty()) {
         qWarning() << "Invalid argument size:" << input.size() << "Expecting:" << kSizeBytes;
         return Status_SizeInvalid;
     }

@@ -17,8 +17,8 @@ public:
 
     // An option without a code gives Status_ArgumentInvalid.
     Status serialize(QByteArray& output) override;
-    // Exactly one byte, else "Invalid argument size:" and Status_SizeInvalid; a byte that is no
-    // option's code gives Status_ArgumentInvalid.
+    // The first byte is the option: an empty payload gives "Invalid argument size:" and
+    // Status_SizeInvalid, a first byte that is no option's code Status_ArgumentInvalid.
     Status deserialize(const QByteArray& input) override;
 
 private:

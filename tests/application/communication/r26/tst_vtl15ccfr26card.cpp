@@ -1,7 +1,8 @@
 // ctest-labels: unit
 // The files handler of an R26 card over a card folder: the identification file decoded with the
 // key and recognised by its model tag, the disk size and each point's share and use from it and
-// from the card, the four erase lines appended to the log, and the format it does not serve.
+// from the card, an erase line appended to the log for each point erased, and the format it
+// does not serve.
 
 #include "TestAesEncryptor.h"
 #include "Vtl15CcfR26Card.h"
@@ -132,19 +133,40 @@ private slots:
         QCOMPARE(files.process(size), Status_ReadError);
     }
 
-    // Four lines, for points 1 to 4 in that order, whatever the operation names.
-    void logUpdateWritesFourLines()
+    // One erase line per point the operation names, in point order; the points whose data stay
+    // get none, so that the log goes on telling their recordings.
+    void logUpdateWritesTheErasedPoints_data()
     {
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<QByteArrayList>("digits");
+        QTest::newRow("point 3 alone") << QList<int>{2} << QByteArrayList{"3"};
+        QTest::newRow("points 1 and 3") << QList<int>{0, 2} << QByteArrayList{"1", "3"};
+        QTest::newRow("named out of order") << QList<int>{3, 0} << QByteArrayList{"1", "4"};
+        QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QByteArrayList{"1", "2", "3", "4"};
+        QTest::newRow("none") << QList<int>() << QByteArrayList();
+    }
+
+    void logUpdateWritesTheErasedPoints()
+    {
+        QFETCH(QList<int>, indices);
+        QFETCH(QByteArrayList, digits);
+        QList<Vtl15CmgMeasurementPointNumber> points;
+        for (int index : indices)
+            points << Vtl15CmgMeasurementPointNumber(index);
         Vtl15CcfR26Card files(std::make_shared<CardUnit>(m_card->path()));
-        Vtl15CmotLogUpdate update({Vtl15CmgMeasurementPointNumber(2)});
+        Vtl15CmotLogUpdate update(points);
         QCOMPARE(files.process(update), Status_Ok);
         QFile log(QDir(m_card->path()).filePath(Vtl15CmgR26DirTreeLayout().logFileName()));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = log.readAll().split('\n');
-        QCOMPARE(lines.size(), 5);
-        for (int i = 0; i < 4; ++i) {
-            QVERIFY(lines.at(i).startsWith("I15"));
-            QVERIFY(lines.at(i).endsWith(QByteArray::number(i + 1) + '\r'));
+        QByteArray text;
+        if (log.open(QIODevice::ReadOnly))
+            text = log.readAll();
+        QByteArrayList lines = text.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), digits.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines.at(i).startsWith("I15" + digits.at(i) + ' '), lines.at(i).constData());
+            QVERIFY(lines.at(i).endsWith(" Info: Measurement data erased, POINT " + digits.at(i)
+                                         + '\r'));
         }
     }
 

@@ -19,7 +19,7 @@ QString sequence(Vtl15ImlLiveModeMeasurementsResetInterpreter& interpreter, int 
 {
     QString taken;
     for (int i = 0; i < answers; ++i) {
-        interpreter.advance();
+        interpreter.step();
         const bool current = interpreter.acceptsCurrentValues();
         const bool reference = interpreter.acceptsReferenceValues();
         taken += current && reference ? 'b' : current ? 'c' : reference ? 'r' : '-';
@@ -76,7 +76,7 @@ private slots:
     void foreignStateFallsBack()
     {
         Vtl15CclR26LiveModeMeasurementsResetInterpreter interpreter(17, true);
-        interpreter.advance();
+        interpreter.step();
         QCOMPARE(interpreter.state(), int(State::Nieznany));
         QVERIFY(interpreter.acceptsReferenceValues());
     }

@@ -2,7 +2,8 @@
 // The R26 card session over a card folder: the analyzer record built from the points'
 // configuration files and the card's space, both documents filled (the edited one not on a remote
 // read), the norm files below the card root with the default norm for the EN 50160 points that
-// lack one, a damaged file that changes nothing, and the operations a card cannot serve.
+// lack one, a damaged file that changes nothing, a file of another point that leaves its point
+// at the default, and the operations a card cannot serve.
 
 #include "FakeNormDocuments.h"
 #include "FakeR26Documents.h"
@@ -193,6 +194,26 @@ private slots:
         QCOMPARE(session->process(read), Status_CrcInvalid);
         QVERIFY(m_documents.analyzers.empty());
         QCOMPARE(m_norms.value(0, 1).normName, QStringLiteral("kept.xml"));
+    }
+
+    // A file that names another point is not that point's: the point keeps its default
+    // configuration and the other points are read as usual.
+    void fileOfAnotherPointKeepsTheDefault()
+    {
+        const Vtl15CmgR26DirTreeLayout layout;
+        const Vtl15CmgMeasurementPointNumber second(1);
+        write(layout.pointFolder(second) + QLatin1Char('/') + layout.pointDataFileName(second),
+              configurationFile(2, false));
+        std::unique_ptr<Session> session = makeSession();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid point number. a: 2 e: 1"));
+        ReadSettingsTelegram read;
+        QCOMPARE(session->process(read), Status_Ok);
+        const Vtl15CmsR26Analyzer& analyzer = m_documents.analyzers[1];
+        QCOMPARE(analyzer.point(second).name(), Vtl15CmsR26Analyzer().point(second).name());
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(0)).name().trimmed(),
+                 QStringLiteral("Card 1"));
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(2)).name().trimmed(),
+                 QStringLiteral("Card 3"));
     }
 
     void refusals_data()

@@ -257,7 +257,7 @@ void TstR35LiveRecords::harmonicsOfAWireNotHeld()
 void TstR35LiveRecords::unknownInterpreterState()
 {
     Interpreter interpreter(7, true);
-    interpreter.advance();
+    interpreter.step();
     QCOMPARE(interpreter.state(), int(Interpreter::Nieznany));
     interpreter.reset();
     QCOMPARE(interpreter.state(), int(Interpreter::Initial));

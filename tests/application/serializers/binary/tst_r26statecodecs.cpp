@@ -164,9 +164,9 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument size: 0 Expecting: 1");
         QCOMPARE(Vtl15CssR26msConnectionEnd_Entire(&end).deserialize(QByteArray()),
                  Status_SizeInvalid);
-        QTest::ignoreMessage(QtWarningMsg, "Invalid argument size: 2 Expecting: 1");
+        // The option is the first byte; what follows it is not read.
         QCOMPARE(Vtl15CssR26msConnectionEnd_Entire(&end).deserialize(QByteArray(2, '\0')),
-                 Status_SizeInvalid);
+                 Status_Ok);
         QCOMPARE(end.option(), Vtl15CmsR26ConnectionEnd::EndOption_Default);
     }
 };
