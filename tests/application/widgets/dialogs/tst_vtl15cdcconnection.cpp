@@ -337,6 +337,44 @@ private slots:
 
     // The statuses the pages report choose the page; a status without a page of its own shows
     // the state page with its generic text and is logged.
+    // The R57 generation connects without a PIN: the five module names, exactly as written.
+    void modelsThatConnectWithoutPin_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("withoutPin");
+        for (const char* module : {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS", "JMV-R91"})
+            QTest::newRow(module) << QString::fromLatin1(module) << true;
+        for (const char* module : {"OQT-R35", "OQT-R82", "OQT-R18", "OQT-R26", "oqt-r57", ""})
+            QTest::newRow(qPrintable(QStringLiteral("not ") + module))
+                << QString::fromLatin1(module) << false;
+    }
+    void modelsThatConnectWithoutPin()
+    {
+        QFETCH(QString, module);
+        QTEST(Vtl15::Vtl15CdcScanList::connectsWithoutPin(module), "withoutPin");
+    }
+
+    void connectionKindTexts_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("USB") << 0 << "USB connection";
+        QTest::newRow("radio") << 1 << "Wireless connection";
+        QTest::newRow("serial") << 2 << "Serial connection";
+        QTest::newRow("GSM") << 3 << "GSM connection";
+        QTest::newRow("Wi-Fi") << 4 << "WiFi connection";
+        QTest::newRow("memory card") << 5 << "Memory card connection";
+        QTest::newRow("undefined") << 6 << "Undefined connection";
+        QTest::newRow("outside the table") << 7 << "Undefined connection";
+    }
+    void connectionKindTexts()
+    {
+        QFETCH(int, medium);
+        if (medium > 6)
+            QTest::ignoreMessage(QtWarningMsg, "Unhandled value:  7");
+        QTEST(Vtl15::Vtl15CdcScanList::connectionKindText(medium), "text");
+    }
+
     void statusChoosesThePage_data()
     {
         QTest::addColumn<int>("status");
