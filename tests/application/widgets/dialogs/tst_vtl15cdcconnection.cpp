@@ -389,10 +389,17 @@ private slots:
         QTest::newRow("locked") << -44 << int(Vtl15CdcConnection::Page_DeviceLocked) << QString()
                                 << QString();
         QTest::newRow("card failure") << -45 << state << "card is broken" << QString();
+        QTest::newRow("card to be formatted")
+            << -46 << state << "card needs to be formatted" << QString();
+        QTest::newRow("no card") << -47 << state << "No card detected." << QString();
         QTest::newRow("card mismatch") << -48 << state << "another analyzer" << QString();
+        QTest::newRow("update under way")
+            << -49 << state << "update procedure detected" << QString();
         QTest::newRow("busy") << -50 << state << "Analyzer currently connected to PC." << QString();
         QTest::newRow("scheduler time passed")
             << -51 << state << QString() << "Invalid status: Status_Analyzer_SchedulerTimePassed";
+        QTest::newRow("time change forbidden")
+            << -52 << state << QString() << "Invalid status: Status_Analyzer_TimeChangeForbidden";
         QTest::newRow("unknown state") << -53 << state << "Invalid analyzer state."
                                        << "Invalid status: Status_Analyzer_Unknown";
         QTest::newRow("invalid argument") << -5 << state << "Invalid argument."
