@@ -5,7 +5,8 @@
 namespace VtlTest {
 
 // Capabilities of a fake link: its medium; online work unless the test takes it away (as a memory
-// card has none), no live wires, no upgrade, blocks of 4096.
+// card has none), no live wires, no upgrade, blocks of 4096, no switch to mass storage unless the
+// test gives one.
 class FakeCapabilities final : public Vtl15::Vtl15ImtcCapabilities
 {
 public:
@@ -22,10 +23,13 @@ public:
     bool showsEstablishmentProgress() const override { return false; }
     bool supportsFirmwareUpgrade() const override { return false; }
     Vtl15::Vtl15Imd::Medium medium() const override { return m_medium; }
+    bool supportsMassStorageSwitch() const override { return m_massStorage; }
+    void setSupportsMassStorageSwitch(bool supports) { m_massStorage = supports; }
 
 private:
     Vtl15::Vtl15Imd::Medium m_medium;
     bool m_online = true;
+    bool m_massStorage = false;
 };
 
 } // namespace VtlTest

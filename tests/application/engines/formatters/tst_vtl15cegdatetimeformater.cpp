@@ -162,6 +162,31 @@ private slots:
                  Vtl15CmtDateTime::fromQDate(due));
     }
 
+    // Twelve months of validity, reminded a month before: the reminder day and the expiry day
+    // themselves already count.
+    void calibrationStateOnTheDaysAroundItsDates_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("reminderDue");
+        QTest::addColumn<bool>("expired");
+        QTest::newRow("the day before the reminder") << QDate(2025, 2, 14) << false << false;
+        QTest::newRow("the reminder day") << QDate(2025, 2, 15) << true << false;
+        QTest::newRow("the day before the expiry") << QDate(2025, 3, 14) << true << false;
+        QTest::newRow("the expiry day") << QDate(2025, 3, 15) << true << true;
+    }
+    void calibrationStateOnTheDaysAroundItsDates()
+    {
+        QFETCH(QDate, today);
+        const Vtl15CmtDateTime calibration = Vtl15CmtDateTime::fromDate(2024, 3, 15);
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationDueDate(calibration, 1).date(),
+                 QDate(2025, 3, 15));
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationReminderDate(calibration, 1, 2).date(),
+                 QDate(2025, 2, 15));
+        QTEST(Vtl15CegDateTimeFormater::isCalibrationReminderDue(calibration, 1, 2, today),
+              "reminderDue");
+        QTEST(Vtl15CegDateTimeFormater::isCalibrationDue(calibration, 1, today), "expired");
+    }
+
     void calibrationDates()
     {
         const Vtl15CmtDateTime calibration = Vtl15CmtDateTime::fromDate(2024, 1, 31);

@@ -259,6 +259,19 @@ void TstVtl15CestMeasurementsColumns::readerAveraging_data()
                                   << int(Averaging_1s);
     QTest::newRow("10 min and 1 h")
         << Items{{0, Averaging_60min}, {4, Averaging_10min}} << 0 << int(Averaging_10min);
+    QTest::newRow("200 ms and 3 s")
+        << Items{{0, Averaging_200ms}, {1, Averaging_3s}} << 0 << int(Averaging_200ms);
+    QTest::newRow("3 min and 10 min")
+        << Items{{0, Averaging_3min}, {1, Averaging_10min}} << 0 << int(Averaging_All);
+    QTest::newRow("10 min and the 10-minute aggregation")
+        << Items{{0, Averaging_10min}, {1, Averaging_Pqa10min}} << 1 << int(Averaging_10min);
+    // The lowest code leads, not the shortest period: 10 minutes is no multiple of 2 hours.
+    QTest::newRow("2 h and the 10-minute aggregation")
+        << Items{{0, Averaging_120min}, {1, Averaging_Pqa10min}} << 1 << int(Averaging_All);
+    QTest::newRow("5 min and the 15-minute aggregation")
+        << Items{{0, Averaging_5min}, {1, Averaging_Pqa15min}} << 1 << int(Averaging_5min);
+    QTest::newRow("10 min and the 15-minute aggregation")
+        << Items{{0, Averaging_10min}, {1, Averaging_Pqa15min}} << 1 << int(Averaging_All);
     QTest::newRow("a code without a fixed length")
         << Items{{0, Averaging_10min}, {1, Averaging_All}} << 0 << int(Averaging_All);
     QTest::newRow("point 3, additional alone")

@@ -337,6 +337,44 @@ private slots:
 
     // The statuses the pages report choose the page; a status without a page of its own shows
     // the state page with its generic text and is logged.
+    // The R57 generation connects without a PIN: the five module names, exactly as written.
+    void modelsThatConnectWithoutPin_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("withoutPin");
+        for (const char* module : {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS", "JMV-R91"})
+            QTest::newRow(module) << QString::fromLatin1(module) << true;
+        for (const char* module : {"OQT-R35", "OQT-R82", "OQT-R18", "OQT-R26", "oqt-r57", ""})
+            QTest::newRow(qPrintable(QStringLiteral("not ") + module))
+                << QString::fromLatin1(module) << false;
+    }
+    void modelsThatConnectWithoutPin()
+    {
+        QFETCH(QString, module);
+        QTEST(Vtl15::Vtl15CdcScanList::connectsWithoutPin(module), "withoutPin");
+    }
+
+    void connectionKindTexts_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("USB") << 0 << "USB connection";
+        QTest::newRow("radio") << 1 << "Wireless connection";
+        QTest::newRow("serial") << 2 << "Serial connection";
+        QTest::newRow("GSM") << 3 << "GSM connection";
+        QTest::newRow("Wi-Fi") << 4 << "WiFi connection";
+        QTest::newRow("memory card") << 5 << "Memory card connection";
+        QTest::newRow("undefined") << 6 << "Undefined connection";
+        QTest::newRow("outside the table") << 7 << "Undefined connection";
+    }
+    void connectionKindTexts()
+    {
+        QFETCH(int, medium);
+        if (medium > 6)
+            QTest::ignoreMessage(QtWarningMsg, "Unhandled value:  7");
+        QTEST(Vtl15::Vtl15CdcScanList::connectionKindText(medium), "text");
+    }
+
     void statusChoosesThePage_data()
     {
         QTest::addColumn<int>("status");
@@ -351,10 +389,17 @@ private slots:
         QTest::newRow("locked") << -44 << int(Vtl15CdcConnection::Page_DeviceLocked) << QString()
                                 << QString();
         QTest::newRow("card failure") << -45 << state << "card is broken" << QString();
+        QTest::newRow("card to be formatted")
+            << -46 << state << "card needs to be formatted" << QString();
+        QTest::newRow("no card") << -47 << state << "No card detected." << QString();
         QTest::newRow("card mismatch") << -48 << state << "another analyzer" << QString();
+        QTest::newRow("update under way")
+            << -49 << state << "update procedure detected" << QString();
         QTest::newRow("busy") << -50 << state << "Analyzer currently connected to PC." << QString();
         QTest::newRow("scheduler time passed")
             << -51 << state << QString() << "Invalid status: Status_Analyzer_SchedulerTimePassed";
+        QTest::newRow("time change forbidden")
+            << -52 << state << QString() << "Invalid status: Status_Analyzer_TimeChangeForbidden";
         QTest::newRow("unknown state") << -53 << state << "Invalid analyzer state."
                                        << "Invalid status: Status_Analyzer_Unknown";
         QTest::newRow("invalid argument") << -5 << state << "Invalid argument."

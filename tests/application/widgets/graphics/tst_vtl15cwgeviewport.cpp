@@ -186,6 +186,10 @@ private slots:
         QTest::newRow("NaN keeps the left") << qint64(300) << qQNaN() << qint64(0) << qint64(300);
         QTest::newRow("zero becomes one") << qint64(0) << 0.0 << qint64(0) << qint64(1);
         QTest::newRow("cut to the scene") << qint64(5000) << 0.5 << qint64(0) << qint64(1000);
+        QTest::newRow("below zero becomes one") << qint64(-5) << 0.0 << qint64(0) << qint64(1);
+        QTest::newRow("about the right edge") << qint64(200) << 1.0 << qint64(800) << qint64(1000);
+        // 0 + 1000 x 0.5 - 333 x 0.5, each product cut toward zero.
+        QTest::newRow("products are cut") << qint64(333) << 0.5 << qint64(334) << qint64(667);
     }
     void horizontalSpans()
     {
@@ -316,6 +320,28 @@ private slots:
         sendMouse(&f.viewport, QEvent::MouseButtonPress, {370, 290}, Qt::LeftButton,
                   Qt::LeftButton);
         QCOMPARE(f.graph.selectedVerticalScale(), 0);
+    }
+
+    // A marker is caught by a press closer than 25 px to its point, not at 25 px.
+    void pressCatchesAMarkerCloserThan25Pixels_data()
+    {
+        QTest::addColumn<QPointF>("press");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("24 px right") << QPointF(224, 135) << 0;
+        QTest::newRow("25 px right") << QPointF(225, 135) << -1;
+        QTest::newRow("24 px up") << QPointF(200, 111) << 0;
+        QTest::newRow("15 and 20 px: 25 px away") << QPointF(215, 155) << -1;
+    }
+    void pressCatchesAMarkerCloserThan25Pixels()
+    {
+        QFETCH(QPointF, press);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.viewport));
+        // Marker 0 at the centre of the plot (200, 135), the others far from it.
+        f.viewport.viewMarker(1).setPosition(-0.5, -0.5);
+        f.viewport.viewMarker(2).setPosition(-0.5, 0.5);
+        sendMouse(&f.viewport, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+        QTEST(f.viewport.selectedMarker(), "selected");
     }
 
     void pressPicksTheNearestMarker()

@@ -13,6 +13,8 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
+#include <limits>
+
 using namespace Vtl15;
 
 namespace {
@@ -56,6 +58,8 @@ private slots:
         QTest::newRow("down") << 3 << "dec" << 2 << 1;
         QTest::newRow("down at 0 still signals") << 0 << "dec" << 0 << 1;
         QTest::newRow("down by a large step") << 3 << "dec100" << 0 << 1;
+        QTest::newRow("up by the largest step stops at the maximum") << 3 << "incAll" << 9 << 1;
+        QTest::newRow("down by the largest step stops at 0") << 3 << "decAll" << 0 << 1;
         QTest::newRow("maximum") << 3 << "max" << 9 << 1;
         QTest::newRow("maximum at the maximum") << 9 << "max" << 9 << 1;
         QTest::newRow("minimum") << 3 << "min" << 0 << 1;
@@ -76,6 +80,10 @@ private slots:
             scale.slotIncScale();
         else if (action == "inc100")
             scale.slotIncScale(100u);
+        else if (action == "incAll")
+            scale.slotIncScale(std::numeric_limits<uint>::max());
+        else if (action == "decAll")
+            scale.slotDecScale(std::numeric_limits<uint>::max());
         else if (action == "dec")
             scale.slotDecScale();
         else if (action == "dec100")
@@ -150,7 +158,10 @@ private slots:
         QVERIFY(sendWheel(&scale, 120));
         QVERIFY(sendWheel(&scale, 120));
         QCOMPARE(scale.scale(), 6);
-        QCOMPARE(spy.count(), 3);
+        // A wheel event without a step counts as a step down.
+        QVERIFY(sendWheel(&scale, 0));
+        QCOMPARE(scale.scale(), 5);
+        QCOMPARE(spy.count(), 4);
     }
 
     // The style sheets pick the parts by their object names; the column runs maximise, zoom in,

@@ -87,7 +87,12 @@ private slots:
         QTest::addColumn<qint64>("length");
         QTest::addColumn<QStringList>("choices");
         QTest::newRow("five minutes") << qint64(300000000000LL) << QStringList{"Off"};
+        QTest::newRow("exactly ten minutes") << qint64(600000000000LL) << QStringList{"Off"};
+        QTest::newRow("ten minutes and a nanosecond")
+            << qint64(600000000001LL) << QStringList{"Off", "10 minutes"};
         QTest::newRow("exactly one hour") << kHourNs << QStringList{"Off", "10 minutes"};
+        QTest::newRow("exactly one week")
+            << 7 * kDayNs << QStringList{"Off", "10 minutes", "1 hour", "1 day"};
         QTest::newRow("two days") << 2 * kDayNs
                                   << QStringList{"Off", "10 minutes", "1 hour", "1 day"};
         QTest::newRow("four weeks")
@@ -110,6 +115,9 @@ private slots:
         QTest::addColumn<qint64>("length");
         QTest::addColumn<QString>("text");
         QTest::newRow("half an hour") << kHourNs / 2 << "time: 00:30:00 ";
+        QTest::newRow("nothing") << qint64(0) << "time: 00:00:00 ";
+        QTest::newRow("a second short of a day") << kDayNs - 1000000000LL << "time: 23:59:59 ";
+        QTest::newRow("exactly one day") << kDayNs << "days: 1 time: 00:00:00 ";
         QTest::newRow("25 hours") << 25 * kHourNs << "days: 1 time: 01:00:00 ";
         QTest::newRow("one week") << 7 * kDayNs << "weeks: 1 days: 0 time: 00:00:00 ";
         QTest::newRow("eight days and more")
@@ -133,6 +141,8 @@ private slots:
         QTest::addColumn<qint64>("span");
         QTest::newRow("day at 13:25") << 3 << at(4, 13, 25) << at(4, 16, 0) << kDayNs;
         QTest::newRow("day at 21:10") << 3 << at(4, 21, 10) << at(5, 0, 0) << kDayNs;
+        QTest::newRow("day at 23:59") << 3 << at(4, 23, 59) << at(5, 2, 0) << kDayNs;
+        QTest::newRow("week at midnight") << 4 << at(4, 0, 0) << at(4, 4, 0) << 7 * kDayNs;
         QTest::newRow("week at 06:59") << 4 << at(4, 6, 59, 59) << at(4, 10, 0) << 7 * kDayNs;
         QTest::newRow("an hour keeps its begin") << 2 << at(4, 13, 25) << at(4, 13, 25) << kHourNs;
     }

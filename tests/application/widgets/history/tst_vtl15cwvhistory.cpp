@@ -276,6 +276,50 @@ private slots:
         QCOMPARE(f.selection->selectedFrom(), after(5 * kDayNs - kHourNs));
     }
 
+    // Samples run from one hour to five days: a begin keeps to the first, and an end keeps to the
+    // last only while the last sample less the automatic span still lies after the first.
+    void theSelectionKeepsToTheSampledData_data()
+    {
+        QTest::addColumn<bool>("fromStart");
+        QTest::addColumn<quint64>("span");
+        QTest::addColumn<quint64>("begin");
+        QTest::addColumn<quint64>("end");
+        QTest::addColumn<quint64>("newBegin");
+        QTest::addColumn<quint64>("newEnd");
+        QTest::newRow("a begin before the first sample moves up to it")
+            << true << quint64(0) << quint64(0) << 2 * kDayNs << kHourNs << 2 * kDayNs;
+        QTest::newRow("a begin after the first sample stays")
+            << true << quint64(0) << 3 * kHourNs << 2 * kDayNs << 3 * kHourNs << 2 * kDayNs;
+        QTest::newRow("an end after the last sample moves back to it")
+            << false << kHourNs << 9 * kDayNs << 9 * kDayNs + kHourNs << 5 * kDayNs - kHourNs
+            << 5 * kDayNs;
+        QTest::newRow("an end before the last sample stays")
+            << false << kHourNs << 2 * kDayNs << 2 * kDayNs + kHourNs << 2 * kDayNs
+            << 2 * kDayNs + kHourNs;
+        QTest::newRow("a span reaching back to the first sample keeps the end")
+            << false << 5 * kDayNs - kHourNs << 4 * kDayNs << 9 * kDayNs - kHourNs << 4 * kDayNs
+            << 9 * kDayNs - kHourNs;
+        QTest::newRow("a span reaching before the first sample keeps the end")
+            << false << 5 * kDayNs << 4 * kDayNs << 9 * kDayNs << 4 * kDayNs << 9 * kDayNs;
+    }
+    void theSelectionKeepsToTheSampledData()
+    {
+        QFETCH(bool, fromStart);
+        QFETCH(quint64, span);
+        QFETCH(quint64, begin);
+        QFETCH(quint64, end);
+        Vtl15CmaAnalysisContex context(tenDayArchive(), 0, 0, {});
+        Fixture f;
+        f.bindLength(10 * kDayNs, sampleDates(context));
+        f.selection->setSpan(0);
+        f.selection->setSelectedRange(after(begin), after(end));
+        f.selection->setSpan(static_cast<qint64>(span));
+        QCOMPARE(f.selection->selectedTo(), after(end));
+        QVERIFY(QMetaObject::invokeMethod(&f.view, "slotSampleDate", Q_ARG(bool, fromStart)));
+        QTEST(f.selection->selectedFrom().nanoseconds() - kStartNs, "newBegin");
+        QTEST(f.selection->selectedTo().nanoseconds() - kStartNs, "newEnd");
+    }
+
     void resettingReturnsToTheWholeView()
     {
         Vtl15CmaAnalysisContex context(tenDayArchive(), 0, 0, {});

@@ -344,6 +344,24 @@ private slots:
                                 << int(QLocale::UnitedKingdom);
         QTest::newRow("Italy, not offered")
             << int(QLocale::Italy) << "actionEnglish" << int(QLocale::UnitedKingdom);
+        QTest::newRow("Portugal") << int(QLocale::Portugal) << "actionPortuguese"
+                                  << int(QLocale::UnitedKingdom);
+        QTest::newRow("Brazil") << int(QLocale::Brazil) << "actionPortuguese_Brazil"
+                                << int(QLocale::UnitedKingdom);
+        const QList<QPair<QLocale::Country, const char*>> menu{
+            {QLocale::UnitedKingdom, "actionEnglish"},
+            {QLocale::UnitedStates, "actionEnglish_US"},
+            {QLocale::Poland, "actionPolish"},
+            {QLocale::Germany, "actionGerman"},
+            {QLocale::RussianFederation, "actionRussian"},
+            {QLocale::Ukraine, "actionUkrainian"},
+            {QLocale::Turkey, "actionTurkish"},
+            {QLocale::Netherlands, "actionDutch"}};
+        for (const auto& entry : menu)
+            QTest::newRow(entry.second) << int(entry.first) << entry.second << int(entry.first);
+        // Nothing stored: the system's locale decides.
+        QTest::newRow("nothing stored, a Mexican system")
+            << int(QLocale::AnyCountry) << "actionSpanish_Mexico" << int(QLocale::Mexico);
     }
 
     void startLanguageFollowsTheCountry()
@@ -358,12 +376,17 @@ private slots:
         language.setCountry(QLocale::Country(country));
         for (QAction* entry : window().commandActions())
             entry->setChecked(false);
+        if (country == QLocale::AnyCountry)
+            QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
         window().selectInitialLanguage();
         language.setCountry(before);
         QVERIFY(window().action(checked)->isChecked());
         QCOMPARE(int(Vtl15CagTranslator::instance()->country()), translatorCountry);
         const bool inMenu = window().action(checked)->actionGroup() != nullptr;
-        QCOMPARE(inMenu, checked != "actionSpanish" && checked != "actionFrench");
+        const QStringList outside{"actionSpanish", "actionFrench", "actionPortuguese",
+                                  "actionPortuguese_Brazil"};
+        QCOMPARE(inMenu, !outside.contains(checked));
+        Vtl15CagTranslator::instance()->setLanguage(1);
     }
 
     void windowMenuWalksTheSubWindows()
@@ -479,23 +502,29 @@ private slots:
     {
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QString>("expectedMessage");
+        QTest::addColumn<bool>("firmwareOption");
         QTest::addColumn<bool>("firmwareAsked");
         QTest::newRow("same version")
-            << applicationVersion().toString() << "UPDATE_NOT_NEEDED" << true;
+            << applicationVersion().toString() << "UPDATE_NOT_NEEDED" << true << true;
+        QTest::newRow("older version") << "4.7.0"
+                                       << "UPDATE_NOT_NEEDED" << true << true;
+        QTest::newRow("same version, firmware check off")
+            << applicationVersion().toString() << "UPDATE_NOT_NEEDED" << false << false;
         QTest::newRow("no update information") << ""
-                                               << "UPDATE_NOT_CONNECTED" << false;
+                                               << "UPDATE_NOT_CONNECTED" << true << false;
     }
 
     void onlineUpdateTellsTheResult()
     {
         QFETCH(QString, offered);
         QFETCH(QString, expectedMessage);
+        QFETCH(bool, firmwareOption);
         QFETCH(bool, firmwareAsked);
         if (offered.isEmpty())
             m_server.removeFile("Vtl_UPDATES");
         else
             offer(offered);
-        updates().setFirmware(true);
+        updates().setFirmware(firmwareOption);
         const int requestsBefore = m_server.requests().size();
         ModalAnswers answers([](QDialog* dialog) { dialog->accept(); });
         action("actionOnlineUpdate")->trigger();

@@ -326,6 +326,11 @@ private slots:
         QTest::newRow("an hour east in summer")
             << int(Vtl15CpiConfig::kTimeZoneLocal) << 121 << qint64(120);
         QTest::newRow("an hour west") << int(Vtl15CpiConfig::kTimeZoneLocal) << -120 << qint64(-60);
+        // -119 >> 1 is -60 (the shift rounds down), and summer time adds an hour.
+        QTest::newRow("an hour west in summer")
+            << int(Vtl15CpiConfig::kTimeZoneLocal) << -119 << qint64(0);
+        QTest::newRow("five hours west in summer")
+            << int(Vtl15CpiConfig::kTimeZoneLocal) << -599 << qint64(-240);
         QTest::newRow("program shows UTC") << int(Vtl15CpiConfig::kTimeZoneUtc) << 121 << qint64(0);
         QTest::newRow("no zone recorded") << int(Vtl15CpiConfig::kTimeZoneLocal) << 0 << qint64(0);
     }

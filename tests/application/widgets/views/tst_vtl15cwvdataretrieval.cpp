@@ -4,7 +4,7 @@
 // chosen for the sizes the memory model holds, the chain of tasks a reading sends one at a time
 // (clock, download, log import, the removal only when asked and confirmed) up to the one
 // signalAccepted, a completion of another task left alone, and how a failure or a refused task
-// gives the page back to the user.
+// gives the page back to the user, and the switch to mass storage only above 1 MiB of chosen data.
 #include "FakeCapabilities.h"
 #include "FakeTransferCommander.h"
 #include "ModelModules.h"
@@ -12,9 +12,11 @@
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdaImportProgress.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15Cpi.h"
 #include "Vtl15CwvDataRetrieval.h"
+#include "Vtl15IwvAnalysisWindows.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
@@ -63,6 +65,28 @@ QToolButton* readButton(const Vtl15CwvDataRetrieval& view)
 {
     return view.findChild<QToolButton*>(QStringLiteral("readDataButton"));
 }
+
+// The screens of the user interface as far as a download asks them: whether one that talks to
+// the analyzer online is open.
+class OnlineScreens final : public Vtl15IwvAnalysisWindows
+{
+public:
+    explicit OnlineScreens(bool open)
+        : m_open(open)
+    {
+        setInstalled(this);
+    }
+    ~OnlineScreens() override { setInstalled(nullptr); }
+    void closeAllPlotWindows() override { }
+    void closeAllReportWindows() override { }
+    void closeAnalysisScreen() override { }
+    bool isOnlineScreenOpen() const override { return m_open; }
+    void runAnalyzeAction() override { }
+    QString chooseRecordingFile(QWidget*, const QString&) override { return QString(); }
+
+private:
+    bool m_open;
+};
 
 } // namespace
 
@@ -229,6 +253,44 @@ private slots:
             config->pointNumbers(),
             (QList<Vtl15CmgMeasurementPointNumber>{Vtl15CmgMeasurementPointNumber::fromNumber(1),
                                                    Vtl15CmgMeasurementPointNumber::fromNumber(3)}));
+    }
+
+    // A download switches the analyzer to mass storage only for more than 1 MiB of chosen data
+    // over a link that can switch, with no online screen open; its progress then waits for the
+    // switch instead of showing at once.
+    void massStorageAboveOneMebibyte_data()
+    {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<bool>("onlineScreen");
+        QTest::addColumn<bool>("massStorage");
+        QTest::newRow("exactly 1 MiB") << quint64(1048576) << false << false;
+        QTest::newRow("one byte more") << quint64(1048577) << false << true;
+        QTest::newRow("one byte more, an online screen open") << quint64(1048577) << true << false;
+    }
+    void massStorageAboveOneMebibyte()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(bool, onlineScreen);
+        QFETCH(bool, massStorage);
+        VtlTest::FakeCapabilities switching(Vtl15Imd::Medium_Usb);
+        switching.setSupportsMassStorageSwitch(true);
+        m_capabilities = &switching;
+        const OnlineScreens screens(onlineScreen);
+        Vtl15CpiMassStorage& state =
+            Vtl15CagPresenterImport::instance()->importModel()->massStorage();
+        state.setActive(false);
+        Vtl15CwvDataRetrieval view;
+        setSizes({bytes, 0, 0, 0});
+        view.updateView();
+        view.pointCheckBox(0)->setChecked(true);
+        view.updateView();
+        readButton(view)->click();
+        QCOMPARE(sentTypes().size(), 1);
+        QCOMPARE(view.findChild<Vtl15CdaImportProgress*>() == nullptr, massStorage);
+        state.setActive(true);
+        QVERIFY(view.findChild<Vtl15CdaImportProgress*>());
+        state.setActive(false);
+        m_capabilities = &m_usb;
     }
 
     void failuresGiveThePageBack_data()

@@ -162,6 +162,8 @@ void TstVtl15CwvGeneralPreview::selectedEventsBecomeTabs_data()
     QTest::addColumn<int>("page");
     QTest::newRow("none") << 0 << 0 << int(Vtl15CwvGeneralPreview::kPageArrow);
     QTest::newRow("one") << 1 << 1 << int(Vtl15CwvGeneralPreview::kPageEvents);
+    QTest::newRow("exactly 100") << 100 << 100 << int(Vtl15CwvGeneralPreview::kPageEvents);
+    QTest::newRow("101 give 100") << 101 << 100 << int(Vtl15CwvGeneralPreview::kPageEvents);
     QTest::newRow("150 give 100") << 150 << 100 << int(Vtl15CwvGeneralPreview::kPageEvents);
 }
 

@@ -174,6 +174,7 @@ private slots:
     void settingsAreReadOncePerBinding();
     void firstSelectedRowGivesTheTime();
     void enablingRules();
+    void timePlotShowsAtMost24Columns_data();
     void timePlotShowsAtMost24Columns();
     void harmonicsSpectrumOfTheSelection();
     void cancelledNormChoiceReportsFailure();
@@ -547,25 +548,40 @@ void TstVtl15CwvMeasurementsPreview::enablingRules()
     QVERIFY(m_preview->form().toolButton_Report->isEnabled());
 }
 
+void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("plotted");
+    QTest::newRow("24 columns, no message") << 24 << 24;
+    QTest::newRow("25 columns") << 25 << 24;
+    QTest::newRow("30 columns") << 30 << 24;
+}
+
 void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
 {
+    QFETCH(int, selected);
+    QFETCH(int, plotted);
     VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
     const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 128, 1));
-    QVERIFY(first > 0 && first + 29 < VtlTest::tableModel(*m_preview)->columnCount());
-    selectColumns(first, first + 29);
+    QVERIFY(first > 0 && first + selected - 1 < VtlTest::tableModel(*m_preview)->columnCount());
+    selectColumns(first, first + selected - 1);
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     VtlTest::timePlotAction(*m_preview)->trigger();
 
-    QCOMPARE(messages.ids(), QList<int>{Message_TooManyValuesSelected});
-    QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
+    if (selected > 24) {
+        QCOMPARE(messages.ids(), QList<int>{Message_TooManyValuesSelected});
+        QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
+    } else {
+        QVERIFY(messages.asked.isEmpty());
+    }
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);
     auto* graph = qobject_cast<Vtl15CegrGraphAnalysisTimeplot*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
-    QCOMPARE(graph->dataModels().size(), 24);
-    QCOMPARE(int(graph->waveformCount()), 24);
+    QCOMPARE(graph->dataModels().size(), plotted);
+    QCOMPARE(int(graph->waveformCount()), plotted);
     // The printout's header names the recording and its position.
     QVERIFY(!screens.window(0)->reportData().user().analyzerName().isEmpty());
     QCOMPARE(screens.window(0)->reportData().locationText(), QString::fromLatin1(kPosition));

@@ -245,6 +245,10 @@ private slots:
             << int(Vtl15CpiConfig::kTimeZoneLocal)
             << QByteArray("I300 2026-01-01 00:00:00.000 Info: UTC-300min, DST off\r\n")
             << qint64(-300);
+        QTest::newRow("west of Greenwich in summer time")
+            << int(Vtl15CpiConfig::kTimeZoneLocal)
+            << QByteArray("I300 2026-01-01 00:00:00.000 Info: UTC-300min, DST on\r\n")
+            << qint64(-240);
         QTest::newRow("no zone in the log")
             << int(Vtl15CpiConfig::kTimeZoneLocal) << QByteArray() << qint64(0);
     }
