@@ -245,11 +245,11 @@ const Vtl15CmgMap<Mains, Vtl15CalR26Measurements::Method>
     Vtl15CalR26Measurements::s_operationToMethod = Vtl15CmgMap<Mains, Method>()
     << qMakePair(Mains_SinglePhase, &Vtl15CalR26Measurements::adaptSinglePhase)
     << qMakePair(Mains_SplitPhase, &Vtl15CalR26Measurements::adaptSplitPhase)
-    << qMakePair(Mains_WyeN, &Vtl15CalR26Measurements::adaptWyeN)
-    << qMakePair(Mains_Delta, &Vtl15CalR26Measurements::adaptThreeWire)
-    << qMakePair(Mains_Wye, &Vtl15CalR26Measurements::adaptThreeWire)
-    << qMakePair(Mains_DeltaAron, &Vtl15CalR26Measurements::adaptThreeWire)
-    << qMakePair(Mains_WyeAron, &Vtl15CalR26Measurements::adaptThreeWire);
+    << qMakePair(Mains_WyeN, &Vtl15CalR26Measurements::adaptThreePhaseFourWire)
+    << qMakePair(Mains_Delta, &Vtl15CalR26Measurements::adaptDelta)
+    << qMakePair(Mains_Wye, &Vtl15CalR26Measurements::adaptThreePhaseThreeWire)
+    << qMakePair(Mains_DeltaAron, &Vtl15CalR26Measurements::adaptDelta)
+    << qMakePair(Mains_WyeAron, &Vtl15CalR26Measurements::adaptThreePhaseThreeWire);
 
 Status Vtl15CalR26Measurements::adapt(const Vtl15CclR26DataCluster& cluster)
 {
@@ -284,16 +284,23 @@ Status Vtl15CalR26Measurements::adaptSplitPhase(Data& table, const Vtl15CclR26Da
     return Status_Ok;
 }
 
-Status Vtl15CalR26Measurements::adaptWyeN(Data& table, const Vtl15CclR26DataCluster& cluster)
+Status Vtl15CalR26Measurements::adaptThreePhaseFourWire(Data& table,
+                                                        const Vtl15CclR26DataCluster& cluster)
 {
     fillWyeN(contextOf(table, cluster));
     return Status_Ok;
 }
 
-Status Vtl15CalR26Measurements::adaptThreeWire(Data& table, const Vtl15CclR26DataCluster& cluster)
+Status Vtl15CalR26Measurements::adaptThreePhaseThreeWire(Data& table,
+                                                         const Vtl15CclR26DataCluster& cluster)
 {
     fillThreeWire(contextOf(table, cluster));
     return Status_Ok;
+}
+
+Status Vtl15CalR26Measurements::adaptDelta(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    return adaptThreePhaseThreeWire(table, cluster);
 }
 
 } // namespace Vtl15

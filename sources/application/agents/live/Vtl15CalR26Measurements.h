@@ -28,9 +28,13 @@ private:
     // Each method always gives Status_Ok.
     Status adaptSinglePhase(Vtl15CplMeasurementsData& table, const Vtl15CclR26DataCluster& cluster);
     Status adaptSplitPhase(Vtl15CplMeasurementsData& table, const Vtl15CclR26DataCluster& cluster);
-    Status adaptWyeN(Vtl15CplMeasurementsData& table, const Vtl15CclR26DataCluster& cluster);
-    // Three wires without a neutral conductor (delta, wye, and their Aron forms).
-    Status adaptThreeWire(Vtl15CplMeasurementsData& table, const Vtl15CclR26DataCluster& cluster);
+    Status adaptThreePhaseFourWire(Vtl15CplMeasurementsData& table,
+                                   const Vtl15CclR26DataCluster& cluster);
+    // Three wires without a neutral conductor (wye, and its Aron form).
+    Status adaptThreePhaseThreeWire(Vtl15CplMeasurementsData& table,
+                                    const Vtl15CclR26DataCluster& cluster);
+    // Delta and its Aron form: filled as three wires without a neutral conductor.
+    Status adaptDelta(Vtl15CplMeasurementsData& table, const Vtl15CclR26DataCluster& cluster);
 
     // The method of each mains type the family serves.
     static const Vtl15CmgMap<Mains, Method> s_operationToMethod;

@@ -99,6 +99,10 @@ public:
 
     // The model has a GSM modem (its access data are read after a connect).
     virtual bool hasGsmModem() const { return feature(Feature_HasGsmModem); }
+    // The GSM access data of the model's registered entries may be changed: those of a GSM modem
+    // that is not a simulator's, and for a model without a modem of its own (the R26Kx) those
+    // kept in the analyzer database only.
+    virtual bool gsmSettingsAvailable() const { return hasGsmModem() && !isSimulator(); }
 
     bool hasNetworkAddress() const { return feature(Feature_HasNetworkAddress); }
     bool usesAccessCode() const { return feature(Feature_UsesAccessCode); }

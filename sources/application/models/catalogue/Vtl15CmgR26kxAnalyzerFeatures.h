@@ -13,6 +13,10 @@ public:
     {
     }
 
+    // Its GSM access data live in the analyzer database only: the R26Kx has no modem to read
+    // them from.
+    bool gsmSettingsAvailable() const override { return true; }
+
 protected:
     explicit Vtl15CmgR26kxAnalyzerFeatures(Column column)
         : Vtl15CmgR26AnalyzerFeatures(column)

@@ -797,6 +797,13 @@ void Vtl15CwiAnalyzerBase::storeGsmAddress()
 
 void Vtl15CwiAnalyzerBase::slotDialogGsmSettings()
 {
+    // A model whose GSM access data may be changed without a modem keeps them in the database
+    // only: no connection is asked for.
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(currentDescriptor().module());
+    if (features && features->gsmSettingsAvailable() && !features->hasGsmModem()) {
+        showGsmSettingsOffline();
+        return;
+    }
     if (canChangeOnline(currentDescriptor(), Setting_Gsm))
         readGsmApnConfig();
     else

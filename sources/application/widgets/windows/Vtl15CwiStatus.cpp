@@ -112,6 +112,11 @@ Vtl15CwiStatus::Vtl15CwiStatus(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
     m_form.setupUi(this);
+    // The form's pictures of the two icon cells only stand in for the designer: an empty text
+    // does not clear them, so they are cleared here. The state icon comes with the first refresh;
+    // the point number has none.
+    m_form.label_17->clear();
+    m_form.label_19->clear();
     connect(m_form.toolButton_start, &QToolButton::clicked, this, &Vtl15CwiStatus::slotStart);
     connect(m_form.toolButton_stop, &QToolButton::clicked, this, &Vtl15CwiStatus::slotStop);
     connect(m_form.toolButton_close, &QToolButton::clicked, this, &Vtl15CwiStatus::slotClose);

@@ -258,13 +258,14 @@ private slots:
         QTest::addColumn<int>("powerMethod");
         QTest::addColumn<bool>("currents");
         QTest::addColumn<bool>("npe");
+        QTest::addColumn<bool>("nCurrent");
         QTest::addColumn<QVector<float>>("cells");
 
         Expectation single;
         single.block(0, 0);
         single.neutral(true, true);
         single.block(0, 7);
-        QTest::newRow("1 single phase, Budeanu") << 1 << 0 << true << true << single.cells;
+        QTest::newRow("1 single phase, Budeanu") << 1 << 0 << true << true << true << single.cells;
 
         Expectation split;
         split.budeanu = false;
@@ -273,19 +274,20 @@ private slots:
         split.set(0, 4, wireElement(0, 1));
         split.neutral(true, true);
         split.totals(true, false);
-        QTest::newRow("2 split phase, other method") << 2 << 1 << true << true << split.cells;
+        QTest::newRow("2 split phase, other method")
+            << 2 << 1 << true << true << true << split.cells;
 
         Expectation wye;
         wye.wyePhases();
         wye.neutral(true, true);
         wye.totals(true, true);
-        QTest::newRow("3 wye with N, Budeanu") << 3 << 0 << true << true << wye.cells;
+        QTest::newRow("3 wye with N, Budeanu") << 3 << 0 << true << true << true << wye.cells;
 
         Expectation wyeNoN;
         wyeNoN.wyePhases();
         wyeNoN.neutral(false, true);
         wyeNoN.totals(true, true);
-        QTest::newRow("3 wye, N-PE voltage off") << 3 << 0 << true << false << wyeNoN.cells;
+        QTest::newRow("3 wye, N-PE voltage off") << 3 << 0 << true << false << true << wyeNoN.cells;
 
         Expectation wyeVoltages;
         wyeVoltages.currents = false;
@@ -293,7 +295,15 @@ private slots:
         wyeVoltages.neutral(true, true);
         wyeVoltages.totals(true, true);
         QTest::newRow("3 wye, currents not measured")
-            << 3 << 0 << false << true << wyeVoltages.cells;
+            << 3 << 0 << false << true << true << wyeVoltages.cells;
+
+        // Measured currents alone do not bring the N row its current: the point records it too.
+        Expectation wyeNoNCurrent;
+        wyeNoNCurrent.wyePhases();
+        wyeNoNCurrent.neutral(true, false);
+        wyeNoNCurrent.totals(true, true);
+        QTest::newRow("3 wye, N current not recorded")
+            << 3 << 0 << true << true << false << wyeNoNCurrent.cells;
 
         Expectation delta;
         for (int k = 0; k < 3; ++k) {
@@ -303,7 +313,7 @@ private slots:
             delta.wireRows(kCurrentRows, k, k);
         }
         delta.totals(false, true);
-        QTest::newRow("4 delta, Budeanu") << 4 << 0 << true << true << delta.cells;
+        QTest::newRow("4 delta, Budeanu") << 4 << 0 << true << true << true << delta.cells;
     }
     void everyCellFromTheAnswerLayout()
     {
@@ -311,6 +321,7 @@ private slots:
         QFETCH(int, powerMethod);
         QFETCH(bool, currents);
         QFETCH(bool, npe);
+        QFETCH(bool, nCurrent);
         QFETCH(QVector<float>, cells);
         FakeGeneralAnalyzer analyzer;
         if (!currents)
@@ -320,11 +331,11 @@ private slots:
         general().setPassivePowerMethod(powerMethod);
         general().setNpeVoltageEnabled(npe);
         general().setClampsType(1);
-        general().setNCurrentEnabled(true);
+        general().setNCurrentEnabled(nCurrent);
         QCOMPARE(general().isClampsTypeAllowed(), currents);
         if (mains <= 3) {
             QCOMPARE(general().isNpeVoltageEnabled(), npe);
-            QVERIFY(general().isNCurrentEnabled());
+            QCOMPARE(general().isNCurrentEnabled(), nCurrent);
         }
         const Status status =
             Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, layoutCluster());

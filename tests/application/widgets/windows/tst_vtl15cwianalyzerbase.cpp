@@ -595,6 +595,49 @@ private slots:
         QCOMPARE(edited.text(QStringLiteral("port")), QStringLiteral("4001"));
     }
 
+    // The R26Kx keeps its GSM access data in the database only: no connection is checked and no
+    // message shown; the page opens unless an analyzer is connected.
+    void r26kxGsmSettingsStayInTheDatabase_data()
+    {
+        QTest::addColumn<QString>("connected");
+        QTest::addColumn<int>("page");
+        QTest::newRow("nothing connected")
+            << QString() << int(Vtl15CwiAnalyzerBase::RightPage_GsmSettings);
+        QTest::newRow("another analyzer connected") << "PA0009" << 0;
+        QTest::newRow("the edited serial connected") << "260002" << 0;
+    }
+    void r26kxGsmSettingsStayInTheDatabase()
+    {
+        QFETCH(QString, connected);
+        QFETCH(int, page);
+        devices().clear();
+        Vtl15CmgAnalyzerUnit r26kx(Vtl15Imd(QStringLiteral("OQT-R26Kx"), QStringLiteral("260002"),
+                                            QString(), QString(), QStringLiteral("OQT-R26Kx"),
+                                            QString(), Vtl15Imd::Medium_Usb),
+                                   QVariant());
+        Vtl15CmgAnalyzerAdditionalInfo info;
+        info.setItem(QStringLiteral("ip"), QStringLiteral("10.1.2.3"), false);
+        info.setItem(QStringLiteral("port"), QStringLiteral("4001"), false);
+        r26kx.setAdditionalInfo(info);
+        devices().add(r26kx);
+        if (!connected.isEmpty())
+            connectUnit(connected, Vtl15Imd::Medium_Usb);
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        window.tableView()->selectRow(0);
+        window.slotEdit();
+        window.slotDialogGsmSettings();
+        QVERIFY(asked.ids().isEmpty());
+        QVERIFY(wizard.filters.isEmpty());
+        QVERIFY(window.pendingTaskIds().isEmpty());
+        QCOMPARE(window.rightArea()->currentIndex(), page);
+        QVERIFY(window.gsmSettingsPage()->isOffline());
+        QCOMPARE(window.gsmSettingsPage()->address(), QHostAddress(QStringLiteral("10.1.2.3")));
+        QCOMPARE(window.gsmSettingsPage()->port(), quint16(4001));
+    }
+
     // A connected analyzer: another one or an unsuitable link refuses with a message and no
     // page; the edited one over USB is asked for its settings first, and the page waits.
     void gsmPageWithAConnection_data()

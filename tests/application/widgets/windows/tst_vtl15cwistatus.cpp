@@ -91,6 +91,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Control"));
         for (QLabel* label : valueLabels(form))
             QCOMPARE(label->text(), QStringLiteral("---"));
+        // Both icon cells start empty: the state icon comes with the first refresh, and the
+        // point number has none.
+        for (const QLabel* icon : {form.label_17, form.label_19})
+            QVERIFY2(icon->pixmap(Qt::ReturnByValue).isNull(), qPrintable(icon->objectName()));
         QCOMPARE(form.label_28->text(), QStringLiteral("DURATION"));
         QCOMPARE(form.comboBox->count(), 4);
         for (int i = 0; i < 4; ++i)
