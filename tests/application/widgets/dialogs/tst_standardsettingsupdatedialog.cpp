@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("empty last") << QStringList{"a", "", "b", ""} << "a<br><br>b<br>";
         QTest::newRow("same title twice") << QStringList{"h", "", "• EN 50160", "• EN 50160"}
                                           << "h<br><br>• EN 50160<br>• EN 50160";
+        // The lines are text: a title is never read as markup.
+        QTest::newRow("markup characters") << QStringList{"• R&D <LV>", "• <b>B</b>"}
+                                           << "• R&amp;D &lt;LV&gt;<br>• &lt;b&gt;B&lt;/b&gt;";
     }
 
     // What the notice shows of its lines, read as a user reads it.
@@ -47,6 +50,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("same title twice")
             << QStringList{"h", "", "• EN 50160", "• EN 50160"} << "h\n\n• EN 50160\n• EN 50160";
+        QTest::newRow("markup characters")
+            << QStringList{"• R&D <LV>", "• <b>B</b>"} << "• R&D <LV>\n• <b>B</b>";
     }
     void shownText()
     {
