@@ -1,5 +1,7 @@
 #include "Vtl15CevIp4Validator.h"
 
+#include <algorithm>
+
 namespace Vtl15 {
 
 namespace {
@@ -17,8 +19,12 @@ Vtl15CevIp4Validator::~Vtl15CevIp4Validator() = default;
 
 QValidator::State Vtl15CevIp4Validator::validate(QString& rInput, int& rPosition) const
 {
-    bool ok = false;
-    const int number = rInput.toInt(&ok, 10);
+    // Decimal digits alone: the number conversion would also take a sign and blanks around
+    // the digits, which then stood in the stored address or port.
+    bool ok = !rInput.isEmpty() && std::all_of(rInput.cbegin(), rInput.cend(), [](QChar character) {
+        return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+    });
+    const int number = ok ? rInput.toInt(&ok, 10) : 0;
     // Read as unsigned, so a negative number is out of range too.
     if (ok && static_cast<quint32>(number) <= kOctetMaximum)
         return Acceptable;

@@ -1,5 +1,7 @@
 #include "Vtl15CevPortValidator.h"
 
+#include <algorithm>
+
 namespace Vtl15 {
 
 namespace {
@@ -18,8 +20,12 @@ Vtl15CevPortValidator::~Vtl15CevPortValidator() = default;
 
 QValidator::State Vtl15CevPortValidator::validate(QString& rInput, int& rPosition) const
 {
-    bool ok = false;
-    const int number = rInput.toInt(&ok, 10);
+    // Decimal digits alone: the number conversion would also take a sign and blanks around
+    // the digits, which then stood in the stored address or port.
+    bool ok = !rInput.isEmpty() && std::all_of(rInput.cbegin(), rInput.cend(), [](QChar character) {
+        return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+    });
+    const int number = ok ? rInput.toInt(&ok, 10) : 0;
     if (ok && number >= kPortMinimum && number <= kPortMaximum)
         return Acceptable;
     return rInput.isEmpty() ? Intermediate : Invalid;

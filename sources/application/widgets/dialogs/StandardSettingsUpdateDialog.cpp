@@ -64,13 +64,13 @@ QString StandardSettingsUpdateDialog::iconPath(int iconKind)
 
 QString StandardSettingsUpdateDialog::joinLines(const QStringList& lines)
 {
+    // A break after every line but the last one by place: a line that only reads as the last
+    // one (two norms of one title) keeps its own. The lines are text (norm titles among them)
+    // and are never read as markup.
     QString text;
-    if (lines.isEmpty())
-        return text;
-    const QString& last = lines.last();
-    for (const QString& line : lines) {
-        text += line;
-        if (line != last)
+    for (int index = 0; index < lines.size(); ++index) {
+        text += lines.at(index).toHtmlEscaped();
+        if (index + 1 < lines.size())
             text += QLatin1String("<br>");
     }
     return text;

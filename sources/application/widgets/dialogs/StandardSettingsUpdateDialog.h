@@ -24,7 +24,7 @@ public:
 
     // The icon path of a kind; empty for a kind without one.
     static QString iconPath(int iconKind);
-    // The rich text of the lines: every line but one equal to the last is followed by "<br>".
+    // The rich text of the lines, each as text: every line but the last is followed by "<br>".
     static QString joinLines(const QStringList& lines);
 
 private:

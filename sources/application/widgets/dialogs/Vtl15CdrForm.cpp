@@ -162,9 +162,15 @@ void Vtl15CdrForm::retranslate()
         defaults << row.defaultTitle();
     if (defaults == m_defaultTitles)
         return;
+    // A title that shows the default of the language before takes the new language's default;
+    // one the user typed stays as typed.
+    const QStringList previous = m_defaultTitles;
     m_defaultTitles = defaults;
-    for (int i = 0; i < m_items.size(); ++i)
-        m_items.at(i).title->setText(defaults.at(i));
+    for (int i = 0; i < m_items.size(); ++i) {
+        QLineEdit* title = m_items.at(i).title;
+        if (previous.isEmpty() || title->text() == previous.at(i))
+            title->setText(defaults.at(i));
+    }
 }
 
 void Vtl15CdrForm::setImageFileChooser(const ImageFileChooser& chooser)

@@ -74,12 +74,6 @@ void Vtl15CdrSettingsCsv::retranslate()
     m_ui.retranslateUi(this);
 }
 
-void Vtl15CdrSettingsCsv::showEvent(QShowEvent* event)
-{
-    reloadFromPresenter();
-    Vtl15CwgWidget::showEvent(event);
-}
-
 void Vtl15CdrSettingsCsv::slotFieldSelected(int iId)
 {
     m_csvSettings.setSeparatorType(ReportsModelSettingsCsv::FieldSeparator(iId));

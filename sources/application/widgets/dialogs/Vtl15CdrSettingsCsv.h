@@ -9,9 +9,9 @@ class QButtonGroup;
 namespace Vtl15 {
 
 // The CSV options of the report settings page: field separator, text delimiter and the split
-// of long tables into files by rows or by columns. It edits a working copy that it reloads from
-// the export presenter when built and on every show, so edits last until the widget is shown
-// again or the configuration window commits them. GUI thread.
+// of long tables into files by rows or by columns. It edits a working copy that it takes from
+// the export presenter when built and whenever the report page reloads (the configuration
+// window's show, Cancel and reloads); a look at another page keeps the edits. GUI thread.
 class Vtl15CdrSettingsCsv : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -39,9 +39,6 @@ public slots:
     void slotSplitColumnValueChanged(int iValue);
     void slotOtherSeparatorChanged(const QString& rSeparator);
     void slotTextDelimiterChanged(int iValue);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     Reports::ReportsModelSettingsCsv m_csvSettings;

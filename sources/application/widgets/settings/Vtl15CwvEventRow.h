@@ -70,10 +70,17 @@ public:
             for (const Vtl15CpsScaleOption& option : options)
                 unitCombo->addItem(option.name());
             unit = event.unitChoice().unitIndex(measure);
-            if (unit < 0 || unit >= options.size())
+            if (unit < 0 || unit >= options.size()) {
+                // A stored unit that is none of the options shows nothing: what the editors
+                // hold from before is no value of this measure, and a store keeps the stored
+                // thresholds and unit until the user enters or chooses one.
+                noteNothingLoaded();
+                m_unitLeftAt = unitCombo->currentIndex();
                 return;
+            }
             unitCombo->setCurrentIndex(unit);
         }
+        m_unitLeftAt = kNoUnitLeft;
 
         if (!thresholdBoxes.isEmpty()) {
             m_loadedUnit = unit;
@@ -149,7 +156,8 @@ public:
         int unit = -1;
         if (unitCombo != nullptr) {
             unit = unitCombo->currentIndex();
-            event.unitChoice().setUnitIndex(measure, unit);
+            if (unit != m_unitLeftAt)
+                event.unitChoice().setUnitIndex(measure, unit);
         }
 
         // Every value is read before the first is written: a write may move the limits of the
@@ -221,6 +229,23 @@ public:
 private:
     using BoxValue = std::decay_t<decltype(std::declval<SpinBox&>().value())>;
 
+    static constexpr int kNoUnitLeft = -2;
+
+    // Every box and order cell counts as holding no loaded value.
+    void noteNothingLoaded()
+    {
+        for (auto it = thresholdBoxes.cbegin(); it != thresholdBoxes.cend(); ++it) {
+            m_notLoaded.insert(it.key(), it.value()->value());
+            m_loadedShown.remove(it.key());
+        }
+        if (orderTable == nullptr || !thresholdBoxes.isEmpty())
+            return;
+        for (int order = firstOrder; order <= lastOrder; ++order) {
+            const QTableWidgetItem* cell = orderTable->item(0, order - firstOrder);
+            m_notLoadedOrders.insert(order, cell != nullptr ? cell->text() : QString());
+        }
+    }
+
     // What the boxes (by key) and order cells (by order) showed when the last load had no
     // value for them.
     QMap<Key, BoxValue> m_notLoaded;
@@ -228,6 +253,9 @@ private:
     // What the boxes (by key) showed right after the last load put a stored value in them.
     QMap<Key, BoxValue> m_loadedShown;
     int m_loadedUnit = -1; // the unit they were shown in
+    // The unit combo's index where a load that could show nothing left it; kNoUnitLeft after a
+    // load that showed the stored unit.
+    int m_unitLeftAt = kNoUnitLeft;
 
     static bool isLocked(const Vtl15CpsEventOverridable& event, quint8 measure)
     {

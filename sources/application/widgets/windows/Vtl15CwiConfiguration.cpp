@@ -172,8 +172,8 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     connect(Vtl15CagConfigurationTracker::instance(),
             &Vtl15CagConfigurationTracker::signalConfigChanged, this,
             &Vtl15CwiConfiguration::slotUpdate);
-    connect(NormTracker::instance(), &NormTracker::signalPresentationChanged, this,
-            &Vtl15CwiConfiguration::slotUpdate);
+    // A norm chosen in the norm settings tree (or a change of the norm files) is shown by the
+    // norm settings page itself; reloading every page for it threw away their unsaved edits.
 
     setWindowFlags(Qt::Widget);
     show();

@@ -68,6 +68,16 @@ private slots:
                                   << "-80" << N;
         QTest::newRow("port empty") << "port"
                                     << "" << I;
+        // Digits only: a blank or a sign that the number conversion would pass over names
+        // no address or port.
+        QTest::newRow("ip4 blank after") << "ip4"
+                                         << "12 " << N;
+        QTest::newRow("ip4 sign") << "ip4"
+                                  << "+7" << N;
+        QTest::newRow("port blank before") << "port"
+                                           << " 80" << N;
+        QTest::newRow("port sign") << "port"
+                                   << "+80" << N;
         QTest::newRow("ip6 fe80") << "ip6"
                                   << "fe80" << A;
         QTest::newRow("ip6 FE80") << "ip6"

@@ -32,9 +32,33 @@ private slots:
         QTest::newRow("announcement")
             << QStringList{"Updated default standard settings:", "", "• EN 50160 LV", "• IEEE 519"}
             << "Updated default standard settings:<br><br>• EN 50160 LV<br>• IEEE 519";
-        // A line equal to the last one gets no break wherever it stands.
-        QTest::newRow("repeated last") << QStringList{"x", "y", "x"} << "xy<br>x";
-        QTest::newRow("empty last") << QStringList{"a", "", "b", ""} << "a<br>b<br>";
+        // Only the last line goes without a break: a line that reads as the last one keeps its
+        // own, so two norms of the same title stand on two lines.
+        QTest::newRow("repeated last") << QStringList{"x", "y", "x"} << "x<br>y<br>x";
+        QTest::newRow("empty last") << QStringList{"a", "", "b", ""} << "a<br><br>b<br>";
+        QTest::newRow("same title twice") << QStringList{"h", "", "• EN 50160", "• EN 50160"}
+                                          << "h<br><br>• EN 50160<br>• EN 50160";
+        // The lines are text: a title is never read as markup.
+        QTest::newRow("markup characters") << QStringList{"• R&D <LV>", "• <b>B</b>"}
+                                           << "• R&amp;D &lt;LV&gt;<br>• &lt;b&gt;B&lt;/b&gt;";
+    }
+
+    // What the notice shows of its lines, read as a user reads it.
+    void shownText_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("same title twice")
+            << QStringList{"h", "", "• EN 50160", "• EN 50160"} << "h\n\n• EN 50160\n• EN 50160";
+        QTest::newRow("markup characters")
+            << QStringList{"• R&D <LV>", "• <b>B</b>"} << "• R&D <LV>\n• <b>B</b>";
+    }
+    void shownText()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, shown);
+        StandardSettingsUpdateDialog dialog(nullptr, 0, "Standard settings update", 0, lines);
+        QCOMPARE(dialog.findChild<QTextEdit*>("textEdit")->toPlainText().trimmed(), shown);
     }
 
     void joinedLines()

@@ -2,12 +2,15 @@
 // The about box's contact labels: a catalogue that carries the maker's details shows them in
 // place of the placeholders (the e-mail as a link), a label the catalogue leaves as it is stays
 // hidden, and the texts stay as built through a later change of language.
+#include "VersionTexts.h"
 #include "Vtl15CdaAbout.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextBrowser>
 
 using namespace Vtl15;
 
@@ -87,6 +90,26 @@ private slots:
         QCoreApplication::sendEvent(&about, &change);
         QVERIFY(name->text().contains(QLatin1String("Vantrel Instruments")));
         QCOMPARE(about.windowTitle(), QStringLiteral("Info"));
+    }
+
+    // The version in the browser, the build description as its tooltip, the build year after
+    // the copyright line, and the fixed size, all kept through a change of language.
+    void versionBuildAndYear()
+    {
+        Vtl15CdaAbout about;
+        auto* browser = about.findChild<QTextBrowser*>(QStringLiteral("textBrowser_3"));
+        auto* copyright = about.findChild<QLabel*>(QStringLiteral("label_COPYRIGHT"));
+        QVERIFY(browser && copyright);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&about, &change);
+        QCOMPARE(browser->toPlainText().trimmed(),
+                 QStringLiteral("Version ") + applicationVersionText());
+        QCOMPARE(browser->toolTip(), applicationBuildInfo());
+        QVERIFY2(QRegularExpression(QStringLiteral(" \\d{4}$")).match(copyright->text()).hasMatch(),
+                 qPrintable(copyright->text()));
+        QVERIFY(copyright->text().endsWith(applicationBuildTimestamp().left(5)));
+        QCOMPARE(about.minimumSize(), QSize(380, 212));
+        QCOMPARE(about.maximumSize(), QSize(380, 212));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
@@ -104,6 +105,36 @@ private slots:
                  page);
         QCOMPARE(labelText(window, "label_transfered"), QString("2.0 KB"));
         QVERIFY(!window.isModal());
+    }
+
+    // The byte counts read as numbers do in the user's locale, from the first showing on.
+    void receivedInTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<quint64>("received");
+        QTest::addColumn<QString>("text");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("nothing yet") << english << quint64(0) << "0.0 B";
+        QTest::newRow("English") << english << quint64(1536) << "1.5 KB";
+        QTest::newRow("German") << german << quint64(1536) << "1,5 KB";
+        QTest::newRow("German, a megabyte") << german << quint64(1024 * 1024) << "1,0 MB";
+    }
+    void receivedInTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(quint64, received);
+        QFETCH(QString, text);
+        const QLocale previous;
+        QLocale::setDefault(locale);
+        Vtl15CpiProgressData data;
+        data.setReceivedBytes(received);
+        Vtl15CdaImportProgress window(data, nullptr);
+        QCOMPARE(labelText(window, "label_transfered"), locale.toString(0.0, 'f', 1) + " B");
+        window.refreshReceived();
+        const QString shown = labelText(window, "label_transfered");
+        QLocale::setDefault(previous);
+        QCOMPARE(shown, text);
     }
 
     void lastUpdateAtTheEnd()

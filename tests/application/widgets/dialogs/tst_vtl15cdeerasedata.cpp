@@ -29,6 +29,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QToolButton>
 
+#include <limits>
+
 using namespace Vtl15;
 
 namespace {
@@ -185,24 +187,50 @@ private slots:
         QVERIFY(m_commander->queued.isEmpty());
     }
 
+    // Each reading replaces the last: the bar takes the share truncated to whole per cent (none
+    // for a share that is not a number, at most 100), the label the size in its binary unit.
+    void memoryOfThePoints_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("unit");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("1.5 MB") << 42.9 << quint64(3 * 1024 * 1024 / 2) << 42 << 1.5 << "MB";
+        QTest::newRow("empty") << 0.0 << quint64(0) << 0 << 0.0 << "B";
+        QTest::newRow("one kilobyte") << 99.99 << quint64(1024) << 99 << 1.0 << "KB";
+        QTest::newRow("below a kilobyte") << 100.0 << quint64(1023) << 100 << 1023.0 << "B";
+        QTest::newRow("largest size")
+            << 100.0 << std::numeric_limits<quint64>::max() << 100 << 16.0 << "EB";
+        QTest::newRow("share not a number") << nan << quint64(10) << 0 << 10.0 << "B";
+        QTest::newRow("share over the card") << 250.0 << quint64(10) << 100 << 10.0 << "B";
+        QTest::newRow("negative share") << -3.0 << quint64(10) << 0 << 10.0 << "B";
+    }
     void memoryOfThePoints()
     {
-        const auto point = [](int number) {
-            return Vtl15CmgMeasurementPointNumber::fromNumber(number);
+        QFETCH(double, share);
+        QFETCH(quint64, bytes);
+        QFETCH(int, bar);
+        QFETCH(double, number);
+        QFETCH(QString, unit);
+        const auto point = [](int pointNumber) {
+            return Vtl15CmgMeasurementPointNumber::fromNumber(pointNumber);
         };
-        memory().setSpaceUtilization(point(1), 42.9);
-        memory().setDataSize(point(1), 3 * 1024 * 1024 / 2);
-        memory().setSpaceUtilization(point(4), 0);
-        memory().setDataSize(point(4), 0);
+        memory().setSpaceUtilization(point(1), 50.0);
+        memory().setDataSize(point(1), 1);
         Vtl15CdeEraseData dialog;
         QVERIFY(m_commander->queued.isEmpty());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         completeLast(Vtl15Imo::Operation_PointSize);
-        QCOMPARE(dialog.pointProgressBar(0)->value(), 42);
+        QCOMPARE(dialog.pointProgressBar(0)->value(), 50);
+        memory().setSpaceUtilization(point(1), share);
+        memory().setDataSize(point(1), bytes);
+        completeLast(Vtl15Imo::Operation_PointSize);
+        QCOMPARE(dialog.pointProgressBar(0)->value(), bar);
         QCOMPARE(dialog.pointUsageLabel(0)->text(),
-                 QLocale().toString(1.5, 'f', 2).prepend(' ') + "MB");
-        QCOMPARE(dialog.pointProgressBar(3)->value(), 0);
+                 QLocale().toString(number, 'f', 2).prepend(' ') + unit);
     }
 
     // The removal of points 1 and 3 is one task holding exactly those points, each with the norm

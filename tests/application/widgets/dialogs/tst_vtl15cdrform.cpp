@@ -3,6 +3,8 @@
 #include "Vtl15CdrForm.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
@@ -11,6 +13,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <clocale>
+
+#include <libintl.h>
 
 using namespace Vtl15;
 using Reports::ReportAdditionalData;
@@ -165,6 +171,45 @@ private slots:
         QApplication::sendEvent(&form, &change);
         QCOMPARE(form.data()->reasonTitle(), QString("Why:"));
         QCOMPARE(edit(&form, "reason_title")->text(), QString("Why:"));
+    }
+
+    // A change to another language puts the new language's default titles in place of the
+    // default ones, in the form and in the record; a title the user typed stays.
+    void languageChangeKeepsTypedTitles()
+    {
+        const QByteArray catalogues = QFile::encodeName(QCoreApplication::applicationDirPath()
+                                                        + QStringLiteral("/../sources/vantrel/tr"));
+        if (!QDir(QFile::decodeName(catalogues)).exists())
+            QSKIP("the report text catalogues are not built");
+        bindtextdomain("vantrel", catalogues.constData());
+        bind_textdomain_codeset("vantrel", "UTF-8");
+        Vtl15CdrForm form;
+        QCOMPARE(edit(&form, "measurement_places_title")->text(), QString("Measurement place:"));
+        edit(&form, "reason_title")->setText("Why:");
+
+        const bool hadLanguage = qEnvironmentVariableIsSet("LANGUAGE");
+        const QByteArray language = qgetenv("LANGUAGE");
+        const QByteArray locale = std::setlocale(LC_ALL, nullptr);
+        qputenv("LANGUAGE", "de_DE");
+        const bool german = std::setlocale(LC_ALL, "de_DE.utf8") != nullptr;
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&form, &change);
+        const QString place = edit(&form, "measurement_places_title")->text();
+        const QString reason = edit(&form, "reason_title")->text();
+        const ReportAdditionalData record = *form.data();
+        if (hadLanguage)
+            qputenv("LANGUAGE", language);
+        else
+            qunsetenv("LANGUAGE");
+        std::setlocale(LC_ALL, locale.constData());
+        if (!german)
+            QSKIP("no German locale on this system");
+
+        QCOMPARE(place, QString("Messort:"));
+        QCOMPARE(record.placeTitle(), QString("Messort:"));
+        QCOMPARE(record.authorTitle(), QString("Gemessen von:"));
+        QCOMPARE(reason, QString("Why:"));
+        QCOMPARE(record.reasonTitle(), QString("Why:"));
     }
 };
 

@@ -42,7 +42,7 @@ void clickRow(QTreeWidget* tree, QTreeWidgetItem* item)
 
 // The CSV options and the report settings page: the editors as a fresh configuration shows
 // them, what each editor writes into the working copy, stored values outside the choices, and
-// the working copy thrown away whenever the widget is shown again.
+// the working copy kept across the sub-pages until the page reloads from the presenters.
 class TstVtl15CdrSettingsCsv : public QObject
 {
     Q_OBJECT
@@ -132,12 +132,20 @@ private slots:
         QCOMPARE(stack->currentIndex(), 0);
         clickRow(tree, tree->topLevelItem(1));
         QCOMPARE(stack->currentWidget()->objectName(), QString("page_2"));
-        // An edit on the CSV widget lasts until it is shown again.
+        // An edit on the CSV widget outlives a look at the other sub-page and at other pages
+        // of the window; only a reload from the presenters (Cancel, a new configuration)
+        // throws it away.
         child<QRadioButton>(&page, "radioSeparatorTab")->click();
         QCOMPARE(int(page.csvSettings().separatorType()), 3);
         clickRow(tree, tree->topLevelItem(0));
         QCOMPARE(stack->currentIndex(), 0);
         clickRow(tree, tree->topLevelItem(1));
+        QCOMPARE(int(page.csvSettings().separatorType()), 3);
+        QVERIFY(child<QRadioButton>(&page, "radioSeparatorTab")->isChecked());
+        page.hide();
+        page.show();
+        QCOMPARE(int(page.csvSettings().separatorType()), 3);
+        page.reloadFromPresenter();
         QCOMPARE(int(page.csvSettings().separatorType()), 1);
         QVERIFY(child<QRadioButton>(&page, "radioSeparatorSemicolon")->isChecked());
     }

@@ -165,6 +165,18 @@ private slots:
         QTest::newRow("NEC 220.87")
             << 3 << QStringList{"groupBox_NEC22087"}
             << QStringList{"groupBox_excludeData", "groupBox_HVDC"} << "radioButton_exclude_0";
+        // HVDC needs both IEEE 519 and its above-161 kV parameter.
+        QTest::newRow("IEEE 519 above 161 kV")
+            << 4 << QStringList{"groupBox_HVDC", "groupBox_TDDSettings_ilTDDAdditional"}
+            << QStringList{"frame_harmonics"} << "radioButton_exclude_0";
+        QTest::newRow("IEEE 519 up to 161 kV")
+            << 5 << QStringList{"groupBox_IscValue"} << QStringList{"groupBox_HVDC"}
+            << "radioButton_exclude_0";
+        // The Ecuadorian variant shows neither the report options nor the mains type.
+        QTest::newRow("Ecuadorian variant")
+            << 6 << QStringList{"groupBox_excludeData"}
+            << QStringList{"groupBox_generateReport", "groupBox_mainsType", "frame_harmonics"}
+            << "radioButton_exclude_0";
     }
 
     void groupsFollowTheNorm()
@@ -174,9 +186,13 @@ private slots:
         QFETCH(QStringList, hidden);
         QFETCH(QString, exclusion);
         const NormTest tests[] = {
-            &isNoSync, [](const Norm& n) { return n.isIeee519() && !n.hasNoSyncFrequency(); },
+            &isNoSync,
+            [](const Norm& n) { return n.isIeee519() && !n.hasNoSyncFrequency(); },
             [](const Norm& n) { return n.isMicroinstallations() && !n.hasNoSyncFrequency(); },
-            [](const Norm& n) { return n.isNec22087() && !n.hasNoSyncFrequency(); }};
+            [](const Norm& n) { return n.isNec22087() && !n.hasNoSyncFrequency(); },
+            [](const Norm& n) { return n.isIeee519Above161kV(); },
+            [](const Norm& n) { return n.isIeee519() && !n.isIeee519Above161kV(); },
+            [](const Norm& n) { return n.isEcuadorian(); }};
         const QString file = builtInNorm(tests[kind]);
         QVERIFY2(!file.isEmpty(), "no built-in norm of that kind");
         // Reached as the recorded norm and through the list: the same groups.
@@ -370,6 +386,15 @@ private slots:
         QTest::newRow("mains 2") << 2 << 7 << true << 1;
         QTest::newRow("mains 4") << 4 << 7 << false << 3;
         QTest::newRow("model type 3") << 3 << 3 << false << 3;
+        // The first and last members of both mains sets and of the model types without line
+        // voltages, and the codes just outside them.
+        QTest::newRow("mains 10, single phase") << 10 << 7 << true << 1;
+        QTest::newRow("mains 8, model type 2") << 8 << 2 << false << 1;
+        QTest::newRow("mains 2, model type 4") << 2 << 4 << false << 1;
+        QTest::newRow("mains 2, model type 5") << 2 << 5 << true << 1;
+        QTest::newRow("mains 16") << 16 << 7 << false << 3;
+        QTest::newRow("mains 17") << 17 << 7 << false << 1;
+        QTest::newRow("mains 0") << 0 << 7 << false << 1;
     }
 
     void lineVoltagesByMainsAndModel()

@@ -172,6 +172,39 @@ private slots:
         QVERIFY(!w.label->isEnabled());
     }
 
+    // Storing what such a load left unfilled writes none of the boxes' old values over the
+    // stored thresholds: the settings go back as they came.
+    void storedUnitOutsideOptionsKeepsTheThresholds_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("past the options") << 5;
+        QTest::newRow("negative") << -1;
+    }
+    void storedUnitOutsideOptionsKeepsTheThresholds()
+    {
+        QFETCH(int, unit);
+        Vtl15Cps document;
+        Vtl15CpsEventOverridable& event = prepare(document).event();
+        event.setEventChecked(kFrequency, true);
+        event.setEventThreshold(kFrequency, kMin, kAny, -10.0);
+        event.setEventThreshold(kFrequency, kMax, kAny, 2.0);
+        event.unitChoice().setUnitIndex(kFrequency, unit);
+        RowWidgets w;
+        w.lower->setValue(33.0);
+        w.upper->setValue(44.0);
+        w.row.load(event, kFrequency);
+        w.row.store(event, kFrequency);
+        QVERIFY(qFuzzyCompare(event.eventThreshold(kFrequency, kMin, kAny), -10.0));
+        QVERIFY(qFuzzyCompare(event.eventThreshold(kFrequency, kMax, kAny), 2.0));
+        QVERIFY(event.isEventChecked(kFrequency));
+        QCOMPARE(event.unitChoice().unitIndex(kFrequency), unit);
+        // A value the user enters is stored, in the unit the box shows.
+        w.upper->setValue(52.0);
+        w.row.store(event, kFrequency);
+        QVERIFY(qFuzzyCompare(event.eventThreshold(kFrequency, kMax, kAny), 4.0));
+        QVERIFY(qFuzzyCompare(event.eventThreshold(kFrequency, kMin, kAny), -10.0));
+    }
+
     void voltageEventLockedByNorm()
     {
         Vtl15Cps document;

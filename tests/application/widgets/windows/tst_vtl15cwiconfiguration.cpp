@@ -772,7 +772,6 @@ private slots:
         QTest::newRow("cancel") << "cancel";
         QTest::newRow("hide and show") << "reshow";
         QTest::newRow("configuration changed") << "signal";
-        QTest::newRow("norm presentation changed") << "norms";
     }
     void editsAreLostOnCancelAndReshow()
     {
@@ -783,14 +782,25 @@ private slots:
         } else if (way == "reshow") {
             m_window->hide();
             m_window->show();
-        } else if (way == "signal") {
-            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
         } else {
-            emit NormTracker::instance()->signalPresentationChanged();
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
         }
         QVERIFY(!fullScreenBox()->isChecked());
         QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
         QVERIFY(!committed().display().isFullscreen());
+    }
+
+    // Choosing a norm in the norm settings tree (or any other change of the norms shown) is no
+    // reload: the unsaved edits of the other pages stay until Save or Cancel.
+    void aNormChoiceKeepsTheEditsOfThePages()
+    {
+        editFullscreen();
+        emit NormTracker::instance()->signalPresentationChanged();
+        QVERIFY(fullScreenBox()->isChecked());
+        QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
+        QVERIFY(!committed().display().isFullscreen());
+        m_window->slotCancel();
+        QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
     }
 
     void factoryOnlyWhenAccepted_data()

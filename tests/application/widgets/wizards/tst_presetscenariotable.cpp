@@ -130,6 +130,41 @@ private slots:
         }
         QCOMPARE(files, 100);
     }
+    // Every model of the standard table: its family's file and its probes; a model without a
+    // row has neither.
+    void standardPresetOfEachModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("clamps");
+        const QString r26 = QStringLiteral(":/settings/OQT-R26/OQTR26_Standard.settings");
+        const QString r35 = QStringLiteral(":/settings/OQT-R35/OQTR35_Standard.settings");
+        QTest::newRow("R18") << "OQT-R18"
+                             << ":/settings/OQT-R18/OQTR18_Standard.settings" << 1;
+        QTest::newRow("R26") << "OQT-R26" << r26 << 1;
+        QTest::newRow("R26K") << "OQT-R26K" << r26 << 1;
+        QTest::newRow("R26Kx") << "OQT-R26Kx" << r26 << 1;
+        QTest::newRow("R35") << "OQT-R35" << r35 << 16;
+        QTest::newRow("R35M") << "OQT-R35M" << r35 << 16;
+        QTest::newRow("R35B") << "OQT-R35B" << r35 << 16;
+        QTest::newRow("R43") << "OQT-R43"
+                             << ":/settings/OQT-R43/OQTR43_Standard.settings" << 16;
+        QTest::newRow("R64") << "OQT-R64"
+                             << ":/settings/OQT-R64/OQTR64_Standard.settings" << 16;
+        QTest::newRow("R69") << "OQT-R69"
+                             << ":/settings/OQT-R69/OQTR69_Standard.settings" << 16;
+        QTest::newRow("R57") << "OQT-R57" << QString() << 0;
+        QTest::newRow("no model") << QString() << QString() << 0;
+    }
+    void standardPresetOfEachModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, file);
+        QFETCH(int, clamps);
+        QCOMPARE(standardPresetFiles().value(model), file);
+        QCOMPARE(standardPresetClampsTypes().value(model, 0), clamps);
+    }
+
     // The standard recordings: a built-in settings file per model with a row (the variants share
     // their family's), read as the model's settings, and the probes set after loading it.
     void standardRecordings()

@@ -347,6 +347,34 @@ private slots:
         QVERIFY(m_page->lineThicknessPage()->findChild<QRadioButton*>("threePoints")->isChecked());
     }
 
+    // Each event row shows and edits its own style: rows 0 to 25 the styles 1 to 26, the last
+    // row style 28; style 27 stays as it was.
+    void eventRowsEditTheirStyles_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QColor>("initial");
+        QTest::newRow("swells") << 0 << 1 << QColor("#00b4ff");
+        QTest::newRow("power factor") << 12 << 13 << QColor("#ffff00");
+        QTest::newRow("cos phi") << 13 << 14 << QColor("#7f00ff");
+        QTest::newRow("current harmonics") << 25 << 26 << QColor("#ff0000");
+        QTest::newRow("rapid voltage changes") << 26 << 28 << QColor("#00c8ff");
+    }
+    void eventRowsEditTheirStyles()
+    {
+        QFETCH(int, row);
+        QFETCH(int, style);
+        QFETCH(QColor, initial);
+        Vtl15CdfAnalysisEvents events;
+        events.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&events));
+        const QColor unrowed = events.plotEvent().eventStyle(27).color();
+        QCOMPARE(selectorAt(&events, row)->color(), initial);
+        QVERIFY(pickColor(&events, row, QColor(21, 22, 23)));
+        QCOMPARE(events.plotEvent().eventStyle(style).color(), QColor(21, 22, 23));
+        QCOMPARE(events.plotEvent().eventStyle(27).color(), unrowed);
+    }
+
     void refreshDoesNotWriteBack()
     {
         Vtl15CdfAnalysisEvents events;

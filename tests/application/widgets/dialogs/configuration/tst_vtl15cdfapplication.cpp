@@ -147,6 +147,33 @@ private slots:
         QVERIFY(!edited.display().isFullscreen());
     }
 
+    // Each of the six boxes edits its own flag and no other.
+    void eachBoxEditsItsOwnFlag_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < 6; ++index)
+            QTest::newRow(kBoxes[index]) << index;
+    }
+    void eachBoxEditsItsOwnFlag()
+    {
+        QFETCH(int, index);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        const Vtl15Cpc& edited = m_page->editedConfiguration();
+        const auto flags = [&edited] {
+            return QList<bool>{edited.display().isFullscreen(),
+                               edited.display().isTextUnderIconOnToolBar(),
+                               edited.display().showStartupWindow(),
+                               edited.display().showAnalyzerSettingsModesWindow(),
+                               edited.updates().isEnabled(),
+                               edited.updates().isFirmware()};
+        };
+        QList<bool> expected = flags();
+        expected[index] = !expected[index];
+        box(m_page.get(), kBoxes[index])->click();
+        QCOMPARE(flags(), expected);
+    }
+
     void withoutWorkingCopyNothingChanges()
     {
         m_page->show();
@@ -171,6 +198,9 @@ private slots:
         QTest::newRow("English") << 2 << 224;
         QTest::newRow("English (US)") << 3 << 225;
         QTest::newRow("Deutsch") << 4 << 82;
+        QTest::newRow("Русский") << 5 << 178;
+        QTest::newRow("Українська") << 6 << 222;
+        QTest::newRow("Türkçe") << 7 << 217;
         QTest::newRow("Español") << 8 << 139;
         QTest::newRow("traditional Chinese") << 9 << 44;
         QTest::newRow("simplified Chinese") << 10 << 126;
@@ -188,6 +218,19 @@ private slots:
         QCOMPARE(int(m_page->editedConfiguration().language().country()), country);
         QCOMPARE(tickedRows(table()), QList<int>{row});
         QCOMPARE(committed().language().country(), QLocale::Turkey);
+    }
+
+    // A stored country shows its own row ticked, and only that one.
+    void storedCountryTicksItsRow_data() { languageRowsStoreTheirCountry_data(); }
+    void storedCountryTicksItsRow()
+    {
+        QFETCH(int, row);
+        QFETCH(int, country);
+        committed().language().setCountry(QLocale::Country(country));
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QCOMPARE(tickedRows(table()), QList<int>{row});
+        QCOMPARE(int(m_page->editedConfiguration().language().country()), country);
     }
 
     // The form's margins are the style's: a window's on its own, a page's inside another widget

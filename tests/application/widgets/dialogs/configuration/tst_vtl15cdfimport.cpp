@@ -197,9 +197,12 @@ private slots:
         QTest::addColumn<int>("childRow");
         QTest::addColumn<int>("page");
         QTest::newRow("excluded devices") << 0 << -1 << 0;
+        QTest::newRow("CBEMA") << 1 << -1 << 1;
+        QTest::newRow("ANSI") << 2 << -1 << 2;
         QTest::newRow("time settings") << 3 << -1 << 3;
         QTest::newRow("energy tariffs") << 4 << -1 << 4;
         QTest::newRow("single-zone") << 4 << 0 << 5;
+        QTest::newRow("multi-zone") << 4 << 1 << 6;
         QTest::newRow("annual") << 4 << 2 << 7;
     }
 

@@ -299,6 +299,16 @@ private slots:
         QVERIFY(portBoxTexts().isEmpty());
     }
 
+    // A port name matches its box only with the same case: "com3" does not tick "COM3".
+    void listedPortsMatchWithTheirCase()
+    {
+        committed().serial().setPorts({"com3", "COM1"});
+        showSerialPage();
+        QVERIFY(!portBox("COM3")->isChecked());
+        QVERIFY(portBox("COM1")->isChecked());
+        QCOMPARE(serial().ports(), (QStringList{"com3", "COM1"}));
+    }
+
     // A serial device the environment names (a pseudo-terminal the system does not list) is
     // offered after the listed ports and is ticked into the scan's ports like them; gone, the
     // next rescan no longer offers it.

@@ -278,6 +278,22 @@ private slots:
         QTest::newRow("port 65535") << "lineEdit_5"
                                     << "65535"
                                     << "65535";
+        // Only decimal digits: no blank or sign gets into an address or a port.
+        QTest::newRow("octet 0") << "lineEdit_4"
+                                 << "0"
+                                 << "0";
+        QTest::newRow("octet with a blank after") << "lineEdit_1"
+                                                  << "12 "
+                                                  << "12";
+        QTest::newRow("octet with a sign") << "lineEdit_1"
+                                           << "+7"
+                                           << "7";
+        QTest::newRow("port with a blank after") << "lineEdit_5"
+                                                 << "80 "
+                                                 << "80";
+        QTest::newRow("port with a sign") << "lineEdit_5"
+                                          << "+80"
+                                          << "80";
     }
     void fieldsRefuseValuesOutOfRange()
     {

@@ -230,6 +230,41 @@ private slots:
         }
     }
 
+    // Every tab under every norm of the catalogue shows the editor its name says, whatever the
+    // norm's layout (one, two, four or five tabs).
+    void everyTabShowsTheEditorOfItsName()
+    {
+        showPage();
+        const QMap<QString, int> pageOfTab = {
+            {QStringLiteral("Basic"), Vtl15CdfSettings::Page_Basic},
+            {QStringLiteral("Harmonics"), Vtl15CdfSettings::Page_Harmonics},
+            {QStringLiteral("Interharmonics"), Vtl15CdfSettings::Page_Interharmonics},
+            {QStringLiteral("Events"), Vtl15CdfSettings::Page_Events},
+            {QStringLiteral("Additional"), Vtl15CdfSettings::Page_Additional}};
+        int tabs = 0;
+        QStringList wrong;
+        findIndex(model(), [&](const QModelIndex& index) {
+            const Norms::INormDefinition* definition = definitionOf(index);
+            if (!definition || definition->kind() != Norms::INormDefinition::Kind_Item)
+                return false;
+            for (int row = 0; row < model()->rowCount(index); ++row) {
+                const QModelIndex tab = model()->index(row, 0, index);
+                const QString name = tab.data(Qt::DisplayRole).toString();
+                m_page->slotChangePage(model()->index(0, 0));
+                m_page->slotChangePage(tab);
+                const auto* item = static_cast<const Norms::NormItemDefinition*>(definition);
+                if (shownPage() != pageOfTab.value(name, -1))
+                    wrong << QStringLiteral("%1 %2: page %3")
+                                 .arg(item->file(), name)
+                                 .arg(shownPage());
+                ++tabs;
+            }
+            return false;
+        });
+        QVERIFY(tabs > 0);
+        QCOMPARE(wrong, QStringList());
+    }
+
     // A click on a norm makes it current and keeps the page shown.
     void aNormBecomesCurrent()
     {
