@@ -46,10 +46,9 @@ inline void addEndlessR26PeerRows()
 }
 
 // A row of addEndlessR26PeerRows run over the link fed by its chunks: one send without repeats,
-// ended with the row's result after the row's reads. timedOutWarning: what the link warns when it
-// gives up, null when it warns of nothing.
+// ended with the row's result after the row's reads.
 template <typename FedLink>
-void checkEndlessR26PeerRow(const char* timedOutWarning = nullptr)
+void checkEndlessR26PeerRow()
 {
     QFETCH(QString, command);
     QFETCH(QList<QByteArray>, chunks);
@@ -63,8 +62,6 @@ void checkEndlessR26PeerRow(const char* timedOutWarning = nullptr)
     Vtl15::Vtl15CttR26FileLogUpdate logUpdate;
     const QMap<QString, Vtl15::Vtl15Itg*> telegrams{
         {"OS", &state}, {"FD", &directory}, {"FP", &logUpdate}};
-    if (result == Vtl15::Status_TimedOut && timedOutWarning)
-        QTest::ignoreMessage(QtWarningMsg, timedOutWarning);
     QCOMPARE(int(link.processTelegram(telegrams.value(command), false)), result);
     QCOMPARE(peer.sends(), 1);
     QCOMPARE(peer.reads(), reads);

@@ -1,5 +1,7 @@
 #include "Vtl15CcmXr9.h"
 
+#include "TransportsLogging.h"
+
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
@@ -23,7 +25,8 @@ Status Vtl15CcmXr9::open(const QString& portName)
 {
     const Status opened = m_driver.open(portName);
     if (opened != Status_Ok)
-        qWarning() << "Failure to open dongle. Status:" << statusToString(opened);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to open dongle. Status:" << statusToString(opened);
     return Status_Ok;
 }
 
@@ -61,7 +64,8 @@ Status Vtl15CcmXr9::connect(const Vtl15CmsXr9Connection& connection)
     }
     const Status connected = m_driver.deviceConnect(connection);
     if (connected != Status_Ok)
-        qWarning() << "Unable to establish connection. Status:" << statusToString(connected);
+        qCDebug(lcCommunicationTransports)
+            << "Unable to establish connection. Status:" << statusToString(connected);
     return connected;
 }
 
@@ -88,7 +92,8 @@ Status Vtl15CcmXr9::enterTransferState()
 {
     const Status entered = m_driver.setDongleState(Vtl15CdmXr9::DongleState_Transfer);
     if (entered != Status_Ok) {
-        qWarning() << "Failure to enter transfer state. Status:" << statusToString(entered);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to enter transfer state. Status:" << statusToString(entered);
         return Status_NotReady;
     }
     return Status_Ok;

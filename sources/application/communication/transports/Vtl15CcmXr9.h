@@ -8,9 +8,10 @@
 namespace Vtl15 {
 
 // The XR-9 receiver as the radio transports of both families use it: owns one driver, forwards
-// to it, turns its failures into log lines and relays its overall connection progress. Every
-// analyzer read, write and wait first puts the receiver into its transfer state. Same thread
-// rules as the driver; the termination flag may be set from another thread.
+// to it and relays its overall connection progress. A failure comes back as a status for the
+// operation's caller to tell, once; here it is debug output. Every analyzer read, write and wait
+// first puts the receiver into its transfer state. Same thread rules as the driver; the
+// termination flag may be set from another thread.
 class Vtl15CcmXr9 : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,7 @@ public:
     // Drops the radio link and closes the port when it is open.
     ~Vtl15CcmXr9() override;
 
-    // 0 in every case (a failure is logged); callers test isOpen afterwards.
+    // 0 in every case (a failure is debug output); callers test isOpen afterwards.
     Status open(const QString& portName);
     Status close();
     bool isOpen() const { return m_driver.isOpen(); }

@@ -54,7 +54,7 @@ struct LineStatusRow
 {
     int lines;
     Status status;
-    const char* warning;
+    const char* text;
 };
 
 constexpr int kDcd = Xr9Port::Line_CarrierDetect;
@@ -146,13 +146,15 @@ Status Vtl15CdmXr9::open(const QString& portName)
         return Status_ArgumentInvalid;
     m_port = m_factory(portName);
     if (!m_port || !m_port->open()) {
-        qWarning() << "An error occurred during open operation" << errnoText();
+        qCDebug(lcCommunicationTransports)
+            << "An error occurred during open operation" << errnoText();
         close();
         return Status_OpenError;
     }
     const Status entered = setDongleState(DongleState_Configuration);
     if (entered != Status_Ok) {
-        qWarning() << "Failure to enter state. Status:" << statusToString(entered);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to enter state. Status:" << statusToString(entered);
         close();
         return entered;
     }
@@ -160,7 +162,8 @@ Status Vtl15CdmXr9::open(const QString& portName)
     Vtl15CtcXr9VersionGet version;
     const Status processed = dongleProcessTelegram(version, true);
     if (processed != Status_Ok) {
-        qWarning() << "Failure to process telegram. Status:" << statusToString(processed);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to process telegram. Status:" << statusToString(processed);
         close();
         return processed;
     }
@@ -229,12 +232,13 @@ Status Vtl15CdmXr9::reopenAndReset()
     sleep(kResetClosedMs);
     qCDebug(lcCommunicationTransports) << "Opening port";
     if (!m_port->open()) {
-        qWarning() << "An error occurred during open operation" << errnoText();
+        qCDebug(lcCommunicationTransports)
+            << "An error occurred during open operation" << errnoText();
         close();
         return Status_OpenError;
     }
     if (!m_port->isOpen()) {
-        qWarning() << "Port is not open";
+        qCDebug(lcCommunicationTransports) << "Port is not open";
         return Status_NotReady;
     }
     sleep(kResetReopenedMs);
@@ -264,13 +268,14 @@ Status Vtl15CdmXr9::read(QByteArray& bytes)
     const qint64 count = most > 0 ? m_port->read(buffer.data(), most) : 0;
     QCoreApplication::processEvents();
     if (count < 0) {
-        qWarning() << "An error occurred during read operation"
-                   << "ErrorString" << m_port->errorString()
-                   << QStringLiteral("Status: %1.").arg(count) << errnoText();
+        qCDebug(lcCommunicationTransports)
+            << "An error occurred during read operation"
+            << "ErrorString" << m_port->errorString() << QStringLiteral("Status: %1.").arg(count)
+            << errnoText();
         return Status_ReadError;
     }
     if (count == 0) {
-        qWarning() << "Read operation timed-out";
+        qCDebug(lcCommunicationTransports) << "Read operation timed-out";
         return Status_TimedOut;
     }
     buffer.truncate(int(count));
@@ -297,9 +302,10 @@ Status Vtl15CdmXr9::plainWrite(const QByteArray& bytes)
             offset += int(n);
             remaining -= int(n);
         } else if (n < 0) {
-            qWarning() << "An error occurred during write operation"
-                       << "ErrorString" << m_port->errorString()
-                       << QStringLiteral("Status: %1.").arg(n) << errnoText();
+            qCDebug(lcCommunicationTransports)
+                << "An error occurred during write operation"
+                << "ErrorString" << m_port->errorString() << QStringLiteral("Status: %1.").arg(n)
+                << errnoText();
             return Status_WriteError;
         } else {
             ++zeroLengthWrites;
@@ -307,7 +313,8 @@ Status Vtl15CdmXr9::plainWrite(const QByteArray& bytes)
             qCDebug(lcCommunicationTransports) << "Trying to reset dongle...";
             const Status reset = setDongleState(DongleState_Reset);
             if (reset != Status_Ok) {
-                qWarning() << "Unable to reset dongle. Status:" << statusToString(reset);
+                qCDebug(lcCommunicationTransports)
+                    << "Unable to reset dongle. Status:" << statusToString(reset);
                 return reset;
             }
             qCDebug(lcCommunicationTransports) << "Dongle reset finished";
@@ -364,8 +371,8 @@ Status Vtl15CdmXr9::lineStatus() const
     }
     const int lines = m_port->lines();
     const LineStatusRow& row = lineStatusRow(lines);
-    if (row.warning != nullptr) {
-        qWarning() << row.warning;
+    if (row.text != nullptr) {
+        qCDebug(lcCommunicationTransports) << row.text;
         if (row.status == Status_IOError) {
             const auto level = [lines](int line) {
                 return QLatin1String((lines & line) != 0 ? "H" : "L");
@@ -411,7 +418,8 @@ Status Vtl15CdmXr9::dongleProcessTelegram(Vtl15ItgXr9& telegram, bool retry)
 {
     const Status entered = setDongleState(DongleState_Configuration);
     if (entered != Status_Ok) {
-        qWarning() << "Failure to enter configuration state:" << statusToString(entered);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to enter configuration state:" << statusToString(entered);
         return entered;
     }
     // A request that could not be built is not sent: the receiver would take its bytes for
@@ -432,13 +440,14 @@ Status Vtl15CdmXr9::dongleProcessTelegram(Vtl15ItgXr9& telegram, bool retry)
             return Status_Terminated;
         }
         if (i == attempts) {
-            qWarning() << "Operation 'processTelegram' timed-out";
+            qCDebug(lcCommunicationTransports) << "Operation 'processTelegram' timed-out";
             return Status_TimedOut;
         }
         const Status written = write(request);
         sleep(kAfterWriteMs);
         if (written != Status_Ok) {
-            qWarning() << "Failure to write data. Status:" << statusToString(written);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to write data. Status:" << statusToString(written);
             return written;
         }
         if (telegram.answerSize() == 0)
@@ -452,8 +461,9 @@ Status Vtl15CdmXr9::dongleProcessTelegram(Vtl15ItgXr9& telegram, bool retry)
             QByteArray bytes(telegram.answerSize(), '\0');
             const Status readStatus = read(bytes);
             if (readStatus != Status_Ok) {
-                qWarning() << "ProcessAttempt:" << i << "ReadAttempt:" << r
-                           << "Failure to read data. Status:" << statusToString(readStatus);
+                qCDebug(lcCommunicationTransports)
+                    << "ProcessAttempt:" << i << "ReadAttempt:" << r
+                    << "Failure to read data. Status:" << statusToString(readStatus);
                 return readStatus;
             }
             buffer.append(bytes);
@@ -502,13 +512,14 @@ QStringList Vtl15CdmXr9::dongleList(const QStringList& candidates)
 Status Vtl15CdmXr9::fetchState(int& state)
 {
     if (!isOpen()) {
-        qWarning() << "Device not ready";
+        qCDebug(lcCommunicationTransports) << "Device not ready";
         return Status_NotReady;
     }
     Vtl15CtcXr9StateGet telegram;
     const Status processed = dongleProcessTelegram(telegram, true);
     if (processed != Status_Ok) {
-        qWarning() << "Failure to process telegram. Status:" << statusToString(processed);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to process telegram. Status:" << statusToString(processed);
         return processed;
     }
     if (telegram.state().state() == Vtl15CmsXr9State::State_Undefined) {
@@ -524,7 +535,8 @@ Status Vtl15CdmXr9::isConnected(bool& connected)
     int state = Vtl15CmsXr9State::State_Undefined;
     const Status fetched = fetchState(state);
     if (fetched != Status_Ok) {
-        qWarning() << "Failure to fetch state. Status:" << statusToString(fetched);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to fetch state. Status:" << statusToString(fetched);
         return fetched;
     }
     if (state < Vtl15CmsXr9State::State_Connected || state > Vtl15CmsXr9State::State_DeviceLocked) {
@@ -540,7 +552,8 @@ Status Vtl15CdmXr9::isDisconnected(bool& disconnected)
     int state = Vtl15CmsXr9State::State_Undefined;
     const Status fetched = fetchState(state);
     if (fetched != Status_Ok) {
-        qWarning() << "Failure to fetch state. Status:" << statusToString(fetched);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to fetch state. Status:" << statusToString(fetched);
         return fetched;
     }
     if (state < Vtl15CmsXr9State::State_Connected || state > Vtl15CmsXr9State::State_DeviceLocked) {
@@ -556,7 +569,8 @@ Status Vtl15CdmXr9::fetchConnectionState(bool& connected, bool& ended)
     int state = Vtl15CmsXr9State::State_Undefined;
     const Status fetched = fetchState(state);
     if (fetched != Status_Ok) {
-        qWarning() << "Failure to fetch state. Status:" << statusToString(fetched);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to fetch state. Status:" << statusToString(fetched);
         return fetched;
     }
     switch (state) {
@@ -585,7 +599,8 @@ Status Vtl15CdmXr9::listDevices(Vtl15CmsXr9DeviceList& list)
     Vtl15CtcXr9ListDevices telegram;
     const Status processed = dongleProcessTelegram(telegram, true);
     if (processed != Status_Ok) {
-        qWarning() << "Failure to list devices. Status:" << statusToString(processed);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to list devices. Status:" << statusToString(processed);
         return processed;
     }
     list.setDevices(telegram.deviceList().devices());
@@ -597,7 +612,8 @@ Status Vtl15CdmXr9::requestConnect(const Vtl15CmsXr9Connection& connection, bool
     bool already = false;
     const Status checked = isConnected(already);
     if (checked != Status_Ok) {
-        qWarning() << "Failure to fetch connection status. Status:" << statusToString(checked);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to fetch connection status. Status:" << statusToString(checked);
         return checked;
     }
     if (already) {
@@ -618,14 +634,16 @@ Status Vtl15CdmXr9::requestConnect(const Vtl15CmsXr9Connection& connection, bool
         telegram.setConnection(connection);
         const Status processed = dongleProcessTelegram(telegram, true);
         if (processed != Status_Ok) {
-            qWarning() << "Failure to process telegram. Status:" << statusToString(processed);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to process telegram. Status:" << statusToString(processed);
             return dropRequestedLink(processed);
         }
         sleep(kAfterWriteMs);
         int state = Vtl15CmsXr9State::State_Undefined;
         const Status fetched = fetchState(state);
         if (fetched != Status_Ok) {
-            qWarning() << "Failure to fetch state. Status:" << statusToString(fetched);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to fetch state. Status:" << statusToString(fetched);
             return dropRequestedLink(fetched);
         }
         switch (state) {
@@ -637,15 +655,15 @@ Status Vtl15CdmXr9::requestConnect(const Vtl15CmsXr9Connection& connection, bool
         case Vtl15CmsXr9State::State_Disconnected:
         case Vtl15CmsXr9State::State_Disconnecting: break;
         case Vtl15CmsXr9State::State_AccessDenied:
-            qWarning() << "Unable to connect. Access denied";
+            qCDebug(lcCommunicationTransports) << "Unable to connect. Access denied";
             return Status_Analyzer_AccessDenied;
         case Vtl15CmsXr9State::State_DeviceLocked:
-            qWarning() << "Unable to connect. Device Locked";
+            qCDebug(lcCommunicationTransports) << "Unable to connect. Device Locked";
             return Status_Analyzer_Locked;
         default: qWarning() << "Unsupported dongle status:" << state; break;
         }
     }
-    qWarning() << "Request to connect not accepted";
+    qCDebug(lcCommunicationTransports) << "Request to connect not accepted";
     return Status_TimedOut;
 }
 
@@ -670,7 +688,8 @@ Status Vtl15CdmXr9::deviceConnect(const Vtl15CmsXr9Connection& connection)
     bool connected = false;
     const Status requested = requestConnect(connection, connected);
     if (requested != Status_Ok) {
-        qWarning() << "Unable to process request to connect. Status:" << statusToString(requested);
+        qCDebug(lcCommunicationTransports)
+            << "Unable to process request to connect. Status:" << statusToString(requested);
         return requested;
     }
     for (int i = 0; !m_terminated && !connected && i < kLinkPolls; ++i) {
@@ -678,13 +697,15 @@ Status Vtl15CdmXr9::deviceConnect(const Vtl15CmsXr9Connection& connection)
         bool ended = false;
         const Status fetched = fetchConnectionState(connected, ended);
         if (fetched != Status_Ok) {
-            qWarning() << "Failure to fetch connection status. Status:" << statusToString(fetched);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to fetch connection status. Status:" << statusToString(fetched);
             return fetched;
         }
         if (ended) {
             bool disconnected = false;
             requestDisconnect(disconnected);
-            qWarning() << "Request to establish connection terminated remotely";
+            qCDebug(lcCommunicationTransports)
+                << "Request to establish connection terminated remotely";
             break;
         }
         if (!connected)
@@ -699,7 +720,7 @@ Status Vtl15CdmXr9::deviceConnect(const Vtl15CmsXr9Connection& connection)
         return Status_Terminated;
     }
     if (!connected) {
-        qWarning() << "Unable to establish connection";
+        qCDebug(lcCommunicationTransports) << "Unable to establish connection";
         return Status_TimedOut;
     }
     m_connection = connection;
@@ -718,7 +739,8 @@ Status Vtl15CdmXr9::requestDisconnect(bool& disconnected)
     bool already = false;
     const Status checked = isDisconnected(already);
     if (checked != Status_Ok) {
-        qWarning() << "Failure to fetch connection status. Status:" << statusToString(checked);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to fetch connection status. Status:" << statusToString(checked);
         return checked;
     }
     if (already) {
@@ -735,14 +757,16 @@ Status Vtl15CdmXr9::requestDisconnect(bool& disconnected)
         Vtl15CtcXr9Disconnect telegram;
         const Status processed = dongleProcessTelegram(telegram, true);
         if (processed != Status_Ok) {
-            qWarning() << "Failure to process telegram. Status:" << statusToString(processed);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to process telegram. Status:" << statusToString(processed);
             return processed;
         }
         sleep(kAfterWriteMs);
         int state = Vtl15CmsXr9State::State_Undefined;
         const Status fetched = fetchState(state);
         if (fetched != Status_Ok) {
-            qWarning() << "Failure to fetch state. Status:" << statusToString(fetched);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to fetch state. Status:" << statusToString(fetched);
             return fetched;
         }
         if (state == Vtl15CmsXr9State::State_Disconnected
@@ -754,7 +778,7 @@ Status Vtl15CdmXr9::requestDisconnect(bool& disconnected)
             || state > Vtl15CmsXr9State::State_DeviceLocked)
             qWarning() << "Unsupported dongle status:" << state;
     }
-    qWarning() << "Request to disconnect not accepted";
+    qCDebug(lcCommunicationTransports) << "Request to disconnect not accepted";
     return Status_TimedOut;
 }
 
@@ -763,8 +787,8 @@ Status Vtl15CdmXr9::deviceDisconnect()
     bool disconnected = false;
     const Status requested = requestDisconnect(disconnected);
     if (requested != Status_Ok) {
-        qWarning() << "Unable to process request to disconnect. Status:"
-                   << statusToString(requested);
+        qCDebug(lcCommunicationTransports)
+            << "Unable to process request to disconnect. Status:" << statusToString(requested);
         return requested;
     }
     for (int i = 0; !disconnected; ++i) {
@@ -775,12 +799,13 @@ Status Vtl15CdmXr9::deviceDisconnect()
             return Status_Terminated;
         }
         if (i == kLinkPolls) {
-            qWarning() << "Unable to terminate connection";
+            qCDebug(lcCommunicationTransports) << "Unable to terminate connection";
             return Status_TimedOut;
         }
         const Status checked = isDisconnected(disconnected);
         if (checked != Status_Ok) {
-            qWarning() << "Failure to fetch connection status. Status:" << statusToString(checked);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to fetch connection status. Status:" << statusToString(checked);
             return checked;
         }
         if (!disconnected)

@@ -24,7 +24,9 @@ class Vtl15ItgXr9;
 // command at a time with retries, connects the radio link to one analyzer and drops it again,
 // lists the analyzers in range and finds the ports that carry a receiver. When the receiver's
 // firmware supports it, every write in the transfer state is followed by watching the line
-// status, through which the receiver reports the end and result of the radio transfer.
+// status, through which the receiver reports the end and result of the radio transfer. A
+// failure comes back as a status, its steps as debug output; only a state or answer the receiver
+// should never give is warned of.
 //
 // Every operation blocks the calling thread; one operation at a time. Only the termination flag
 // may be set from another thread.

@@ -126,7 +126,8 @@ Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool rep
         const Status result = exchange(telegram, repeat);
         if (result == Status_CrcInvalid) {
             if (repeats == kCrcRepeats) {
-                qWarning() << "Maximum retries on answer CRC error exceeded. Giving up...";
+                qCDebug(lcCommunicationTransports)
+                    << "Maximum retries on answer CRC error exceeded. Giving up...";
                 return result;
             }
             ++repeats;
@@ -136,7 +137,8 @@ Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool rep
             if (telegram.operationStatusValue() != Vtl15ItgR26::OperationStatus_CrcError)
                 return Status_Ok;
             if (repeats == kCrcRepeats) {
-                qWarning() << "Maximum retries on request CRC error exceeded. Giving up...";
+                qCDebug(lcCommunicationTransports)
+                    << "Maximum retries on request CRC error exceeded. Giving up...";
                 return Status_Analyzer_InvalidCrc_Request;
             }
             ++repeats;
@@ -145,7 +147,8 @@ Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool rep
         }
         if (result == Status_TimedOut)
             return result;
-        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to processTelegram:" << statusToString(result);
         return result;
     }
 }
@@ -159,7 +162,8 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
         if (!request.isEmpty()) {
             const Status written = writeData(request);
             if (written != Status_Ok) {
-                qWarning() << "Failure to send data. Status:" << statusToString(written);
+                qCDebug(lcCommunicationTransports)
+                    << "Failure to send data. Status:" << statusToString(written);
                 return written;
             }
         }
@@ -211,12 +215,12 @@ Status Vtl15IctR26SerialUsb::readData(QByteArray& bytes)
     const qint64 count = port()->read(read.data(), capacity);
     if (count < 0) {
         const int error = errno;
-        qWarning() << "Failure to read from device";
-        qWarning() << "ErrorString" << port()->errorString();
-        qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
-                                    .arg(count)
-                                    .arg(error)
-                                    .arg(QString::fromLocal8Bit(std::strerror(error)));
+        qCDebug(lcCommunicationTransports).noquote()
+            << QStringLiteral("Failure to read from device: %1. Status: %2. Errno: %3: %4")
+                   .arg(port()->errorString())
+                   .arg(count)
+                   .arg(error)
+                   .arg(QString::fromLocal8Bit(std::strerror(error)));
         return Status_ReadError;
     }
     read.resize(int(count));

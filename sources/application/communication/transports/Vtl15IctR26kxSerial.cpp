@@ -440,7 +440,8 @@ Status Vtl15IctR26kxSerial::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repe
             return result;
         if (result == Status_CrcInvalid) {
             if (repeats == kCrcRepeats) {
-                qWarning() << "Maximum retries on answer CRC error exceeded. Giving up...";
+                qCDebug(lcCommunicationTransports)
+                    << "Maximum retries on answer CRC error exceeded. Giving up...";
                 return result;
             }
             ++repeats;
@@ -448,10 +449,12 @@ Status Vtl15IctR26kxSerial::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repe
             continue;
         }
         if (result == Status_TimedOut) {
-            qWarning() << "Maximum retries on time-out exceeded. Giving up...";
+            qCDebug(lcCommunicationTransports)
+                << "Maximum retries on time-out exceeded. Giving up...";
             return result;
         }
-        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to processTelegram:" << statusToString(result);
         return result;
     }
 }
@@ -472,7 +475,8 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
     for (int send = 0; send < attempts; ++send) {
         const Status written = writeData(telegram.request());
         if (written != Status_Ok) {
-            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to send data. Status:" << statusToString(written);
             return written;
         }
 
@@ -523,12 +527,12 @@ Status Vtl15IctR26kxSerial::writeData(const QByteArray& bytes)
         const qint64 written = writeToPort(remaining);
         if (written < 0) {
             const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << m_port->errorString();
-            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
-                                        .arg(written)
-                                        .arg(error)
-                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            qCDebug(lcCommunicationTransports).noquote()
+                << QStringLiteral("Failure to write to device: %1. Status: %2. Errno: %3: %4")
+                       .arg(m_port->errorString())
+                       .arg(written)
+                       .arg(error)
+                       .arg(QString::fromLocal8Bit(std::strerror(error)));
             return Status_WriteError;
         }
         if (written == 0)
@@ -539,7 +543,8 @@ Status Vtl15IctR26kxSerial::writeData(const QByteArray& bytes)
     // Bytes that never left make a request the analyzer cannot answer: that is a failed write,
     // not a success followed by a time-out.
     if (!remaining.isEmpty()) {
-        qWarning() << "Maximun number of zero-length writes exceeded. Giving up...";
+        qCDebug(lcCommunicationTransports)
+            << "Maximun number of zero-length writes exceeded. Giving up...";
         return Status_WriteError;
     }
     if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
@@ -559,7 +564,7 @@ Status Vtl15IctR26kxSerial::readData(QByteArray& bytes)
         return port;
     const qint64 count = m_port->read(bytes.data(), bytes.size());
     if (count < 0) {
-        qWarning() << "Failure to read from device";
+        qCDebug(lcCommunicationTransports) << "Failure to read from device";
         return Status_ReadError;
     }
     bytes.resize(int(count));

@@ -74,12 +74,12 @@ Status Vtl15IctSerialUsb::putOnPort(const QByteArray& bytes, int emptyWritesAllo
         const qint64 written = m_port->write(remaining);
         if (written < 0) {
             const int error = errno;
-            qWarning() << "Failure to write to device.";
-            qWarning() << "ErrorString" << m_port->errorString();
-            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
-                                        .arg(written)
-                                        .arg(error)
-                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            qCDebug(lcCommunicationTransports).noquote()
+                << QStringLiteral("Failure to write to device: %1. Status: %2. Errno: %3: %4")
+                       .arg(m_port->errorString())
+                       .arg(written)
+                       .arg(error)
+                       .arg(QString::fromLocal8Bit(std::strerror(error)));
             return Status_WriteError;
         }
         if (written == 0) {
@@ -90,7 +90,8 @@ Status Vtl15IctSerialUsb::putOnPort(const QByteArray& bytes, int emptyWritesAllo
         }
     }
     if (!remaining.isEmpty()) {
-        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
+        qCDebug(lcCommunicationTransports)
+            << "Failure to write to device: bytes left:" << remaining.size();
         return Status_WriteError;
     }
     return Status_Ok;

@@ -98,7 +98,8 @@ Status Vtl15IctXr9SerialWireless::createDeviceList(QString& location, QStringLis
     if (heard != Status_Ok) {
         if (opened)
             m_receiver.close();
-        qWarning() << "Failure to create device list. Status:" << statusToString(heard);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to create device list. Status:" << statusToString(heard);
         return heard;
     }
     const Vtl15IcgAnalyzerValidator* validator =
@@ -177,7 +178,8 @@ Status Vtl15IctXr9SerialWireless::connectReceiver(const QString& location,
     emit signalEstablishmentProgress(int(Stage_Receiver), 0.0f);
     m_receiver.open(location);
     if (!m_receiver.isOpen()) {
-        qWarning() << "Failure to open driver. Status:" << statusToString(Status_OpenError);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to open driver. Status:" << statusToString(Status_OpenError);
         return Status_OpenError;
     }
     m_attempts = 0;
@@ -195,14 +197,16 @@ Status Vtl15IctXr9SerialWireless::connectReceiver(const QString& location,
         return Status_Ok;
     }
     if (connected == Status_TimedOut)
-        qWarning() << "Failed attempt to establish connection with remote device. "
-                   << "Retry:" << 0 << ". Status:" << statusToString(connected);
+        qCDebug(lcCommunicationTransports)
+            << "Failed attempt to establish connection with remote device. "
+            << "Retry:" << 0 << ". Status:" << statusToString(connected);
     else
-        qWarning() << "Failure to establish connection with remote device. Status:"
-                   << statusToString(connected);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to establish connection with remote device. Status:"
+            << statusToString(connected);
     m_receiver.close();
-    qWarning() << "Failure to establish connection with remote device."
-               << "Status:" << statusToString(connected) << "Giving up...";
+    qCDebug(lcCommunicationTransports) << "Failure to establish connection with remote device."
+                                       << "Status:" << statusToString(connected) << "Giving up...";
     return connected;
 }
 
@@ -270,17 +274,20 @@ Status Vtl15IctXr9SerialWireless::reconnect()
 
     const Status closed = closePrivate(true, true);
     if (closed != Status_Ok) {
-        qWarning() << "Failure to 'closePrivate'. Status:" << statusToString(closed);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to 'closePrivate'. Status:" << statusToString(closed);
         return closed;
     }
     const Status opened = connectReceiver(location, connection);
     if (opened != Status_Ok) {
-        qWarning() << "Failure to 'openPrivate'. Status:" << statusToString(opened);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to 'openPrivate'. Status:" << statusToString(opened);
         return opened;
     }
     const Status post = openPrivatePost(pin);
     if (post != Status_Ok) {
-        qWarning() << "Failure to 'openPrivatePost'. Status:" << statusToString(post);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to 'openPrivatePost'. Status:" << statusToString(post);
         closePrivate(true, true);
         return post;
     }
@@ -300,7 +307,8 @@ Status Vtl15IctXr9SerialWireless::processTelegram(Vtl15Itg* telegram, bool retry
     }
     const Status result = repeatProcedure(*telegram, retry, true);
     if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to process telegram. Status:" << statusToString(result);
     return result;
 }
 
@@ -316,19 +324,22 @@ Status Vtl15IctXr9SerialWireless::repeatProcedure(Vtl15Itg& telegram, bool repea
         case Status_Ok: return result;
         case Status_NotConnected: {
             if (!reconnectAllowed) {
-                qWarning() << "Unable to process telegram. Status:" << statusToString(result);
+                qCDebug(lcCommunicationTransports)
+                    << "Unable to process telegram. Status:" << statusToString(result);
                 return result;
             }
             if (reconnections >= kMaximumReconnections) {
-                qWarning() << "Maximum retries on error:" << statusToString(result)
-                           << "exceeded. Giving up...";
+                qCDebug(lcCommunicationTransports)
+                    << "Maximum retries on error:" << statusToString(result)
+                    << "exceeded. Giving up...";
                 return result;
             }
             ++reconnections;
             qWarning() << "Reconnecting... Retry:" << reconnections;
             const Status again = reconnect();
             if (again != Status_Ok) {
-                qWarning() << "Unable to reconnect. Status:" << statusToString(again);
+                qCDebug(lcCommunicationTransports)
+                    << "Unable to reconnect. Status:" << statusToString(again);
                 return again;
             }
             break;
@@ -342,8 +353,9 @@ Status Vtl15IctXr9SerialWireless::repeatProcedure(Vtl15Itg& telegram, bool repea
                 result == Status_Analyzer_InvalidCrc_Request ? int(Status_CrcInvalid) : int(result);
             int& count = repeats[kind];
             if (!repeat || count >= kRepeatsPerError) {
-                qWarning() << "Maximum retries on error:" << statusToString(result)
-                           << "exceeded. Giving up...";
+                qCDebug(lcCommunicationTransports)
+                    << "Maximum retries on error:" << statusToString(result)
+                    << "exceeded. Giving up...";
                 return result;
             }
             ++count;
@@ -352,7 +364,8 @@ Status Vtl15IctXr9SerialWireless::repeatProcedure(Vtl15Itg& telegram, bool repea
             break;
         }
         default:
-            qWarning() << "Failure to processTelegram:" << statusToString(result);
+            qCDebug(lcCommunicationTransports)
+                << "Failure to processTelegram:" << statusToString(result);
             return result;
         }
     }
@@ -366,7 +379,8 @@ Status Vtl15IctXr9SerialWireless::exchange(Vtl15Itg& telegram, bool repeat)
         return telegram.status() != Status_Ok ? telegram.status() : Status_ArgumentInvalid;
     const Status written = writeData(request);
     if (written != Status_Ok) {
-        qWarning() << "Failure to send data. Status:" << statusToString(written);
+        qCDebug(lcCommunicationTransports)
+            << "Failure to send data. Status:" << statusToString(written);
         return written;
     }
 
@@ -381,7 +395,7 @@ Status Vtl15IctXr9SerialWireless::exchange(Vtl15Itg& telegram, bool repeat)
         QByteArray chunk(expected, Qt::Uninitialized);
         const Status read = readData(chunk);
         if (read != Status_Ok) {
-            qWarning()
+            qCDebug(lcCommunicationTransports)
                 << QStringLiteral("Failure to receive data. Status: %1").arg(statusToString(read));
             return read;
         }

@@ -13,6 +13,8 @@ namespace Vtl15 {
 // by serial number and PIN, exchanges frames through it with the repeats per error kind, and,
 // when the radio link drops during an exchange, reconnects (close, connect, log in again) at
 // most twice. The family class logs in, logs out and reads the identity with its own telegrams.
+// A failed exchange is the operation's caller's to tell, once: the link warns only of its
+// repeats and reconnections, the failure itself is debug output.
 //
 // Threads: processTelegram only tries the transport mutex, so a second caller gets Status_Busy
 // at once; the open, close and link-check paths do not take it. Every wait blocks the calling

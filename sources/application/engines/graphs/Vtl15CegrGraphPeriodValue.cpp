@@ -111,17 +111,19 @@ void Vtl15CegrGraphPeriodValue::pressAt(const QPointF& devicePoint,
         if (m_kept.at(i).get() == found)
             index = m_keptSeries.at(int(i));
     }
-    if (index < 0 || index >= m_series.size() || index >= m_eventIds.size())
+    if (index < 0 || index >= m_series.size())
         return;
     // Every event drawn on the picked dot.
     Vtl15CmstPeriodValuePlotModel& model = *m_series.at(index);
+    const Vtl15CmgValueType& type = model.valueType().valueType();
     const QVector<Vtl15SmgrDot> dots = model.data(dot.x, dot.x, 1);
     const QVector<qint64> tags = model.tagsInRange(dot.x, dot.x);
     QSet<Vtl15CmstEventId> picked;
     for (int i = 0; i < dots.size() && i < tags.size(); ++i) {
         if (dots.at(i).y != dot.y)
             continue;
-        for (const Vtl15CmstEventId& id : m_eventIds.at(index).values(quint64(tags.at(i))))
+        const Vtl15CmgTimedValueType key(Vtl15CmtDateTime(quint64(tags.at(i))), type);
+        for (const Vtl15CmstEventId& id : m_eventIds.values(key))
             picked.insert(id);
     }
     if (!picked.isEmpty())

@@ -3,6 +3,7 @@
 #include "Vtl15CegrGraphFixedYRange.h"
 #include "Vtl15CegrPointDraw.h"
 
+#include "Vtl15CmgTimedValueType.h"
 #include "Vtl15CmstEventId.h"
 
 #include <QtCore/QList>
@@ -31,8 +32,9 @@ class Vtl15CegrGraphPeriodValue : public Vtl15CegrGraphFixedYRange
 
 public:
     using Series = QList<QSharedPointer<Vtl15CmstPeriodValuePlotModel>>;
-    // For each series, the identifiers of its events by their begin (nanoseconds).
-    using EventIds = QList<QMultiHash<quint64, Vtl15CmstEventId>>;
+    // The identifiers of the events behind the dots, by their begin (a dot's tag) and the value
+    // type of their series.
+    using EventIds = QMultiHash<Vtl15CmgTimedValueType, Vtl15CmstEventId>;
     static constexpr qint64 kVerticalLimit = 1000000;
     // A double click picks the dots at most this far from the pointer.
     static constexpr double kPickDistancePx = 10.0;

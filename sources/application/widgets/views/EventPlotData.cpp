@@ -193,10 +193,12 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
                          const std::function<bool(const Vtl15CmstSingleEvent&)>& accepted)
 {
     PeriodValueSeries result;
+    // The identifiers of each series' points, in the order of its points: a series left out
+    // takes its identifiers with it.
+    QList<QVector<Vtl15CmstEventId>> idsOfSeries;
     for (const Vtl15CmstSingleEvent& event : events) {
         if (next && !next()) {
             result.series.clear();
-            result.eventIds.clear();
             result.limited = false;
             result.cancelled = true;
             return result;
@@ -216,10 +218,10 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
         const int index = int(place - result.series.cbegin());
         if (index == result.series.size() || result.series.at(index).first != key) {
             result.series.insert(index, qMakePair(key, Points()));
-            result.eventIds.insert(index, QMultiHash<quint64, Vtl15CmstEventId>());
+            idsOfSeries.insert(index, QVector<Vtl15CmstEventId>());
             if (result.series.size() > kMaximumPeriodValueSeries) {
                 result.series.removeLast();
-                result.eventIds.removeLast();
+                idsOfSeries.removeLast();
                 result.limited = true;
                 if (index == result.series.size())
                     continue;
@@ -234,7 +236,14 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
         point.dot.y = value;
         point.tag = event.begin();
         result.series[index].second.append(point);
-        result.eventIds[index].insert(event.begin().nanoseconds(), event.eventId());
+        idsOfSeries[index].append(event.eventId());
+    }
+    for (int s = 0; s < result.series.size(); ++s) {
+        const Vtl15CmgValueType& key = result.series.at(s).first;
+        const Points& points = result.series.at(s).second;
+        for (int i = 0; i < points.size(); ++i)
+            result.eventIds.insert(Vtl15CmgTimedValueType(points.at(i).tag, key),
+                                   idsOfSeries.at(s).at(i));
     }
     return result;
 }

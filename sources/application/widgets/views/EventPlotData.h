@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmgTimedValueType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstPeriodValuePlotModel.h"
 #include "Vtl15CmstSingleEvent.h"
@@ -60,8 +61,9 @@ Vtl15CmtDateTimeRange eventZone(Vtl15CmtDateTime instant, quint8 measure, quint8
 struct PeriodValueSeries
 {
     QList<QPair<Vtl15CmgValueType, QVector<Vtl15CmstPeriodValuePlotModel::Point>>> series;
-    // For each series, the identifiers of its events by their begin (nanoseconds).
-    QList<QMultiHash<quint64, Vtl15CmstEventId>> eventIds;
+    // The identifiers of the drawn events by their begin and their series' key: one entry per
+    // event, several events may share an instant and a key.
+    QMultiHash<Vtl15CmgTimedValueType, Vtl15CmstEventId> eventIds;
     // More value types than kMaximumPeriodValueSeries were met; the last ones are left out.
     bool limited = false;
     // The collection was stopped; series is then empty.

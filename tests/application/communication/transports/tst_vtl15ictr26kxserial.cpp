@@ -12,6 +12,7 @@
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15IctR26kxSerial.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -291,13 +292,16 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("operationStatus");
-        QTest::newRow("answer CRC always") << "bad-crc@OV" << false << -3 << 4 << 6;
-        QTest::newRow("answer CRC three times") << "bad-crc@OV*3" << false << 0 << 4 << 6;
+        // A line for each repeat of a bad answer, none for the failure: that is the caller's to
+        // tell, once.
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("answer CRC always") << "bad-crc@OV" << false << -3 << 4 << 6 << 3;
+        QTest::newRow("answer CRC three times") << "bad-crc@OV*3" << false << 0 << 4 << 6 << 3;
         // The analyzer's status 33 is the caller's to see, not repeated here.
-        QTest::newRow("status 33") << "error:33@OV" << false << 0 << 1 << 33;
-        QTest::newRow("silent, repeats") << "silence@OV" << true << -14 << 3 << 6;
-        QTest::newRow("silent, no repeats") << "silence@OV" << false << -14 << 1 << 6;
-        QTest::newRow("split answer") << "split@OV" << false << 0 << 1 << 6;
+        QTest::newRow("status 33") << "error:33@OV" << false << 0 << 1 << 33 << 0;
+        QTest::newRow("silent, repeats") << "silence@OV" << true << -14 << 3 << 6 << 0;
+        QTest::newRow("silent, no repeats") << "silence@OV" << false << -14 << 1 << 6 << 0;
+        QTest::newRow("split answer") << "split@OV" << false << 0 << 1 << 6 << 0;
     }
 
     void exchanges()
@@ -307,14 +311,18 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, sends);
         QFETCH(int, operationStatus);
+        QFETCH(int, warnings);
         QVERIFY(startSimulator());
         Transport transport;
         QCOMPARE(transport.openPrivate(settingsFor(m_simulator->endpoint())), Status_Ok);
         m_simulator->faults()->add(fault(faultText));
-        if (status != 0)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maximum retries on"));
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        }
+        QCOMPARE(lines.size(), warnings);
         QCOMPARE(m_simulator->counter()->count(code("OV")), sends);
         if (status == 0)
             QCOMPARE(int(version.operationStatusValue()), operationStatus);
@@ -331,7 +339,7 @@ private slots:
     }
 
     // A request the line did not take whole is a failed write, not a success that waits for an
-    // answer the analyzer cannot give.
+    // answer the analyzer cannot give. The failure is the caller's to tell: the line writes none.
     void stalledWrite()
     {
         QFETCH(int, takenBytes);
@@ -340,11 +348,13 @@ private slots:
         Transport transport;
         QCOMPARE(transport.openPrivate(settingsFor(m_simulator->endpoint())), Status_Ok);
         transport.takenBytes = takenBytes;
-        if (status != 0)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 "Maximun number of zero-length writes exceeded. Giving up...");
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(transport.processTelegram(&version, true)), status);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(transport.processTelegram(&version, true)), status);
+        }
+        QCOMPARE(lines, QStringList());
         QCOMPARE(transport.closePrivate(true), Status_Ok);
     }
 
@@ -355,11 +365,7 @@ private slots:
     // whole answer in two pieces is taken.
     void endlessLine_data() { VtlTest::addEndlessR26PeerRows(); }
 
-    void endlessLine()
-    {
-        VtlTest::checkEndlessR26PeerRow<FedTransport>(
-            "Maximum retries on time-out exceeded. Giving up...");
-    }
+    void endlessLine() { VtlTest::checkEndlessR26PeerRow<FedTransport>(); }
 
     void withoutPort()
     {

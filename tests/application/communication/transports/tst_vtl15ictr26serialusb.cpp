@@ -11,6 +11,7 @@
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15IctR26SerialUsb.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
@@ -194,15 +195,15 @@ private slots:
         QTest::addColumn<bool>("repeat");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("exchanges");
-        QTest::addColumn<QString>("warning");
-        const QString answer = QStringLiteral("^Maximum retries on answer CRC error exceeded");
-        const QString request = QStringLiteral("^Maximum retries on request CRC error exceeded");
-        QTest::newRow("answer CRC always") << "bad-crc@OV" << false << -3 << 17 << answer;
-        QTest::newRow("answer CRC, repeats allowed") << "bad-crc@OV" << true << -3 << 17 << answer;
-        QTest::newRow("answer CRC three times") << "bad-crc@OV*3" << false << 0 << 4 << "";
-        QTest::newRow("status 33 always") << "error:33@OV" << false << -40 << 17 << request;
+        // The lines written: one for each repeat of a request the analyzer answered with 33,
+        // none for the failure, which is the caller's to tell, once.
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("answer CRC always") << "bad-crc@OV" << false << -3 << 17 << 0;
+        QTest::newRow("answer CRC, repeats allowed") << "bad-crc@OV" << true << -3 << 17 << 0;
+        QTest::newRow("answer CRC three times") << "bad-crc@OV*3" << false << 0 << 4 << 0;
+        QTest::newRow("status 33 always") << "error:33@OV" << false << -40 << 17 << 16;
         // The good answer after two 33s is taken with operation status Ok, not the earlier 33.
-        QTest::newRow("status 33 twice") << "error:33@OV*2" << false << 0 << 3 << "";
+        QTest::newRow("status 33 twice") << "error:33@OV*2" << false << 0 << 3 << 2;
     }
 
     // Both CRC faults are repeated up to sixteen times whatever the repeat flag says.
@@ -212,16 +213,19 @@ private slots:
         QFETCH(bool, repeat);
         QFETCH(int, status);
         QFETCH(int, exchanges);
-        QFETCH(QString, warning);
+        QFETCH(int, warnings);
 
         QVERIFY(startSimulator());
         Transport transport;
         QCOMPARE(transport.openPrivate(m_simulator->endpoint()), Status_Ok);
         m_simulator->faults()->add(fault(faultText));
-        if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        }
+        QCOMPARE(lines.size(), warnings);
         QCOMPARE(m_simulator->counter()->count(code("OV")), exchanges);
         if (status == 0) {
             QCOMPARE(version.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);

@@ -21,6 +21,7 @@
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15IctR26SerialWireless.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -248,11 +249,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("operationStatus");
-        QTest::newRow("silent, repeats") << "silence@OV" << true << -14 << 11 << 6;
-        QTest::newRow("silent, no repeats") << "silence@OV" << false << -14 << 1 << 6;
+        // A line for each repeat, none for the failure: that is the caller's to tell, once.
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("silent, repeats") << "silence@OV" << true << -14 << 11 << 6 << 10;
+        QTest::newRow("silent, no repeats") << "silence@OV" << false << -14 << 1 << 6 << 0;
         // Status 33 comes back as a successful exchange, not repeated by the radio link.
-        QTest::newRow("status 33") << "error:33@OV" << true << 0 << 1 << 33;
-        QTest::newRow("one bad CRC") << "bad-crc@OV*1" << true << 0 << 2 << 6;
+        QTest::newRow("status 33") << "error:33@OV" << true << 0 << 1 << 33 << 0;
+        QTest::newRow("one bad CRC") << "bad-crc@OV*1" << true << 0 << 2 << 6 << 1;
     }
 
     void exchanges()
@@ -262,12 +265,18 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, sends);
         QFETCH(int, operationStatus);
+        QFETCH(int, warnings);
         Bench bench;
         QCOMPARE(bench.open(QVariant(int(kPin))), Status_Ok);
         bench.add(faultText);
         const int before = bench.writesOf(versionRequest());
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(bench.transport.processTelegram(&version, repeat)), status);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(bench.transport.processTelegram(&version, repeat)), status);
+        }
+        QCOMPARE(lines.size(), warnings);
         QCOMPARE(bench.writesOf(versionRequest()) - before, sends);
         QCOMPARE(int(version.operationStatusValue()), operationStatus);
         QCOMPARE(bench.connectRequests(), 1);
@@ -329,7 +338,8 @@ private slots:
     }
 
     // Each reconnection connects the receiver and logs in again before the telegram goes out
-    // once more.
+    // once more. The link writes one line for each reconnection and none for a link lost for
+    // good: the caller tells that failure, once.
     void droppedLinkIsRebuiltAtMostTwice()
     {
         QFETCH(int, drops);
@@ -341,7 +351,12 @@ private slots:
         bench.record.lostTransferLimit = drops;
         const int before = bench.writesOf(versionRequest());
         Vtl15CtcR26VersionGet version;
-        QCOMPARE(int(bench.transport.processTelegram(&version, true)), result);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(bench.transport.processTelegram(&version, true)), result);
+        }
+        QCOMPARE(lines.size(), reconnections);
         QCOMPARE(bench.connectRequests(), 1 + reconnections);
         QCOMPARE(bench.counter.count(code("ZA")), 1 + reconnections);
         QCOMPARE(bench.writesOf(versionRequest()) - before, 1 + reconnections);

@@ -26,6 +26,7 @@
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15IctR35SerialWireless.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -261,14 +262,17 @@ private slots:
     {
         QTest::addColumn<bool>("repeat");
         QTest::addColumn<int>("exchanges");
-        QTest::newRow("with repeats") << true << 11;
-        QTest::newRow("without") << false << 1;
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("with repeats") << true << 11 << 10;
+        QTest::newRow("without") << false << 1 << 0;
     }
-    // A silent analyzer gets the request once and, with repeats, 10 times more; then -14.
+    // A silent analyzer gets the request once and, with repeats, 10 times more; then -14. The
+    // link writes a line for each repeat and none for the failure: the caller tells it, once.
     void exchangesWithRepeats()
     {
         QFETCH(bool, repeat);
         QFETCH(int, exchanges);
+        QFETCH(int, warnings);
         Bench bench;
         QCOMPARE(bench.open(QVariant(int(kPin))), Status_Ok);
         Vtl::SimFault silence;
@@ -278,7 +282,12 @@ private slots:
 
         const int before = bench.writesOf(statusRequest());
         Vtl15CtsR35AnalyzerStatus status;
-        QCOMPARE(bench.transport.processTelegram(&status, repeat), Status_TimedOut);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(bench.transport.processTelegram(&status, repeat), Status_TimedOut);
+        }
+        QCOMPARE(lines.size(), warnings);
         QCOMPARE(bench.writesOf(statusRequest()) - before, exchanges);
         QCOMPARE(bench.connectRequests(), 1);
 
@@ -306,7 +315,8 @@ private slots:
         QTest::newRow("for good") << -1 << int(Status_NotConnected) << 2;
     }
     // Each reconnection connects the receiver again and logs in again before the telegram goes
-    // out once more.
+    // out once more. The link writes one line for each reconnection and none for a link lost for
+    // good: the caller tells that failure, once.
     void droppedLinkIsRebuiltAtMostTwice()
     {
         QFETCH(int, drops);
@@ -320,7 +330,12 @@ private slots:
         bench.record.lostTransferLimit = drops;
         const int before = bench.writesOf(request);
 
-        QCOMPARE(int(bench.transport.processTelegram(&info, true)), result);
+        QStringList lines;
+        {
+            const VtlTest::WarningCollector collector(&lines);
+            QCOMPARE(int(bench.transport.processTelegram(&info, true)), result);
+        }
+        QCOMPARE(lines.size(), reconnections);
         QCOMPARE(bench.connectRequests(), 1 + reconnections);
         QCOMPARE(bench.counter.count(kLogin), 1 + reconnections);
         QCOMPARE(bench.writesOf(request) - before, 1 + reconnections);

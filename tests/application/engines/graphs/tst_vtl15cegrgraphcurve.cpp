@@ -494,7 +494,10 @@ void TstVtl15CegrGraphCurve::pressOutsideThePlotSelectsNothing()
 {
     Vtl15CegrGraphAnalysisPeriodValue graph(dips({{10 * kMs, 50.0}}, kShownStored), qMakePair(0, 0),
                                             Qt::white, Qt::black, nullptr);
-    graph.setEventIds({QMultiHash<quint64, Vtl15CmstEventId>{{1000000000ull, Vtl15CmstEventId()}}});
+    graph.setEventIds(Vtl15CegrGraphPeriodValue::EventIds{
+        {Vtl15CmgTimedValueType(Vtl15CmtDateTime(1000000000ull),
+                                Vtl15CmgValueType(MTVoltage, 0, 130)),
+         Vtl15CmstEventId()}});
     QSignalSpy selected(&graph, &Vtl15CegrGraphPeriodValue::signalEventsSelected);
     const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 600, 400), graph.sceneRect());
     Vtl15SmgrDot dot;

@@ -101,6 +101,7 @@ private slots:
     void valueDurationCollectsItsTypes();
     void userReportOpensAWatchedWindow();
     void doubleClickPicksTheEventsOfADot();
+    void aDotPicksOnlyTheEventsOfItsOwnSeries();
 };
 
 void TstVtl15CwgEventsPreviewPage::rvcTypesByModeAndMains_data()
@@ -821,6 +822,38 @@ void TstVtl15CwgEventsPreviewPage::doubleClickPicksTheEventsOfADot()
     graph.pressAt(devicePoint + QPointF(0, 3 * Vtl15CegrGraphAnalysisPeriodValue::kPickDistancePx),
                   view);
     QCOMPARE(selected.count(), 1);
+}
+
+// Two current events of different channels begin at one instant and last as long: each channel
+// is a series of its own, and a dot picks the event of its series alone, not every event that
+// begins at that instant.
+void TstVtl15CwgEventsPreviewPage::aDotPicksOnlyTheEventsOfItsOwnSeries()
+{
+    const QVector<Vtl15CmstSingleEvent> events{eventOf(kEventMeasureRms, 7, 1, 2000, 3000, 150.0f),
+                                               eventOf(kEventMeasureRms, 8, 1, 2000, 3000, 50.0f)};
+    const PeriodValueSeries collected =
+        collectPeriodValueSeries(events, false, 230.0, nullptr, nullptr);
+    QCOMPARE(collected.series.size(), 2);
+    Vtl15CegrGraphAnalysisPeriodValue::Series series;
+    for (const auto& entry : collected.series)
+        series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>::create(
+            Vtl15CmgValueTypeWithUnit(entry.first, Averaging_Undefined, 0), entry.second));
+    Vtl15CegrGraphAnalysisPeriodValue graph(series, QPair<int, int>(0, 0), Qt::white, Qt::black,
+                                            [](bool) { return 1; });
+    graph.setEventIds(collected.eventIds);
+    QSignalSpy selected(&graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected);
+    const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 600, 400), graph.sceneRect());
+
+    Vtl15SmgrDot dot;
+    QPointF devicePoint;
+    Vtl15ImgrWaveform* waveform = nullptr;
+    double distance = 0.0;
+    QVERIFY(graph.findNearestPoint(dot, devicePoint, waveform, distance, QPointF(300, 200), view));
+    graph.pressAt(devicePoint, view);
+    QCOMPARE(selected.count(), 1);
+    const Vtl15CmstEventId picked = events.at(dot.y == 150.0 ? 0 : 1).eventId();
+    QCOMPARE(selected.first().first().value<QSet<Vtl15CmstEventId>>(),
+             QSet<Vtl15CmstEventId>{picked});
 }
 
 VTL_TEST_MAIN(TstVtl15CwgEventsPreviewPage)
