@@ -6,7 +6,8 @@
 // day of point 1 read and imported, then from its measurements page the energy cost report, the
 // quick CSV report, the user report saved as CSV, text and HTML, the CSV export of a waveform's
 // plot, and last the norm report (saved as HTML), which puts the page on the norm's data. No text they write is an English text of the
-// catalogues that the chosen language translates otherwise.
+// catalogues that the chosen language translates otherwise, and no unit is written in Latin
+// letters where the language's catalogues write it in letters of its own.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
 #include "ReportsModelSettingsCsv.h"
@@ -57,7 +58,8 @@ QString contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The English texts among what a report wrote, each "what: text" on a line of its own.
+// The English texts among what a report wrote, and the Latin unit symbols that the language
+// writes in its own letters, each "what: text" on a line of its own.
 QStringList englishIn(const QString& written, const QString& code, const QString& what)
 {
     const VtlTest::EnglishTexts english(code);
@@ -65,7 +67,8 @@ QStringList englishIn(const QString& written, const QString& code, const QString
         return {what + QStringLiteral(": no catalogue of ") + code};
     if (written.isEmpty())
         return {what + QStringLiteral(": nothing written")};
-    return english.englishOf(VtlTest::reportTexts(written), what);
+    const QStringList texts = VtlTest::reportTexts(written);
+    return english.englishOf(texts, what) + VtlTest::LatinUnits(code).latinOf(texts, what);
 }
 
 // Saves through the action's file dialog; the file's text, empty when none came.
@@ -145,6 +148,12 @@ private slots:
         QVERIFY(!englishIn(QStringLiteral("Flags;Date;Time (UTC)"), QStringLiteral("de_DE"),
                            QStringLiteral("probe"))
                      .isEmpty());
+        // And a Latin second or minute where the Russian catalogues write "с" and "мин"; the
+        // volt, which they keep Latin, passes.
+        QCOMPARE(englishIn(QStringLiteral("Длительность [s];10 min;0,5s;230,0 V;[V]"),
+                           QStringLiteral("ru_RU"), QStringLiteral("probe"))
+                     .size(),
+                 3);
         QCOMPARE(messages.asked(), QList<int>());
     }
 
