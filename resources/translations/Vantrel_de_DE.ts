@@ -12017,6 +12017,10 @@ Aufzeichnungsdauer</translation>
         <source>Phase-to-phase voltage DC</source>
         <translation>Außenleiterspannung DC</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>

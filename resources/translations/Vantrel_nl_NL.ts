@@ -12017,6 +12017,10 @@ registratieduur</translation>
         <source>Phase-to-phase voltage DC</source>
         <translation>Fase-fasespanning DC</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>

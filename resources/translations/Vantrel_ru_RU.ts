@@ -204,23 +204,23 @@
     </message>
     <message>
         <source>5TRANSLATE_micro_s</source>
-        <translation>5µs</translation>
+        <translation>5мкс</translation>
     </message>
     <message>
         <source>10TRANSLATE_micro_s</source>
-        <translation>10µs</translation>
+        <translation>10мкс</translation>
     </message>
     <message>
         <source>50TRANSLATE_micro_s</source>
-        <translation>50µs</translation>
+        <translation>50мкс</translation>
     </message>
     <message>
         <source>100TRANSLATE_micro_s</source>
-        <translation>100µs</translation>
+        <translation>100мкс</translation>
     </message>
     <message>
         <source>500TRANSLATE_micro_s</source>
-        <translation>500µs</translation>
+        <translation>500мкс</translation>
     </message>
     <message>
         <source>dV/dt (%1/%2 for %3)</source>
@@ -4076,7 +4076,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Average (and 3s)</source>
-        <translation>Среднее (и 3 s)</translation>
+        <translation>Среднее (и 3 с)</translation>
     </message>
     <message>
         <source>???</source>
@@ -4763,7 +4763,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>[d]</source>
-        <translation>[д]</translation>
+        <translation>[сут]</translation>
     </message>
     <message>
         <source>[w]</source>
@@ -7518,7 +7518,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -8122,7 +8122,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -10049,7 +10049,7 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
 </context>
 <context>
@@ -10297,7 +10297,7 @@ values</source>
     </message>
     <message>
         <source>ms</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Pretrigger time:</source>
@@ -11575,7 +11575,7 @@ recording time</source>
     </message>
     <message>
         <source>[s]</source>
-        <translation>[s]</translation>
+        <translation>[с]</translation>
     </message>
     <message>
         <source>Transient interruption threshold</source>
@@ -11646,11 +11646,11 @@ recording time</source>
     </message>
     <message>
         <source>% of measurements (3 s)</source>
-        <translation>% измерений (3 s)</translation>
+        <translation>% измерений (3 с)</translation>
     </message>
     <message>
         <source>% of measurements (10 min)</source>
-        <translation>% измерений (10 min)</translation>
+        <translation>% измерений (10 мин)</translation>
     </message>
     <message>
         <source>Harmonics amplitudes limits</source>
@@ -12016,6 +12016,10 @@ recording time</source>
     <message>
         <source>Phase-to-phase voltage DC</source>
         <translation>Междуфазное напряжение DC</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
     </message>
 </context>
 <context>

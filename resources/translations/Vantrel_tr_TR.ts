@@ -12017,6 +12017,10 @@ kayıt süresi</translation>
         <source>Phase-to-phase voltage DC</source>
         <translation>Fazlar arası gerilim DC</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>

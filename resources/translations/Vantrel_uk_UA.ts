@@ -12017,6 +12017,10 @@ recording time</source>
         <source>Phase-to-phase voltage DC</source>
         <translation>Лінійна напруга DC</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>

@@ -12017,6 +12017,10 @@ recording time</source>
         <source>Phase-to-phase voltage DC</source>
         <translation>线电压直流分量</translation>
     </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15CwvasAdditional</name>

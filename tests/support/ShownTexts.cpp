@@ -2,6 +2,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
 #include <QtTest/QtTest>
@@ -17,6 +18,8 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,6 +170,22 @@ QList<QPair<QString, QString>> reportEntries(const QString& path)
     return entries;
 }
 
+// The catalogues of one language, of the user interface and of the reports.
+QList<QPair<QString, QString>> catalogueEntries(const QString& code)
+{
+    const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");
+    const QString reports = QFINDTESTDATA("../../resources/translations/gettext/" + code + ".po");
+    return interfaceEntries(interface) + reportEntries(reports);
+}
+
+// A unit symbol as an entry writes it: its place markers, digits, brackets and blanks taken out
+// ("%1min " -> "min", "[s]" -> "s").
+QString bareUnit(const QString& text)
+{
+    static const QRegularExpression around(QStringLiteral("%\\d|[\\d\\s\\[\\]()]"));
+    return QString(text).remove(around);
+}
+
 } // namespace
 
 namespace VtlTest {
@@ -243,11 +262,7 @@ QStringList reportTexts(const QString& written)
 
 EnglishTexts::EnglishTexts(const QString& code)
 {
-    const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");
-    const QString reports = QFINDTESTDATA("../../resources/translations/gettext/" + code + ".po");
-    QList<QPair<QString, QString>> entries = interfaceEntries(interface);
-    entries += reportEntries(reports);
-    for (const auto& entry : entries) {
+    for (const auto& entry : catalogueEntries(code)) {
         const QString source = comparable(entry.first);
         const QString translation = comparable(entry.second);
         m_own.insert(translation);
@@ -272,6 +287,66 @@ QStringList EnglishTexts::englishOf(const QStringList& texts, const QString& wha
         if (isEnglish(text))
             found << what + QStringLiteral(": ") + text;
     }
+    return found;
+}
+
+LatinUnits::LatinUnits(const QString& code)
+{
+    // The readable English form of a key ("short_seconds") is the British catalogue's.
+    QHash<QString, QString> englishOfKey;
+    for (const auto& entry : catalogueEntries(QStringLiteral("en_GB"))) {
+        if (isKey(entry.first))
+            englishOfKey.insert(entry.first, entry.second);
+    }
+    static const QRegularExpression latinSymbol(QStringLiteral("^[A-Za-zµ]{1,3}$"));
+    static const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QSet<QString> units;
+    for (const auto& entry : catalogueEntries(code)) {
+        const QString english =
+            bareUnit(isKey(entry.first) ? englishOfKey.value(entry.first) : entry.first);
+        const QString own = bareUnit(entry.second);
+        if (latinSymbol.match(english).hasMatch() && own.contains(letter)
+            && !own.contains(latinLetter) && !own.contains(QChar(0x00b5)))
+            units.insert(english);
+    }
+    m_units = units.values();
+    std::sort(m_units.begin(), m_units.end(), [](const QString& a, const QString& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+}
+
+QStringList LatinUnits::latinOf(const QStringList& texts, const QString& what) const
+{
+    QStringList found;
+    if (m_units.isEmpty())
+        return found;
+    QStringList escaped;
+    for (const QString& unit : m_units)
+        escaped << QRegularExpression::escape(unit);
+    const QString symbol = QStringLiteral("(") + escaped.join(QLatin1Char('|')) + QLatin1Char(')');
+    // After a number that is no part of a name ("L1"), or alone in brackets; an export that
+    // writes its names with "_" for blanks has "10_min".
+    const QRegularExpression used(QStringLiteral("(?:(?<![\\p{L}\\d.,])\\d+(?:[.,]\\d+)?[\\s_]?")
+                                  + symbol + QStringLiteral("(?![\\p{L}\\d])|[\\[(]") + symbol
+                                  + QStringLiteral("[\\])])"));
+    // Each symbol as written once, with the shortest text it stands in (a cell, not its line).
+    QStringList symbols;
+    QHash<QString, QString> shortest;
+    for (const QString& text : texts) {
+        QRegularExpressionMatchIterator matches = used.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString written = matches.next().captured(0);
+            if (!shortest.contains(written))
+                symbols << written;
+            else if (shortest.value(written).size() <= text.size())
+                continue;
+            shortest.insert(written, text);
+        }
+    }
+    for (const QString& written : symbols)
+        found << what + QStringLiteral(": ") + written + QStringLiteral(" in \"")
+                + shortest.value(written) + QLatin1Char('"');
     return found;
 }
 

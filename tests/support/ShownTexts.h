@@ -43,4 +43,22 @@ private:
     QSet<QString> m_own;
 };
 
+// The unit symbols that one language's catalogues write in letters of its own where English
+// writes them in Latin letters ("s" as "с", "min" as "мин"), and the Latin ones among a report's
+// texts: a symbol after a number ("10 min", "4s") or alone in brackets ("[s]", "(s)").
+class LatinUnits
+{
+public:
+    // code: the catalogue's language code ("ru_RU").
+    explicit LatinUnits(const QString& code);
+
+    // The Latin symbols the language writes otherwise, the longest first.
+    const QStringList& units() const { return m_units; }
+    // Each Latin unit of texts, "what: unit in text" on a line of its own.
+    QStringList latinOf(const QStringList& texts, const QString& what) const;
+
+private:
+    QStringList m_units;
+};
+
 } // namespace VtlTest

@@ -4,9 +4,11 @@
 // The reports and exports of the run command's recording in German and in Russian, as the user
 // makes them from the main window: the language chosen in the main window's Language menu, the
 // day of point 1 read and imported, then from its measurements page the energy cost report, the
-// quick CSV report, the user report saved as CSV, text and HTML, the CSV export of a waveform's
-// plot, and last the norm report (saved as HTML), which puts the page on the norm's data. No text they write is an English text of the
-// catalogues that the chosen language translates otherwise.
+// quick CSV report, the user report saved as CSV, text, HTML and PDF, the CSV export of a
+// waveform's plot, and last the norm report (saved as HTML and PDF), which puts the page on the
+// norm's data; the words of a PDF are read with pdftotext. No text they write is an English text
+// of the catalogues that the chosen language translates otherwise, and no unit is written in
+// Latin letters where the language's catalogues write it in letters of its own.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
 #include "ReportsModelSettingsCsv.h"
@@ -31,6 +33,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -57,7 +61,8 @@ QString contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The English texts among what a report wrote, each "what: text" on a line of its own.
+// The English texts among what a report wrote, and the Latin unit symbols that the language
+// writes in its own letters, each "what: text" on a line of its own.
 QStringList englishIn(const QString& written, const QString& code, const QString& what)
 {
     const VtlTest::EnglishTexts english(code);
@@ -65,10 +70,32 @@ QStringList englishIn(const QString& written, const QString& code, const QString
         return {what + QStringLiteral(": no catalogue of ") + code};
     if (written.isEmpty())
         return {what + QStringLiteral(": nothing written")};
-    return english.englishOf(VtlTest::reportTexts(written), what);
+    const QStringList texts = VtlTest::reportTexts(written);
+    return english.englishOf(texts, what) + VtlTest::LatinUnits(code).latinOf(texts, what);
 }
 
-// Saves through the action's file dialog; the file's text, empty when none came.
+// The program that gives the words of a PDF file as text (poppler-utils); empty when it is not
+// installed.
+QString pdfTextTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+}
+
+// The words of a PDF file, in the order they are read, a line of the page on a line of its own;
+// empty when the tool fails.
+QString pdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start(pdfTextTool(),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(kJobTimeoutMs) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Saves through the action's file dialog; the file's text (of a PDF its words), empty when none
+// came.
 QString savedThrough(QAction* save, const QString& path)
 {
     VtlTest::FileAnswers files;
@@ -76,7 +103,7 @@ QString savedThrough(QAction* save, const QString& path)
     save->trigger();
     if (!QTest::qWaitFor([path] { return QFileInfo(path).size() > 0; }, kJobTimeoutMs))
         return QString();
-    return contentOf(path);
+    return path.endsWith(QLatin1String(".pdf")) ? pdfText(path) : contentOf(path);
 }
 
 } // namespace
@@ -127,6 +154,13 @@ private:
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
     }
 
+    // The forms a report is saved in and read: its PDF too where the tool that reads PDF words
+    // is installed.
+    static QStringList formsRead(const QStringList& forms)
+    {
+        return pdfTextTool().isEmpty() ? forms : forms + QStringList(QStringLiteral("pdf"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -145,6 +179,12 @@ private slots:
         QVERIFY(!englishIn(QStringLiteral("Flags;Date;Time (UTC)"), QStringLiteral("de_DE"),
                            QStringLiteral("probe"))
                      .isEmpty());
+        // And a Latin second or minute where the Russian catalogues write "с" and "мин"; the
+        // volt, which they keep Latin, passes.
+        QCOMPARE(englishIn(QStringLiteral("Длительность [s];10 min;0,5s;230,0 V;[V]"),
+                           QStringLiteral("ru_RU"), QStringLiteral("probe"))
+                     .size(),
+                 3);
         QCOMPARE(messages.asked(), QList<int>());
     }
 
@@ -207,13 +247,16 @@ private slots:
         QAction* save = report->findChild<QAction*>(QStringLiteral("actionSave"));
         QStringList english;
         for (const QString& form :
-             {QStringLiteral("csv"), QStringLiteral("txt"), QStringLiteral("html")}) {
+             formsRead({QStringLiteral("csv"), QStringLiteral("txt"), QStringLiteral("html")})) {
             english += englishIn(savedThrough(save, path(QStringLiteral("user-report.") + form)),
                                  code, QStringLiteral("user report, ") + form);
         }
         verifyNone(english);
         QCOMPARE(messages.asked(), QList<int>());
         report->findChild<QAction*>(QStringLiteral("actionClose"))->trigger();
+        if (pdfTextTool().isEmpty())
+            QSKIP("pdftotext (poppler-utils, installed by scripts/setup) is missing: the user "
+                  "report's PDF was not read");
     }
 
     void waveformExport_data() { addLanguages(); }
@@ -264,10 +307,17 @@ private slots:
         QString chosenNorm;
         Vtl15CwiReport50160* report = VtlTest::makeNormReport(messages, chosenNorm, kJobTimeoutMs);
         QVERIFY(report);
-        const QString html = savedThrough(report->findChild<QAction*>(QStringLiteral("actionSave")),
-                                          path(QStringLiteral("norm-report.html")));
-        verifyNone(englishIn(html, code, QStringLiteral("norm report")));
+        QAction* save = report->findChild<QAction*>(QStringLiteral("actionSave"));
+        QStringList english;
+        for (const QString& form : formsRead({QStringLiteral("html")})) {
+            english += englishIn(savedThrough(save, path(QStringLiteral("norm-report.") + form)),
+                                 code, QStringLiteral("norm report, ") + form);
+        }
+        verifyNone(english);
         report->findChild<QAction*>(QStringLiteral("actionClose"))->trigger();
+        if (pdfTextTool().isEmpty())
+            QSKIP("pdftotext (poppler-utils, installed by scripts/setup) is missing: the norm "
+                  "report's PDF was not read");
     }
 };
 
