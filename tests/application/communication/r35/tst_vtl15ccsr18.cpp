@@ -12,9 +12,15 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcsR18.h"
+#include "Vtl15CmotAnalyzerControl.h"
+#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerConfigurationRead.h"
+#include "Vtl15CtsR35AnalyzerConfigurationWrite.h"
+#include "Vtl15CtsR35RegistrationControl.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
@@ -206,6 +212,70 @@ private slots:
         code.setCode(QStringLiteral("1234"));
         QCOMPARE(session.process(code), Status_NotSupported);
         QVERIFY(processor.sent.empty());
+    }
+
+    // The R18 has four of the eight flags (keys 4 to 7: heater, auto-off, key lock, sleep): a read
+    // gives only those, and a write changes only those; the other four go back as the analyzer
+    // sent them.
+    void analyzerFlagsOfTheR18Only()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            unitOn(Vtl15Imd::Medium_Usb, QStringLiteral("1.10")));
+        ScriptedR35Processor processor;
+        processor.answer = [](Vtl15ItgR35& telegram) {
+            if (auto* read = dynamic_cast<Vtl15CtsR35AnalyzerConfigurationRead*>(&telegram)) {
+                Vtl15CmsR35AnalyzerConfiguration flags;
+                flags.setAntiTheft(true);
+                flags.setModuleXr9(true);
+                flags.setModuleGsm(true);
+                flags.setModuleWifi(true);
+                flags.setHeater(true);
+                read->setRecord(flags);
+            }
+        };
+        Vtl15CcsR18 session(kModule, &processor);
+
+        Vtl15CmotAnalyzerSettingsRead read;
+        read.valueRef(0) = false;
+        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(read.values().keys(), (QList<int>{4, 5, 6, 7}));
+        QCOMPARE(read.value(4).toBool(), true);
+        QCOMPARE(read.value(7).toBool(), false);
+
+        Vtl15CmotAnalyzerSettingsWrite write;
+        for (int key = 0; key < 8; ++key)
+            write.valueRef(key) = key != 4;
+        processor.sent.clear();
+        QCOMPARE(session.process(write), Status_Ok);
+        QCOMPARE(int(processor.sent.size()), 2);
+        const auto* sent =
+            dynamic_cast<const Vtl15CtsR35AnalyzerConfigurationWrite*>(processor.sent.back().get());
+        QVERIFY(sent);
+        const Vtl15CmsR35AnalyzerConfiguration& flags = sent->record();
+        // Keys 0 to 3 (false in the operation) keep the analyzer's true.
+        QVERIFY(flags.antiTheft() && flags.moduleXr9() && flags.moduleGsm() && flags.moduleWifi());
+        QVERIFY(!flags.heater());
+        QVERIFY(flags.autoOff() && flags.keyLock() && flags.sleepMode());
+    }
+
+    // The R18 cannot change its active point remotely: nothing is sent; start goes out as on the
+    // R35.
+    void noRemoteChangeOfPoint()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            unitOn(Vtl15Imd::Medium_Usb, QStringLiteral("1.10")));
+        ScriptedR35Processor processor;
+        Vtl15CcsR18 session(kModule, &processor);
+        Vtl15CmotAnalyzerControl change(true, true, Vtl15CmgMeasurementPointNumber::fromNumber(1));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^unable to preprate model")));
+        QCOMPARE(session.process(change), Status_NotSupported);
+        QVERIFY(processor.sent.empty());
+
+        Vtl15CmotAnalyzerControl start(false, true, Vtl15CmgMeasurementPointNumber::fromNumber(1));
+        QCOMPARE(session.process(start), Status_Ok);
+        QCOMPARE(int(processor.sent.size()), 1);
+        QVERIFY(dynamic_cast<const Vtl15CtsR35RegistrationControl*>(processor.sent.front().get()));
     }
 
 private:

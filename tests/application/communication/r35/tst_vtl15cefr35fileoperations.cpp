@@ -172,6 +172,41 @@ private slots:
         QVERIFY(!local.isOpen());
     }
 
+    void windowsTheAnalyzerCannotTake_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("write at a block start") << true << qint64(8192) << qint64(1) << true;
+        QTest::newRow("write off a block start") << true << qint64(100) << qint64(10) << false;
+        QTest::newRow("write of more than a block") << true << qint64(0) << qint64(4097) << false;
+        QTest::newRow("read to a block end") << false << qint64(512) << qint64(3584) << true;
+        QTest::newRow("read past a block end") << false << qint64(511) << qint64(3586) << false;
+    }
+
+    // A window the analyzer's seek record cannot hold is refused before anything is sent: a
+    // write sent with an empty window would land at the start of the file.
+    void windowsTheAnalyzerCannotTake()
+    {
+        QFETCH(bool, write);
+        QFETCH(qint64, offset);
+        QFETCH(qint64, size);
+        QFETCH(bool, sent);
+        Vtl15CefR35FileOperations files(m_processor.get());
+        const Vtl15CmsR26FileName name(QStringLiteral("DATA"), QStringLiteral("BIN"));
+        const int before = m_processor->exchanges;
+        if (!sent)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Given values not valid"));
+        QBuffer local;
+        QVERIFY(local.open(QIODevice::ReadWrite));
+        const Status status = write ? files.writeFileChunk(pattern(int(size)), name, offset, size)
+                                    : files.readFileChunk(local, name, offset, size);
+        if (!sent)
+            QCOMPARE(int(status), int(Status_ArgumentInvalid));
+        QCOMPARE(m_processor->exchanges - before, sent ? 1 : 0);
+    }
+
     // Identifier 2 is none of the two: the change goes to the root, with a warning.
     void changeDirectoryToUnknownGoesToRoot()
     {
