@@ -80,6 +80,9 @@ void Vtl15CwvasClamps::retranslate()
     if (!m_ui.groupBox)
         return;
     m_ui.retranslateUi(this);
+    // The probe labels are in the previous language: empty until the next refresh fills them.
+    for (QLabel* label : m_labels)
+        label->clear();
 }
 
 void Vtl15CwvasClamps::onConnectionChanged(bool connected)

@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(page.findChild<QToolButton*>(QStringLiteral("tb_l3"))->text(),
                  QStringLiteral("L3/C\nReversed"));
         QVERIFY(page.findChild<QToolButton*>(QStringLiteral("tb_l3"))->isChecked());
+
+        // A language change empties the four labels until the next refresh; the buttons keep
+        // their words until then.
+        page.retranslate();
+        for (const char* name :
+             {"probe_l1_label", "probe_l2_label", "probe_l3_label", "probe_n_label"})
+            QVERIFY2(page.findChild<QLabel*>(QLatin1String(name))->text().isEmpty(), name);
+        QCOMPARE(page.findChild<QToolButton*>(QStringLiteral("tb_l3"))->text(),
+                 QStringLiteral("L3/C\nReversed"));
     }
 
     void flippedProbeSent_data()
