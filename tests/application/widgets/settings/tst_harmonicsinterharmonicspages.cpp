@@ -18,6 +18,7 @@
 #include "Vtl15CwvInterharmonicsVoltage.h"
 #include "VtlTest.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
@@ -242,6 +243,39 @@ private slots:
         const int middle = int(60 + 5 + 28 * unit + 11 * unit);
         const QColor bar = image.pixelColor(middle, foot - 2);
         QVERIFY2(bar.red() < 60 && bar.green() > 200 && bar.blue() > 200, qPrintable(bar.name()));
+    }
+
+    // Each page keeps the events of its own two measures: the total distortion and the orders.
+    void eachPageLogsItsOwnMeasures_data()
+    {
+        QTest::addColumn<Factory>("make");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("orders");
+        QTest::newRow("voltage harmonics") << factory<Vtl15CwvHarmonicsVoltage>() << 22 << 15;
+        QTest::newRow("current harmonics") << factory<Vtl15CwvHarmonicsCurrent>() << 23 << 16;
+        QTest::newRow("voltage interharmonics")
+            << factory<Vtl15CwvInterharmonicsVoltage>() << 31 << 29;
+        QTest::newRow("current interharmonics")
+            << factory<Vtl15CwvInterharmonicsCurrent>() << 32 << 30;
+    }
+    void eachPageLogsItsOwnMeasures()
+    {
+        QFETCH(Factory, make);
+        QFETCH(int, total);
+        QFETCH(int, orders);
+        const QList<int> codes{15, 16, 22, 23, 29, 30, 31, 32};
+        Vtl15CpsEvent& event = point().event();
+        for (int code : codes)
+            event.setEventChecked(quint8(code), false);
+        const std::unique_ptr<Vtl15IwvHarmonicsInterharmonics> page(make());
+        page->setEditable(Vtl15IwvSettings::SourceType_Local);
+        page->refresh();
+        page->findChild<QCheckBox*>("THDTIDLogEvents")->setChecked(true);
+        page->findChild<QCheckBox*>("HarmonicsInterharmonicsLogEvents")->setChecked(true);
+        page->storeAndRefresh();
+        for (int code : codes)
+            QVERIFY2(event.isEventChecked(quint8(code)) == (code == total || code == orders),
+                     qPrintable(QString::number(code)));
     }
 
     void unitChoiceStoresWithoutReload()
