@@ -77,6 +77,13 @@ double Vtl15CpiMemory::spaceUtilization(const Vtl15CmgMeasurementPointNumber& po
     return memory ? static_cast<double>(memory->utilization) : 0.0;
 }
 
+int Vtl15CpiMemory::spaceUtilizationBarValue(const Vtl15CmgMeasurementPointNumber& point) const
+{
+    constexpr double kFullPercent = 100.0;
+    const double share = spaceUtilization(point);
+    return std::isnan(share) ? 0 : int(qBound(0.0, share, kFullPercent));
+}
+
 void Vtl15CpiMemory::setSpaceUtilization(const Vtl15CmgMeasurementPointNumber& point,
                                          double percent)
 {

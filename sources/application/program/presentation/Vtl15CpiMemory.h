@@ -39,6 +39,9 @@ public:
     // Percent of the point's space that its data fill.
     double spaceUtilization(const Vtl15CmgMeasurementPointNumber& point) const;
     void setSpaceUtilization(const Vtl15CmgMeasurementPointNumber& point, double percent);
+    // The share as a memory bar shows it: whole per cent, truncated, within 0 to 100; a share that
+    // is no number (a card that reports no size) reads as empty.
+    int spaceUtilizationBarValue(const Vtl15CmgMeasurementPointNumber& point) const;
 
     // Bytes of the point's data.
     quint64 dataSize(const Vtl15CmgMeasurementPointNumber& point) const;

@@ -30,15 +30,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 
-#include <cmath>
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr int kUsagePrecision = 2;
 constexpr int kRecordingState = 2;
-constexpr double kFullPercent = 100.0;
 
 const char kHelpPage[] = "qthelp://oqt/doc/html/analyzer_remote_control.html";
 const char kFormatNoticeIcon[] = ":/pixmaps/dialogs/generals/attention.png";
@@ -250,11 +247,8 @@ void Vtl15CdeEraseData::showMemory()
     for (int index = 0; index < kPointCount; ++index) {
         const Vtl15CmgMeasurementPointNumber point =
             Vtl15CmgMeasurementPointNumber::fromNumber(index + 1);
-        // Truncated to whole per cent within the bar's range: a share that is no number (a card
-        // that reports no size) reads as empty and one outside 0 to 100 as its nearer end; the
-        // bar ignores values outside its range and went on showing the last reading.
-        const double share = memory.spaceUtilization(point);
-        m_bars[index]->setValue(std::isnan(share) ? 0 : int(qBound(0.0, share, kFullPercent)));
+        // The bar ignores values outside its range and would go on showing the last reading.
+        m_bars[index]->setValue(memory.spaceUtilizationBarValue(point));
         const quint64 bytes = memory.dataSize(point);
         m_usages[index]->setText(
             QStringLiteral(" %1%2").arg(Vtl15CegByteSizeFormatter::number(bytes, kUsagePrecision),

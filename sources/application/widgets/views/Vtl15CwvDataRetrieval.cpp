@@ -142,7 +142,7 @@ void Vtl15CwvDataRetrieval::updateView()
     for (int i = 0; i < kPointCount; ++i) {
         const Vtl15CmgMeasurementPointNumber point = pointOf(i);
         QCheckBox* box = m_pointBoxes[i];
-        m_progressBars[i]->setValue(int(data.spaceUtilization(point)));
+        m_progressBars[i]->setValue(data.spaceUtilizationBarValue(point));
         m_progressBars[i]->setEnabled(box->isEnabled());
         m_usages[i]->setEnabled(box->isEnabled());
         box->setEnabled(data.dataSize(point) != 0);

@@ -27,6 +27,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QToolButton>
 
+#include <cmath>
+
 using namespace Vtl15;
 
 namespace {
@@ -176,6 +178,27 @@ private slots:
         QCOMPARE(view.findChild<QCheckBox*>(QStringLiteral("checkBox_all"))->isEnabled(),
                  selectAll);
         QVERIFY(!readButton(view)->isEnabled());
+    }
+
+    // Each bar shows its point's share in whole per cent within 0 to 100: a share that is no
+    // number reads as empty, one outside the range as its nearer end (the bar would otherwise keep
+    // its previous reading).
+    void barsShowEveryShare()
+    {
+        Vtl15CwvDataRetrieval view;
+        const QList<double> shares{std::nan(""), 250.0, -3.0, 42.7};
+        for (int i = 0; i < shares.size(); ++i)
+            memory().setSpaceUtilization(Vtl15CmgMeasurementPointNumber::fromNumber(i + 1), 60.0);
+        view.updateView();
+        for (int i = 0; i < shares.size(); ++i)
+            memory().setSpaceUtilization(Vtl15CmgMeasurementPointNumber::fromNumber(i + 1),
+                                         shares.at(i));
+        view.updateView();
+        const QList<int> expected{0, 100, 0, 42};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(
+                view.findChild<QProgressBar*>("progressBar_" + QString::number(i + 1))->value(),
+                expected.at(i));
     }
 
     void selectAllAndShrinkingPoint()
