@@ -24,7 +24,7 @@ Status Vtl15CcmXr9::open(const QString& portName)
     const Status opened = m_driver.open(portName);
     if (opened != Status_Ok)
         qWarning() << "Failure to open dongle. Status:" << statusToString(opened);
-    return Status_Ok;
+    return opened;
 }
 
 Status Vtl15CcmXr9::close()

@@ -21,7 +21,7 @@ public:
     // Drops the radio link and closes the port when it is open.
     ~Vtl15CcmXr9() override;
 
-    // 0 in every case (a failure is logged); callers test isOpen afterwards.
+    // The driver's status; a failure is logged with it.
     Status open(const QString& portName);
     Status close();
     bool isOpen() const { return m_driver.isOpen(); }
