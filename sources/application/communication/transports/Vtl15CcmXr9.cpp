@@ -27,7 +27,7 @@ Status Vtl15CcmXr9::open(const QString& portName)
     if (opened != Status_Ok)
         qCDebug(lcCommunicationTransports)
             << "Failure to open dongle. Status:" << statusToString(opened);
-    return Status_Ok;
+    return opened;
 }
 
 Status Vtl15CcmXr9::close()

@@ -22,7 +22,7 @@ public:
     // Drops the radio link and closes the port when it is open.
     ~Vtl15CcmXr9() override;
 
-    // 0 in every case (a failure is debug output); callers test isOpen afterwards.
+    // The driver's status; a failure is told by the caller (debug output here).
     Status open(const QString& portName);
     Status close();
     bool isOpen() const { return m_driver.isOpen(); }

@@ -385,8 +385,8 @@ private slots:
         Bench bench;
         bench.receiver.setFirmwareVersion("r527");
         Vtl15CcmXr9 link(bench.factory(), [](int) {});
-        // A failed open is logged, the result is 0 and the caller looks at isOpen.
-        QCOMPARE(link.open(QString()), Status_Ok);
+        // A failed open returns its status; the caller tells it.
+        QVERIFY(link.open(QString()) != Status_Ok);
         QVERIFY(!link.isOpen());
         QCOMPARE(link.connect(connectionTo("AB1234", 12)), Status_NotReady);
         Vtl15CmsXr9DeviceList list;
