@@ -460,11 +460,15 @@ private slots:
         QTest::addColumn<bool>("fullscreenOption");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("maximized");
-        QTest::newRow("nothing stored") << false << "" << true;
-        QTest::newRow("Yes") << false << "Yes" << true;
-        QTest::newRow("No") << false << "No" << false;
-        QTest::newRow("No, but the option") << true << "No" << true;
-        QTest::newRow("written as a boolean") << false << "false" << false;
+        QTest::addColumn<QRect>("geometry");
+        const QRect stored(30, 40, 900, 600);
+        QTest::newRow("nothing stored") << false << "" << true << stored;
+        QTest::newRow("Yes") << false << "Yes" << true << stored;
+        QTest::newRow("No") << false << "No" << false << stored;
+        QTest::newRow("No, but the option") << true << "No" << true << stored;
+        QTest::newRow("written as a boolean") << false << "false" << false << stored;
+        // Without a stored place the window stands at the top left, 1024 by 768.
+        QTest::newRow("No, no place stored") << false << "No" << false << QRect(0, 0, 1024, 768);
     }
 
     void placementFollowsTheStoredValues()
@@ -472,14 +476,17 @@ private slots:
         QFETCH(bool, fullscreenOption);
         QFETCH(QString, stored);
         QFETCH(bool, maximized);
+        QFETCH(QRect, geometry);
         QTemporaryDir folder;
         QSettings settings(folder.filePath("placement.ini"), QSettings::IniFormat);
         if (!stored.isEmpty())
             settings.setValue("FullScreen", stored);
-        settings.setValue("ScreenLeft", 30);
-        settings.setValue("ScreenTop", 40);
-        settings.setValue("ScreenWidth", 900);
-        settings.setValue("ScreenHeight", 600);
+        if (geometry == QRect(30, 40, 900, 600)) {
+            settings.setValue("ScreenLeft", 30);
+            settings.setValue("ScreenTop", 40);
+            settings.setValue("ScreenWidth", 900);
+            settings.setValue("ScreenHeight", 600);
+        }
         Vtl15CpcDisplay& display =
             Vtl15CagPresenterConfiguration::instance()->configuration()->display();
         display.setFullscreen(fullscreenOption);
@@ -488,12 +495,12 @@ private slots:
         display.setFullscreen(false);
         QCOMPARE(window().isMaximized(), maximized);
         if (!maximized) {
-            QCOMPARE(window().geometry(), QRect(30, 40, 900, 600));
+            QCOMPARE(window().geometry(), geometry);
             QSettings saved(folder.filePath("saved.ini"), QSettings::IniFormat);
             window().saveWindowPlacement(saved);
             QCOMPARE(saved.value("FullScreen").toString(), QStringLiteral("No"));
-            QCOMPARE(saved.value("ScreenWidth").toInt(), 900);
-            QCOMPARE(saved.value("ScreenTop").toInt(), 40);
+            QCOMPARE(saved.value("ScreenWidth").toInt(), geometry.width());
+            QCOMPARE(saved.value("ScreenTop").toInt(), geometry.top());
         }
         window().showNormal();
     }

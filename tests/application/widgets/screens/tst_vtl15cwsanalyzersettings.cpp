@@ -117,6 +117,15 @@ private slots:
             << "OQT-R26Kx" << int(Vtl15Imd::Medium_Usb) << "11110" << true << "0100010000";
         QTest::newRow("R26Kx over the card")
             << "OQT-R26Kx" << int(Vtl15Imd::Medium_SDCard) << "11100" << true << "0100010000";
+        // The serial page needs the serial link of the model and a serial or USB medium.
+        QTest::newRow("R26Kx over a serial cable")
+            << "OQT-R26Kx" << int(Vtl15Imd::Medium_Serial) << "11110" << true << "0100010000";
+        QTest::newRow("R26Kx over the radio")
+            << "OQT-R26Kx" << int(Vtl15Imd::Medium_Radio) << "11100" << true << "0100010000";
+        QTest::newRow("DVX-R91") << "DVX-R91" << int(Vtl15Imd::Medium_Usb) << "00000" << false
+                                 << "";
+        QTest::newRow("JMV-R91") << "JMV-R91" << int(Vtl15Imd::Medium_Usb) << "00000" << false
+                                 << "";
         QTest::newRow("R57 family")
             << "OQT-R57" << int(Vtl15Imd::Medium_Usb) << "00000" << false << "";
         QTest::newRow("HQZ-R57") << "HQZ-R57" << int(Vtl15Imd::Medium_Usb) << "00000" << false

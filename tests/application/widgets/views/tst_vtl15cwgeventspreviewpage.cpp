@@ -512,6 +512,11 @@ void TstVtl15CwgEventsPreviewPage::eventZones_data()
     QTest::newRow("signalling, an hour each side")
         << quint8(34) << quint8(0) << t + hour << t << t + 2 * hour;
     QTest::newRow("signalling near zero") << quint8(33) << quint8(0) << t << quint64(0) << t + hour;
+    constexpr quint64 last = Vtl15CmtDateTimeSpan::kSaturatedNs;
+    QTest::newRow("signalling near the largest time")
+        << quint8(33) << quint8(0) << last - hour / 2 << last - hour / 2 - hour << last;
+    QTest::newRow("transient at zero")
+        << quint8(35) << quint8(0) << quint64(0) << quint64(0) << quint64(1);
     QTest::newRow("transient, a nanosecond") << quint8(35) << quint8(0) << t << t - 1 << t + 1;
     QTest::newRow("50 Hz, two half periods") << quint8(0) << quint8(0) << t << t - 20000000 << t;
     QTest::newRow("60 Hz") << quint8(0) << quint8(1) << t << t - 16666668 << t;
