@@ -106,10 +106,10 @@ void Vtl15CwvR57DataRetrieval::slotReadData()
     importModel().memory().setPointSelected(Vtl15CmgMeasurementPointNumber(0), true);
     // The download reads only the points marked as holding data: the chosen recording does.
     importModel().memory().setPointPresent(Vtl15CmgMeasurementPointNumber(0), true);
-    setEnabled(false);
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
-    if (!unit.isValid())
+    if (!readingCapabilities(unit))
         return;
+    setEnabled(false);
     clearTasks();
     // The recording is addressed by its index directory, whatever point it was recorded on.
     Vtl15CmgMeasurementPointNumber point = Vtl15CmgMeasurementPointNumber::all().value(0);
@@ -121,8 +121,6 @@ void Vtl15CwvR57DataRetrieval::slotReadData()
     everything.add(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(0), Vtl15CmtDateTime::maximum()));
     download.setDateTimeRangeSet(everything);
     download.setDestinationPath(Vtl15CefTemporaryFilename::dumpFilePath());
-    if (!capabilitiesOf(unit.medium()))
-        return;
     std::list<Vtl15CmgTask> tasks;
     tasks.emplace_back(unit, Vtl15CmoiPointDownload(download));
     tasks.emplace_back(unit, Vtl15CmoiLogImport());

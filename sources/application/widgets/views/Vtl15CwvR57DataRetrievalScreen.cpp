@@ -102,16 +102,14 @@ void Vtl15CwvR57DataRetrievalScreen::slotUpdateCheckBoxes()
 
 void Vtl15CwvR57DataRetrievalScreen::slotReadData()
 {
-    setEnabled(false);
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
-    if (!unit.isValid())
+    if (!readingCapabilities(unit))
         return;
+    setEnabled(false);
     clearTasks();
     Vtl15CmdDownloadScreenConfig download;
     download.appendScreens(m_model->selectedScreens());
     download.setDestinationPath(Vtl15CefTemporaryFilename::screenTempPath());
-    if (!capabilitiesOf(unit.medium()))
-        return;
     std::list<Vtl15CmgTask> tasks;
     tasks.emplace_back(unit, Vtl15CmoiScreenDownload(download));
     setWaitingTasks(std::move(tasks));

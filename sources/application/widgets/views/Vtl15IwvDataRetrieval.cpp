@@ -146,6 +146,21 @@ const Vtl15ImtcCapabilities* Vtl15IwvDataRetrieval::capabilitiesOf(const Vtl15Im
                                 : Vtl15CagTaskCommanderTransfer::capabilities(medium);
 }
 
+const Vtl15ImtcCapabilities*
+Vtl15IwvDataRetrieval::readingCapabilities(const Vtl15CmgAnalyzerUnit& unit)
+{
+    const Vtl15ImtcCapabilities* capabilities = nullptr;
+    if (!unit.isValid())
+        qWarning() << "Present unit isn't authorized";
+    else if (!(capabilities = capabilitiesOf(unit.medium())))
+        qWarning() << "capabilites for present unit not available";
+    if (!capabilities) {
+        Vtl15IdgMessages::exec(Message_ImportDataFailed);
+        updateView();
+    }
+    return capabilities;
+}
+
 void Vtl15IwvDataRetrieval::queuePointSizeTask()
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();

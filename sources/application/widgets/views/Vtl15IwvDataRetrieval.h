@@ -103,6 +103,11 @@ protected:
 
     // The capabilities of the descriptor's medium; null when there are none.
     static const Vtl15ImtcCapabilities* capabilitiesOf(const Vtl15Imd& medium);
+    // The capabilities of the unit's medium when a reading can start with it. When it cannot
+    // (the unit is no longer connected, or its medium has no capabilities) the reason goes to
+    // the log, the user is told that nothing was read, the page is updated, and null is given:
+    // the page stays usable instead of waiting, disabled, for a reading that never starts.
+    const Vtl15ImtcCapabilities* readingCapabilities(const Vtl15CmgAnalyzerUnit& unit);
     // Asks the analyzer for the sizes of its points (and the lists of the recording-folder
     // models); the result reaches the page through the import model's change signals.
     static void queuePointSizeTask();

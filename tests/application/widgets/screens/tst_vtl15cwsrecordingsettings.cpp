@@ -383,6 +383,14 @@ void TstVtl15CwsRecordingSettings::settingsCommandOpensANewDocument()
     QVERIFY(settingsPath().isEmpty());
     QCOMPARE(states(*screen(), 0), allPoints(1));
     QVERIFY(!screen()->windowTitle().endsWith(QLatin1Char('*')));
+    // A point of the connected R35's configuration can be sent alone; the analyzer item cannot.
+    auto* sendSelected =
+        screen()->twix()->findChild<QWidget*>(QStringLiteral("toolButton_sendSelected"));
+    QVERIFY(sendSelected);
+    screen()->slotLocalSelected(1, 0);
+    QVERIFY(sendSelected->isEnabled());
+    screen()->slotLocalSelected(0, -1);
+    QVERIFY(!sendSelected->isEnabled());
 
     // Open already: shown again, the document stays.
     m_chosenPath = m_folder.filePath(QStringLiteral("kept.settings"));

@@ -30,6 +30,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QToolButton>
 
+#include <memory>
+
 using namespace Vtl15;
 
 namespace {
@@ -112,6 +114,12 @@ class TstVtl15CwvR57DataRetrieval : public QObject
     // and third screenshot.
     void startReading(QWidget& view)
     {
+        chooseFirstDownload(view);
+        readButton(view)->click();
+    }
+
+    void chooseFirstDownload(QWidget& view)
+    {
         if (auto* recordings = qobject_cast<Vtl15CwvR57DataRetrieval*>(&view)) {
             listRecordings({recording(12, "REC12", true)});
             recordingsTable(*recordings)->selectRow(0);
@@ -121,7 +129,6 @@ class TstVtl15CwvR57DataRetrieval : public QObject
             screens->model()->slotChangeSelected(screens->model()->index(0, 0));
             screens->model()->slotChangeSelected(screens->model()->index(2, 0));
         }
-        readButton(view)->click();
     }
 
 private slots:
@@ -239,13 +246,40 @@ private slots:
         QVERIFY(messages.ids().isEmpty());
     }
 
-    void noCapabilitiesSendNothing()
+    // A reading that cannot start (no link capabilities, or the analyzer gone by the time of the
+    // click) sends nothing, tells the user once and leaves the page usable.
+    void readingThatCannotStartGivesThePageBack_data()
     {
-        m_capabilities = nullptr;
-        Vtl15CwvR57DataRetrieval view;
-        startReading(view);
+        QTest::addColumn<bool>("screenshots");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("recordings, no capabilities") << false << true;
+        QTest::newRow("recordings, analyzer gone") << false << false;
+        QTest::newRow("screenshots, no capabilities") << true << true;
+        QTest::newRow("screenshots, analyzer gone") << true << false;
+    }
+    void readingThatCannotStartGivesThePageBack()
+    {
+        QFETCH(bool, screenshots);
+        QFETCH(bool, connected);
+        VtlTest::RecordedMessages messages;
+        std::unique_ptr<QWidget> page;
+        if (screenshots)
+            page = std::make_unique<Vtl15CwvR57DataRetrievalScreen>();
+        else
+            page = std::make_unique<Vtl15CwvR57DataRetrieval>();
+        chooseFirstDownload(*page);
+        QVERIFY(readButton(*page)->isEnabled());
+        if (connected) {
+            m_capabilities = nullptr;
+            QTest::ignoreMessage(QtWarningMsg, "capabilites for present unit not available");
+        } else {
+            Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+            QTest::ignoreMessage(QtWarningMsg, "Present unit isn't authorized");
+        }
+        readButton(*page)->click();
         QVERIFY(m_commander->queued.isEmpty());
-        QVERIFY(!view.isEnabled());
+        QVERIFY(page->isEnabled());
+        QCOMPARE(messages.ids(), QList<int>{Message_ImportDataFailed});
     }
 
     void emptyScreenListKeepsSelectAllOff()
