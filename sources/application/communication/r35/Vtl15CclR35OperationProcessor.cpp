@@ -8,6 +8,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmgVersion.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
@@ -28,7 +29,6 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QRegularExpression>
 
 namespace Vtl15 {
 
@@ -75,16 +75,6 @@ constexpr quint8 kWaveformPeriods = 2;
 constexpr int kHalfRateResolution = 1;
 constexpr int kFullResolution = 3;
 
-// "d.dd" (any number of major digits) as a number of hundredths; -1 for another text.
-int firmwareNumber(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})\\.(\\d{2})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toInt() * 100 + match.captured(2).toInt();
-}
-
 QString presentFirmware()
 {
     return Vtl15CagUnitsTransfer::instance()->presentUnit().medium().firmware();
@@ -122,9 +112,12 @@ bool Vtl15CclR35OperationProcessor::firmwareReaches(const QString& version) cons
 
 bool Vtl15CclR35OperationProcessor::firmwareAtLeast(const QString& firmware, const QString& version)
 {
-    const int present = firmwareNumber(firmware);
-    const int wanted = firmwareNumber(version);
-    return present >= 0 && wanted >= 0 && present >= wanted;
+    // Part by part as numbers, as every firmware minimum of the models: a minor of 100 or more
+    // (the analyzer sends the minor as a byte) lies above 31. A text without a version is
+    // never enough, nor is a missing minimum.
+    bool ok = false;
+    const int order = Vtl15CmgVersion::compareTexts(firmware, version, &ok);
+    return ok && order >= 0;
 }
 
 QString Vtl15CclR35OperationProcessor::installationCheckFirmware() const

@@ -88,7 +88,8 @@ public:
     virtual QString installationCheckFirmware() const;
     // The present unit's firmware text; a test gives its own.
     void setFirmwareSource(std::function<QString()> source) { m_firmware = std::move(source); }
-    // Firmware texts "d.dd" compared as numbers; false when either is not such a text.
+    // Firmware versions compared part by part as numbers ("1.100" is above "1.31"); false when
+    // either text is no version.
     static bool firmwareAtLeast(const QString& firmware, const QString& version);
 
     // Every wire of the flags, in the order L1, L2, L3, N.

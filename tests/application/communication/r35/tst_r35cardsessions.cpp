@@ -17,6 +17,9 @@
 #include "Vtl15CefHQZR57ConfigurationFile.h"
 #include "Vtl15CefR43ConfigurationFile.h"
 #include "Vtl15CefR57ConfigurationFile.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmsR35Analyzer.h"
 #include "Vtl15CmstAggregateColumnDescriptionRecord.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IasSettingsDocuments.h"
@@ -185,6 +188,15 @@ private slots:
         QCOMPARE(adapterName(*made), adapter);
         // Made once.
         QCOMPARE(card->settingsAdapter(), made);
+
+        // The R57 keeps no point configurations on its card: its read of them reads nothing.
+        if (reader == QLatin1String("R57")) {
+            Vtl15CmsR35Analyzer record;
+            QCOMPARE(card->readPointConfigurations(record, Vtl15CmgAnalyzerUnit(),
+                                                   Vtl15CmgR35DirTreeLayout()),
+                     Status_Ok);
+            QVERIFY(record.pointConfigurations().isEmpty());
+        }
     }
 
 private:

@@ -239,6 +239,20 @@ private slots:
         QCOMPARE(m_live->pointData().timePlot().value(Wire_L1, 0), kVoltage);
     }
 
+    // A batch of members that no packet carries sends nothing and ends well; they stay for the
+    // commander to run alone.
+    void batchWithoutPacketMembers()
+    {
+        Vtl15CmotSMSAlarmRead alarms;
+        Vtl15CmotBatch batch;
+        batch.addOperation(nullptr);
+        batch.addOperation(&alarms);
+        QCOMPARE(m_batch->execute(batch), Status_Ok);
+        QVERIFY(m_processor.sent.empty());
+        QVERIFY(!batch.isProcessed(&alarms));
+        QVERIFY(!batch.isPostponed(&alarms));
+    }
+
     // A failed exchange is every waiting member's status; answers that never come are a failure
     // of their member.
     void failedExchange()

@@ -79,6 +79,8 @@ private slots:
         QTest::newRow("major above") << "2.00" << true;
         QTest::newRow("two-digit major") << "10.00" << true;
         QTest::newRow("one minor digit") << "1.4" << false;
+        // Versions compare as numbers: minor 100 (a minor byte of 100 or more) is above 31.
+        QTest::newRow("three-digit minor") << "1.100" << true;
         QTest::newRow("empty") << "" << false;
     }
 
@@ -125,6 +127,8 @@ private slots:
                                           << "1.20" << 19 << 112 << 3;
         QTest::newRow("R35 at the angles") << "OQT-R35"
                                            << "1.31" << 31 << 124 << 3;
+        QTest::newRow("R35 of minor 100") << "OQT-R35"
+                                          << "1.100" << 31 << 124 << 3;
         QTest::newRow("R18") << "OQT-R18"
                              << "1.10" << 19 << 112 << 3;
         QTest::newRow("R18 of a late firmware") << "OQT-R18"

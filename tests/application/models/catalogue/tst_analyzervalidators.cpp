@@ -12,6 +12,8 @@
 #include "Vtl15CcgR26kAnalyzerValidator.h"
 #include "Vtl15CcgR26kxAnalyzerValidator.h"
 #include "Vtl15CcgR35AnalyzerValidator.h"
+#include "Vtl15CcgR35bAnalyzerValidator.h"
+#include "Vtl15CcgR35mAnalyzerValidator.h"
 #include "Vtl15CcgR43AnalyzerValidator.h"
 #include "Vtl15CcgR57AnalyzerValidator.h"
 #include "Vtl15CcgR64AnalyzerValidator.h"
@@ -127,6 +129,15 @@ void TstAnalyzerValidators::serialNumbers()
     QCOMPARE(r35.serialNumberText(4216), QStringLiteral("004216"));
     QCOMPARE(r35.serialNumberPatternsText().count(QStringLiteral(", <br>")), 1);
 
+    // The R35b and R35m have prefixes of their own, which neither the R35 nor the other takes.
+    const Vtl15CcgR35bAnalyzerValidator r35b;
+    const Vtl15CcgR35mAnalyzerValidator r35m;
+    const QString bSerial = r35b.serialNumberPattern().left(2) + QStringLiteral("0042");
+    const QString mSerial = r35m.serialNumberPattern().left(2) + QStringLiteral("0042");
+    QVERIFY(r35b.isSerialNumberValid(bSerial) && r35m.isSerialNumberValid(mSerial));
+    QVERIFY(!r35.isSerialNumberValid(bSerial) && !r35.isSerialNumberValid(mSerial));
+    QVERIFY(!r35b.isSerialNumberValid(mSerial) && !r35m.isSerialNumberValid(bSerial));
+
     // JMV-R91 and DVX-R91-PS share prefixes with the DVX-R91; R57's third is HQZ-R57's only one.
     const Vtl::JmvR91AnalyzerSpecificSettings jmv;
     const Vtl::DvxR91psAnalyzerSpecificSettings dvxPs;
@@ -152,6 +163,10 @@ std::unique_ptr<Vtl15IcgAnalyzerValidator> validatorOf(const QString& model)
         return std::make_unique<Vtl15CcgR26kxAnalyzerValidator>();
     if (model == QLatin1String("R35"))
         return std::make_unique<Vtl15CcgR35AnalyzerValidator>();
+    if (model == QLatin1String("R35b"))
+        return std::make_unique<Vtl15CcgR35bAnalyzerValidator>();
+    if (model == QLatin1String("R35m"))
+        return std::make_unique<Vtl15CcgR35mAnalyzerValidator>();
     if (model == QLatin1String("R57"))
         return std::make_unique<Vtl15CcgR57AnalyzerValidator>();
     if (model == QLatin1String("DVX-R91"))
@@ -189,6 +204,8 @@ void TstAnalyzerValidators::modelForms_data()
     QTest::newRow("R26k") << QStringLiteral("R26k") << 1 << false;
     QTest::newRow("R26kx") << QStringLiteral("R26kx") << 1 << false;
     QTest::newRow("R35") << QStringLiteral("R35") << 2 << false;
+    QTest::newRow("R35b") << QStringLiteral("R35b") << 1 << false;
+    QTest::newRow("R35m") << QStringLiteral("R35m") << 1 << false;
     QTest::newRow("R57") << QStringLiteral("R57") << 3 << true;
     QTest::newRow("DVX-R91") << QStringLiteral("DVX-R91") << 3 << true;
     QTest::newRow("JMV-R91") << QStringLiteral("JMV-R91") << 1 << true;
@@ -255,6 +272,10 @@ void TstAnalyzerValidators::modelNames()
     QCOMPARE(dvxPs.modelName(QStringLiteral("DVX-R91-PS")), QStringLiteral("DVX-R91-PS"));
     QCOMPARE(Vtl15CcgR35AnalyzerValidator().modelName(QStringLiteral("OQT-R35")),
              QStringLiteral("OQT-R35"));
+    QCOMPARE(Vtl15CcgR35bAnalyzerValidator().modelName(QStringLiteral("OQT-R35")),
+             QStringLiteral("OQT-R35B"));
+    QCOMPARE(Vtl15CcgR35mAnalyzerValidator().modelName(QStringLiteral("OQT-R35")),
+             QStringLiteral("OQT-R35M"));
 }
 
 QTEST_GUILESS_MAIN(TstAnalyzerValidators)

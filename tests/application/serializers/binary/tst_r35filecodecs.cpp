@@ -52,6 +52,7 @@ private slots:
     void directoryListRefused_data();
     void directoryListRefused();
     void directoryListOfMoreThan255Entries();
+    void directoryEntryAtItsWidths();
     void fileName();
     void seekInfo_data();
     void seekInfo();
@@ -124,6 +125,22 @@ void TstR35FileCodecs::directoryListOfMoreThan255Entries()
     QCOMPARE(written, QByteArray("untouched"));
 }
 
+// A name ended by NUL before its width, and the largest size the 32-bit field holds.
+void TstR35FileCodecs::directoryEntryAtItsWidths()
+{
+    // FAT time 12:00:00 is 0x6000, date 2024-05-01 is 0x58A1.
+    const QByteArray answer = QByteArray::fromHex("01") + QByteArray("AB\0\0\0\0\0\0PQ\0", 11)
+        + QByteArray::fromHex("ffffffff0060a158");
+    Vtl15CmfR35CurrentDirectoryList list;
+    QCOMPARE(Vtl15CssR35mfCurrentDirectoryList_Entire(&list).deserialize(answer), Status_Ok);
+    QCOMPARE(list.count(), 1);
+    const Vtl15CmsR26FileNameSizeDateTime entry = list.entry(0);
+    QCOMPARE(entry.fileName().name(), QStringLiteral("AB"));
+    QCOMPARE(entry.fileName().extension(), QStringLiteral("PQ"));
+    QCOMPARE(entry.sizeDateTime().size(), 4294967295u);
+    QCOMPARE(entry.sizeDateTime().modified().nanoseconds(), quint64(1714564800) * 1000000000ULL);
+}
+
 void TstR35FileCodecs::fileName()
 {
     Vtl15CmsR26FileName name(QStringLiteral("NORM"), QStringLiteral("CFG"));
@@ -154,6 +171,8 @@ void TstR35FileCodecs::seekInfo_data()
     QTest::newRow("100, 4096") << 100u << 4096u << false << false;
     QTest::newRow("512, 512") << 512u << 512u << true << false;
     QTest::newRow("0, 4097") << 0u << 4097u << false << false;
+    // The largest offset: 511 into its sector, one byte fits the read window.
+    QTest::newRow("FFFFFFFF, 1") << 0xFFFFFFFFu << 1u << true << false;
 }
 
 void TstR35FileCodecs::seekInfo()

@@ -100,6 +100,14 @@ void TstR35FileSystemCodecs::currentPath_data()
     QTest::newRow("/DATA/P1") << "/DATA/P1"
                               << (QByteArray("\x17") + "DATA       " + "\\" + "P1         ");
     QTest::newRow("eleven") << "/ABCDEFGHIJK" << (QByteArray("\x0b") + "ABCDEFGHIJK");
+    // 21 names of 11 and 20 backslashes: 251 bytes, the most below the 255 of the length byte.
+    QString deep;
+    QByteArray deepBytes;
+    for (int i = 0; i < 21; ++i) {
+        deep += QStringLiteral("/ABCDEFGHIJK");
+        deepBytes += (i == 0 ? "" : "\\") + QByteArray("ABCDEFGHIJK");
+    }
+    QTest::newRow("twenty-one names") << deep << (QByteArray(1, char(251)) + deepBytes);
 }
 
 void TstR35FileSystemCodecs::currentPath()

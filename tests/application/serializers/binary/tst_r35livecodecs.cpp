@@ -15,6 +15,7 @@
 #include "Vtl15CssR35mmParameters_Results.h"
 #include "Vtl15CssR35mmPhaseValues_Entire.h"
 #include "Vtl15CssR35mmPhasor_Entire.h"
+#include "Vtl15CssR35mmQuadrantValues_Entire.h"
 #include "Vtl15CssR35mmTimePlot_Entire.h"
 #include "Vtl15CssR35mmWaveforms_Arguments.h"
 #include "Vtl15CssR35mmWaveforms_Results.h"
@@ -82,6 +83,8 @@ private slots:
     void measurementsAnswerOfWrongLength();
     void quadrantSet_data();
     void quadrantSet();
+    void quadrantBlockEdges_data();
+    void quadrantBlockEdges();
     void aggregateBlockOrder();
     void phaseBlockRoundTrip();
     void valueBlockOffsets_data();
@@ -228,6 +231,58 @@ void TstR35LiveCodecs::quadrantSet()
     QCOMPARE(Vtl15CssR35mmParameters_Arguments(&read).deserialize(request), Status_Ok);
     QCOMPARE(Vtl15CssR35mmParameters_Results(&read).deserialize(answer), Status_Ok);
     QCOMPARE(read.quadrantValues()->value(reduced ? 15 : 1, 7), 4.25f);
+}
+
+// Every part asked for, under each set; the last parameter of the set in the total column ends
+// the block; a pair that the record does not hold travels as 0.0; a quadrant block of the other
+// set's size is refused.
+void TstR35LiveCodecs::quadrantBlockEdges_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("answerBytes");
+    QTest::addColumn<int>("lastParameter");
+    QTest::addColumn<int>("lastOffset");
+    QTest::newRow("full set") << false << QByteArray::fromHex("7f00") << 96 + 480 + 4 + 384 << 23
+                              << 380;
+    QTest::newRow("reduced set") << true << QByteArray::fromHex("3f01") << 96 + 480 + 4 + 128 << 21
+                                 << 124;
+}
+
+void TstR35LiveCodecs::quadrantBlockEdges()
+{
+    QFETCH(bool, reduced);
+    QFETCH(QByteArray, request);
+    QFETCH(int, answerBytes);
+    QFETCH(int, lastParameter);
+    QFETCH(int, lastOffset);
+    // The record is built under the other set, then coded under this one.
+    if (!reduced)
+        R35LiveFeatures::setReducedQuadrantSetProvider(&yes);
+    Vtl15CmmR35QuadrantValues quadrants;
+    R35LiveFeatures::setReducedQuadrantSetProvider(reduced ? &yes : nullptr);
+    quadrants.setValue(lastParameter, 7, 9.5f);
+    Vtl15CmmR35Parameters parameters;
+    parameters.setAggregateValues(Aggregate());
+    parameters.prepare(0x0F);
+    parameters.setTemperature(20.0f);
+    parameters.setQuadrantValues(quadrants);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35mmParameters_Arguments(&parameters).serialize(written), Status_Ok);
+    QCOMPARE(written, request);
+    QByteArray answer;
+    QCOMPARE(Vtl15CssR35mmParameters_Results(&parameters).serialize(answer), Status_Ok);
+    QCOMPARE(answer.size(), answerBytes);
+    const QByteArray block = answer.right(reduced ? 128 : 384);
+    QCOMPARE(floatAt(block, lastOffset), 9.5f);
+    // Parameter 0 is no part of the reduced set; 22 and 23 lie beyond it.
+    if (!reduced)
+        QCOMPARE(VtlTest::bitsOf(floatAt(block, 0)), VtlTest::bitsOf(0.0f));
+
+    Vtl15CmmR35QuadrantValues read;
+    const int otherSize = reduced ? 384 : 128;
+    QCOMPARE(Vtl15CssR35mmQuadrantValues_Entire(&read).deserialize(QByteArray(otherSize, '\0')),
+             Status_SizeInvalid);
 }
 
 void TstR35LiveCodecs::aggregateBlockOrder()

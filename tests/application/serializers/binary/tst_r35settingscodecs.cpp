@@ -52,6 +52,8 @@ private slots:
     void clockRead();
     void clockReadFailures_data();
     void clockReadFailures();
+    void clockFieldsAreUtc_data();
+    void clockFieldsAreUtc();
     void languageCodes_data();
     void languageCodes();
     void language();
@@ -138,6 +140,8 @@ void TstR35SettingsCodecs::clockReadFailures_data()
                                   << int(Status_ArgumentInvalid) << false << 7;
     QTest::newRow("offset 1441") << (kMoment + QByteArray::fromHex("a10500"))
                                  << int(Status_ArgumentInvalid) << true << 7;
+    QTest::newRow("offset -1441") << (kMoment + QByteArray::fromHex("5ffa00"))
+                                  << int(Status_ArgumentInvalid) << true << 7;
     QTest::newRow("daylight 2") << (kMoment + QByteArray::fromHex("1e0002"))
                                 << int(Status_ArgumentInvalid) << true << 30;
 }
@@ -153,6 +157,29 @@ void TstR35SettingsCodecs::clockReadFailures()
     QCOMPARE(int(Vtl15CssR35msRealTimeClock_Entire(&clock).deserialize(bytes)), status);
     QCOMPARE(!clock.dateTime().isNull(), dateStored);
     QCOMPARE(int(clock.timeZoneOffset()), offset);
+}
+
+// The clock's fields are UTC: an hour that the local zone skips or repeats is still one instant.
+void TstR35SettingsCodecs::clockFieldsAreUtc_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("spring gap in Warsaw")
+        << QByteArray::fromHex("e807031f021e00000000") << qint64(1711852200);
+    QTest::newRow("autumn hour twice in Warsaw")
+        << QByteArray::fromHex("e8070a1b021e00000000") << qint64(1729996200);
+}
+
+void TstR35SettingsCodecs::clockFieldsAreUtc()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, seconds);
+    Clock clock;
+    QCOMPARE(Vtl15CssR35msRealTimeClock_Entire(&clock).deserialize(bytes), Status_Ok);
+    QCOMPARE(qint64(clock.dateTime().nanoseconds()), seconds * 1000000000LL);
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msRealTimeClock_Entire(&clock).serialize(written), Status_Ok);
+    QCOMPARE(written, bytes);
 }
 
 void TstR35SettingsCodecs::languageCodes_data()
@@ -302,11 +329,16 @@ void TstR35SettingsCodecs::clamps()
     QCOMPARE(written, QByteArray::fromHex("00010000"));
 
     Vtl15CmsR35ClampsOrientation read;
+    read.setInverted(Wire_L2, true);
+    read.setInverted(Wire_L3, true);
     QCOMPARE(
         Vtl15CssR35msClampsOrientation_Entire(&read).deserialize(QByteArray::fromHex("01000200")),
         Status_ArgumentInvalid);
     QVERIFY(read.isInverted(Wire_L1));
     QVERIFY(!read.isInverted(Wire_L2));
+    // The refused third byte and the fourth after it leave their wires as they were.
+    QVERIFY(read.isInverted(Wire_L3));
+    QVERIFY(!read.isInverted(Wire_N));
     QCOMPARE(
         Vtl15CssR35msClampsOrientation_Entire(&read).deserialize(QByteArray::fromHex("010000")),
         Status_SizeInvalid);
@@ -336,6 +368,11 @@ void TstR35SettingsCodecs::recordingCommand()
     QCOMPARE(
         Vtl15CssR35msRegistrationControl_Entire(&read).deserialize(QByteArray::fromHex("0500")),
         Status_ArgumentInvalid);
+    QCOMPARE(
+        Vtl15CssR35msRegistrationControl_Entire(&read).deserialize(QByteArray::fromHex("0002")),
+        Status_ArgumentInvalid);
+    QCOMPARE(read.point().index(), 1);
+    QCOMPARE(int(read.action()), int(Vtl15CmgR35Consts::RegAction_RemoteStop));
     control.setAction(3);
     QCOMPARE(Vtl15CssR35msRegistrationControl_Entire(&control).serialize(written),
              Status_ArgumentInvalid);

@@ -97,17 +97,27 @@ private slots:
         QVERIFY(!waveforms->isChecked());
     }
 
+    void limitsFollowEventAndNeutral_data()
+    {
+        QTest::addColumn<bool>("neutral");
+        QTest::newRow("N current recorded") << true;
+        QTest::newRow("N current not recorded") << false;
+    }
+
     void limitsFollowEventAndNeutral()
     {
+        QFETCH(bool, neutral);
         point(0).event().setEventChecked(MTCurrent, true);
-        point(0).general().setNCurrentEnabled(false);
+        point(0).general().setNCurrentEnabled(neutral);
+        if (point(0).general().isNCurrentEnabled() != neutral)
+            QSKIP("the mains system decides the N current here");
         Vtl15CwvCurrent page;
         page.refresh();
         auto* phaseL = child<Vtl15CwgMinMax>(page, "PhaseLMinMax");
         auto* phaseN = child<Vtl15CwgMinMax>(page, "PhaseNMinMax");
         QVERIFY(phaseL->maximumSpinBox()->isEnabled());
-        QVERIFY(!phaseN->maximumSpinBox()->isEnabled());
-        QVERIFY(!phaseN->minimumSpinBox()->isEnabled());
+        QCOMPARE(phaseN->maximumSpinBox()->isEnabled(), neutral);
+        QCOMPARE(phaseN->minimumSpinBox()->isEnabled(), neutral);
 
         phaseL->maximumSpinBox()->setValue(4.5);
         emit phaseL->maximumSpinBox()->signalChanged();

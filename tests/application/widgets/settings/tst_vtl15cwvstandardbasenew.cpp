@@ -200,6 +200,10 @@ private slots:
         QTest::addColumn<bool>("rvc");
         QTest::newRow("micro-installations") << kMicro << 13 << 7 << 3 << true << true;
         QTest::newRow("IEEE 519") << kIeee << 13 << 5 << 3 << false << false;
+        // A norm that fixes no averaging changes only the passive power method; its
+        // frequency-without-synchronisation parameters switch the RVC events on.
+        QTest::newRow("EN 50160 LV")
+            << QStringLiteral("en50160_lv_default.xml") << 4 << 5 << 1 << false << true;
     }
 
     void confirmedNormRewritesPoint()
@@ -272,6 +276,7 @@ private slots:
         const QList<quint8> allowed = point(0).choice().clampsTypes();
         QVERIFY(!allowed.isEmpty());
         QCOMPARE(point(0).general().clampsTypeStored(), allowed.first());
+
         m_analyzer.clamps = {0, 1, 2};
     }
 

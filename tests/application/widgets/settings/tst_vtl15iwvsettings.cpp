@@ -173,11 +173,19 @@ private slots:
         QCOMPARE(page.box->value(), 1);
     }
 
+    void invalidSourceIsNotEditable_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("past the last") << 5;
+        QTest::newRow("negative") << -1;
+    }
+
     void invalidSourceIsNotEditable()
     {
+        QFETCH(int, source);
         ClampsPage page;
         QTest::ignoreMessage(QtWarningMsg, "Invalid source type");
-        page.setEditable(Vtl15IwvSettings::SourceType(5));
+        page.setEditable(Vtl15IwvSettings::SourceType(source));
         QVERIFY(page.box->isReadOnly());
     }
 };

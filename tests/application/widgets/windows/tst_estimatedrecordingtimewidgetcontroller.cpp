@@ -32,21 +32,40 @@ private slots:
     {
         QTest::addColumn<QString>("freeText");
         QTest::addColumn<double>("free");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<qint64>("cardMiB");
+        QTest::addColumn<double>("usage");
         QTest::addColumn<quint64>("seconds");
         // 25 % of 1024 MiB at 1024 bytes per second.
-        QTest::newRow("no analyzer connected") << QString() << 1.0 << quint64(262144);
-        QTest::newRow("decimal comma and percent") << "37,5%" << 0.375 << quint64(98304);
+        QTest::newRow("no analyzer connected")
+            << QString() << 1.0 << 25.0 << qint64(1024) << 1024.0 << quint64(262144);
+        QTest::newRow("decimal comma and percent")
+            << "37,5%" << 0.375 << 25.0 << qint64(1024) << 1024.0 << quint64(98304);
+        QTest::newRow("free text no number")
+            << "n/a" << 1.0 << 25.0 << qint64(1024) << 1024.0 << quint64(262144);
+        // The share counts to one decimal, halves away from zero: 12.25 % is 12.3 %.
+        QTest::newRow("share rounded up")
+            << QString() << 1.0 << 12.25 << qint64(100) << 1.0 << quint64(12897484);
+        QTest::newRow("share rounded down")
+            << QString() << 1.0 << 12.24 << qint64(100) << 1.0 << quint64(12792627);
+        // A 64 GiB card at one byte per second: 2^36 seconds, past 32 bits.
+        QTest::newRow("beyond 32 bits")
+            << QString() << 1.0 << 100.0 << qint64(65536) << 1.0 << quint64(68719476736ULL);
+        QTest::newRow("no usage") << QString() << 1.0 << 25.0 << qint64(1024) << 0.0 << quint64(0);
     }
 
     void estimate()
     {
         QFETCH(QString, freeText);
         QFETCH(double, free);
+        QFETCH(double, share);
+        QFETCH(qint64, cardMiB);
+        QFETCH(double, usage);
         QFETCH(quint64, seconds);
         const double fraction =
             freeText.isNull() ? 1.0 : EstimatedRecordingTimeWidget::freeFraction(freeText);
         QCOMPARE(fraction, free);
-        QCOMPARE(EstimatedRecordingTimeWidget::estimatedSeconds(25.0, 1024, fraction, 1024.0),
+        QCOMPARE(EstimatedRecordingTimeWidget::estimatedSeconds(share, cardMiB, fraction, usage),
                  seconds);
     }
 

@@ -52,13 +52,25 @@ private slots:
         QVERIFY(controller.summary().isNull());
     }
 
+    void shareOfTheCardInBytes_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<qint64>("cardMiB");
+        QTest::addColumn<double>("bytes");
+        QTest::newRow("a quarter of 1 GiB") << 25.0 << qint64(1024) << 268435456.0;
+        QTest::newRow("all of 64 GiB, past 32 bits") << 100.0 << qint64(65536) << 68719476736.0;
+    }
+
     void shareOfTheCardInBytes()
     {
+        QFETCH(double, share);
+        QFETCH(qint64, cardMiB);
+        QFETCH(double, bytes);
         Vtl15Cps document;
-        document.memory().setDiskSize(1024);
-        const double share = document.memory().size(document.currentMeasurementPointNumber());
-        QCOMPARE(Vtl::TimePeriodsSettingsController::availableBytes(document),
-                 share * 1024.0 / 100.0 * 1024.0 * 1024.0);
+        document.memory().setDiskSize(cardMiB);
+        document.memory().setSize(document.currentMeasurementPointNumber(), share);
+        QCOMPARE(document.memory().size(document.currentMeasurementPointNumber()), share);
+        QCOMPARE(Vtl::TimePeriodsSettingsController::availableBytes(document), bytes);
     }
 };
 
