@@ -145,7 +145,12 @@ QStringList cutColumns(const QHeaderView* header)
         const QVariant headerFont = model->headerData(column, Qt::Horizontal, Qt::FontRole);
         if (headerFont.canConvert<QFont>())
             font = headerFont.value<QFont>();
-        const int needs = widestLine(QFontMetrics(font), text) + 6;
+        // The toolkit's own size for the title holds it whole with the header's margins: a
+        // section as wide keeps its title even where that is less than the advance and the 6 px
+        // this check allows (two CJK characters advance 34 px in the 38 px the toolkit gives).
+        const int hint = header->sectionSizeHint(column);
+        const int advance = widestLine(QFontMetrics(font), text) + 6;
+        const int needs = hint > 0 ? qMin(advance, hint) : advance;
         const int has = header->sectionSize(column);
         if (needs > has && tip != text)
             cut << QStringLiteral("column \"%1\": needs %2 px, has %3")

@@ -34,27 +34,24 @@ namespace {
 
 // The main window's size at its first start (its form's size).
 constexpr QSize kFirstWindowSize(1254, 767);
-// The program's numbers of the languages and their catalogues. The header sections of the
-// Chinese tables are sized by the toolkit to their texts, two pixels short of what the check
-// measures for the CJK font: the Chinese screens are walked for English texts only.
+// The program's numbers of the languages and their catalogues.
 constexpr int kBritish = 1;
 struct Language
 {
     const char* name;
     int number;
     const char* code;
-    bool cutChecked;
 };
 const Language kLanguages[] = {
-    {"Deutsch", 8, "de_DE", true},
-    {"Russian", 9, "ru_RU", true},
-    {"Polish", 5, "pl_PL", true},
-    {"Spanish (Mexico)", 7, "es_MX", true},
-    {"Dutch", 2, "nl_NL", true},
-    {"Ukrainian", 12, "uk_UA", true},
-    {"Turkish", 13, "tr_TR", true},
-    {"Chinese (traditional)", 14, "zh_CN", false},
-    {"Chinese (simplified)", 15, "zh_MO", false},
+    {"Deutsch", 8, "de_DE"},
+    {"Russian", 9, "ru_RU"},
+    {"Polish", 5, "pl_PL"},
+    {"Spanish (Mexico)", 7, "es_MX"},
+    {"Dutch", 2, "nl_NL"},
+    {"Ukrainian", 12, "uk_UA"},
+    {"Turkish", 13, "tr_TR"},
+    {"Chinese (traditional)", 14, "zh_CN"},
+    {"Chinese (simplified)", 15, "zh_MO"},
 };
 
 const Language* languageOf(int number)
@@ -76,9 +73,7 @@ QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
     if (!english.isValid())
         return {QStringLiteral("no catalogue of language %1").arg(number)};
     return VtlTest::onEveryPage(screen, top, [&] {
-        QStringList found;
-        if (language->cutChecked)
-            found = VtlTest::cutTexts(screen, top);
+        QStringList found = VtlTest::cutTexts(screen, top);
         found << english.englishOf(VtlTest::shownTexts(screen, top), QStringLiteral("English"));
         return found;
     });

@@ -1,7 +1,10 @@
 // ctest-labels: gui
+// ctest-links: vtl_agents_application
 // The four harmonics and interharmonics pages over a catalogue model: the order range each
 // takes, the texts and units each shows for the relative and the absolute unit, the total bar,
-// the range its table's editor takes, and which of the THD-calculation and TDD groups each shows.
+// the range its table's editor takes, which of the THD-calculation and TDD groups each shows, the
+// events each page keeps, and the per-order group's title above its boxes under the program's style
+// sheet.
 #include "FakeRecordingAnalyzer.h"
 #include "ModelModules.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -18,9 +21,13 @@
 #include "Vtl15CwvInterharmonicsVoltage.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QTableWidget>
 
 #include <cmath>
@@ -276,6 +283,49 @@ private slots:
         for (int code : codes)
             QVERIFY2(event.isEventChecked(quint8(code)) == (code == total || code == orders),
                      qPrintable(QString::number(code)));
+    }
+
+    void ordersTitleStandsAboveItsBoxes_data()
+    {
+        QTest::addColumn<Factory>("make");
+        QTest::newRow("current harmonics") << factory<Vtl15CwvHarmonicsCurrent>();
+        QTest::newRow("voltage harmonics") << factory<Vtl15CwvHarmonicsVoltage>();
+        QTest::newRow("current interharmonics") << factory<Vtl15CwvInterharmonicsCurrent>();
+        QTest::newRow("voltage interharmonics") << factory<Vtl15CwvInterharmonicsVoltage>();
+    }
+
+    // The style sheet places a group's title by the group's alignment, its vertical part
+    // included: the per-order group's title, centred vertically, was drawn across its fourth
+    // check box ("Amplituden der Spannungsoberschwingungen" over "Momentanwert").
+    void ordersTitleStandsAboveItsBoxes()
+    {
+        QFETCH(Factory, make);
+        const QString sheet = QStringLiteral(":/styles/desktop/styles.qss");
+        QVERIFY(QFile::exists(sheet));
+        qApp->setStyleSheet(QStringLiteral("file:///") + sheet);
+        const std::unique_ptr<Vtl15IwvHarmonicsInterharmonics> page(make());
+        page->resize(1000, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto* group =
+            page->findChild<QGroupBox*>(QStringLiteral("groupBox_Harmonics_Interharmonics"));
+        auto* boxes =
+            page->findChild<QWidget*>(QStringLiteral("HarmonicsInterharmonicsCheckBoxes"));
+        QVERIFY(group && boxes);
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, group);
+        const int firstBox = boxes->mapTo(group, QPoint(0, 0)).y();
+        qApp->setStyleSheet(QString());
+        QVERIFY2(title.bottom() < firstBox,
+                 qPrintable(QStringLiteral("title ends at %1, boxes begin at %2")
+                                .arg(title.bottom())
+                                .arg(firstBox)));
     }
 
     void unitChoiceStoresWithoutReload()
