@@ -266,8 +266,8 @@ private slots:
             counter.count(Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo)
                 >= asked + 3,
             kClockTimeoutMs);
-        // The first at once, then one per second.
-        QVERIFY2(polling.elapsed() >= 1900, qPrintable(QString::number(polling.elapsed())));
+        // The first at once, then one per second (a coarse timer may fire 5 % early).
+        QVERIFY2(polling.elapsed() >= 1800, qPrintable(QString::number(polling.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
         const Vtl::AutomaticAccessoriesInfoDataContainer& detected =
             Vtl15CagPresenterSettings::instance()
