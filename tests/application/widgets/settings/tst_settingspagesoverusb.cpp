@@ -4,11 +4,14 @@
 // program's own module, the admiral and the transfer commander: once connected the time page
 // shows the analyzer's clock (read once a second while shown), and "Set" puts the analyzer's
 // clock to the PC clock with the success message; the security settings, the display language,
-// the heater and a flipped probe are written and come back when a page reads them again.
+// the heater and a flipped probe are written and come back when a page reads them again; a
+// point that recognises its probes shows what the analyzer detected, asked for once a second.
 #include "AdmiralTasks.h"
 #include "ModelModules.h"
+#include "ReadSettingsTelegram.h"
 #include "SetDateTimeTelegram.h"
 #include "SimOptions.h"
+#include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -19,13 +22,17 @@
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15Cps.h"
 #include "Vtl15CwvasAdditional.h"
 #include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
+#include "WriteSettingsTelegram.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -33,10 +40,14 @@
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
+using Consts = Vtl15CmtR35ProtocolConsts;
 
 namespace {
 
 constexpr quint16 kPin = 123;
+// The probe types of a measurement point: automatic recognition, and the first clamp model.
+constexpr quint8 kAutomaticProbes = 16;
+constexpr quint8 kFirstClampModel = 1;
 // Two clock polls and their answers on a loaded machine.
 constexpr int kClockTimeoutMs = 20000;
 
@@ -216,6 +227,70 @@ private slots:
         QCOMPARE(again.findChild<QToolButton*>(QStringLiteral("tb_l2"))->isChecked(), reversed);
         QCOMPARE(again.findChild<QToolButton*>(QStringLiteral("tb_l2"))->text(),
                  reversed ? QStringLiteral("L2/B\nReversed") : QStringLiteral("L2/B\nDefault"));
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+    // A current point that recognises its probes by itself: once the page's read of the
+    // analyzer's settings is in, the four labels name what the analyzer detected on its inputs,
+    // marked "(Auto)", and the detected probes are asked for once a second; a point with a fixed
+    // probe type, written afterwards, stops that at the page's next read and shows the type "from
+    // settings".
+    void automaticProbesPolledOnceASecond()
+    {
+        if (!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(connectAnalyzer());
+        const auto configureProbes = [this](quint8 clampsType) {
+            QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+            Vtl15Cps& edited = Vtl15CagPresenterSettings::instance()->settings(
+                Vtl15CagPresenterSettings::SettingsSource_Local);
+            for (int number = 1; number <= 4; ++number)
+                edited.measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(number))
+                    .general()
+                    .setClampsType(clampsType);
+            QCOMPARE(status(Vtl15CmgTask(present(), WriteSettingsTelegram())), Status_Ok);
+        };
+        configureProbes(kAutomaticProbes);
+        const Vtl::SimTelegramCounter& counter = *m_simulator->counter();
+        const int asked =
+            counter.count(Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo);
+
+        Vtl15CwvasClamps page;
+        QElapsedTimer polling;
+        polling.start();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE_WITH_TIMEOUT(int(page.currentClampsType()), int(kAutomaticProbes),
+                                  VtlTest::kWaitTimeoutMs);
+        QVERIFY(page.isAccessoryPolling());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            counter.count(Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo)
+                >= asked + 3,
+            kClockTimeoutMs);
+        // The first at once, then one per second (a coarse timer may fire 5 % early).
+        QVERIFY2(polling.elapsed() >= 1800, qPrintable(QString::number(polling.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
+        const Vtl::AutomaticAccessoriesInfoDataContainer& detected =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+                .automaticAccessories();
+        const char* const labels[] = {"probe_l1_label", "probe_l2_label", "probe_l3_label",
+                                      "probe_n_label"};
+        for (int input = 0; input < 4; ++input) {
+            const QString name = detected.accessoryName(input);
+            QVERIFY(!name.isEmpty());
+            QCOMPARE(page.findChild<QLabel*>(QLatin1String(labels[input]))->text(),
+                     name + QStringLiteral(" (Auto)"));
+        }
+
+        configureProbes(kFirstClampModel);
+        QVERIFY(page.isAccessoryPolling());
+        page.hide();
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.isAccessoryPolling(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(int(page.currentClampsType()), int(kFirstClampModel));
+        QVERIFY(page.findChild<QLabel*>(QStringLiteral("probe_l1_label"))
+                    ->text()
+                    .endsWith(QStringLiteral("\n(from settings)")));
         QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
     }
 

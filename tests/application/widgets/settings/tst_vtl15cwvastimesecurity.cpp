@@ -20,6 +20,8 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimerEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -149,6 +151,48 @@ private slots:
         // Changing the zone by program stores it and sends nothing.
         QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_DateTimeSet).isEmpty());
         QCOMPARE(analyzerClock().requestedTimeZone(), index < 0 ? 0 : zone);
+    }
+
+    // The list is rebuilt and the analyzer's zone selected only on the first clock result after
+    // a connection or a clock set, and only while the model has zones; in between, a change of
+    // the capability empties the list, and later results leave the user's selection alone.
+    void zoneListFollowsThePendingResult()
+    {
+        Vtl15CwvasTimeSecurity page;
+        auto* combo = child<QComboBox>(&page, "timeZone_comboBox");
+        const auto poll = [&page] {
+            QTimerEvent tick(0);
+            QCoreApplication::sendEvent(&page, &tick);
+        };
+        page.setTimeZoneAvailable(false);
+        analyzerClock().setTimeZone(345);
+        page.show();
+        completeClock(page);
+        QCOMPARE(combo->count(), 0);
+
+        page.setTimeZoneAvailable(true);
+        poll();
+        completeClock(page);
+        QCOMPARE(combo->count(), 40);
+        QCOMPARE(combo->currentIndex(), 24);
+
+        analyzerClock().setTimeZone(-720);
+        poll();
+        completeClock(page);
+        QCOMPARE(combo->currentIndex(), 24);
+        QCOMPARE(analyzerClock().requestedTimeZone(), 345);
+
+        page.setTimeZoneAvailable(true);
+        QCOMPARE(combo->count(), 0);
+
+        child<QToolButton>(&page, "toolButton_systemTime")->click();
+        m_commander->complete(m_commander->queuedOf(Vtl15Imo::Operation_DateTimeSet).last(),
+                              Status_Ok);
+        poll();
+        completeClock(page);
+        QCOMPARE(combo->count(), 40);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(analyzerClock().requestedTimeZone(), -720);
     }
 
     void zoneAndDstChangesSendANullClock()

@@ -444,6 +444,49 @@ private slots:
         }
     }
 
+    // The range and step a limit box offers, as the user sees it (minus tolerances negated,
+    // the 1 % limit reaching below 0), whatever norm is loaded: the inverted boxes, the finer
+    // step of the Pst week limits and the U0/U1 limits that may be 0.
+    void shownRanges_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        const auto row = [](const char* box, double minimum, double maximum, double step) {
+            QTest::newRow(box) << QString::fromLatin1(box) << minimum << maximum << step;
+        };
+        row("MainsFrequencyTimeLimit", 0.1, 100, 0.1);
+        row("MainsFrequencyTolerancePlus", 0.1, 40, 0.1);
+        row("MainsFrequencyToleranceMinus", 0, 10, 0.1);
+        row("MainsFrequency100ToleranceMinus", 0, 20, 0.1);
+        row("SlowVoltageChangesTolerancePlus", 0.1, 20, 0.1);
+        row("SlowVoltageChangesToleranceMinus", 0, 100, 0.1);
+        row("SlowVoltageChangesPercentile1", -0.1, 20, 0.1);
+        row("VoltageAsymetryFactorTolerancePlus", 0.1, 10, 0.1);
+        row("ShortTermFlickerWeekTolerancePlus", 0.1, 20, 0.01);
+        row("LongTermFlickerWeekTolerancePlus", 0.1, 20, 0.1);
+        row("ShortTermFlickerExtendedThresholdWeek", 0.1, 20, 0.01);
+        row("AsymmetryU0U1ThresholdPartial", 0, 10, 0.1);
+        row("AsymmetryU0U1ThresholdWeek", 0, 10, 0.1);
+    }
+
+    void shownRanges()
+    {
+        QFETCH(QString, box);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(double, step);
+        for (const QString& file : {kEn50160, kMicro}) {
+            Page page;
+            page.reload(selectNorm(file));
+            const QDoubleSpinBox* shown = page.box(box);
+            QCOMPARE(shown->minimum(), minimum);
+            QCOMPARE(shown->maximum(), maximum);
+            QCOMPARE(shown->singleStep(), step);
+        }
+    }
+
     // The groups and rows each kind of norm shows.
     void shownByAvailability_data()
     {

@@ -760,6 +760,33 @@ private slots:
         QCOMPARE(image(local()), before);
     }
 
+    // A model without a standard recording of its own has no file to load: choosing the
+    // standard refuses the page and leaves the document as it was.
+    void standardWithoutAPresetStaysOnThePage_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("simulated R69") << "OQT-R69P";
+        QTest::newRow("simulated R18") << "OQT-R18P";
+    }
+    void standardWithoutAPresetStaysOnThePage()
+    {
+        QFETCH(QString, model);
+        // The analyzer page offers a connected model that is not on its list.
+        m_services.remote.unit = unitOf(model);
+        ConfigurationWizard wizard(local());
+        wizard.show();
+        QVERIFY(chooseModel(wizard, model));
+        wizard.next();
+        ConfigurationWizardPresetPage* page = presetPage(wizard);
+        QCOMPARE(wizard.currentPage(), page);
+        page->standardButton()->click();
+        const QByteArray before = image(local());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to read settings file"));
+        wizard.next();
+        QCOMPARE(wizard.currentPage(), page);
+        QCOMPARE(image(local()), before);
+    }
+
     // Cancel asks first: declined, the wizard stays with its changes; confirmed, the backup
     // written when it opened (point 1 current) is read back and the main window comes up. A
     // document without a model makes no readable file: its changes are undone all the same.
