@@ -7,6 +7,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -93,17 +95,38 @@ bool buttonFits(const QAbstractButton* button, QString* why)
     return false;
 }
 
-bool groupFits(const QGroupBox* box, QString* why)
+// A group's title has the room of its width, and stands clear of the group's own widgets: the
+// style sheet places it by the group's alignment, so a vertically centred one is drawn across
+// them.
+bool groupFits(const QGroupBox* box, const QWidget* top, QString* why)
 {
     if (box->title().trimmed().isEmpty())
         return true;
     int needs = box->fontMetrics().horizontalAdvance(shownText(box->title())) + 12;
     if (box->isCheckable())
         needs += 20;
-    if (needs <= box->width())
-        return true;
-    *why = QStringLiteral("title needs %1 px, has %2").arg(needs).arg(box->width());
-    return false;
+    if (needs > box->width()) {
+        *why = QStringLiteral("title needs %1 px, has %2").arg(needs).arg(box->width());
+        return false;
+    }
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect title =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    for (const QWidget* child :
+         box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(top) || child->width() < 2 || child->height() < 2)
+            continue;
+        if (QRect(child->mapTo(box, QPoint(0, 0)), child->size()).intersects(title)) {
+            *why = QStringLiteral("title drawn across \"%1\"").arg(child->objectName());
+            return false;
+        }
+    }
+    return true;
 }
 
 // The cut tabs of a tab bar: a tab narrower than its text, unless its tooltip gives it.
@@ -254,7 +277,7 @@ QStringList cutTexts(QWidget* screen, QWidget* top)
             fits = buttonFits(button, &why) || button->toolTip() == shownText(text);
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             text = box->title();
-            fits = groupFits(box, &why);
+            fits = groupFits(box, top, &why);
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
             for (const QString& tab : cutTabs(bar))
                 cut << place(widget) + QStringLiteral(": ") + tab;

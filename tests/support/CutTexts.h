@@ -7,7 +7,8 @@
 class QWidget;
 
 // Finds the texts a screen shows cut: a label, button, group title, tab or column title wider
-// than the room its widget has, unless it is elided and its tooltip gives the whole text. The
+// than the room its widget has, unless it is elided and its tooltip gives the whole text, and a
+// group title drawn across the group's own widgets. The
 // screens in the longer languages (German, Russian) are checked with it at the main window's
 // first size. GUI thread.
 namespace VtlTest {

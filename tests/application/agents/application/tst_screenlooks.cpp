@@ -1,4 +1,5 @@
 // ctest-labels: gui
+// ctest-links: vtl_testcuttexts
 // How the screens look under the application's style sheet, each opened by the user-interface
 // controller as a sub-window of the main window: their texts stay readable on whatever
 // background is painted under them (the status and control window, the data-retrieval page, the
@@ -7,6 +8,7 @@
 // page fits the main window at its first size, the pictures their style sheets name load, and
 // every kind of check box shows each state alike, its mark reading against its box.
 #include "CheckBoxTree.h"
+#include "CutTexts.h"
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
 #include "StyleResources.h"
@@ -530,7 +532,8 @@ private slots:
     // bottom-right corner, not the MDI area's own colour.
     // The micro-installation panel of the norm report's choice under the style sheet, on a screen
     // narrower than the panel would like: each combo box keeps the width its longest item needs
-    // ("kW (3-p)" whole).
+    // ("kW (3-p)" whole), and no text is cut or drawn over (a group title centred vertically by
+    // its alignment was drawn across the group's first labels).
     void microinstallationChoicesShowWhole()
     {
         QWidget window;
@@ -556,6 +559,7 @@ private slots:
                            .arg(field.width())
                            .arg(widest);
         }
+        cut << VtlTest::cutTexts(panel, &window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
