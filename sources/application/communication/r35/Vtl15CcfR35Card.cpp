@@ -116,9 +116,14 @@ Status Vtl15CcfR35Card::diskFormat(Vtl15Imo& operation)
 
 Status Vtl15CcfR35Card::logUpdate(Vtl15Imo& operation)
 {
-    if (dynamic_cast<const Vtl15CmotLogUpdate*>(&operation) == nullptr)
+    const auto* update = dynamic_cast<const Vtl15CmotLogUpdate*>(&operation);
+    if (update == nullptr)
         return stored(operation, Status_ArgumentInvalid);
+    // Only the points whose data were erased get the line: a reader of the log drops the
+    // recordings of every point it finds erased.
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        if (!update->points().contains(point))
+            continue;
         Vtl15CmlR35PointDataRemoved entry;
         entry.setPoint(point);
         QByteArray bytes;

@@ -44,6 +44,7 @@ public:
     Status diskSize(Vtl15Imo& operation) override;
     // Status_NotSupported: a card is not formatted from here.
     Status diskFormat(Vtl15Imo& operation) override;
+    // Appends an erase line to the card's log for each point the operation names, in point order.
     Status logUpdate(Vtl15Imo& operation) override;
 
     Vtl15CefRnxCardController& cardController() { return m_card; }

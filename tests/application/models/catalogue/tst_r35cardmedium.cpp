@@ -25,6 +25,7 @@
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmotLogUpdate.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15Frequency.h"
 #include "Vtl15IasSettingsDocuments.h"
@@ -292,6 +293,45 @@ private slots:
     }
 
     // Used memory counts the day folders of a point only; geometry and quota come from the file.
+    // A log update writes the erase line of each point the operation names, in point order, and of
+    // no other: a reader of the log drops the recordings of every point it finds erased.
+    void logUpdateWritesTheErasedPoints_data()
+    {
+        QTest::addColumn<QList<int>>("indices");
+        QTest::addColumn<QByteArrayList>("digits");
+        QTest::newRow("point 3 alone") << QList<int>{2} << QByteArrayList{"3"};
+        QTest::newRow("named out of order") << QList<int>{3, 0} << QByteArrayList{"1", "4"};
+        QTest::newRow("all four") << QList<int>{0, 1, 2, 3} << QByteArrayList{"1", "2", "3", "4"};
+        QTest::newRow("none") << QList<int>() << QByteArrayList();
+    }
+
+    void logUpdateWritesTheErasedPoints()
+    {
+        QFETCH(QList<int>, indices);
+        QFETCH(QByteArrayList, digits);
+        const QString logPath = QDir(m_card).filePath(Vtl15CmgR35DirTreeLayout().logFileName());
+        QFile::remove(logPath);
+        QList<Vtl15CmgMeasurementPointNumber> points;
+        for (int index : indices)
+            points << Vtl15CmgMeasurementPointNumber(index);
+        Vtl15CcfR35Card files(std::make_shared<FolderCard>(m_card));
+        Vtl15CmotLogUpdate update(points);
+        QCOMPARE(files.execute(update), Status_Ok);
+        QFile log(logPath);
+        QByteArray text;
+        if (log.open(QIODevice::ReadOnly))
+            text = log.readAll();
+        QByteArrayList lines = text.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), digits.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines.at(i).startsWith("I15" + digits.at(i) + ' '), lines.at(i).constData());
+            QVERIFY(lines.at(i).endsWith(" Info: Measurement data erased, POINT " + digits.at(i)
+                                         + '\r'));
+        }
+        QFile::remove(logPath);
+    }
+
     void diskSizeFromCardAndFile()
     {
         const QString day = QDir(m_card).filePath(QStringLiteral("POINT2/20260302"));
