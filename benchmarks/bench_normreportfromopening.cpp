@@ -5,8 +5,10 @@
 // timeline imported whole) into the analysis window, whose opening starts the report's
 // evaluation in the background; then at once the measurements page, "Report according to
 // standard" and Accept of the choice as it comes. Times the wait from that Accept until the
-// report window is shown (wait_at_once_from_opening_s), and the time from the analysis loaded
-// to that Accept (opening_to_accept_s: what the user gave the evaluation ahead; 0 is at once).
+// report window's first paint (wait_at_once_from_opening_s: stamped by the paint itself, not by
+// the journey's polls, whose sleeps the user does not wait for), and the time from the analysis
+// loaded to that Accept (opening_to_accept_s: what the user gave the evaluation ahead; 0 is at
+// once).
 // Against the plain read, in the same run right after, of the bytes the evaluation reads: every
 // byte of the time index and the rows of each stored file of the columns a norm evaluation of
 // the chosen norm read over the analysis's archive (noted by its table readers, untimed), and
@@ -45,11 +47,14 @@
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +71,42 @@ namespace {
 constexpr int kJobTimeoutMs = 600000;
 
 VtlTest::JourneyProgram* gProgram = nullptr;
+
+// Stamps the first paint of a norm report window or of a widget in it, on the clock it is given,
+// once armed.
+class FirstReportPaint final : public QObject
+{
+public:
+    explicit FirstReportPaint(const QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstReportPaint() override { qApp->removeEventFilter(this); }
+
+    void arm() { m_armed = true; }
+    bool painted() const { return m_paintedNs >= 0; }
+    qint64 paintedNs() const { return m_paintedNs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_armed && !painted() && event->type() == QEvent::Paint) {
+            for (QObject* object = watched; object; object = object->parent()) {
+                if (qobject_cast<Vtl15CwiReport50160*>(object)) {
+                    m_paintedNs = m_clock.nsecsElapsed();
+                    break;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    bool m_armed = false;
+    qint64 m_paintedNs = -1;
+};
 
 QString recordingPath()
 {
@@ -166,18 +207,20 @@ void BM_NormReportFromOpening(benchmark::State& state)
         QElapsedTimer loaded;
         loaded.start();
         QElapsedTimer accepted;
+        FirstReportPaint paint(accepted);
         QString chosenNorm;
         Vtl15CwiReport50160* report = VtlTest::makeNormReport(
             messages, chosenNorm, kJobTimeoutMs, [&](Vtl15CdrStandardChoice*) {
                 toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
                 accepted.start();
+                paint.arm();
             });
         if (!report || !accepted.isValid()
-            || !QTest::qWaitFor([report] { return report->isVisible(); }, kJobTimeoutMs)) {
-            state.SkipWithError("the norm report was not shown");
+            || !QTest::qWaitFor([&paint] { return paint.painted(); }, kJobTimeoutMs)) {
+            state.SkipWithError("the norm report was not painted");
             break;
         }
-        waitSeconds = double(accepted.nsecsElapsed()) / 1e9;
+        waitSeconds = double(paint.paintedNs()) / 1e9;
         state.PauseTiming();
         const QSharedPointer<Vtl15IeaArchiver> archive =
             screen->analysis()->analysisContext()->archiver();

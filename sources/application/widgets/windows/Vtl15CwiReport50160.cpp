@@ -163,8 +163,26 @@ void Vtl15CwiReport50160::storeHeaderData()
         *m_description->data());
 }
 
+QString Vtl15CwiReport50160::html() const
+{
+    return reportHtml();
+}
+
+const QString& Vtl15CwiReport50160::reportHtml() const
+{
+    if (m_htmlPending)
+        makeReportHtml();
+    return m_html;
+}
+
 void Vtl15CwiReport50160::buildReportHtml()
 {
+    makeReportHtml();
+}
+
+void Vtl15CwiReport50160::makeReportHtml() const
+{
+    m_htmlPending = false;
     const NormTracker* tracker = NormTracker::instance();
     const Norms::NormItemDefinition& item = tracker->itemDefinitionForFile(m_normFileName);
     const QString displayText = tracker->normTitle(m_normFileName, m_normModified);
@@ -218,7 +236,7 @@ bool Vtl15CwiReport50160::saveReport(const QString& path) const
 {
     switch (saveFormOf(path)) {
     case SaveForm::Pdf: return savePdf(path);
-    case SaveForm::Html: return writeTextFile(path, m_html);
+    case SaveForm::Html: return writeTextFile(path, reportHtml());
     case SaveForm::Other: break;
     }
     return false;
@@ -230,7 +248,7 @@ bool Vtl15CwiReport50160::savePdf(const QString& path) const
         printer.setResolution(kReportResolutionDpi);
         QTextDocument document;
         document.setPageSize(printer.paperRect(QPrinter::DevicePixel).size());
-        document.setHtml(m_html);
+        document.setHtml(reportHtml());
         document.print(&printer);
         return true;
     });
@@ -262,7 +280,7 @@ void Vtl15CwiReport50160::printReport(QPrinter& printer) const
     // Laid out on a page whose printable width is the layout width, whatever the printer's
     // resolution and margins.
     QTextDocument document;
-    document.setHtml(m_html);
+    document.setHtml(reportHtml());
     printAtLayoutWidth(document, printer, kPrintLayoutWidth);
 }
 
@@ -798,12 +816,16 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::NormReportEva
     // Busy until the report is ready or the run failed.
     const BusyGuard busy(this);
     Status result = Status_NotSet;
-    {
+    m_running = true;
+    m_evaluation = evaluation.get();
+    if (evaluation->wait(kQuietWaitMs)) {
+        m_evaluation = nullptr;
+        m_running = false;
+        result = evaluation->result();
+    } else {
         Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Processing, kProgressPriority,
                                   kProgressMaximum);
         Vtl15CegProgressManager::instance()->showCancelButton();
-        m_running = true;
-        m_evaluation = evaluation.get();
         connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
                 &Vtl15CwiReport50160::progressStop, Qt::DirectConnection);
 
@@ -830,7 +852,12 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::NormReportEva
     m_description->updateWidgets();
     slotDescription();
     storeHeaderData();
-    buildReportHtml();
+    // The description page is what shows first; the preview, save and print build the report
+    // over the header data as they find it. A scripted run's value dump is written now.
+    if (isValueDumpRequested())
+        buildReportHtml();
+    else
+        m_htmlPending = true;
     return Status_Ok;
 }
 

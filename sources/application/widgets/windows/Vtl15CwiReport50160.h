@@ -57,8 +57,10 @@ class ReportsDataLoader;
 // The window of the report according to a power-quality norm: a description page with the
 // report header form and a preview page with the finished report. Every preview, save or print
 // first copies the form's header data into the report presenter's report data and rebuilds the
-// HTML, which also writes the report value dump of a scripted norm-report run. The report data
-// belongs to the report presenter, not to the window. GUI thread.
+// HTML, which also writes the report value dump of a scripted norm-report run. A generation
+// shows the description page and leaves the HTML to be built when it is first asked for (the
+// preview, save and print rebuild it anyway), except for a scripted run's value dump. The report
+// data belongs to the report presenter, not to the window. GUI thread.
 class Vtl15CwiReport50160 : public Vtl15IwiReport
 {
     Q_OBJECT
@@ -79,6 +81,9 @@ public:
     static constexpr uint kProgressMaximum = 100;
     // Pause between two polls of the evaluation thread.
     static constexpr unsigned long kPollIntervalMs = 100;
+    // An evaluation that ends within this wait (one begun ahead most often has, or nearly) is
+    // waited for without a progress window, whose making and removal cost more than the wait.
+    static constexpr unsigned long kQuietWaitMs = 100;
 
     // The inputs of one generation, gathered from the analysis selection, the report dialog and
     // the opened recording. The source and the events reader are taken over by the run.
@@ -155,11 +160,13 @@ public:
     bool isRunning() const { return m_running.load(); }
 
     // Evaluates the recording on the norm-report thread while the GUI thread shows progress and
-    // accepts the user's cancel, then hands the data set to the report presenter and builds the
-    // report. Status_IOError (nothing done, no busy signal) without a source, a norm or a
-    // complete time range; Status_Terminated when the user cancelled; the evaluation's status
-    // when it failed (the presenter keeps its previous data set); Status_Ok when the report is
-    // ready. GUI thread; called once, before the window is shown.
+    // accepts the user's cancel (no progress for an evaluation that ends within kQuietWaitMs),
+    // then hands the data set to the report presenter and shows the description page; the
+    // report's HTML is built when it is first asked for. Status_IOError (nothing done, no busy
+    // signal) without a source, a norm or a complete time range; Status_Terminated when the user
+    // cancelled; the evaluation's status when it failed (the presenter keeps its previous data
+    // set); Status_Ok when the report is ready. GUI thread; called once, before the window is
+    // shown.
     Status generate(GenerationInputs inputs);
     // The run of a choice over an opened recording (startEvaluation), then as above. ahead: the
     // evaluation of this very choice started earlier (NormReportAhead::take), which the run
@@ -286,7 +293,8 @@ public:
     static QByteArray cosPhiChartImage(const ChartData& data, bool total);
 
     Vtl15CdrForm* descriptionForm() const { return m_description; }
-    QString html() const { return m_html; }
+    // The report's HTML; built first when a generation left it to be built.
+    QString html() const;
     int currentPage() const;
 
     // Builds the report from the presenter's report data, shows it on the preview page and
@@ -327,8 +335,15 @@ private:
     void buildForm();
     void retranslateForm();
     bool savePdf(const QString& path) const;
+    // Builds the HTML from the presenter's report data into m_html and the preview, and writes
+    // the value dump; the report stays empty when a block finds a record missing.
+    void makeReportHtml() const;
+    // The HTML, built first when a generation left it to be built.
+    const QString& reportHtml() const;
 
-    QString m_html;
+    mutable QString m_html;
+    // A generation gave the report data whose HTML was not built yet.
+    mutable bool m_htmlPending = false;
     bool m_ready = false;
     bool m_evaluatedAhead = false;
     std::atomic_bool m_running{false};
