@@ -1,6 +1,7 @@
 // ctest-links: vtl_models_catalogue vtl_agents_core
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "ModelModules.h"
+#include "ScriptedR35Processor.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR18OperationProcessor.h"
 #include "Vtl15CclR35OperationProcessor.h"
@@ -8,6 +9,8 @@
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPhasor.h"
+#include "Vtl15CmotSMSAlarmRead.h"
+#include "Vtl15CmotWaveforms.h"
 #include "Vtl15CtmR35Harmonics.h"
 #include "Vtl15CtmR35Parameters.h"
 #include "Vtl15CtmR35Phasor.h"
@@ -238,6 +241,56 @@ private slots:
         QCOMPARE(processor->collectAnswers(operation, answers, index, data), Status_Ok);
         QCOMPARE(index, 1);
         QCOMPARE(data.analyzerInfo().meterName(), stored);
+    }
+
+    // A refused or failed operation gives its status and empties the live data; without an
+    // authorised analyzer nothing is asked.
+    void processFailures_data()
+    {
+        using namespace Vtl15;
+        QTest::addColumn<int>("kind"); // 0 not live, 1 resolution 2, 3 link fails
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("emptied");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("not a live operation")
+            << 0 << true << int(Status_ArgumentInvalid) << true << 0;
+        QTest::newRow("resolution 2") << 1 << true << int(Status_ArgumentInvalid) << true << 0;
+        QTest::newRow("link fails") << 3 << true << int(Status_TimedOut) << true << 1;
+        QTest::newRow("no analyzer") << 3 << false << int(Status_NotConnected) << false << 0;
+    }
+
+    void processFailures()
+    {
+        using namespace Vtl15;
+        QFETCH(int, kind);
+        QFETCH(bool, connected);
+        QFETCH(int, status);
+        QFETCH(bool, emptied);
+        QFETCH(int, sent);
+        if (connected)
+            processorFor(QStringLiteral("OQT-R35"), QStringLiteral("1.31"));
+        ScriptedR35Processor link;
+        link.status = Status_TimedOut;
+        Vtl15CclR35OperationProcessor processor(&link);
+        Vtl15CmlR35 data;
+        Vtl15CmmR35TimePlot plot;
+        plot.setValue(Wire_L1, 0, 230.0f);
+        data.setTimePlot(plot);
+        std::unique_ptr<Vtl15Imo> operation;
+        if (kind == 0) {
+            operation = std::make_unique<Vtl15CmotSMSAlarmRead>();
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^invalid operatation type identifier:"));
+        } else if (kind == 1) {
+            operation = std::make_unique<Vtl15CmotWaveforms>(Wire_L1, false, 2);
+            QTest::ignoreMessage(QtWarningMsg, "invalid resolution argument: 2");
+        } else {
+            operation = std::make_unique<Vtl15CmotMeasurements>(Wire_L1, true, false, false);
+        }
+        QCOMPARE(int(processor.process(*operation, data)), status);
+        QCOMPARE(int(link.sent.size()), sent);
+        QCOMPARE(std::isnan(data.timePlot().value(Wire_L1, 0)), emptied);
     }
 
     void wireOrder()
