@@ -5,6 +5,7 @@
 #include "Vtl15MessageId.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -12,6 +13,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <functional>
 #include <memory>
@@ -147,6 +149,29 @@ private:
     int m_timeoutMs;
     QTimer m_timer;
     QElapsedTimer m_deadline;
+};
+
+// Calls onShow with every widget of the application as it is shown, for as long as it lives: a
+// window shown and closed again between two looks of a poll is seen all the same.
+class ShowWatch final : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> onShow)
+        : m_onShow(std::move(onShow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            m_onShow(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_onShow;
 };
 
 // The topmost visible window of that class, or null.

@@ -306,19 +306,18 @@ private slots:
             retrieval->pointCheckBox(0)->click();
         auto* read = retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"));
         QVERIFY(read && read->isEnabled());
-        // The import window beside the download: shown while it runs, gone once it ended.
+        // The import window beside the download: shown while it runs, gone once it ended. A short
+        // download shows it for less than any poll's step: its showing is watched.
         QString importWindow;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&importWindow] {
-            if (auto* window = VtlTest::shownWindow<Vtl15CdaImportProgress>())
-                importWindow = window->windowTitle();
-        });
-        watch.start(10);
-        read->click();
-
-        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
-                                  kDownloadTimeoutMs);
-        watch.stop();
+        {
+            const VtlTest::ShowWatch watch([&importWindow](QWidget* widget) {
+                if (auto* window = qobject_cast<Vtl15CdaImportProgress*>(widget))
+                    importWindow = window->windowTitle();
+            });
+            read->click();
+            QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
+                                      kDownloadTimeoutMs);
+        }
         QCOMPARE(importWindow, QStringLiteral("Importing data"));
         QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::shownWindow<Vtl15CdaImportProgress>(),
                                  VtlTest::kWaitTimeoutMs);
