@@ -1931,6 +1931,14 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Die gewählten Messpunkte enthalten keine aufgezeichneten Daten.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Die Porteinstellungen wurden nicht gesendet.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>Der Analysator meldete einen Wert, den keine Schaltfläche dieser Seite zeigt. Wählen Sie in jeder Gruppe ohne gewählte Schaltfläche eine aus und drücken Sie dann erneut Ändern.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

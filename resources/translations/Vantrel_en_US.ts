@@ -1931,6 +1931,14 @@ will be waiting for specified time to start recording.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>The chosen measurement points hold no recorded data.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,14 @@ espera la hora indicada para comenzar el registro.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Los puntos de medición elegidos no contienen datos registrados.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;No se enviaron los ajustes del puerto.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>El analizador informó un valor que ningún botón de esta página muestra. Elija un botón en cada grupo que no muestre ninguno y vuelva a presionar Cambiar.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

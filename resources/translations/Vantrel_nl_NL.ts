@@ -1931,6 +1931,14 @@ op de ingestelde tijd om de registratie te starten.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>De gekozen meetpunten bevatten geen geregistreerde gegevens.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;De poortinstellingen zijn niet verzonden.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>De analyser meldde een waarde die geen knop op deze pagina toont. Kies een knop in elke groep zonder gekozen knop en druk dan opnieuw op Wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,14 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Wybrane punkty pomiarowe nie zawierają zarejestrowanych danych.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ustawienia portu nie zostały wysłane.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>Analizator zgłosił wartość, której nie pokazuje żaden przycisk tej strony. Wybierz przycisk w każdej grupie, w której żaden nie jest wybrany, a następnie ponownie naciśnij Zmień.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,14 @@ will be waiting for specified time to start recording.</source>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Выбранные точки измерения не содержат записанных данных.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Настройки порта не отправлены.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>Анализатор сообщил значение, которое не показывает ни одна кнопка этой страницы. Выберите кнопку в каждой группе, где не выбрано ни одной, и снова нажмите Изменить.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

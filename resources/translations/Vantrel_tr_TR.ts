@@ -1931,6 +1931,14 @@ kayda başlamak için belirtilen zamanı bekler.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Seçilen ölçüm noktalarında kaydedilmiş veri yok.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bağlantı noktası ayarları gönderilmedi.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>Analizör, bu sayfadaki hiçbir düğmenin göstermediği bir değer bildirdi. Hiçbir düğmenin seçili olmadığı her grupta bir düğme seçin ve ardından yeniden Değiştir düğmesine basın.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,14 @@ will be waiting for specified time to start recording.</source>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Вибрані точки вимірювання не містять записаних даних.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Налаштування порту не надіслано.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>Аналізатор повідомив значення, якого не показує жодна кнопка цієї сторінки. Виберіть кнопку в кожній групі, де не вибрано жодної, і знову натисніть Змінити.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

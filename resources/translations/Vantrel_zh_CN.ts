@@ -1396,6 +1396,14 @@ will be waiting for specified time to start recording.</source>
         <translation>所選測量點沒有記錄的資料。</translation>
     </message>
     <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;未傳送連接埠設定。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>分析儀回報了一個本頁沒有按鈕顯示的值。請在每個未選取按鈕的群組中選取一個按鈕，然後再按一次更改。</translation>
+    </message>
+    <message>
         <source>Connection lost!</source>
         <translation>連接已斷開！</translation>
     </message>

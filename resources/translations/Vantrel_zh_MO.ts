@@ -1396,6 +1396,14 @@ will be waiting for specified time to start recording.</source>
         <translation>所选测量点没有记录的数据。</translation>
     </message>
     <message>
+        <source>&lt;b&gt;The port settings were not sent.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;未发送端口设置。&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
+        <translation>分析仪报告了一个本页没有按钮显示的值。请在每个未选中按钮的组中选择一个按钮，然后再次按更改。</translation>
+    </message>
+    <message>
         <source>Connection lost!</source>
         <translation>连接已断开！</translation>
     </message>

@@ -814,6 +814,16 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Import"),
      IN,
      OK},
+    {Message_PortSettingsNotSent,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "<b>The port settings were not sent.</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The analyzer reported a value that no button of this page shows. "
+                         "Choose a button in each group that shows none, then press Change "
+                         "again.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer settings"),
+     AT,
+     CL},
 };
 
 // Texts of the connection and point lists.

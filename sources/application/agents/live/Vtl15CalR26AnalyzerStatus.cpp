@@ -16,6 +16,7 @@
 #include <QtCore/QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace Vtl15 {
 
@@ -26,10 +27,6 @@ using Field = Vtl15CplStatusData::Field;
 constexpr quint32 kStateCount = 8;
 constexpr double kBytesPerMiB = 1048576.0;
 
-// The voltage span that the family's battery charge is read over.
-const Vtl15CmsR26ValueRange batteryVoltageRange(Vtl15CalR26AnalyzerStatus::kBatteryMinimumV,
-                                                Vtl15CalR26AnalyzerStatus::kBatteryMaximumV);
-
 // A temperature to the nearest whole degree; a value just below zero reads "0", not "-0".
 QString wholeDegrees(float value)
 {
@@ -38,6 +35,9 @@ QString wholeDegrees(float value)
 }
 
 } // namespace
+
+const Vtl15CmsR26ValueRange Vtl15CalR26AnalyzerStatus::s_batteryVoltageRange(kBatteryMinimumV,
+                                                                             kBatteryMaximumV);
 
 Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
 {
@@ -71,7 +71,9 @@ Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
     statusData.setText(Field::Field_FreeMemory,
                        locale.toString(state.freeMemoryPercent(), 'g', 6) + QLatin1Char('%'));
     statusData.setText(Field::Field_EventCount, locale.toString(state.eventCount()));
-    statusData.setText(Field::Field_Battery, batteryText(state));
+    const std::optional<QString> battery = batteryText(state);
+    if (battery)
+        statusData.setText(Field::Field_Battery, *battery);
 
     QString source;
     if (state.powerSource() == PowerSource_Mains)
@@ -86,16 +88,21 @@ Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
     return Status_Ok;
 }
 
-QString Vtl15CalR26AnalyzerStatus::batteryText(const Vtl15CmsR26AnalyzerState& state)
+std::optional<QString> Vtl15CalR26AnalyzerStatus::batteryText(const Vtl15CmsR26AnalyzerState& state)
 {
-    const float volts = qBound(batteryVoltageRange.minimum(), state.batteryVoltage(),
-                               batteryVoltageRange.maximum());
-    const float charge = (volts - batteryVoltageRange.minimum())
-        / (batteryVoltageRange.maximum() - batteryVoltageRange.minimum()) * 100.0f;
-    const QLocale locale;
-    const QString battery = tr("%1% (%2%3)")
-                                .arg(locale.toString(double(charge), 'f', 0),
-                                     locale.toString(double(volts), 'f', 2), tr("V"));
+    // Without a voltage there is no charge to show: clamped, a NaN would read as an empty or a
+    // full battery.
+    std::optional<QString> battery;
+    if (!std::isnan(state.batteryVoltage())) {
+        const float minimum = s_batteryVoltageRange.minimum();
+        const float maximum = s_batteryVoltageRange.maximum();
+        const float volts = qBound(minimum, state.batteryVoltage(), maximum);
+        const float charge = (volts - minimum) / (maximum - minimum) * 100.0f;
+        const QLocale locale;
+        battery = tr("%1% (%2%3)")
+                      .arg(locale.toString(double(charge), 'f', 0),
+                           locale.toString(double(volts), 'f', 2), tr("V"));
+    }
     if (state.powerSource() == PowerSource_Accumulator)
         return battery;
     if (state.powerSource() != PowerSource_Mains) {

@@ -44,8 +44,9 @@ void Vtl15CdbEdit::setRow(int row)
     if (const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module())) {
         m_ui.toolButton_pin->setEnabled(m_pinPage && features->usesAccessCode());
         m_ui.checkBox_autoPin->setEnabled(features->usesAccessCode());
-        m_ui.toolButton_gsm->setEnabled(m_gsmPage && features->hasGsmModem()
-                                        && !features->isSimulator());
+        // The model says whether its GSM access data may be changed: a modem that is not a
+        // simulator's, or a model that keeps them in the database only (the OQT-R26Kx).
+        m_ui.toolButton_gsm->setEnabled(m_gsmPage && features->gsmSettingsAvailable());
         m_ui.toolButton_wifi->setEnabled(m_wifiPage && features->hasWiFiModule());
     }
     showUnit();

@@ -1,5 +1,6 @@
 #include "Vtl15CwvasSerial.h"
 
+#include "Vtl15IdgMessages.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
@@ -180,9 +181,11 @@ bool Vtl15CwvasSerial::holdsUnknownValue() const
 void Vtl15CwvasSerial::slotChangeClicked()
 {
     // A value the page could not show would reach the analyzer without the user having chosen
-    // it, and the analyzer refuses it anyway: the user picks a button of that group first.
+    // it, and the port-settings request cannot carry it anyway: the user is told to pick a
+    // button of that group first.
     if (holdsUnknownValue()) {
         qWarning() << "port settings not sent: a value read from the analyzer is unknown";
+        Vtl15IdgMessages::exec(Message_PortSettingsNotSent);
         return;
     }
     if (!ensureConnected())

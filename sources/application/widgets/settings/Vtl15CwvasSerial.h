@@ -14,8 +14,8 @@ namespace Vtl15 {
 // stop bits of the analyzer's own RS-232 port as radio-button groups, read when the page is shown
 // and sent on "Change". The values are those of Qt's serial-port enumerations; a value read from
 // the analyzer that is none of its enumeration's is held as the enumeration's unknown value, shows
-// no button and keeps "Change" from sending until the user picks a button of that group. Its
-// form is the Designer form Vtl15CwvasSerial.ui. GUI thread.
+// no button and keeps "Change" from sending (with a message that says so) until the user picks a
+// button of that group. Its form is the Designer form Vtl15CwvasSerial.ui. GUI thread.
 class Vtl15CwvasSerial : public Vtl15Iwvas
 {
     Q_OBJECT

@@ -62,6 +62,9 @@ Vtl15CwvasTimeSecurity::Vtl15CwvasTimeSecurity(QWidget* parent)
     , m_codeValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]{3,3}")), this))
 {
     m_ui.setupUi(this);
+    // The form's picture of no signal waits for the analyzer's first status: until then the
+    // page shows no GPS picture.
+    m_ui.label_gpsSignalIcon->clear();
     updateDateTimeFormat();
     slotUserDateTimeChanged(QDateTime::currentDateTime());
     connect(m_ui.tb_change, SIGNAL(toggled(bool)), this, SLOT(slotChangeToggled(bool)));
@@ -167,9 +170,10 @@ void Vtl15CwvasTimeSecurity::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     onConnectionChanged(isConnected());
     // The receiver as the analyzer's last status answer reported it: the live status data
-    // announces only the answers that come after the page is shown, and until then the page
-    // would show the form's "no signal".
-    if (isConnected() && m_ui.groupBox_gps->isEnabled())
+    // announces only the answers that come after the page is shown. Before any answer (the
+    // data hold no status texts) there is nothing to show and the picture stays empty.
+    if (isConnected() && m_ui.groupBox_gps->isEnabled()
+        && statusData().hasText(Vtl15CplStatusData::Field_State))
         slotAnalyzerStatusChanged();
 }
 

@@ -6,7 +6,8 @@
 // changed from its entry. The analyzer's SIM card waits for its PIN: accepting the GSM settings
 // opens the PIN dialog, a wrong PIN is refused by the card and reported, the right one lets the
 // settings through; a card blocked by wrong PINs opens the unlock dialog, whose PUK and new PIN
-// unblock it. No code ever reaches the log.
+// unblock it. Without a connection, an OQT-R26Kx entry keeps its GSM link's address in the
+// database. No code ever reaches the log.
 #include "SimR35Analyzer.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
@@ -485,6 +486,49 @@ private slots:
         QCOMPARE(int(analyzer()->simCardState()), int(Vtl::SimSubscriberCard::State_Ready));
         QCOMPARE(analyzer()->simCardPin(), kNewSimPin);
         closeEditPage(window);
+    }
+
+    // An OQT-R26Kx has no modem of its own: the address and port of its GSM link are kept in its
+    // entry only. With no analyzer connected its GSM page opens at once, without the connection
+    // wizard or a message, and what the user puts there is what the next start reads.
+    void r26kxGsmSettingsAreKeptInTheDatabase()
+    {
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+        Vtl15CwiAnalyzerBase* window = openDatabase();
+        QVERIFY(window);
+        const QString model = QStringLiteral("OQT-R26Kx");
+        const QString kx = QStringLiteral("280042");
+        QVERIFY(addEntry(window, model, kx, QStringLiteral("modem on site")));
+        QVERIFY(editEntry(window, kx));
+        m_messages->clear();
+        QVERIFY(VtlTest::clickButton(window->editPage(), "toolButton_gsm"));
+        QCOMPARE(window->rightArea()->currentIndex(),
+                 int(Vtl15CwiAnalyzerBase::RightPage_GsmSettings));
+        Vtl15CdbGsmSettings* page = window->gsmSettingsPage();
+        QVERIFY(page->isVisible());
+        QVERIFY(page->isOffline());
+        const QStringList octets{"10", "20", "30", "40"};
+        for (int i = 0; i < octets.size(); ++i) {
+            QLineEdit* field = page->findChild<QLineEdit*>(QStringLiteral("le_ip_%1").arg(i));
+            field->clear();
+            QTest::keyClicks(field, octets.at(i));
+        }
+        QLineEdit* port = page->findChild<QLineEdit*>(QStringLiteral("le_ip_port"));
+        port->clear();
+        QTest::keyClicks(port, QStringLiteral("5001"));
+        QVERIFY(VtlTest::clickButton(page, "tb_ok"));
+        QVERIFY(VtlTest::clickButton(window->editPage(), "toolButton_Ok"));
+        QVERIFY(m_messages->asked().isEmpty());
+        QVERIFY(window->pendingTaskIds().isEmpty());
+
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        devices->clear();
+        QCOMPARE(devices->load(), Status_Ok);
+        const int row = devices->indexOf(model, kx);
+        QVERIFY(row >= 0);
+        const Vtl15CmgAnalyzerAdditionalInfo info = devices->device(row).additionalInfo();
+        QCOMPARE(info.text(QStringLiteral("ip")), QStringLiteral("10.20.30.40"));
+        QCOMPARE(info.text(QStringLiteral("port")), QStringLiteral("5001"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <limits>
 
 using namespace Vtl15;
 using Field = Vtl15CplStatusData::Field;
@@ -122,6 +123,37 @@ private slots:
         QCOMPARE(statusData().text(key), text);
         QCOMPARE(statusData().currentPoint().number(), 3);
         QVERIFY(!statusData().hasText(Field::Field_Latitude));
+    }
+
+    // A battery voltage the analyzer did not give (NaN) has no charge: the field stays without a
+    // text, so that it reads "Not available" as every absent status text does, never as an empty
+    // or a full battery. A charging state needs no voltage and still reads as itself.
+    void missingBatteryVoltageHasNoCharge_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("charging");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("on the battery")
+            << int(PowerSource_Accumulator) << int(ChargingState_Done) << "Not available";
+        QTest::newRow("on mains, charged")
+            << int(PowerSource_Mains) << int(ChargingState_Done) << "Not available";
+        QTest::newRow("on mains, charging")
+            << int(PowerSource_Mains) << int(ChargingState_InProgress) << "Charging";
+    }
+    void missingBatteryVoltageHasNoCharge()
+    {
+        QFETCH(int, source);
+        QFETCH(int, charging);
+        QFETCH(QString, text);
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(
+                     Vtl15Imo::Operation_AnalyzerStatus, cluster([&](auto& s) {
+                         s.setBatteryVoltage(std::numeric_limits<float>::quiet_NaN());
+                         s.setPowerSource(source);
+                         s.setChargingState(charging);
+                     })),
+                 Status_Ok);
+        QCOMPARE(statusData().text(Field::Field_Battery), text);
+        QVERIFY(statusData().hasText(Field::Field_State));
     }
 
     // The remaining recording time: the point's share of the card, of which the free part, in

@@ -32,12 +32,12 @@ class TstVtl15CdbEdit : public QObject
         return page.findChild<T*>(QLatin1String(name));
     }
 
-    static Vtl15CmgAnalyzerUnit entry(const QString& serial)
+    static Vtl15CmgAnalyzerUnit entry(const QString& serial,
+                                      const QString& model = QStringLiteral("OQT-R35"))
     {
-        Vtl15CmgAnalyzerUnit unit(Vtl15Imd(QStringLiteral("OQT-R35"), serial, QString(), QString(),
-                                           QStringLiteral("OQT-R35"), QString(),
-                                           Vtl15Imd::Medium_Usb),
-                                  QVariant(QStringLiteral("111")));
+        Vtl15CmgAnalyzerUnit unit(
+            Vtl15Imd(model, serial, QString(), QString(), model, QString(), Vtl15Imd::Medium_Usb),
+            QVariant(QStringLiteral("111")));
         unit.setCalibration(Vtl15CmtDateTime::fromQDate(QDate(2025, 1, 2)));
         unit.setSimactive(1);
         unit.additionalInfo().setItem(QStringLiteral("ip"), QStringLiteral("10.0.0.1"), false);
@@ -101,6 +101,27 @@ private slots:
         QTest::mouseClick(child<QToolButton>(page, ok ? "toolButton_Ok" : "toolButton_Cancel"),
                           Qt::LeftButton);
         QCOMPARE(devices().device(0).code().toString(), code);
+    }
+
+    // The GSM button opens the GSM settings wherever the model lets them be changed: a model
+    // with a modem, and the OQT-R26Kx, which keeps them in the database only.
+    void gsmButtonFollowsTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("modem") << "OQT-R35" << true;
+        QTest::newRow("no modem") << "OQT-R26" << false;
+        QTest::newRow("database only") << "OQT-R26Kx" << true;
+    }
+    void gsmButtonFollowsTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, enabled);
+        devices().add(entry(QStringLiteral("280042"), model));
+        Vtl15CdbEdit page;
+        page.setRow(2);
+        QCOMPARE(child<QLabel>(page, "label_type")->text(), model);
+        QCOMPARE(child<QToolButton>(page, "toolButton_gsm")->isEnabled(), enabled);
     }
 
     void rowOutOfRangeChangesNothing()

@@ -2,8 +2,10 @@
 // ctest-links: vtl_testfakes
 // The serial-port page over a transfer commander that only keeps its tasks: a read when shown,
 // the analyzer's values on the radio buttons (values without a button switch none on), the
-// user's choice sent with "Change", failures only in the log.
+// user's choice sent with "Change", a value it cannot send refused with one message, failures of
+// the operations only in the log.
 #include "FakeTransferCommander.h"
+#include "RecordedMessages.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CmotPortSettingsGet.h"
@@ -147,10 +149,11 @@ private slots:
                  held);
     }
 
-    // A value the page cannot show is not sent back: "Change" sends nothing until the user has
-    // picked a button of that group.
+    // A value the page cannot show is not sent back: "Change" sends nothing and says so once,
+    // until the user has picked a button of that group.
     void unknownValueIsNotSent()
     {
+        VtlTest::RecordedMessages messages;
         Vtl15CwvasSerial page;
         // A button on before the read must not survive a value it does not show.
         page.findChild<QRadioButton*>(QStringLiteral("rb_9600"))->click();
@@ -162,9 +165,11 @@ private slots:
                              "port settings not sent: a value read from the analyzer is unknown");
         change->click();
         QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet).isEmpty());
+        QCOMPARE(messages.ids(), QList<int>{Message_PortSettingsNotSent});
 
         page.findChild<QRadioButton*>(QStringLiteral("rb_19200"))->click();
         change->click();
+        QCOMPARE(messages.ids(), QList<int>{Message_PortSettingsNotSent});
         const QList<Vtl15CmgTask> sets = m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet);
         QCOMPARE(sets.size(), 1);
         const auto* set = static_cast<const Vtl15CmotPortSettingsSet*>(sets.first().operation());

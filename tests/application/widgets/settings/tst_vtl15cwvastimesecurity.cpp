@@ -413,6 +413,51 @@ private slots:
         QTRY_VERIFY(child<QLabel>(&page, "label_status")->text().isEmpty());
     }
 
+    // The signal picture starts empty and shows a picture only once a status answer came, also
+    // when the page is shown: the picture of the level, or the one of no signal for level 0.
+    void gpsPicture_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("no answer yet") << false << -1 << "";
+        QTest::newRow("an answer of level 0 comes") << false << 0 << "graph_gps_signal_none.png";
+        QTest::newRow("an answer of level 4 comes") << false << 4 << "graph_gps_signal_4.png";
+        QTest::newRow("the answer held when shown, level 3")
+            << true << 3 << "graph_gps_signal_3.png";
+    }
+    void gpsPicture()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, level);
+        QFETCH(QString, picture);
+        Vtl15CplStatusData& data = Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        // What an analyzer's status answer does to the live status data.
+        const auto answer = [&data](int signalLevel) {
+            data.clear();
+            data.setGpsSignalLevel(quint8(signalLevel));
+            data.setText(Vtl15CplStatusData::Field_State, QStringLiteral("Recording stopped"));
+        };
+        data.clear();
+        if (held)
+            answer(level);
+        Vtl15CwvasTimeSecurity page;
+        page.setGpsAvailable(true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        if (!held && level >= 0)
+            answer(level);
+        const QPixmap shown =
+            child<QLabel>(&page, "label_gpsSignalIcon")->pixmap(Qt::ReturnByValue);
+        if (picture.isEmpty()) {
+            QVERIFY(shown.isNull());
+            return;
+        }
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.toImage(),
+                 QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/") + picture).toImage());
+    }
+
     void gps_data()
     {
         QTest::addColumn<bool>("fix2D");
