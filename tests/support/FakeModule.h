@@ -9,6 +9,8 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
 
+#include <QtCore/QMap>
+
 #include <memory>
 
 namespace VtlTest {
@@ -39,6 +41,11 @@ public:
     // default).
     void setSimulator(bool simulator) { m_specs.simulator = simulator; }
     void setLinuxMeter(bool linuxMeter) { m_specs.linuxMeter = linuxMeter; }
+    // The firmware from which one of its features is offered ("9.99", never, by default).
+    void setMinimumFirmware(Vtl15::Vtl15ImgAnalyzerFeatures::Firmware which, const QString& version)
+    {
+        m_specs.minimums.insert(which, version);
+    }
     // What its validator appends to a family's base name to name this variant ("K" turns
     // "OQT-R26" into "OQT-R26K"); none by default.
     void setModelSuffix(const QString& suffix) { m_validator.modelSuffix = suffix; }
@@ -57,6 +64,11 @@ private:
                 return linuxMeter;
             return Vtl15::Vtl15ImgAnalyzerFeatures::feature(which);
         }
+        QString minimumFirmware(Firmware which) const override
+        {
+            return minimums.value(which, Vtl15::Vtl15ImgAnalyzerFeatures::minimumFirmware(which));
+        }
+        QMap<Firmware, QString> minimums;
         bool gsmModem = false;
         bool simulator = false;
         bool linuxMeter = false;

@@ -3,12 +3,16 @@
 #include "UserFiles.h"
 #include "Vtl15Icc.h"
 
+#include <QtCore/QFileInfo>
+
 namespace Vtl15 {
 
 Vtl15CagConfigurationTracker::Vtl15CagConfigurationTracker()
 {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CagConfigurationTracker::slotFileChanged);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &Vtl15CagConfigurationTracker::slotFolderChanged);
 }
 
 Status Vtl15CagConfigurationTracker::loadUserSettings()
@@ -17,7 +21,9 @@ Status Vtl15CagConfigurationTracker::loadUserSettings()
     const Status status = controller.loadUserSettings(userName());
     if (status != Status_Ok)
         qWarning() << "couldn't load default user settings";
-    watchFile(userConfigurationFile(userName()));
+    // Without a file in either folder, the one to wait for is where this program writes it.
+    const QString file = userConfigurationFile(userName());
+    watchFile(QFileInfo(file).isFile() ? file : writableUserConfigurationFile(userName()));
     emit signalConfigChanged();
     return status;
 }
@@ -56,10 +62,38 @@ Status Vtl15CagConfigurationTracker::saveSerialPortSettings()
 
 void Vtl15CagConfigurationTracker::watchFile(const QString& path)
 {
-    const QStringList files = m_watcher.files();
-    if (!files.isEmpty())
-        m_watcher.removePaths(files);
-    m_watcher.addPath(path);
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_awaitedFile.clear();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).isFile()) {
+        m_watcher.addPath(path);
+        return;
+    }
+    // A watcher cannot watch a file that is not there: the folder that will hold it is watched
+    // (or, while that is missing too, its nearest existing parent).
+    m_awaitedFile = path;
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            return;
+        folder = parent;
+    }
+    m_watcher.addPath(folder);
+}
+
+void Vtl15CagConfigurationTracker::slotFolderChanged()
+{
+    if (m_awaitedFile.isEmpty())
+        return;
+    const QString path = m_awaitedFile;
+    if (QFileInfo(path).isFile())
+        slotFileChanged(path);
+    else
+        watchFile(path);
 }
 
 } // namespace Vtl15

@@ -34,7 +34,8 @@ public:
     // Rewrites the serial-port element of the current file, or of the "DefaultUser" file when
     // there is no current file; the rest of the file is kept (see Vtl15Icc).
     Status saveSerialPortSettings();
-    // Watches only this file.
+    // Watches only this file. A file that is not there yet is loaded as soon as it is written:
+    // its nearest existing folder is watched until then.
     void watchFile(const QString& path);
     QStringList watchedFiles() const { return m_watcher.files(); }
 
@@ -43,11 +44,16 @@ public slots:
     // becomes the current file when it was read.
     void slotFileChanged(const QString& path);
 
+private slots:
+    void slotFolderChanged();
+
 signals:
     void signalConfigChanged();
 
 private:
     QString m_currentFilePath;
+    // The watched file while it does not exist.
+    QString m_awaitedFile;
     QFileSystemWatcher m_watcher;
 };
 

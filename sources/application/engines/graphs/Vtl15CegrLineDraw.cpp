@@ -61,6 +61,10 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
             connected = false;
         }
     }
+    // A segment of one dot at the very end is a point as well: a path of a lone moveTo draws
+    // nothing, and the newest value would not be shown.
+    if (connected)
+        painter->drawPoints(&last, 1);
     painter->drawPath(path);
     painter->restore();
 }

@@ -26,7 +26,7 @@ public:
     // index and count are not used: lines of several waveforms overlap.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index, int count,
               const Samples& data) override;
-    // A lone dot before a gap is drawn as a point; a lone dot at the very end is not drawn.
+    // A lone dot, before a gap or at the very end, is drawn as a point.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
               const Dots& data) override;
 

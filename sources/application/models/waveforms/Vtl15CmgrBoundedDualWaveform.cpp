@@ -92,8 +92,14 @@ qint64 Vtl15CmgrBoundedDualWaveform::total() const
     const qint64 lengthB = lengthOf(m_modelB->horizontalRange());
     if (lengthA <= 0 || lengthB <= 0)
         return 0;
-    if (isGapRelative())
-        return truncated((double(lengthA) + double(lengthB)) * (1.0 + double(gapFactor())));
+    if (isGapRelative()) {
+        // The gap takes its fraction of the visible width, so at full view it is that fraction of
+        // the whole: the whole is the data over (1 - fraction). Lengthened by the fraction only,
+        // the end of the second half would lie beyond the plot's right edge and never be shown.
+        const double factor = double(gapFactor());
+        const double data = double(lengthA) + double(lengthB);
+        return truncated(factor >= 0 && factor < 1 ? data / (1.0 - factor) : data * (1.0 + factor));
+    }
     // Computed in floating point too, so that huge lengths saturate instead of wrapping.
     return truncated(double(lengthA) + double(lengthB) + double(gap().nanoseconds()));
 }

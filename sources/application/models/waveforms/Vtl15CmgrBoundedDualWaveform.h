@@ -70,7 +70,8 @@ private:
     using Navigation = bool (Vtl15ImgrWaveform::*)(const Vtl15SmgrDot&, Vtl15SmgrDot&,
                                                    const Vtl15CegrCoordinateMatrix&);
 
-    // The length of both halves with the gap; 0 unless both have a positive length.
+    // The length of both halves with the gap (a relative gap is its fraction of this length);
+    // 0 unless both have a positive length.
     qint64 total() const;
     void prepare(Vtl15CmgrBoundedWaveform& half, Vtl15ImstBoundedDataPlotModel* model);
     // Asks the half only when the reference lies within the half's visible time.

@@ -42,6 +42,122 @@ private slots:
         QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
     }
 
+    // Every numbered message has the title, icon and buttons of its own row of the catalogue.
+    void everyMessageHasItsOwnTitleIconAndButtons()
+    {
+        struct Row
+        {
+            int id;
+            const char* title;
+            const char* icon;
+            int buttons;
+        };
+        const Row rows[] = {
+            {0, "Settings", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {1, "Settings", ":/pixmaps/dialogs/generals/success.png", 0},
+            {2, "Settings", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {3, "Settings", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {4, "Settings", ":/pixmaps/dialogs/generals/success.png", 0},
+            {5, "Settings", ":/pixmaps/dialogs/generals/graphs/graph_warning_sign.png", 2},
+            {6, "Settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {7, "Settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {8, "Settings", ":/pixmaps/dialogs/generals/graphs/graph_warning_sign_large.png", 2},
+            {9, "Settings", ":/pixmaps/dialogs/confirmation/defaultvalues.png", 1},
+            {10, "Settings", ":/pixmaps/dialogs/confirmation/defaultvalues.png", 1},
+            {11, "Settings", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {12, "Settings", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {13, "Analysis", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {14, "Analysis", ":/pixmaps/dialogs/generals/attention.png", 1},
+            {15, "Analysis", ":/pixmaps/dialogs/import/import_no.png", 2},
+            {16, "Analysis", ":/pixmaps/dialogs/analysis/moreselected.png", 0},
+            {17, "Analysis", ":/pixmaps/dialogs/generals/attention.png", 1},
+            {18, "Control", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {19, "Control", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {20, "Connection", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {21, "Analyzer settings", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {22, "Analyzer settings", ":/pixmaps/dialogs/generals/success.png", 0},
+            {23, "Analyzer settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {24, "Analyzer settings", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {25, "Access denied", ":/pixmaps/dialogs/import/import_no.png", 2},
+            {26, "User report", ":/pixmaps/dialogs/analysis/moreselected.png", 0},
+            {27, "User report", ":/pixmaps/dialogs/analysis/moreselected.png", 0},
+            {28, "User report", ":/pixmaps/dialogs/analysis/moreselected.png", 0},
+            {29, "Report according to standard", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {30, "Report according to standard", ":/pixmaps/dialogs/generals/attention.png", 0},
+            {31, "Report according to standard", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {32, "Probes phase", ":/pixmaps/dialogs/clamps/clamps_success.png", 0},
+            {33, "Probes phase", ":/pixmaps/dialogs/clamps/clamps_warning.png", 2},
+            {34, "Remove data", ":/pixmaps/dialogs/erase/erase_data_completed.png", 0},
+            {35, "Remove data", ":/pixmaps/dialogs/erase/erase_data_completed.png", 0},
+            {36, "Remove data", ":/pixmaps/dialogs/generals/graphs/graph_warning_sign.png", 2},
+            {37, "Remove data", ":/pixmaps/dialogs/generals/graphs/graph_warning_sign_large.png",
+             2},
+            {38, "Connection", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {39, "Connection", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {40, "Import", ":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png", 2},
+            {41, "Import", ":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png", 2},
+            {42, "Import", ":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png", 2},
+            {43, "Import", ":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png", 2},
+            {44, "Import", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {45, "Import", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {46, "Base", ":/pixmaps/dialogs/generals/graphs/dialog_wrong_serial.png", 2},
+            {47, "Settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {48, "Settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {49, "Settings", ":/pixmaps/dialogs/connection/locked.png", 2},
+            {50, "Control", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {51, "Control", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {52, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {53, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {54, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png", 1},
+            {55, "Remove Data", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {56, "Remove Data", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {57, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {58, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {59, "Configuration", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {60, "Connection", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {61, "Analyzer database", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {62, "Empty tariff name", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {63, "There has been conflicts in billing zones",
+             ":/pixmaps/dialogs/generals/attention.png", 2},
+            {64, "Connection", ":/pixmaps/dialogs/connection/connect_no.png", 2},
+            {65, "Quick summary", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {66, "Quick summary", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {67, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {68, "Analysis", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {69, "Analysis", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {70, "Analysis", ":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png", 1},
+            {71, "Norm settings error", ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png",
+             0},
+            {72, "Host", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {73, "Analysis", ":/pixmaps/dialogs/generals/graphs/dialog_double_instances.png", 3},
+            {74, "Analysis", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {75, "Analysis", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {76, "Save", ":/pixmaps/dialogs/generals/attention.png", 1},
+            {77, "Analyzer needs update", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {78, "Warning", ":/pixmaps/dialogs/generals/attention.png", 1},
+            {79, "Invalid measurement point configuration",
+             ":/pixmaps/dialogs/generals/attention.png", 2},
+            {80, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {81, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {82, "Warning", ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png", 2},
+            {83, "Warning", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {84, "Warning", ":/pixmaps/dialogs/generals/attention.png", 2},
+            {85, "Analyzer needs update", ":/pixmaps/dialogs/generals/attention.png", 0},
+            {86, "Analyzer needs update", ":/pixmaps/dialogs/generals/attention.png", 0},
+            {87, "Auto probes detection failed", ":/pixmaps/dialogs/generals/attention.png", 0},
+            {88, "Error! Problem with erasing data.", ":/pixmaps/dialogs/generals/attention.png",
+             0},
+        };
+        for (const Row& row : rows) {
+            const Message message = MessageCatalogue::message(row.id, {"1", "2"});
+            const QByteArray id = QByteArray::number(row.id);
+            QVERIFY2(message.title == QLatin1String(row.title), id + ": " + message.title.toUtf8());
+            QVERIFY2(message.icon == QLatin1String(row.icon), id + ": " + message.icon.toUtf8());
+            QVERIFY2(message.buttons == row.buttons,
+                     id + ": " + QByteArray::number(message.buttons));
+        }
+    }
+
     void messages_data()
     {
         QTest::addColumn<int>("id");

@@ -1,4 +1,5 @@
 // ctest-links: vtl_testfakes
+#include "CatalogueLookups.h"
 #include "FakeArchive.h"
 #include "FakeModule.h"
 #include "FirmwareCapabilities.h"
@@ -160,6 +161,87 @@ private slots:
         const bool result = Vtl15::recordingSupportsCapability(archive);
         Vtl15CagModuleFactory::instance()->removeModule(&r35);
         QVERIFY(!result);
+    }
+
+    // The present analyzer's questions, through the installed model's own minimums: a firmware
+    // number below the full-functionality minimum asks for an update unless the model never
+    // offers it; the second live layout needs an R57-line model and the layout firmware both.
+    void presentAnalyzer_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("fullMinimum");
+        QTest::addColumn<QString>("layoutMinimum");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("needsUpdate");
+        QTest::addColumn<bool>("tooOld");
+        QTest::addColumn<bool>("layoutFirmware");
+        QTest::addColumn<bool>("r57Layout");
+        QTest::newRow("just below the minimum") << "OQT-R35"
+                                                << "1.30"
+                                                << "0.00"
+                                                << "1.29" << true << true << true << false;
+        QTest::newRow("at the minimum") << "OQT-R35"
+                                        << "1.30"
+                                        << "0.00"
+                                        << "1.30" << false << false << true << false;
+        QTest::newRow("never offered") << "OQT-R35"
+                                       << "9.99"
+                                       << "9.99"
+                                       << "1.29" << false << true << false << false;
+        QTest::newRow("every firmware") << "OQT-R35"
+                                        << "0.00"
+                                        << "0.00"
+                                        << "0.00" << false << false << true << false;
+        QTest::newRow("firmware not a number") << "OQT-R35"
+                                               << "1.30"
+                                               << "1.50"
+                                               << "" << true << true << false << false;
+        QTest::newRow("OQT-R57 at the layout firmware") << "OQT-R57"
+                                                        << "0.00"
+                                                        << "1.50"
+                                                        << "1.50" << false << false << true << true;
+        QTest::newRow("HQZ-R57 at the layout firmware") << "HQZ-R57"
+                                                        << "0.00"
+                                                        << "1.50"
+                                                        << "1.50" << false << false << true << true;
+        QTest::newRow("OQT-R57 below the layout firmware")
+            << "OQT-R57"
+            << "0.00"
+            << "1.50"
+            << "1.49" << false << false << false << false;
+        QTest::newRow("two-digit major above a one-digit minimum")
+            << "OQT-R57"
+            << "2.00"
+            << "2.00"
+            << "10.00" << false << false << true << true;
+    }
+    void presentAnalyzer()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, fullMinimum);
+        QFETCH(QString, layoutMinimum);
+        QFETCH(QString, firmware);
+        installCatalogueLookups();
+        FakeModule module(model, QStringLiteral("SB"));
+        module.setMinimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_FullSupport, fullMinimum);
+        module.setMinimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_ExtendedLiveParameters,
+                                  layoutMinimum);
+        Vtl15CagModuleFactory::instance()->installModule(&module);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unit(model, firmware));
+        // Version texts are read the same under a decimal-comma locale.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const bool needsUpdate = presentAnalyzerNeedsUpdate();
+        const bool tooOld = presentAnalyzerFirmwareTooOld();
+        const bool layoutFirmware = presentAnalyzerHasLiveDataLayoutFirmware();
+        const bool r57Layout = presentR57UsesLiveDataLayout();
+        QLocale::setDefault(before);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15CagModuleFactory::instance()->removeModule(&module);
+        QTEST(needsUpdate, "needsUpdate");
+        QTEST(tooOld, "tooOld");
+        QTEST(layoutFirmware, "layoutFirmware");
+        QTEST(r57Layout, "r57Layout");
     }
 
     void withoutConnectedAnalyzer()

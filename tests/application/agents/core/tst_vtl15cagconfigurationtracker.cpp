@@ -61,7 +61,6 @@ private slots:
         QCOMPARE(tracker.loadUserSettings(), Status_NotSet);
         QCOMPARE(changed.count(), 1);
         QVERIFY(tracker.currentFilePath().isEmpty());
-        QCOMPARE(tracker.watchedFiles().size(), 0); // the file does not exist yet
         // The factory configuration has the built-in voltage-tolerance curves.
         const Vtl15CmgrCurveLimits& curves =
             Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
@@ -219,6 +218,32 @@ private slots:
         QCOMPARE(contentOf(user), before);
         QCOMPARE(chosen, Status_Ok);
         QVERIFY(QFile::exists(other));
+    }
+
+    // A configuration file that is not there at start-up is still watched: once it is written,
+    // it is loaded and told to the listeners, and from then on its own changes are seen.
+    void configurationCreatedLaterIsLoaded()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagConfigurationTracker tracker;
+        QSignalSpy changed(&tracker, &Vtl15CagConfigurationTracker::signalConfigChanged);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("couldn't load user settings, loading factory"));
+        QTest::ignoreMessage(QtWarningMsg, "couldn't load default user settings");
+        QVERIFY(tracker.loadUserSettings() != Status_Ok);
+        QCOMPARE(changed.count(), 1);
+
+        Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+        const bool shown = configuration->display().showAnalyzerSettingsModesWindow();
+        configuration->display().setShowAnalyzerSettingsModesWindow(!shown);
+        QCOMPARE(Vtl15Icc().saveUserSettings(Vtl15CagConfigurationTracker::userName()), Status_Ok);
+        configuration->display().setShowAnalyzerSettingsModesWindow(shown);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 2, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(configuration->display().showAnalyzerSettingsModesWindow(), !shown);
+        const QString user =
+            writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+        QCOMPARE(tracker.watchedFiles(), QStringList{user});
+        configuration->display().setShowAnalyzerSettingsModesWindow(shown);
     }
 
     void failedSaveAsKeepsTheCurrentFile()

@@ -647,6 +647,38 @@ private slots:
         QCOMPARE(graph->rightVerticalRange(), Range(10, 20));
     }
 
+    // The right scale's bounds, counted in thousandths of their engineering unit, move outward
+    // to a multiple or a divisor of the left scale's, and then the zero lines are aligned.
+    void rightRangeFollowsTheLeftTicks_data()
+    {
+        QTest::addColumn<Range>("rightRange");
+        QTest::addColumn<Range>("leftTicks");
+        QTest::addColumn<Range>("expected");
+        QTest::newRow("minimum down, maximum up, zero aligned")
+            << Range(-30, 250) << Range(-50, 100) << Range(-150, 300);
+        QTest::newRow("kilo right scale grows to a divisor")
+            << Range(0, 2600) << Range(0, 10) << Range(0, 5000);
+        QTest::newRow("kilo right scale already a divisor")
+            << Range(0, 2500) << Range(0, 10) << Range(0, 2500);
+    }
+    void rightRangeFollowsTheLeftTicks()
+    {
+        QFETCH(Range, rightRange);
+        QFETCH(Range, leftTicks);
+        QObject owner;
+        Vtl15CegrGraph* graph = newGraph(&owner);
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
+        Series left({{0, 1.0}, {10, 100.0}});
+        graph->addWaveform(left.waveform);
+        Vtl15CmgrVerticalCommonRange right(MeasureUnitKey::volt());
+        right.setRange({rightRange.first, rightRange.second});
+        commander->setSelectedRange(Bank_Right, &right);
+        QFETCH(Range, expected);
+        const Range range = graph->rightVerticalRangeFor(leftTicks.first, leftTicks.second);
+        QCOMPARE(qRound64(range.first * 1000), qRound64(expected.first * 1000));
+        QCOMPARE(qRound64(range.second * 1000), qRound64(expected.second * 1000));
+    }
+
     void nonFiniteLeftRangeIsReset()
     {
         QObject owner;

@@ -378,6 +378,43 @@ private slots:
         QCOMPARE(painter.labelText(value, span, quantity, scaleType), text);
     }
 
+    // 2021-03-04 10:31:04.123456789: each span shows the two fields that tell its ticks apart,
+    // with the default locale's decimal point and date separator and order.
+    void dateTimeLabelsByTheSpanAndTheLocale_data()
+    {
+        QTest::addColumn<qint64>("span");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("50 ns") << qint64(50) << english << "456.78";
+        QTest::newRow("500 ns") << qint64(500) << english << "456.7";
+        QTest::newRow("50 us") << qint64(50000) << english << "123.45";
+        QTest::newRow("500 us") << qint64(500000) << english << "123.4";
+        QTest::newRow("5 ms") << 5 * kMs << english << "4.123";
+        QTest::newRow("50 ms") << 50 * kMs << english << "4.12";
+        QTest::newRow("500 ms") << 500 * kMs << english << "4.1";
+        QTest::newRow("5 min") << 300 * kS << english << "10:31";
+        QTest::newRow("30 days") << 30 * kDay << english << "2021-03";
+        QTest::newRow("decimal comma") << qint64(5) << german << "456,789";
+        QTest::newRow("3 days in the United States") << 3 * kDay << american << "3/04";
+        QTest::newRow("3 days in China") << 3 * kDay << chinese << "04-3";
+        QTest::newRow("30 days in China") << 30 * kDay << chinese << "03-2021";
+    }
+    void dateTimeLabelsByTheSpanAndTheLocale()
+    {
+        QFETCH(qint64, span);
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const Vtl15CegrHorizontalScalePainter painter;
+        const QString text = painter.labelText(at(2021, 3, 4, 10, 31, 4) + 123456789, span, 0, 0);
+        QLocale::setDefault(before);
+        QTEST(text, "text");
+    }
+
     void hiddenOrderShowsTheNextOrder()
     {
         Vtl15CegrHorizontalScalePainter painter;

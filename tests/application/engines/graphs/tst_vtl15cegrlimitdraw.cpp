@@ -34,6 +34,8 @@ enum class Band {
     Grey
 };
 
+Band bandAt(const QImage& image, int x);
+
 // What the band of order 2 (pixels 20 .. 30 wide, values 0 .. 5) looks like in its middle,
 // painted over blue so that the half-transparent brushes show apart from the opaque grey.
 Band bandOfOrderTwo(const QVector<Samples>& data, bool grey = false, double lower = 0.0)
@@ -46,7 +48,13 @@ Band bandOfOrderTwo(const QVector<Samples>& data, bool grey = false, double lowe
     draw.setGrey(grey);
     draw.draw(&painter, matrix(), {order(2, lower, 5.0)}, data);
     painter.end();
-    const QColor c = image.pixelColor(25, 75);
+    return bandAt(image, 25);
+}
+
+Band bandAt(const QImage& image, int x)
+{
+    const QColor background(0, 0, 255);
+    const QColor c = image.pixelColor(x, 75);
     if (c == background)
         return Band::None;
     if (c == QColor(Qt::lightGray))
@@ -96,6 +104,22 @@ private slots:
         QFETCH(bool, grey);
         QFETCH(int, band);
         QCOMPARE(int(bandOfOrderTwo(data, grey)), band);
+    }
+
+    // Each limit is judged by the data of its own order only: one in compliance, one without
+    // data, one exceeded by the second waveform.
+    void eachLimitTakesItsOwnOrder()
+    {
+        QImage image(110, 110, QImage::Format_ARGB32);
+        image.fill(QColor(0, 0, 255));
+        QPainter painter(&image);
+        Vtl15CegrLimitDraw draw;
+        draw.draw(&painter, matrix(), {order(2, 0, 5), order(3, 0, 5), order(4, 0, 5)},
+                  {{order(2, 0, 4), order(4, 0, 3)}, {order(2, 0, 1), order(4, 0, 6)}});
+        painter.end();
+        QCOMPARE(int(bandAt(image, 25)), int(Band::Ok));
+        QCOMPARE(int(bandAt(image, 35)), int(Band::None));
+        QCOMPARE(int(bandAt(image, 45)), int(Band::Violation));
     }
 
     void aLimitWithoutLowerValueIsTestedButNotDrawn()

@@ -85,8 +85,9 @@ private slots:
         QVERIFY(isBlack(image, 10, 50)); // lone dot before a gap: a point
         QVERIFY(!isBlack(image, 15, 50));
         QVERIFY(isBlack(image, 30, 50));
-        QVERIFY(isBlack(image, 55, 50));  // segment 50-60
-        QVERIFY(!isBlack(image, 90, 50)); // lone dot at the very end: not drawn
+        QVERIFY(isBlack(image, 55, 50)); // segment 50-60
+        QVERIFY(!isBlack(image, 80, 50));
+        QVERIFY(isBlack(image, 90, 50)); // lone dot at the very end: a point as well
     }
 
     void paintingIsClippedAndNeedsADevice()

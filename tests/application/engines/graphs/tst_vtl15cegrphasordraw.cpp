@@ -79,6 +79,26 @@ private slots:
         QCOMPARE(draw.rotation(), 180u);
     }
 
+    // The diagram starts turned a quarter back everywhere but in the United States.
+    void rotationFollowsTheDefaultLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<uint>("rotation");
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << 0u;
+        QTest::newRow("United Kingdom")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom) << 270u;
+        QTest::newRow("Poland") << QLocale(QLocale::Polish, QLocale::Poland) << 270u;
+    }
+    void rotationFollowsTheDefaultLocale()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const Vtl15CegrPhasorDraw draw;
+        QLocale::setDefault(before);
+        QTEST(draw.rotation(), "rotation");
+    }
+
     void aFullScalePhasorReachesTheOuterCircle()
     {
         const QImage image = paintPhasors({{0, 240.0}}, {});

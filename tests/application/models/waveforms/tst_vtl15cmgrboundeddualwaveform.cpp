@@ -170,7 +170,8 @@ private slots:
         QTest::addColumn<Points>("b");
         QTest::addColumn<bool>("relative");
         QTest::addColumn<qint64>("total");
-        QTest::newRow("relative gap") << pointsA() << pointsB() << true << qint64(2040000000);
+        // 2 s of data and a gap of 2 % of the whole: 2 s / 0.98.
+        QTest::newRow("relative gap") << pointsA() << pointsB() << true << qint64(2040816327);
         QTest::newRow("fixed gap") << pointsA() << pointsB() << false << qint64(2300000000);
         QTest::newRow("empty half") << Points{{7, 1.0}} << pointsB() << true << qint64(0);
     }
@@ -208,9 +209,14 @@ private slots:
         // Half B ends at the right edge, beginning with its own first time stamp.
         QCOMPARE(b.deviceRect().x() + b.deviceRect().width(), 1000.0);
         QCOMPARE(b.bounds().left(), 5 * kSecond);
-        QVERIFY(b.bounds().right() <= 6 * kSecond);
+        // All of B is shown: the whole range leaves the gap's 2 % of itself between the halves.
+        QVERIFY2(std::llabs(b.bounds().right() - 6 * kSecond) <= 100,
+                 qPrintable(QString::number(b.bounds().right())));
         // Both halves share the time per pixel; the gap is 2 % of the width.
-        QVERIFY(std::abs(a.deviceRect().width() - 1000.0 / 2.04) < 0.01);
+        QVERIFY2(std::abs(a.deviceRect().width() - 490.0) < 0.01,
+                 qPrintable(QString::number(a.deviceRect().width())));
+        QVERIFY2(std::abs(b.deviceRect().width() - 490.0) < 0.01,
+                 qPrintable(QString::number(b.deviceRect().width())));
         const double gap = b.deviceRect().x() - a.deviceRect().width();
         QVERIFY2(std::abs(gap - 20.0) < 0.5, qPrintable(QString::number(gap)));
 

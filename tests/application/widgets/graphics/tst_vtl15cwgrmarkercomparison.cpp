@@ -65,6 +65,10 @@ private slots:
         using Span = Vtl15CmtDateTimeSpan;
         QTest::newRow("5 ms, short form") << 1 << 0 << qint64(0) << qint64(5000000)
                                           << Span(5000000).toString(Span::SpanFormat(1));
+        QTest::newRow("exactly 10 ms, short form") << 1 << 0 << qint64(20000000) << qint64(10000000)
+                                                   << Span(10000000).toString(Span::SpanFormat(1));
+        QTest::newRow("one past 10 ms, long form") << 1 << 0 << qint64(0) << qint64(10000001)
+                                                   << Span(10000001).toString(Span::SpanFormat(0));
         QTest::newRow("20 ms, long form") << 0 << 0 << qint64(30000000) << qint64(10000000)
                                           << Span(20000000).toString(Span::SpanFormat(0));
         QTest::newRow("orders 3 and 7") << 3 << 0 << qint64(3) << qint64(7) << "4";

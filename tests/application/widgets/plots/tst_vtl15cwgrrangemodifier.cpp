@@ -234,6 +234,24 @@ private slots:
         QCOMPARE(pulledDown.count(), !editMinimum && !message.isEmpty() ? 1 : 0);
     }
 
+    // The rounding reads back what it wrote in the same locale: a decimal comma and a group
+    // separator do not turn a bound into 0.
+    void roundingUnderADecimalCommaLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Vtl15CwgrRangeModifierPrivate row;
+        row.setMinimum(0.0);
+        row.setMaximum(100000.0);
+        row.minimumBox()->setValue(1.23456);
+        emit row.minimumBox()->editingFinished();
+        row.maximumBox()->setValue(12345.678);
+        emit row.maximumBox()->editingFinished();
+        QLocale::setDefault(before);
+        QCOMPARE(row.minimum(), 1.23); // the box holds two decimals
+        QCOMPARE(row.maximum(), 12346.0);
+    }
+
     void setWritesTheRowToItsRange()
     {
         TwoScales scales;
