@@ -3,9 +3,28 @@
 #include "UserFiles.h"
 #include "Vtl15Icc.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace Vtl15 {
+
+namespace {
+
+// A configuration file is small: its digest is taken from the whole of it; no digest for a file
+// that cannot be read.
+QByteArray digestOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+} // namespace
 
 Vtl15CagConfigurationTracker::Vtl15CagConfigurationTracker()
 {
@@ -31,8 +50,10 @@ Status Vtl15CagConfigurationTracker::loadUserSettings()
 void Vtl15CagConfigurationTracker::slotFileChanged(const QString& path)
 {
     Vtl15Icc controller;
-    if (controller.loadSettingsFile(path) == Status_Ok)
+    if (controller.loadSettingsFile(path) == Status_Ok) {
         m_currentFilePath = path;
+        remember(path);
+    }
     watchFile(path);
     emit signalConfigChanged();
 }
@@ -40,24 +61,38 @@ void Vtl15CagConfigurationTracker::slotFileChanged(const QString& path)
 Status Vtl15CagConfigurationTracker::saveUserSettings()
 {
     Vtl15Icc controller;
-    return controller.saveUserSettings(userName());
+    const Status status = controller.saveUserSettings(userName());
+    if (status == Status_Ok) {
+        const QString written = writableUserConfigurationFile(userName());
+        remember(written);
+        if (m_awaitedFile == written)
+            watchFile(written);
+    }
+    return status;
 }
 
 Status Vtl15CagConfigurationTracker::saveAs(const QString& path)
 {
     Vtl15Icc controller;
     const Status status = controller.saveSettingsFile(path);
-    if (status == Status_Ok)
+    if (status == Status_Ok) {
         m_currentFilePath = path;
+        remember(path);
+    }
     return status;
 }
 
 Status Vtl15CagConfigurationTracker::saveSerialPortSettings()
 {
     Vtl15Icc controller;
-    if (!m_currentFilePath.isEmpty())
-        return controller.saveSerialPortSettingsFile(m_currentFilePath);
-    return controller.saveSerialPortSettings(userName());
+    const QString target =
+        m_currentFilePath.isEmpty() ? writableUserConfigurationFile(userName()) : m_currentFilePath;
+    const Status status = m_currentFilePath.isEmpty()
+        ? controller.saveSerialPortSettings(userName())
+        : controller.saveSerialPortSettingsFile(m_currentFilePath);
+    if (status == Status_Ok)
+        remember(target);
+    return status;
 }
 
 void Vtl15CagConfigurationTracker::watchFile(const QString& path)
@@ -85,13 +120,30 @@ void Vtl15CagConfigurationTracker::watchFile(const QString& path)
     m_watcher.addPath(folder);
 }
 
+void Vtl15CagConfigurationTracker::remember(const QString& path)
+{
+    m_knownPath = path;
+    m_knownDigest = digestOf(path);
+}
+
+void Vtl15CagConfigurationTracker::slotWatchedFileChanged(const QString& path)
+{
+    // This program's own write: nothing new to load, the file is watched again (a write through
+    // a temporary file replaces the watched one).
+    if (path == m_knownPath && !m_knownDigest.isEmpty() && digestOf(path) == m_knownDigest) {
+        watchFile(path);
+        return;
+    }
+    slotFileChanged(path);
+}
+
 void Vtl15CagConfigurationTracker::slotFolderChanged()
 {
     if (m_awaitedFile.isEmpty())
         return;
     const QString path = m_awaitedFile;
     if (QFileInfo(path).isFile())
-        slotFileChanged(path);
+        slotWatchedFileChanged(path);
     else
         watchFile(path);
 }

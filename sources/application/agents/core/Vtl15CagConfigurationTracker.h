@@ -3,6 +3,7 @@
 #include "Vtl15IagSingleton.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -12,7 +13,9 @@ namespace Vtl15 {
 // Keeps the program configuration in step with its file: loads the configuration of the user
 // "DefaultUser" at start-up, watches the file in use and reloads it when it changes, loads
 // another file on request and saves under the user's name or a chosen path. Emits
-// signalConfigChanged() after every load attempt. GUI thread.
+// signalConfigChanged() after every load attempt. A change of the watched file that only this
+// program made (the contents it last loaded or wrote) is not loaded again: the configuration in
+// memory is already what the file holds. GUI thread.
 class Vtl15CagConfigurationTracker : public QObject,
                                      public Vtl15IagSingleton<Vtl15CagConfigurationTracker>
 {
@@ -45,13 +48,20 @@ public slots:
     void slotFileChanged(const QString& path);
 
 private slots:
+    void slotWatchedFileChanged(const QString& path);
     void slotFolderChanged();
 
 signals:
     void signalConfigChanged();
 
 private:
+    // Remembers the contents of the file as this program last loaded or wrote it.
+    void remember(const QString& path);
+
     QString m_currentFilePath;
+    // The path and digest of the contents this program last loaded or wrote.
+    QString m_knownPath;
+    QByteArray m_knownDigest;
     // The watched file while it does not exist.
     QString m_awaitedFile;
     QFileSystemWatcher m_watcher;

@@ -12,6 +12,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
@@ -243,6 +244,42 @@ private slots:
         const QString user =
             writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
         QCOMPARE(tracker.watchedFiles(), QStringList{user});
+        configuration->display().setShowAnalyzerSettingsModesWindow(shown);
+    }
+
+    // The program's own save is not loaded back (the configuration in memory is what it wrote):
+    // a change the user made since stays; a file another program writes later is loaded.
+    void ownSaveIsNotLoadedAgain()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagConfigurationTracker tracker;
+        QSignalSpy changed(&tracker, &Vtl15CagConfigurationTracker::signalConfigChanged);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("couldn't load user settings, loading factory"));
+        QTest::ignoreMessage(QtWarningMsg, "couldn't load default user settings");
+        QVERIFY(tracker.loadUserSettings() != Status_Ok);
+
+        Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+        const bool shown = configuration->display().showAnalyzerSettingsModesWindow();
+        const QString other = folders.path() + QStringLiteral("/other.config");
+        configuration->display().setShowAnalyzerSettingsModesWindow(!shown);
+        QCOMPARE(Vtl15Icc().saveSettingsFile(other), Status_Ok);
+        configuration->display().setShowAnalyzerSettingsModesWindow(shown);
+        QCOMPARE(tracker.saveUserSettings(), Status_Ok);
+
+        // Another program replaces the file at once, as a save through a temporary file does.
+        const QString user =
+            writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+        QFile source(other);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QSaveFile replaced(user);
+        QVERIFY(replaced.open(QIODevice::WriteOnly));
+        replaced.write(source.readAll());
+        QVERIFY(replaced.commit());
+        QTRY_COMPARE_WITH_TIMEOUT(configuration->display().showAnalyzerSettingsModesWindow(),
+                                  !shown, VtlTest::kWaitTimeoutMs);
+        // The start-up load and the other program's file: the own save gave no load between them.
+        QCOMPARE(changed.count(), 2);
         configuration->display().setShowAnalyzerSettingsModesWindow(shown);
     }
 
