@@ -1931,6 +1931,10 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Die gewählten Messpunkte enthalten keine aufgezeichneten Daten.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Der Analysator ist verbunden, aber seine PIN konnte nicht in der Liste der registrierten Analysatoren gespeichert werden. Prüfen Sie, ob der Benutzerordner des Programms beschreibbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,10 @@ will be waiting for specified time to start recording.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>The chosen measurement points hold no recorded data.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,10 @@ espera la hora indicada para comenzar el registro.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Los puntos de medición elegidos no contienen datos registrados.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>El analizador está conectado, pero su PIN no se pudo guardar en la lista de analizadores registrados. Compruebe que se puede escribir en la carpeta de usuario del programa.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

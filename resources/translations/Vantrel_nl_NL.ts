@@ -1931,6 +1931,10 @@ op de ingestelde tijd om de registratie te starten.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>De gekozen meetpunten bevatten geen geregistreerde gegevens.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>De analysator is verbonden, maar de pincode kon niet worden opgeslagen in de lijst met geregistreerde analysatoren. Controleer of de gebruikersmap van het programma beschrijfbaar is.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

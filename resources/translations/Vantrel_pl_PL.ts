@@ -1931,6 +1931,10 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Wybrane punkty pomiarowe nie zawierają zarejestrowanych danych.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Analizator jest połączony, ale jego PIN nie mógł zostać zapisany na liście zarejestrowanych analizatorów. Sprawdź, czy folder użytkownika programu jest zapisywalny.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

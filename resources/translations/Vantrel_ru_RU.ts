@@ -1931,6 +1931,10 @@ will be waiting for specified time to start recording.</source>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Выбранные точки измерения не содержат записанных данных.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Анализатор подключен, но его PIN-код не удалось сохранить в списке зарегистрированных анализаторов. Проверьте, что папка пользователя программы доступна для записи.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,10 @@ kayda başlamak için belirtilen zamanı bekler.</translation>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Seçilen ölçüm noktalarında kaydedilmiş veri yok.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Analizör bağlandı, ancak PIN'i kayıtlı analizörler listesine kaydedilemedi. Programın kullanıcı klasörüne yazılabildiğini kontrol edin.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1931,6 +1931,10 @@ will be waiting for specified time to start recording.</source>
         <source>The chosen measurement points hold no recorded data.</source>
         <translation>Вибрані точки вимірювання не містять записаних даних.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Аналізатор підключено, але його PIN-код не вдалося зберегти у списку зареєстрованих аналізаторів. Перевірте, що папка користувача програми доступна для запису.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

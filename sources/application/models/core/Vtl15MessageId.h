@@ -102,7 +102,8 @@ enum MessageId : int {
     Message_UserFileKeptAside = 94,
     Message_UserFileNotKeptAside = 95,
     Message_FileNotOpened = 96,
-    Message_PointsHoldNoData = 97
+    Message_PointsHoldNoData = 97,
+    Message_PinNotStored = 98
 };
 
 } // namespace Vtl15

@@ -204,6 +204,8 @@ private slots:
         QTest::newRow("no data selected") << int(Message_NoDataSelected) << "No data selected.";
         QTest::newRow("points hold no data")
             << int(Message_PointsHoldNoData) << "hold no recorded data.";
+        QTest::newRow("PIN not stored")
+            << int(Message_PinNotStored) << "its PIN could not be stored";
         QTest::newRow("no space left")
             << int(Message_NoDiskSpaceLeft) << "No disk space left for given point.";
         QTest::newRow("no space allocated")
