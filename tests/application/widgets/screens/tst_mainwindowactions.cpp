@@ -3,8 +3,9 @@
 // The main window's menus, tool bar and icon sets: every command stands in its menu with its
 // text, shortcut and a picture that loads (in both icon sets), no shortcut reaches two enabled
 // actions, the language menu's exclusive group and the language chosen at start, the Window
-// menu's commands, closing only after the question, and the "On-line update" command against a loopback update
-// server (nothing newer, no server, a declined offer, an installer whose digest fails).
+// menu's commands, closing only after the question, and the "On-line update" command against a
+// loopback update server (nothing newer, no server, a declined offer, an installer whose digest
+// fails).
 #include "FirmwareDatabase.h"
 #include "FirmwareLists.h"
 #include "FirmwareUpdateSettings.h"
