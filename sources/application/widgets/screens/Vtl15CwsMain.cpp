@@ -1672,12 +1672,12 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     }
     switch (operation->type()) {
     case Vtl15Imo::Operation_AnalyzerStatus:
-        if (Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController()) {
+        // Without a live controller (the connection moved on meanwhile) there is no one to ask,
+        // and the wait still ends with the last task.
+        if (Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController())
             controller->requestAnalyzerStatus();
-        } else {
+        else
             qWarning() << "unable to obtain controller";
-            return;
-        }
         break;
     case Vtl15Imo::Operation_SettingsReadRemote:
         settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)
