@@ -125,9 +125,12 @@ private slots:
     }
 
     // The analyzer's status arrives after the connection moved on (no live controller for the
-    // present unit any more): the wait still ends and the wait cursor goes.
+    // present unit any more, "unable to obtain controller"): the wait still ends and the wait
+    // cursor goes.
     void aStatusWithoutItsControllerEndsTheWait()
     {
+        // A live-mode screen left open would read the analyzer by itself on connection.
+        ui().closeLiveModeScreen();
         QVERIFY(connectAnalyzer());
         Vtl15CwsMain* window = ui().mainWindow();
         QTRY_VERIFY_WITH_TIMEOUT(window->action(QStringLiteral("actionDisconnect"))->isEnabled(),
