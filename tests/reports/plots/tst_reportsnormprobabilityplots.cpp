@@ -134,6 +134,41 @@ private slots:
         QCOMPARE(items.at(2).entry(0).limit(), 95.0);
     }
 
+    // A phase none of whose orders holds a share has no value: its row is painted as missing,
+    // not as a full bar that passes.
+    void harmonicsWithoutSharesHaveNoValue_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("typical") << "typical" << QStringLiteral("Harmonics [to 25]");
+        QTest::newRow("Ecuadorian") << "ecuadorian" << QStringLiteral("Harmonics [to 50]");
+        QTest::newRow("GOST") << "gost" << QStringLiteral("Harmonics (100.00% of measurements)");
+        QTest::newRow("Chile, current") << "chile" << QStringLiteral("Current harmonics");
+    }
+
+    void harmonicsWithoutSharesHaveNoValue()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, title);
+        Report report;
+        QVector<ReportsProbabilityPlotItem> items;
+        if (family == QLatin1String("typical"))
+            items = report.items<ReportsTypicalNormProbabilityPlot>();
+        else if (family == QLatin1String("ecuadorian"))
+            items = report.items<ReportsEcuadorianNormProbabilityPlot>();
+        else if (family == QLatin1String("gost"))
+            items = report.items<ReportsGostNormProbabilityPlot>();
+        else
+            items = report.items<ReportsChileNormProbabilityPlot>();
+        const ReportsProbabilityPlotItem* item = findItem(items, title);
+        QVERIFY(item);
+        QCOMPARE(item->entryCount(), 3);
+        for (const ReportsProbabilityPlotEntry& entry : item->entries()) {
+            QVERIFY(!entry.hasMessage());
+            QVERIFY2(std::isnan(entry.value()), qPrintable(QString::number(entry.value())));
+        }
+    }
+
     void typicalStatusRows()
     {
         Report report;
