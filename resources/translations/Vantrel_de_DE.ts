@@ -1939,6 +1939,10 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>Der Analysator meldete einen Wert, den keine Schaltfläche dieser Seite zeigt. Wählen Sie in jeder Gruppe ohne gewählte Schaltfläche eine aus und drücken Sie dann erneut Ändern.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Der Analysator ist verbunden, aber seine PIN konnte nicht in der Liste der registrierten Analysatoren gespeichert werden. Prüfen Sie, ob der Benutzerordner des Programms beschreibbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

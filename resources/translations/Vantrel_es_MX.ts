@@ -1939,6 +1939,10 @@ espera la hora indicada para comenzar el registro.</translation>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>El analizador informó un valor que ningún botón de esta página muestra. Elija un botón en cada grupo que no muestre ninguno y vuelva a presionar Cambiar.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>El analizador está conectado, pero su PIN no se pudo guardar en la lista de analizadores registrados. Compruebe que se puede escribir en la carpeta de usuario del programa.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1939,6 +1939,10 @@ op de ingestelde tijd om de registratie te starten.</translation>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>De analyser meldde een waarde die geen knop op deze pagina toont. Kies een knop in elke groep zonder gekozen knop en druk dan opnieuw op Wijzigen.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>De analysator is verbonden, maar de pincode kon niet worden opgeslagen in de lijst met geregistreerde analysatoren. Controleer of de gebruikersmap van het programma beschrijfbaar is.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1939,6 +1939,10 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>Analizator zgłosił wartość, której nie pokazuje żaden przycisk tej strony. Wybierz przycisk w każdej grupie, w której żaden nie jest wybrany, a następnie ponownie naciśnij Zmień.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Analizator jest połączony, ale jego PIN nie mógł zostać zapisany na liście zarejestrowanych analizatorów. Sprawdź, czy folder użytkownika programu jest zapisywalny.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

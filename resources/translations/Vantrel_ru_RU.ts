@@ -1939,6 +1939,10 @@ will be waiting for specified time to start recording.</source>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>Анализатор сообщил значение, которое не показывает ни одна кнопка этой страницы. Выберите кнопку в каждой группе, где не выбрано ни одной, и снова нажмите Изменить.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Анализатор подключен, но его PIN-код не удалось сохранить в списке зарегистрированных анализаторов. Проверьте, что папка пользователя программы доступна для записи.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

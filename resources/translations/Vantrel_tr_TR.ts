@@ -1939,6 +1939,10 @@ kayda başlamak için belirtilen zamanı bekler.</translation>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>Analizör, bu sayfadaki hiçbir düğmenin göstermediği bir değer bildirdi. Hiçbir düğmenin seçili olmadığı her grupta bir düğme seçin ve ardından yeniden Değiştir düğmesine basın.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Analizör bağlandı, ancak PIN'i kayıtlı analizörler listesine kaydedilemedi. Programın kullanıcı klasörüne yazılabildiğini kontrol edin.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

@@ -1939,6 +1939,10 @@ will be waiting for specified time to start recording.</source>
         <source>The analyzer reported a value that no button of this page shows. Choose a button in each group that shows none, then press Change again.</source>
         <translation>Аналізатор повідомив значення, якого не показує жодна кнопка цієї сторінки. Виберіть кнопку в кожній групі, де не вибрано жодної, і знову натисніть Змінити.</translation>
     </message>
+    <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>Аналізатор підключено, але його PIN-код не вдалося зберегти у списку зареєстрованих аналізаторів. Перевірте, що папка користувача програми доступна для запису.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>

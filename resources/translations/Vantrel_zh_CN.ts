@@ -1404,6 +1404,10 @@ will be waiting for specified time to start recording.</source>
         <translation>分析儀回報了一個本頁沒有按鈕顯示的值。請在每個未選取按鈕的群組中選取一個按鈕，然後再按一次更改。</translation>
     </message>
     <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>分析儀已連線，但無法將其 PIN 儲存到已登記分析儀清單中。請檢查程式的使用者資料夾是否可寫。</translation>
+    </message>
+    <message>
         <source>Connection lost!</source>
         <translation>連接已斷開！</translation>
     </message>

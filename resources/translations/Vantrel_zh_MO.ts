@@ -1404,6 +1404,10 @@ will be waiting for specified time to start recording.</source>
         <translation>分析仪报告了一个本页没有按钮显示的值。请在每个未选中按钮的组中选择一个按钮，然后再次按更改。</translation>
     </message>
     <message>
+        <source>The analyzer is connected, but its PIN could not be stored in the list of registered analyzers. Check that the program's user folder can be written.</source>
+        <translation>分析仪已连接，但无法将其 PIN 保存到已登记分析仪列表中。请检查程序的用户文件夹是否可写。</translation>
+    </message>
+    <message>
         <source>Connection lost!</source>
         <translation>连接已断开！</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "Vtl15CmgMap.h"
 #include "Vtl15Mains.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Reports {
@@ -32,6 +33,14 @@ constexpr int kExtendedThresholdsOrder = 40;
 // The mains system and the measure channel that the micro-installation unbalance items need.
 constexpr unsigned char kWyeWithNeutral = 3;
 constexpr int kTotalChannel = 14;
+
+// The smallest share over the orders starts from the largest double; still there, no order held
+// a share, and the row has no value rather than a bar that passes.
+double smallestShare(double smallest)
+{
+    return smallest == std::numeric_limits<double>::max() ? std::numeric_limits<double>::quiet_NaN()
+                                                          : smallest;
+}
 
 // Phase code -> (phase-to-neutral, line-to-line) msgid.
 const Vtl15::Vtl15CmgMap<int, QPair<const char*, const char*>>& phaseNameTable()
@@ -263,7 +272,8 @@ ReportsNormProbabilityPlot::harmonicsItem(int key, int orderLimit, const QString
             return noDataText(noDataTest && record.hasNoData(channel, powerClass, day));
         },
         [&](int channel) {
-            return record.minimumOverOrders(InTolerance, channel, powerClass, orderLimit, day);
+            return smallestShare(
+                record.minimumOverOrders(InTolerance, channel, powerClass, orderLimit, day));
         });
 }
 
@@ -304,8 +314,8 @@ ReportsNormProbabilityPlot::currentHarmonicsItem(int variant, const QString& tit
             return noDataText(noDataTest && record.harmonicDayFlag(channel, variant, day));
         },
         [&](int channel) {
-            return record.minimumHarmonicValue(InTolerance, channel, kAllOrders, variant,
-                                               kAllSamples, day);
+            return smallestShare(record.minimumHarmonicValue(InTolerance, channel, kAllOrders,
+                                                             variant, kAllSamples, day));
         });
 }
 

@@ -217,7 +217,24 @@ private slots:
         QTest::newRow("U-U averaged, firmware equal, no flag") << "equal" << 234 << 130 << false;
         QTest::newRow("U-U aggregated") << "aggregated" << 234 << 129 << true;
         QTest::newRow("U-U IEEE 519") << "ieee519+aggregated" << 234 << 129 << false;
-        QTest::newRow("unknown type") << "" << 99 << 130 << false;
+        QTest::newRow("U-U averaged, firmware equal, Polish, delta")
+            << "polish+equal+delta" << 234 << 130 << false;
+        // The extended-unbalance clause needs the configuration code or the R26 as well.
+        QTest::newRow("236 extended unbalance, configuration 2")
+            << "unbalance+config2" << 236 << 130 << true;
+        QTest::newRow("236 extended unbalance, configuration 3")
+            << "unbalance+config3" << 236 << 130 << true;
+        QTest::newRow("236 extended unbalance, R26") << "unbalance+r26" << 236 << 130 << true;
+        QTest::newRow("236 extended unbalance alone") << "unbalance" << 236 << 130 << false;
+        QTest::newRow("236 configuration 2 alone") << "config2" << 236 << 130 << false;
+        QTest::newRow("236 Polish instant") << "polish" << 236 << 131 << false;
+        QTest::newRow("209 Polish with firmware") << "polish+firmware" << 209 << 130 << true;
+        QTest::newRow("209 Polish without firmware") << "polish" << 209 << 130 << false;
+        QTest::newRow("209 micro with firmware") << "micro+firmware" << 209 << 130 << false;
+        QTest::newRow("213 micro with firmware") << "micro+firmware" << 213 << 130 << true;
+        QTest::newRow("217 Polish with firmware") << "polish+firmware" << 217 << 131 << true;
+        QTest::newRow("239 Polish") << "polish" << 239 << 130 << true;
+        QTest::newRow("239 micro") << "micro" << 239 << 130 << false;
     }
     void normRequirements()
     {
@@ -233,6 +250,15 @@ private slots:
         f.frequencyInterval = flags.contains("interval");
         f.polishNorm = flags.contains("polish");
         f.firmwareEqual = flags.contains("equal");
+        f.unbalanceExtended = flags.contains("unbalance");
+        f.configurationCode = flags.contains("config2") ? 2 : flags.contains("config3") ? 3 : 0;
+        f.analyzerType = flags.contains("r26") ? 2 : 0;
+        if (flags.contains("firmware")) {
+            f.firmwareSupported = 1;
+            f.firmwareFlag = true;
+        }
+        if (flags.contains("delta"))
+            f.mainsType = 4;
         if (flags.contains("aggregated"))
             f.aggregationChecks.insert(234, {false, true, false, false});
         QCOMPARE(ReportsMeasureAvailability(f).isNormRequired(quint8(type), source), required);
@@ -303,10 +329,58 @@ private slots:
         QVERIFY(!ReportsMeasureAvailability(equal).isMicroinstallationRequired(234, 130));
     }
 
+    void anyChannelAsksTheNormSetOnlyWithTheFirmwareWord_data()
+    {
+        QTest::addColumn<int>("firmwareSupported");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("word 1 asks the norm set too") << 1 << true;
+        QTest::newRow("word 2 asks the main set only") << 2 << false;
+    }
+
+    void anyChannelAsksTheNormSetOnlyWithTheFirmwareWord()
+    {
+        QFETCH(int, firmwareSupported);
+        QFETCH(bool, available);
+        // The main averaging's set (half period: code 0) has no Pst; the norm set (3) has.
+        Fields f = wyeFields();
+        f.normAveraging = 1;
+        f.firmwareSupported = firmwareSupported;
+        const ReportsMeasureAvailability a(f);
+        QCOMPARE(a.measureSetCode(0), 0);
+        QCOMPARE(a.isAvailableOnAnyChannel(27, 131), available);
+    }
+
+    void channelSet_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<bool>("neutral");
+        QTest::addColumn<bool>("total");
+        QTest::addColumn<bool>("voltage");
+        QTest::addColumn<QSet<quint8>>("channels");
+        QTest::newRow("wye currents, N and total")
+            << 3 << true << true << false << QSet<quint8>{7, 8, 9, 10, 14};
+        QTest::newRow("single phase voltage") << 1 << false << false << true << QSet<quint8>{0};
+        QTest::newRow("mains 14 current") << 14 << false << false << false << QSet<quint8>{7};
+        QTest::newRow("split phase voltages, NPE and total")
+            << 2 << true << true << true << QSet<quint8>{0, 1, 3, 14};
+        QTest::newRow("delta voltages") << 4 << false << false << true << QSet<quint8>{4, 5, 6};
+        QTest::newRow("inverter 3-wire voltages")
+            << 15 << false << false << true << QSet<quint8>{4, 5, 6};
+        QTest::newRow("delta currents") << 4 << false << false << false << QSet<quint8>{7, 8, 9};
+        QTest::newRow("mains 13 has no phases")
+            << 13 << true << true << true << QSet<quint8>{3, 14};
+        QTest::newRow("mains 0 has no phases") << 0 << false << false << false << QSet<quint8>{};
+    }
+
     void channelSet()
     {
-        QCOMPARE(ReportsMeasureAvailability::channelSet(3, true, true, false),
-                 (QSet<quint8>{7, 8, 9, 10, 14}));
+        QFETCH(int, mains);
+        QFETCH(bool, neutral);
+        QFETCH(bool, total);
+        QFETCH(bool, voltage);
+        QFETCH(QSet<quint8>, channels);
+        QCOMPARE(ReportsMeasureAvailability::channelSet(quint8(mains), neutral, total, voltage),
+                 channels);
         QVERIFY(ReportsMeasureAvailability::isPhaseToPhaseMains(10));
         QVERIFY(!ReportsMeasureAvailability::isPhaseToPhaseMains(4));
     }

@@ -239,6 +239,37 @@ private slots:
         QVERIFY(row.contains(QStringLiteral(">%1</td>").arg(share, 0, 'f', 2)));
     }
 
+    void footnoteLooksOnlyAtTheRowsShown_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("THD in a table that shows it") << Kind::Microinstallations << 0 << true;
+        QTest::newRow("THD in a table from order 2") << Kind::OddHarmonics << 0 << false;
+        QTest::newRow("order 2 in a table from order 2") << Kind::OddHarmonics << 1 << true;
+        QTest::newRow("last row shown") << Kind::Microinstallations << 24 << true;
+        QTest::newRow("first order past the table") << Kind::Microinstallations << 25 << false;
+    }
+
+    void footnoteLooksOnlyAtTheRowsShown()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, index);
+        QFETCH(bool, footnote);
+        NormBlockReport report;
+        setKind(report.set(), kind);
+        ReportsDataCurrentHarmonics* current = report.set()->currentHarmonicsTotal();
+        current->setPhaseEvaluated(true, 1, kAll);
+        current->setHarmonicRange(index, CommonRepresentations::ToleranceRange(0.0, 5.0), 0);
+        current->setHarmonicValue(95.0, 3, index, 0, 0, kAll, 0);
+        current->setHarmonicValue(90.0, 0, index, 1, 0, kAll, 0);
+        const auto* block = dynamic_cast<const HtmlReportDoubleCurrentHarmonicsBlock*>(
+            report.block(kCurrentBlock).release());
+        QVERIFY(block);
+        const std::unique_ptr<const HtmlReportBlock> owner(block);
+        QCOMPARE(!block->markerText(0, 0).isEmpty(), footnote);
+    }
+
     void rowMarkersAllowBreaksAfterEvenRows_data()
     {
         QTest::addColumn<int>("index");

@@ -22,13 +22,19 @@ constexpr int kEventsBlock = 4;
 enum class Family {
     Ordinary,
     Microinstallations,
-    NoSyncFrequency
+    NoSyncFrequency,
+    VoltagePercentile,
+    FrequencyInterval,
+    ExtendedHarmonics
 };
 
 void setFamily(ReportsDataSet* set, Family family)
 {
     set->setMicroinstallationsNorm(family == Family::Microinstallations);
     set->setFrequencyNoSync(family == Family::NoSyncFrequency);
+    set->setVoltagePercentileNorm(family == Family::VoltagePercentile);
+    set->setFrequencyInterval(family == Family::FrequencyInterval);
+    set->setExtendedVoltageHarmonics(family == Family::ExtendedHarmonics);
 }
 
 ReportsDataAdditional* addStatistics(ReportsDataSet* set)
@@ -61,6 +67,36 @@ private slots:
                                              << true << true << true << false << 29;
         QTest::newRow("extended") << Family::NoSyncFrequency << QStringLiteral("15") << true << true
                                   << false << false << 25;
+        QTest::newRow("voltage percentiles") << Family::VoltagePercentile << QStringLiteral("15")
+                                             << true << true << false << false << 25;
+        QTest::newRow("frequency interval") << Family::FrequencyInterval << QStringLiteral("15")
+                                            << true << true << false << false << 25;
+        QTest::newRow("extended harmonics") << Family::ExtendedHarmonics << QStringLiteral("15")
+                                            << true << true << false << false << 25;
+    }
+
+    void shortAndLongInterruptionsPerPhase()
+    {
+        NormBlockReport report;
+        ReportsDataAdditional* statistics = addStatistics(report.set());
+        // Short-term interruptions on the third phase, long-term on the first.
+        statistics->setCount(2, 4, 3, 7);
+        statistics->setValue(2, 1, 4, 3, 2.5);
+        statistics->setCount(3, 1, 3, 9);
+        statistics->setValue(3, 1, 1, 3, 400.0);
+        const QString html = report.html(kEventsBlock);
+        const QString cell =
+            QStringLiteral("<td width=\"20%\" align=\"center\" class=\"value\">%1</td>");
+        const QString shortTerm =
+            html.mid(html.indexOf(QStringLiteral("Short term interruptions")));
+        QVERIFY(shortTerm.contains(cell.arg(QStringLiteral("0")) + cell.arg(QStringLiteral("0"))
+                                   + cell.arg(QStringLiteral("7")) + QStringLiteral("</tr>")));
+        QVERIFY(shortTerm.contains(cell.arg(QStringLiteral("2.50")) + QStringLiteral("</tr>")));
+        const QString longTerm = html.mid(html.indexOf(QStringLiteral("Long term interruptions")));
+        QVERIFY(longTerm.contains(QStringLiteral("class=\"label\">[-]</td>")
+                                  + cell.arg(QStringLiteral("9"))));
+        QVERIFY(longTerm.contains(QStringLiteral("class=\"label\">[s]</td>")
+                                  + cell.arg(QStringLiteral("400.00"))));
     }
 
     void layoutOfTheNormFamily()

@@ -25,7 +25,9 @@ enum class Family {
     Ordinary,
     Microinstallations,
     Percentile,
-    ExtendedHarmonics
+    ExtendedHarmonics,
+    FrequencyNoSync,
+    FrequencyInterval
 };
 
 void setFamily(ReportsDataSet* set, Family family)
@@ -33,6 +35,8 @@ void setFamily(ReportsDataSet* set, Family family)
     set->setMicroinstallationsNorm(family == Family::Microinstallations);
     set->setVoltagePercentileNorm(family == Family::Percentile);
     set->setExtendedVoltageHarmonics(family == Family::ExtendedHarmonics);
+    set->setFrequencyNoSync(family == Family::FrequencyNoSync);
+    set->setFrequencyInterval(family == Family::FrequencyInterval);
 }
 
 ReportsDataAdditional* addStatistics(ReportsDataSet* set)
@@ -69,6 +73,13 @@ private slots:
             << Family::Percentile << 3 << true << false << true << true;
         QTest::newRow("extended harmonics")
             << Family::ExtendedHarmonics << 3 << true << true << false << true;
+        // Only the micro-installation suspension block ends without the rule.
+        QTest::newRow("extended harmonics, power class 1")
+            << Family::ExtendedHarmonics << 1 << true << true << false << true;
+        QTest::newRow("frequency without synchronisation")
+            << Family::FrequencyNoSync << 3 << true << false << true << true;
+        QTest::newRow("frequency interval limits")
+            << Family::FrequencyInterval << 3 << true << false << true << true;
     }
 
     void sectionsOfTheNormFamily()

@@ -25,16 +25,16 @@ QString red(const QString& text)
 
 // Required share 95 %, tolerance 0 - 1; the second phase misses both its share and its limit
 // unless everything passes.
-void fill(ReportsDataPltPst* record, bool allPass, double scale)
+void fill(ReportsDataPltPst* record, bool allPass, double scale, int powerClass = kAll)
 {
-    record->setTolerance(CommonRepresentations::ToleranceRange(0.0, 1.0 * scale), kAll);
-    record->setValue(95.0, 3, 0, kAll);
-    record->setValue(99.0, 0, 1, kAll);
-    record->setValue(allPass ? 96.0 : 90.0, 0, 2, kAll);
-    record->setValue(100.0, 0, 4, kAll);
-    record->setValue(0.8 * scale, 1, 1, kAll);
-    record->setValue((allPass ? 0.9 : 1.2) * scale, 1, 2, kAll);
-    record->setValue(0.5 * scale, 1, 4, kAll);
+    record->setTolerance(CommonRepresentations::ToleranceRange(0.0, 1.0 * scale), powerClass);
+    record->setValue(95.0, 3, 0, powerClass);
+    record->setValue(99.0, 0, 1, powerClass);
+    record->setValue(allPass ? 96.0 : 90.0, 0, 2, powerClass);
+    record->setValue(100.0, 0, 4, powerClass);
+    record->setValue(0.8 * scale, 1, 1, powerClass);
+    record->setValue((allPass ? 0.9 : 1.2) * scale, 1, 2, powerClass);
+    record->setValue(0.5 * scale, 1, 4, powerClass);
 }
 
 } // namespace
@@ -133,6 +133,34 @@ private slots:
             record->setValue(90.0, 0, failingPhase, kAll);
             const QString html = report.html(type);
             QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+        }
+    }
+
+    void footnoteFollowsTheBlocksPowerClass_data()
+    {
+        QTest::addColumn<bool>("blockClassPasses");
+        QTest::addColumn<bool>("allSamplesPass");
+        QTest::addColumn<bool>("footnote");
+        QTest::newRow("fails in the block's class only") << false << true << true;
+        QTest::newRow("fails in all samples only") << true << false << false;
+    }
+
+    void footnoteFollowsTheBlocksPowerClass()
+    {
+        QFETCH(bool, blockClassPasses);
+        QFETCH(bool, allSamplesPass);
+        QFETCH(bool, footnote);
+        constexpr int kConsumption = 0;
+        for (const int type : {kPltBlock, kPstBlock}) {
+            NormBlockReport report;
+            ReportsDataPltPst* record =
+                type == kPltBlock ? report.set()->plt() : report.set()->pst();
+            fill(record, allSamplesPass, 1.0);
+            fill(record, blockClassPasses, 1.0, kConsumption);
+            const QString html = report.html(type, kConsumption);
+            QCOMPARE(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")), footnote);
+            // The cells show all samples whatever the block's class.
+            QCOMPARE(html.contains(red(QStringLiteral("90.00*"))), !allSamplesPass);
         }
     }
 

@@ -429,6 +429,41 @@ private slots:
         QVERIFY(html.contains(QLatin1String(">L1<")));
     }
 
+    void controlSignalsSecondSignalRows()
+    {
+        Report report;
+        ReportsDataControlSignal first;
+        first.setFrequency(216.0);
+        first.setRequiredPercentage(95.0);
+        first.setRange(CommonRepresentations::ToleranceRange(0.0, 9.0));
+        ReportsDataControlSignal second;
+        second.setFrequency(500.0);
+        second.setRequiredPercentage(90.0);
+        second.setRange(CommonRepresentations::ToleranceRange(0.0, 5.0));
+        for (const int phase : {1, 2, 4}) {
+            first.setValue(InTolerance, phase, 99.0);
+            first.setValue(Maximum, phase, 1.0);
+            second.setValue(InTolerance, phase, 90.0 + phase);
+            second.setValue(Maximum, phase, 2.0 + phase * 0.1);
+        }
+        ReportsDataControlSignalsAll* signals_ = report.set()->controlSignals();
+        signals_->setAvailable(true);
+        signals_->setSignal(first, 0);
+        signals_->setSignal(second, 1);
+        const QString html = report.html(2);
+        // The second signal's rows carry its own frequency, limit, range and values, L3 from
+        // phase code 4.
+        QCOMPARE(rowCells(html, QStringLiteral("UR2: 500Hz (90.00% of measurements)")),
+                 QStringList({QStringLiteral("UR2: 500Hz (90.00% of measurements)"),
+                              QStringLiteral("0.00 - 5.00"), QStringLiteral("91.00"),
+                              QStringLiteral("92.00"), QStringLiteral("94.00")}));
+        QCOMPARE(
+            rowCells(html, QStringLiteral("UR2: 500Hz (90.00% value)")),
+            QStringList({QStringLiteral("UR2: 500Hz (90.00% value)"), QStringLiteral("0.00 - 5.00"),
+                         QStringLiteral("2.10"), QStringLiteral("2.20"), QStringLiteral("2.40")}));
+        QVERIFY(!html.contains(QLatin1String("value exceeds")));
+    }
+
     void controlSignalsWithoutData()
     {
         Report report;

@@ -293,6 +293,13 @@ private slots:
         QTest::newRow("inverter 3-phase 3-wire") << 15 << true;
         QTest::newRow("1-phase") << 1 << false;
         QTest::newRow("transducers 3-phase 4-wire") << 10 << false;
+        QTest::newRow("3-phase 3-wire Wye") << 5 << true;
+        QTest::newRow("open delta") << 9 << true;
+        QTest::newRow("transducers 2 PT") << 12 << true;
+        QTest::newRow("inverter 3-phase 4-wire") << 16 << true;
+        QTest::newRow("3-phase 3-wire Wye (Aron)") << 7 << false;
+        QTest::newRow("2½ element") << 8 << false;
+        QTest::newRow("split-phase") << 2 << false;
     }
 
     void tenSecondFrequencyColumn()

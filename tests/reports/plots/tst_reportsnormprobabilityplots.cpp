@@ -134,6 +134,41 @@ private slots:
         QCOMPARE(items.at(2).entry(0).limit(), 95.0);
     }
 
+    // A phase none of whose orders holds a share has no value: its row is painted as missing,
+    // not as a full bar that passes.
+    void harmonicsWithoutSharesHaveNoValue_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("typical") << "typical" << QStringLiteral("Harmonics [to 25]");
+        QTest::newRow("Ecuadorian") << "ecuadorian" << QStringLiteral("Harmonics [to 50]");
+        QTest::newRow("GOST") << "gost" << QStringLiteral("Harmonics (100.00% of measurements)");
+        QTest::newRow("Chile, current") << "chile" << QStringLiteral("Current harmonics");
+    }
+
+    void harmonicsWithoutSharesHaveNoValue()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, title);
+        Report report;
+        QVector<ReportsProbabilityPlotItem> items;
+        if (family == QLatin1String("typical"))
+            items = report.items<ReportsTypicalNormProbabilityPlot>();
+        else if (family == QLatin1String("ecuadorian"))
+            items = report.items<ReportsEcuadorianNormProbabilityPlot>();
+        else if (family == QLatin1String("gost"))
+            items = report.items<ReportsGostNormProbabilityPlot>();
+        else
+            items = report.items<ReportsChileNormProbabilityPlot>();
+        const ReportsProbabilityPlotItem* item = findItem(items, title);
+        QVERIFY(item);
+        QCOMPARE(item->entryCount(), 3);
+        for (const ReportsProbabilityPlotEntry& entry : item->entries()) {
+            QVERIFY(!entry.hasMessage());
+            QVERIFY2(std::isnan(entry.value()), qPrintable(QString::number(entry.value())));
+        }
+    }
+
     void typicalStatusRows()
     {
         Report report;
@@ -231,11 +266,18 @@ private slots:
         QTest::addColumn<int>("mains");
         QTest::addColumn<bool>("lineToLine");
         QTest::addColumn<QString>("names");
-        QTest::newRow("wye") << 3 << false << QStringLiteral("L1 L2 L3 ");
+        QTest::newRow("wye with neutral") << 3 << false << QStringLiteral("L1 L2 L3 ");
         QTest::newRow("wye, line to line") << 3 << true << QStringLiteral("L12 L23 L31 ");
         QTest::newRow("delta") << 4 << false << QStringLiteral("L12 L23 L31 ");
         QTest::newRow("inverter 3 wires") << 15 << false << QStringLiteral("L12 L23 L31 ");
         QTest::newRow("transducers 4 wires") << 10 << false << QStringLiteral("L1 L2 L3 ");
+        QTest::newRow("wye without neutral") << 5 << false << QStringLiteral("L12 L23 L31 ");
+        QTest::newRow("wye, Aron") << 7 << false << QStringLiteral("L12 L23 L31 ");
+        QTest::newRow("wye without V2 keeps its neutral")
+            << 8 << false << QStringLiteral("L1 L2 L3 ");
+        QTest::newRow("open delta") << 9 << false << QStringLiteral("L12 L23 L31 ");
+        QTest::newRow("transducers 2 PT") << 12 << false << QStringLiteral("L12 L23 L31 ");
+        QTest::newRow("split phase") << 2 << false << QStringLiteral("L1 L2 L3 ");
     }
 
     void phaseLabels()
@@ -256,30 +298,45 @@ private slots:
     {
         QTest::addColumn<int>("order");
         QTest::addColumn<bool>("extended");
+        QTest::addColumn<bool>("noSync");
         QTest::addColumn<bool>("thresholds");
         QTest::addColumn<bool>("micro");
         QTest::addColumn<QString>("title");
         QTest::newRow("25, extended")
-            << 25 << true << false << false
+            << 25 << true << false << false << false
             << QStringLiteral("Harmonics U [to 25] (%1% of measurements)");
-        QTest::newRow("25, micro") << 25 << false << false << true
+        QTest::newRow("25, without synchronisation")
+            << 25 << false << true << false << false
+            << QStringLiteral("Harmonics U [to 25] (%1% of measurements)");
+        QTest::newRow("25, micro") << 25 << false << false << false << true
                                    << QStringLiteral("Harmonics U [to 25] (%1% of measurements)");
-        QTest::newRow("25, plain") << 25 << false << false << false << QStringLiteral("Harmonics");
+        QTest::newRow("25, plain")
+            << 25 << false << false << false << false << QStringLiteral("Harmonics");
         QTest::newRow("40 with thresholds")
-            << 40 << true << true << false << QStringLiteral("Harmonics [to 40]");
+            << 40 << true << false << true << false << QStringLiteral("Harmonics [to 40]");
+        QTest::newRow("40 without synchronisation, with thresholds")
+            << 40 << false << true << true << false << QStringLiteral("Harmonics [to 40]");
         QTest::newRow("40 without thresholds")
-            << 40 << true << false << false << QStringLiteral("Harmonics");
+            << 40 << true << false << false << false << QStringLiteral("Harmonics");
+        QTest::newRow("40, thresholds alone")
+            << 40 << false << false << true << false << QStringLiteral("Harmonics");
+        QTest::newRow("40, micro with thresholds")
+            << 40 << false << false << true << true << QStringLiteral("Harmonics");
+        QTest::newRow("50, everything set")
+            << 50 << true << true << true << true << QStringLiteral("Harmonics");
     }
 
     void harmonicsTitles()
     {
         QFETCH(int, order);
         QFETCH(bool, extended);
+        QFETCH(bool, noSync);
         QFETCH(bool, thresholds);
         QFETCH(bool, micro);
         QFETCH(QString, title);
         ReportsDataSet set;
         set.setExtendedVoltageHarmonics(extended);
+        set.setFrequencyNoSync(noSync);
         set.setExtendedVoltageHarmonicsThresholds(thresholds);
         set.setMicroinstallationsNorm(micro);
         QCOMPARE(ReportsNormProbabilityPlot::harmonicsTitle(order, set), title);

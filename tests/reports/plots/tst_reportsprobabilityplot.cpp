@@ -85,18 +85,42 @@ class TestReportsProbabilityPlot : public QObject
     Q_OBJECT
 
 private slots:
+    void scaleLabels_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("norm scale")
+            << 80 << 100 << 4
+            << QStringList{QStringLiteral("80"), QStringLiteral("85"), QStringLiteral("90"),
+                           QStringLiteral("95"), QStringLiteral("100")};
+        // The step is truncated, so the last label falls short of the maximum.
+        QTest::newRow("truncated step") << 0 << 100 << 3
+                                        << QStringList{QStringLiteral("0"), QStringLiteral("33"),
+                                                       QStringLiteral("66"), QStringLiteral("99")};
+        QTest::newRow("negative minimum")
+            << -10 << 10 << 4
+            << QStringList{QStringLiteral("-10"), QStringLiteral("-5"), QStringLiteral("0"),
+                           QStringLiteral("5"), QStringLiteral("10")};
+        QTest::newRow("one division")
+            << 0 << 100 << 1 << QStringList{QStringLiteral("0"), QStringLiteral("100")};
+        QTest::newRow("no divisions keep the list")
+            << 80 << 100 << 0 << QStringList{QStringLiteral("kept")};
+    }
+
     void scaleLabels()
     {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, divisions);
+        QFETCH(QStringList, labels);
         ReportsProbabilityPlot plot;
-        plot.setRange(80, 100);
+        plot.setRange(minimum, maximum);
         plot.setScaleLabels({QStringLiteral("kept")});
+        plot.setDivisions(divisions);
         plot.buildScaleLabels();
-        QCOMPARE(plot.scaleLabels(), QStringList{QStringLiteral("kept")});
-        plot.setDivisions(4);
-        plot.buildScaleLabels();
-        QCOMPARE(plot.scaleLabels(),
-                 (QStringList{QStringLiteral("80"), QStringLiteral("85"), QStringLiteral("90"),
-                              QStringLiteral("95"), QStringLiteral("100")}));
+        QCOMPARE(plot.scaleLabels(), labels);
     }
 
     void layoutFollowsTitlesLabelsAndEntries()
@@ -226,6 +250,7 @@ private slots:
         plot.setRange(80, 100);
         QCOMPARE(plot.shortBarLabel(75.0), qMakePair(QColor(Qt::red), QStringLiteral("< 80%")));
         QCOMPARE(plot.shortBarLabel(80.0), qMakePair(QColor(Qt::red), QStringLiteral("80%")));
+        QCOMPARE(plot.shortBarLabel(kNaN), qMakePair(QColor(Qt::red), QStringLiteral("80%")));
 
         ReportsProbabilityPlotItem item(QStringLiteral("THD"));
         item.addValue(QStringLiteral("L1"), 75.0, 95.0);

@@ -824,6 +824,15 @@ const MessageRow kMessages[] = {
      QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Analyzer settings"),
      AT,
      CL},
+    {Message_PinNotStored,
+     {{QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "<b>Saving error!</b>")},
+      {QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory",
+                         "The analyzer is connected, but its PIN could not be stored in the list "
+                         "of registered analyzers. Check that the program's user folder can be "
+                         "written.")}},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CagDialogFactory", "Connection"),
+     EX,
+     OK},
 };
 
 // Texts of the connection and point lists.

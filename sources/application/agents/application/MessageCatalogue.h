@@ -24,7 +24,7 @@ class MessageCatalogue
 {
 public:
     static constexpr int kFirstId = Message_ConfirmSettingsOverwrite;
-    static constexpr int kLastId = Message_PortSettingsNotSent;
+    static constexpr int kLastId = Message_PinNotStored;
     static constexpr char kContext[] = "Vtl15::Vtl15CagDialogFactory";
 
     // The message of the id with the caller's arguments; an id outside the catalogue gives an empty

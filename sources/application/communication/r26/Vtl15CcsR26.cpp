@@ -48,8 +48,9 @@ namespace {
 
 constexpr int kEdited = Vtl15IcsR26Documents::kEditedDocument;
 constexpr int kAnalyzer = Vtl15IcsR26Documents::kAnalyzerDocument;
-// The progress of one point's write.
-constexpr uint kWriteSelectedProgressSteps = 4;
+// The steps of one point's write besides its norm upload: the point's telegram. The upload adds
+// its own steps, so the bar ends full.
+constexpr uint kWriteSelectedProgressSteps = 1;
 
 using SetFlag = void (Vtl15CmsR26RegistrationProtection::*)(bool);
 

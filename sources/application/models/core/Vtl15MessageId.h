@@ -103,7 +103,8 @@ enum MessageId : int {
     Message_UserFileNotKeptAside = 95,
     Message_FileNotOpened = 96,
     Message_PointsHoldNoData = 97,
-    Message_PortSettingsNotSent = 98
+    Message_PortSettingsNotSent = 98,
+    Message_PinNotStored = 99
 };
 
 } // namespace Vtl15

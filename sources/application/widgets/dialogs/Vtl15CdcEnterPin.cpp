@@ -112,7 +112,9 @@ void Vtl15CdcEnterPin::storePin(const Vtl15CmgTask& task)
         unit.setRemind(true);
         devices->add(unit);
     }
-    devices->save();
+    // The connection stands either way; the list has already logged why it was not written.
+    if (devices->save() != Status_Ok)
+        Vtl15IdgMessages::exec(Message_PinNotStored);
 }
 
 void Vtl15CdcEnterPin::slotTaskCompleted(Vtl15::Vtl15CmgTask task)

@@ -45,6 +45,8 @@ protected:
 private:
     // The Return and Escape keys of the two buttons, given again after every text.
     void setShortcuts();
+    // Stores the connected PIN in the registered-analyzer list; a list that cannot be written is
+    // told once (Message_PinNotStored), and the connection goes on.
     void storePin(const Vtl15CmgTask& task);
 
     OwnTasks m_pendingTask;

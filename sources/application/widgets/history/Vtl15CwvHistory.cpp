@@ -189,6 +189,12 @@ void Vtl15CwvHistory::slotScaleUpdate()
         levels.prepend(whole);
     else
         levels.first() = whole;
+    // Every level after the whole range is finer than it: a level equal to the whole range, or
+    // the finest one when the whole range is already finer, would be a zoom step that shows the
+    // same or more.
+    levels.erase(std::remove_if(levels.begin() + 1, levels.end(),
+                                [whole](qint64 level) { return level >= whole; }),
+                 levels.end());
 
     applyZoomLevels(m_zoomScale, *m_form.TimeSlider, levels);
 }

@@ -175,8 +175,9 @@ enum IconFolder {
 
 // A command of the menus and the tool bar: the form holds the action with its text, tool tip,
 // shortcut and its picture of the standard set; this table its slot and the picture's file, which
-// the high-definition set takes with "hd_" before it. No shortcut is on two actions: "Erase" and
-// "Close" have none, leaving Ctrl+N to "New" and Ctrl+Q to "Exit".
+// the high-definition set takes with "hd_" before it. No shortcut reaches two enabled actions:
+// "Erase" shares Ctrl+N with "New", which no document mode enables together, and "Close", which
+// the window carries although no menu lists it, has none, leaving Ctrl+Q to "Exit".
 struct ActionRow
 {
     const char* objectName;
@@ -1671,12 +1672,12 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     }
     switch (operation->type()) {
     case Vtl15Imo::Operation_AnalyzerStatus:
-        if (Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController()) {
+        // Without a live controller (the connection moved on meanwhile) there is no one to ask,
+        // and the wait still ends with the last task.
+        if (Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController())
             controller->requestAnalyzerStatus();
-        } else {
+        else
             qWarning() << "unable to obtain controller";
-            return;
-        }
         break;
     case Vtl15Imo::Operation_SettingsReadRemote:
         settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Local)

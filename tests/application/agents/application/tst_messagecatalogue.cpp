@@ -322,6 +322,8 @@ private slots:
             << int(Message_PointsHoldNoData) << "hold no recorded data.";
         QTest::newRow("port settings not sent")
             << int(Message_PortSettingsNotSent) << "The port settings were not sent.";
+        QTest::newRow("PIN not stored")
+            << int(Message_PinNotStored) << "its PIN could not be stored";
         QTest::newRow("no space left")
             << int(Message_NoDiskSpaceLeft) << "No disk space left for given point.";
         QTest::newRow("no space allocated")

@@ -2,9 +2,11 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // The first job of a day at a site, as the user takes it from the main window: Connect finds the
 // registered simulated OQT-R69P, a wrong PIN is refused with its page and the right one connects;
-// the Control window then shows the analyzer's identity and status.
+// the Control window then shows the analyzer's identity and status. A PIN to be stored where the
+// registered-analyzers file cannot be written is told once, and the analyzer still connects.
 #include "SimModels.h"
 #include "SimThread.h"
+#include "SmallVolume.h"
 #include "UserJourney.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
@@ -21,6 +23,7 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -207,6 +210,44 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("S/N: ") + serial), qPrintable(summary));
         QVERIFY(controlWindowShowing(serial).contains(serial));
         QCOMPARE(messages.asked(), QList<int>());
+        disconnectThroughMainWindow();
+    }
+
+    // "Store PIN in database" ticked while the registered-analyzers file cannot be written (its
+    // volume is full): the user is told once that the PIN was not stored, and the connection,
+    // which did succeed, ends on its summary.
+    void aPinThatCannotBeStoredIsToldOnce()
+    {
+        VtlTest::SmallVolume volume(256);
+        if (!volume.isMounted())
+            QSKIP("no volume of its own could be mounted (mounting a tmpfs needs root)");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", volume.filePath(QStringLiteral("config")).toUtf8());
+        Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+        QCOMPARE(devices->save(), Status_Ok);
+        QVERIFY(volume.fill(0));
+        const QString serial = QString::fromLatin1(Vtl::simModel("OQT-R35").defaultSerialNumber);
+        VtlTest::MessageAnswers messages;
+        QString summary;
+        const bool connected = connectThroughMainWindow({
+            chooseRow(serial),
+            {"PIN page with the box ticked", onPage(Vtl15CdcConnection::Page_EnterPin),
+             [this] {
+                 Vtl15CdcEnterPin* page = m_wizard->enterPinPage();
+                 page->findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(true);
+                 QTest::keyClicks(page->findChild<QLineEdit*>(), QString::number(kPin));
+                 VtlTest::clickButton(page, "toolButton_enter");
+             }},
+            acceptSummary(&summary),
+        });
+        // Leave the analyzer unregistered for the journeys after this one.
+        devices->remove(present().medium());
+        devices->setModified(false);
+        qputenv("XDG_CONFIG_HOME", configHome);
+        QVERIFY(connected);
+        QCOMPARE(present().medium().serial(), serial);
+        QVERIFY2(summary.contains(QStringLiteral("S/N: ") + serial), qPrintable(summary));
+        QCOMPARE(messages.asked(), QList<int>{Message_PinNotStored});
         disconnectThroughMainWindow();
     }
 };

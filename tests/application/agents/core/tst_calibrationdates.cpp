@@ -32,6 +32,19 @@ private slots:
         QTest::newRow("two weeks and a day")
             << date << 3 << 1 << QDate(2027, 1, 16) << false << false;
         QTest::newRow("18 months") << date << 2 << 0 << QDate(2026, 7, 31) << true << true;
+        // Twelve months, reminded a month before: due 2025-03-15, reminded from 2025-02-15.
+        const QDate march(2024, 3, 15);
+        QTest::newRow("the day before the reminder")
+            << march << 1 << 2 << QDate(2025, 2, 14) << false << false;
+        QTest::newRow("the reminder day") << march << 1 << 2 << QDate(2025, 2, 15) << false << true;
+        QTest::newRow("the day before due")
+            << march << 1 << 2 << QDate(2025, 3, 14) << false << true;
+        QTest::newRow("the due day") << march << 1 << 2 << QDate(2025, 3, 15) << true << true;
+        // A leap day ends its twelve months on the last day of February.
+        QTest::newRow("leap day, the day before due")
+            << QDate(2024, 2, 29) << 1 << 0 << QDate(2025, 2, 27) << false << true;
+        QTest::newRow("leap day, due")
+            << QDate(2024, 2, 29) << 1 << 0 << QDate(2025, 2, 28) << true << true;
     }
     void dueAndReminder()
     {

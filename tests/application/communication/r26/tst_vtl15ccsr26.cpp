@@ -16,6 +16,7 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CcsR26.h"
+#include "Vtl15CegProgressManager.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
@@ -29,7 +30,9 @@
 #include "Vtl15CtcR26RegistrationProtectionSet.h"
 #include "Vtl15IcsR26Documents.h"
 #include "Vtl15IcsR26RecordingLog.h"
+#include "Vtl15IegProgressDisplay.h"
 #include "VtlTest.h"
+#include "WriteSelectedSettingsTelegram.h"
 #include "WriteSettingsTelegram.h"
 
 #include <QtCore/QDateTime>
@@ -95,6 +98,22 @@ Vtl15CmsR26Analyzer namedPoints(const QString& prefix)
     analyzer.setMemoryAllocation(split);
     return analyzer;
 }
+
+// The last value and bar maximum the progress manager showed while an operation ran.
+class LastShown final : public Vtl15IegProgressDisplay
+{
+public:
+    void update(const QPair<QString, QColor>&, bool active, uint shown,
+                uint displayMaximum) override
+    {
+        if (!active)
+            return;
+        value = shown;
+        maximum = displayMaximum;
+    }
+    uint value = 0;
+    uint maximum = 0;
+};
 
 } // namespace
 
@@ -302,6 +321,36 @@ private slots:
         QCOMPARE(name, QStringLiteral("en50160_lv_pl.xml"));
         for (int number : {1, 2, 4})
             QVERIFY(!QFile::exists(normFilePath(number)));
+    }
+
+    // A settings write counts three steps for each point's norm file and one for each telegram
+    // of its own, so its bar ends full: the whole write at 4 x 3 + 4 + 1, the write of one point
+    // at 3 + 1.
+    void writeEndsItsProgressFull_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<uint>("maximum");
+        QTest::newRow("whole write") << -1 << 17u;
+        QTest::newRow("point 3") << 2 << 4u;
+    }
+
+    void writeEndsItsProgressFull()
+    {
+        QFETCH(int, point);
+        QFETCH(uint, maximum);
+        putNormFiles({});
+        VtlTest::FakeNormDocuments norms;
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        m_documents.analyzers[0] = namedPoints(QStringLiteral("Feeder "));
+        LastShown display;
+        Vtl15CegProgressManager::instance()->addDisplay(&display);
+        WriteSettingsTelegram whole;
+        WriteSelectedSettingsTelegram one{Vtl15CmgMeasurementPointNumber(qMax(point, 0))};
+        QCOMPARE(session.process(point < 0 ? static_cast<Vtl15Imo&>(whole) : one), Status_Ok);
+        Vtl15CegProgressManager::instance()->removeDisplay(&display);
+        QCOMPARE(display.maximum, maximum);
+        QCOMPARE(display.value, maximum);
     }
 
     void failedUploadSendsNoPoint()

@@ -12,6 +12,7 @@
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 #include "WriteSettingsTelegram.h"
 
@@ -118,6 +119,42 @@ private slots:
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_DiskQuota), 0);
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_DiskInfo), 0);
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_GpsConfiguration), 0);
+    }
+
+    void answerForAnotherPoint_data() { pointAlone_data(); }
+
+    // The analyzer answers the read of point 1 with the configuration of point 2: the read ends
+    // with Status_ArgumentInvalid and nothing reaches the documents.
+    void answerForAnotherPoint()
+    {
+        QFETCH(QString, module);
+        QFETCH(int, medium);
+        for (Vtl15Cps& document : m_documents.documents)
+            document.setLoaded(false);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium), module));
+        ScriptedR35Processor processor;
+        processor.answer = [](Vtl15ItgR35& telegram) {
+            const auto moveToPoint2 = [](Vtl15ItgR35* sent) {
+                if (auto* point = dynamic_cast<Vtl15ItsR35MeasurementPoint*>(sent))
+                    point->record().setPointNumber(Vtl15CmgMeasurementPointNumber(1));
+            };
+            if (auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram)) {
+                for (int i = 0; i < container->telegramList().count(); ++i)
+                    moveToPoint2(container->telegramList().at(i));
+            } else {
+                moveToPoint2(&telegram);
+            }
+        };
+        const std::unique_ptr<Vtl15CcsR35> session = sessionOf(module, &processor);
+        if (medium == int(Vtl15Imd::Medium_Usb))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "unable to process points. status: Status_ArgumentInvalid");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("^unable to read settings\\..*Status_ArgumentInvalid$"));
+        ReadSettingsTelegram read;
+        QCOMPARE(session->process(read), Status_ArgumentInvalid);
+        QVERIFY(!m_documents.documents[1].isLoaded());
     }
 
 private:

@@ -28,6 +28,7 @@
 #include "VtlTest.h"
 #include "WarningCollector.h"
 
+#include <QtCore/QPointF>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -206,6 +207,41 @@ private slots:
         QVERIFY(bench.record.writes.contains(QByteArray("u")));
         QVERIFY(!bench.receiver.isOpen());
         QVERIFY(!bench.transport.current().isValid());
+    }
+
+    // The establishment figure weighs the receiver 0.9, the session 0.075 and the identity 0.025;
+    // a stage without a weight is ignored and named once.
+    void establishmentFigureWeighsTheStages_data()
+    {
+        QTest::addColumn<QList<QPointF>>("reports");
+        QTest::addColumn<QList<float>>("totals");
+        QTest::newRow("receiver halfway") << QList<QPointF>{{0, 0.5}} << QList<float>{0.45f};
+        QTest::newRow("identity after the first two stages")
+            << QList<QPointF>{{0, 1.0}, {1, 1.0}, {2, 0.0}, {2, 0.5}, {2, 1.0}}
+            << QList<float>{0.9f, 0.975f, 0.975f, 0.9875f, 1.0f};
+        QTest::newRow("a stage is replaced, not added")
+            << QList<QPointF>{{1, 1.0}, {1, 0.4}} << QList<float>{0.075f, 0.03f};
+        QTest::newRow("stage 3 has no weight")
+            << QList<QPointF>{{0, 1.0}, {3, 1.0}} << QList<float>{0.9f};
+    }
+
+    void establishmentFigureWeighsTheStages()
+    {
+        QFETCH(QList<QPointF>, reports);
+        QFETCH(QList<float>, totals);
+        Bench bench;
+        QSignalSpy progress(
+            &bench.transport,
+            QOverload<const Vtl15Ict*, float>::of(&Vtl15Ict::signalEstablishmentProgress));
+        for (const QPointF& report : reports) {
+            if (report.x() > 2)
+                QTest::ignoreMessage(QtWarningMsg, "Invalid stage identifier:  3");
+            bench.transport.slotEstablishmentProgress(int(report.x()), float(report.y()));
+        }
+        QCOMPARE(progress.count(), totals.size());
+        for (int i = 0; i < totals.size(); ++i)
+            QVERIFY2(qAbs(progress.at(i).at(1).toFloat() - totals.at(i)) < 1e-6f,
+                     qPrintable(QString::number(progress.at(i).at(1).toFloat())));
     }
 
     // Each stage reports its own steps: the receiver from 0 through 0.1 + 0.9 x its progress to

@@ -259,6 +259,10 @@ void TstVtl15CestMeasurementsColumns::readerAveraging_data()
                                   << int(Averaging_1s);
     QTest::newRow("10 min and 1 h")
         << Items{{0, Averaging_60min}, {4, Averaging_10min}} << 0 << int(Averaging_10min);
+    // A period is two half periods at every mains frequency.
+    QTest::newRow("half period and period")
+        << Items{{0, Averaging_Period}, {1, Averaging_HalfPeriod}} << 0
+        << int(Averaging_HalfPeriod);
     QTest::newRow("200 ms and 3 s")
         << Items{{0, Averaging_200ms}, {1, Averaging_3s}} << 0 << int(Averaging_200ms);
     QTest::newRow("3 min and 10 min")

@@ -101,6 +101,32 @@ private slots:
         QCOMPARE(status, Status_Ok);
     }
 
+    // A set byte with bits beyond the wires or quantities keeps the bits it has names for; it
+    // is neither refused nor left empty.
+    void requestBitsBeyondTheSets_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<Vtl15CmmR26LiveModeHarmonicsPhase>("record");
+        QTest::newRow("phase, all eight bits")
+            << QByteArray::fromHex("0000ff") << phaseFrame(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N);
+        QTest::newRow("phase, bit 4 alone") << QByteArray::fromHex("000010") << phaseFrame(0);
+        QTest::newRow("harmonics of N, all eight bits")
+            << QByteArray::fromHex("0103ff") << harmonicsFrame(Wire_N, 0x7f);
+        QTest::newRow("harmonics of L1, bit 7 alone")
+            << QByteArray::fromHex("010080") << harmonicsFrame(Wire_L1, 0);
+    }
+
+    void requestBitsBeyondTheSets()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(Vtl15CmmR26LiveModeHarmonicsPhase, record);
+        Vtl15CmmR26LiveModeHarmonicsPhase read;
+        QCOMPARE(Vtl15CssR26mmLiveModeHarmonicsPhase_Request(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.frameType(), record.frameType());
+        QCOMPARE(read.phase(), record.phase());
+        QCOMPARE(read.harmonics(), record.harmonics());
+    }
+
     void requestRefusals()
     {
         Vtl15CmmR26LiveModeHarmonicsPhase read;

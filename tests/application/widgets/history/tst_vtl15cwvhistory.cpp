@@ -130,7 +130,14 @@ private slots:
         QTest::addColumn<quint64>("perPixel");
         QTest::addColumn<QVector<qint64>>("levels");
         QTest::newRow("under 1000") << quint64(500) << QVector<qint64>{500};
+        // Between 512 and 1000 the whole range is already finer than the finest level.
+        QTest::newRow("over 512") << quint64(600) << QVector<qint64>{600};
+        QTest::newRow("just under 1000") << quint64(999) << QVector<qint64>{999};
+        QTest::newRow("exactly 1000") << quint64(1000) << QVector<qint64>{1000};
         QTest::newRow("under 2048") << quint64(1500) << QVector<qint64>{1500, 1000};
+        // A power of two equal to the whole range is that level once, not twice.
+        QTest::newRow("exactly 2048") << quint64(2048) << QVector<qint64>{2048, 1000};
+        QTest::newRow("exactly 8192") << quint64(8192) << QVector<qint64>{8192, 2048, 1000};
         QTest::newRow("over 2048") << quint64(3000) << QVector<qint64>{3000, 2048, 1000};
         QTest::newRow("over 32768")
             << quint64(40000) << QVector<qint64>{40000, 32768, 8192, 2048, 1000};

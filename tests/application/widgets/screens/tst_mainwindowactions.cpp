@@ -1,10 +1,11 @@
 // ctest-labels: gui
 // ctest-links: vtl_models_catalogue vtl_agents_application vtl_testhttp
 // The main window's menus, tool bar and icon sets: every command stands in its menu with its
-// text, shortcut and a picture that loads (in both icon sets), no shortcut is on two actions, the
-// language menu's exclusive group and the language chosen at start, the Window menu's commands,
-// closing only after the question, and the "On-line update" command against a loopback update
-// server (nothing newer, no server, a declined offer, an installer whose digest fails).
+// text, shortcut and a picture that loads (in both icon sets), no shortcut reaches two enabled
+// actions, the language menu's exclusive group and the language chosen at start, the Window
+// menu's commands, closing only after the question, and the "On-line update" command against a
+// loopback update server (nothing newer, no server, a declined offer, an installer whose digest
+// fails).
 #include "FirmwareDatabase.h"
 #include "FirmwareLists.h"
 #include "FirmwareUpdateSettings.h"
@@ -184,8 +185,9 @@ private slots:
         row("actionSave", "Save", "Ctrl+S", "menuNew", true);
         row("actionSaveAs", "Save as", "Ctrl+Shift+S", "menuNew", false);
         row("actionScreenshot", "Screenshot", "Ctrl+Print", "menuNew", false);
-        // Ctrl+N stays with New alone, Ctrl+Q with Exit alone.
-        row("actionErase", "Erase", "", "menuNew", false);
+        // Erase shares Ctrl+N with New, which no mode enables at the same time; Ctrl+Q stays
+        // with Exit alone.
+        row("actionErase", "Erase", "Ctrl+N", "menuNew", false);
         row("actionExit", "Exit", "Ctrl+Q", "menuNew", false);
         row("actionClose", "Close", "", "", false);
         row("actionSettings", "Recording settings", "F5", "menuInstrument", false);
@@ -229,11 +231,27 @@ private slots:
         QVERIFY2(!command->icon().isNull(), qPrintable(name));
     }
 
-    void noShortcutIsOnTwoActions()
+    // In every document mode each shortcut reaches one enabled action: Ctrl+N is New's while
+    // recording settings are edited and Erase's in live mode.
+    void noShortcutReachesTwoEnabledActions_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("ctrlN");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("live mode") << 1 << "actionErase";
+        QTest::newRow("recording settings") << 2 << "actionNew";
+        QTest::newRow("analysis") << 3 << QString();
+        QTest::newRow("other") << 4 << QString();
+    }
+    void noShortcutReachesTwoEnabledActions()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, ctrlN);
+        const int before = window().documentActionMode();
+        window().updateDocumentActions(mode);
         QMap<QString, QString> owners;
         for (QAction* command : window().commandActions()) {
-            if (command->shortcut().isEmpty())
+            if (command->shortcut().isEmpty() || !command->isEnabled())
                 continue;
             const QString keys = command->shortcut().toString();
             QVERIFY2(
@@ -241,8 +259,9 @@ private slots:
                 qPrintable(keys + " on " + owners.value(keys) + " and " + command->objectName()));
             owners.insert(keys, command->objectName());
         }
-        QCOMPARE(owners.value("Ctrl+N"), QStringLiteral("actionNew"));
+        QCOMPARE(owners.value("Ctrl+N"), ctrlN);
         QCOMPARE(owners.value("Ctrl+Q"), QStringLiteral("actionExit"));
+        window().updateDocumentActions(before);
     }
 
     void bothIconSetsLoad_data()

@@ -124,6 +124,46 @@ private slots:
         QVERIFY(m_messages.asked.isEmpty());
     }
 
+    // The analyzer's status arrives after the connection moved on (no live controller for the
+    // present unit any more, "unable to obtain controller"): the wait still ends and the wait
+    // cursor goes.
+    void aStatusWithoutItsControllerEndsTheWait()
+    {
+        // A live-mode screen left open would read the analyzer by itself on connection.
+        ui().closeLiveModeScreen();
+        QVERIFY(connectAnalyzer());
+        Vtl15CwsMain* window = ui().mainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(window->action(QStringLiteral("actionDisconnect"))->isEnabled(),
+                                 VtlTest::kWaitTimeoutMs);
+        remoteSettings().setLoaded(false);
+        Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
+        const Vtl15CmgAnalyzerUnit connected = units->presentUnit();
+
+        // Once the settings have been read, and before the status comes back, the present unit
+        // names no analyzer any more.
+        Vtl15CmgAnalyzerUnit gone = connected;
+        Vtl15Imd medium = gone.medium();
+        medium.clear();
+        gone.setMedium(medium);
+        const QMetaObject::Connection moveOn =
+            connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted,
+                    this, [units, gone](const Vtl15CmgTask& task) {
+                        if (task.operation()
+                            && task.operation()->type() == Vtl15Imo::Operation_SettingsReadRemote)
+                            units->setPresentUnit(gone);
+                    });
+        QTest::ignoreMessage(QtWarningMsg, "unable to obtain controller");
+        window->action(QStringLiteral("actionLiveMode"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!units->presentUnit().isValid(), VtlTest::kWaitTimeoutMs);
+        disconnect(moveOn);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), VtlTest::kWaitTimeoutMs);
+
+        units->setPresentUnit(connected);
+        window->action(QStringLiteral("actionDisconnect"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(),
+                                 VtlTest::kWaitTimeoutMs);
+    }
+
 private:
     bool connectAnalyzer()
     {

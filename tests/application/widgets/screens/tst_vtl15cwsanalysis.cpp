@@ -377,6 +377,9 @@ private slots:
         QTest::newRow("OQT-R57 screenshots") << "OQT-R57" << 0 << true;
         QTest::newRow("OQT-R57 recordings") << "OQT-R57" << 1 << false;
         QTest::newRow("HQZ-R57 recordings") << "HQZ-R57" << 1 << false;
+        QTest::newRow("DVX-R91 screenshots") << "DVX-R91" << 0 << true;
+        QTest::newRow("DVX-R91-PS recordings") << "DVX-R91-PS" << 1 << false;
+        QTest::newRow("JMV-R91 recordings") << "JMV-R91" << 1 << false;
     }
 
     void typeOfDataChoosesTheR57Page()

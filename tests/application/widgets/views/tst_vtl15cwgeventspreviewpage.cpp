@@ -127,6 +127,12 @@ void TstVtl15CwgEventsPreviewPage::rvcTypesByModeAndMains_data()
                                           Vtl15CmgValueMacroType(37, 3, 99),
                                           Vtl15CmgValueMacroType(37, 3, 163),
                                           Vtl15CmgValueMacroType(37, 3, 227)};
+    // Every phase mask holding L2: 2, 3, 6, 7.
+    QTest::newRow("grouped, L2") << 0 << int(kThreePhase) << QSet<quint8>{1, 5, 8}
+                                 << Types{Vtl15CmgValueMacroType(37, 3, 67),
+                                          Vtl15CmgValueMacroType(37, 3, 99),
+                                          Vtl15CmgValueMacroType(37, 3, 195),
+                                          Vtl15CmgValueMacroType(37, 3, 227)};
     QTest::newRow("all codes") << 2 << int(kThreePhase) << kAllWires << Types{};
 }
 
