@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("micro-installations, 1 s")
             << true << false << false << false << false << 4 << QStringList{k1s, k15min}
             << QStringList{k10s, k10sFrequency, k5s, k30s};
+        QTest::newRow("micro-installations, 5 s")
+            << true << false << false << false << false << 6 << QStringList{k5s, k15min}
+            << QStringList{k10s, k10sFrequency, k1s, k30s};
         QTest::newRow("micro-installations, 30 s")
             << true << false << false << false << false << 9 << QStringList{k30s, k10sFrequency}
             << QStringList{k10s, k1s, k5s};
@@ -293,6 +296,9 @@ private slots:
         QTest::newRow("inverter 3-phase 3-wire") << 15 << true;
         QTest::newRow("1-phase") << 1 << false;
         QTest::newRow("transducers 3-phase 4-wire") << 10 << false;
+        QTest::newRow("inverter 3-phase 4-wire") << 16 << true;
+        QTest::newRow("3-phase 3-wire Wye (Aron)") << 7 << false;
+        QTest::newRow("open delta") << 9 << true;
     }
 
     void tenSecondFrequencyColumn()
