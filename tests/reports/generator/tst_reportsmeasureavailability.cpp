@@ -264,6 +264,82 @@ private slots:
         QCOMPARE(ReportsMeasureAvailability(f).isNormRequired(quint8(type), source), required);
     }
 
+    // The answers that turn on a second flag: the half-period fixed set, the firmware gates of
+    // set 3, the recording rule's order and clause P through the analyzer type.
+    void secondFlags_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("half period UR2 instant") << "half"
+                                                 << "set3kind1" << 34 << 131 << false;
+        QTest::newRow("half period frequency") << "half"
+                                               << "set3kind1" << 4 << 130 << false;
+        QTest::newRow("set 3 P15 newer firmware") << "newer"
+                                                  << "set3" << 236 << 130 << false;
+        QTest::newRow("set 3 P15 newer firmware, micro") << "newer+micro"
+                                                         << "set3" << 236 << 130 << true;
+        QTest::newRow("set 3 +P15 newer firmware") << "newer"
+                                                   << "set3" << 242 << 130 << true;
+        QTest::newRow("set 3 -P15 newer firmware instant") << "newer"
+                                                           << "set3" << 243 << 131 << false;
+        QTest::newRow("recording: half period UR1 before the firmware word")
+            << "half+word"
+            << "recording" << 33 << 130 << true;
+        QTest::newRow("recording: firmware word") << "word"
+                                                  << "recording" << 0 << 130 << false;
+        QTest::newRow("recording: no EN 50160") << "user"
+                                                << "recording" << 0 << 130 << false;
+        QTest::newRow("clause P through the R26 type") << "unbalance+r26"
+                                                       << "norm" << 237 << 130 << true;
+        QTest::newRow("clause P through configuration 3") << "unbalance+config3"
+                                                          << "norm" << 238 << 130 << true;
+        QTest::newRow("clause P needs more than the extended unbalance")
+            << "unbalance"
+            << "norm" << 238 << 130 << false;
+        QTest::newRow("any channel: kind 1 asked with firmware word 1")
+            << "word"
+            << "anyChannel" << 235 << 131 << true;
+        QTest::newRow("any channel: kind 1 not asked with firmware word 2")
+            << "word2"
+            << "anyChannel" << 235 << 131 << false;
+    }
+    void secondFlags()
+    {
+        QFETCH(QString, flag);
+        QFETCH(QString, question);
+        QFETCH(int, type);
+        QFETCH(int, source);
+        QFETCH(bool, answer);
+        Fields f = wyeFields();
+        const QStringList flags = flag.split('+');
+        if (flags.contains("half")) {
+            f.mainAveraging = 1;
+            f.halfPeriodFirmware = true;
+        }
+        f.firmwareNotOlder = flags.contains("newer");
+        f.microinstallations = flags.contains("micro");
+        f.firmwareSupported = flags.contains("word") ? 1 : flags.contains("word2") ? 2 : 0;
+        f.en50160 = !flags.contains("user");
+        f.unbalanceExtended = flags.contains("unbalance");
+        f.analyzerType = flags.contains("r26") ? 2 : 0;
+        f.configurationCode = flags.contains("config3") ? 3 : 0;
+        const ReportsMeasureAvailability a(f);
+        const quint8 t = quint8(type);
+        if (question == "set3kind1")
+            QCOMPARE(a.isAvailableInMeasureSet(3, t, source, 1), answer);
+        else if (question == "set3")
+            QCOMPARE(a.isAvailableInMeasureSet(3, t, source, 0), answer);
+        else if (question == "recording")
+            QCOMPARE(a.isNormRequiredForRecording(t, source), answer);
+        else if (question == "norm")
+            QCOMPARE(a.isNormRequired(t, source), answer);
+        else
+            QCOMPARE(a.isAvailableOnAnyChannel(t, source), answer);
+    }
+
     void aggregationFlags()
     {
         Fields f = wyeFields();

@@ -400,6 +400,13 @@ private slots:
         QTest::newRow("title and logo") << 42 << 255;
         QTest::newRow("Chile") << 48 << 13;
         QTest::newRow("outside") << 49 << 255;
+        QTest::newRow("negative") << -1 << 255;
+        QTest::newRow("GOST flicker Plt") << 12 << 17;
+        QTest::newRow("micro-installation flicker Plt") << 24 << 17;
+        QTest::newRow("tangent of the R26") << 40 << 14;
+        QTest::newRow("events statistics") << 5 << 255;
+        QTest::newRow("page break") << 34 << 255;
+        QTest::newRow("power information of the R26") << 36 << 13;
     }
 
     void standardAveraging()

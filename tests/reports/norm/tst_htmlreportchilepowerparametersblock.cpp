@@ -94,6 +94,40 @@ private slots:
         QVERIFY(!html.contains(QLatin1String("##")));
     }
 
+    // Kilo units rounded to two decimals in the report's locale: a value just under 1 kVA shows
+    // as 1.00, and a decimal-comma locale writes its own separator.
+    void localeAndRounding_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<QString>("apparent");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << "12.35"
+                            << "1.00"
+                            << "22.35";
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "12,35"
+                            << "1,00"
+                            << "22,35";
+    }
+    void localeAndRounding()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, power);
+        QFETCH(QString, apparent);
+        QFETCH(QString, current);
+        Report report;
+        report.locale = locale;
+        ReportsDataPower* power10 = report.set()->measurementStatistics();
+        power10->setValue(ReportsDataPower::Power_Positive_P10min, 12345.678, 7, kTenMinutes,
+                          kAllSamples);
+        power10->setValue(ReportsDataPower::Power_S, 999.994, 9, kTenMinutes, kAllSamples);
+        report.set()->channelValues()->setValue(22.346, 8);
+        const QString html = report.html();
+        QVERIFY2(html.contains(QStringLiteral("[kW]</td>") + valueCell(power)), qPrintable(html));
+        QVERIFY(html.contains(valueCell(apparent) + QStringLiteral("</tr>")));
+        QVERIFY(html.contains(valueCell(current)));
+    }
+
     void withoutChileanData()
     {
         Report report;

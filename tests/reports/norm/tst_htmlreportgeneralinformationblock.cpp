@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("micro-installations, 1 s")
             << true << false << false << false << false << 4 << QStringList{k1s, k15min}
             << QStringList{k10s, k10sFrequency, k5s, k30s};
+        QTest::newRow("micro-installations, 5 s")
+            << true << false << false << false << false << 6 << QStringList{k5s, k15min}
+            << QStringList{k10s, k10sFrequency, k1s, k30s};
         QTest::newRow("micro-installations, 30 s")
             << true << false << false << false << false << 9 << QStringList{k30s, k10sFrequency}
             << QStringList{k10s, k1s, k5s};

@@ -358,6 +358,47 @@ private slots:
         QCOMPARE(types(records), blocks);
     }
 
+    // One class at a time: the frequency block from the 10-second averaging on, the total
+    // alone keeping the asymmetry, a phase without the total dropping it; the class's trailing
+    // page break goes when it ends the report. Ids as the block catalogue numbers them.
+    void microinstallationSingleClass_data()
+    {
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<Types>("blocks");
+        QTest::newRow("5 s: no frequency block")
+            << 6 << "111100000000"
+            << (Types() << 1 << 42 << 10 << 33 << 44 << 25 << 23 << 28 << 26 << 5 << 4 << 38 << 39
+                        << 29 << 3);
+        QTest::newRow("10 s keeps the frequency block")
+            << 7 << "111100000000"
+            << (Types() << 1 << 42 << 10 << 33 << 8 << 44 << 25 << 23 << 28 << 26 << 5 << 4 << 38
+                        << 39 << 29 << 3);
+        QTest::newRow("consumption on the total only")
+            << 13 << "000100000000"
+            << (Types() << 1 << 42 << 10 << 33 << 8 << 23 << 5 << 4 << 38 << 39 << 29 << 3);
+        QTest::newRow("suspension on L1 only")
+            << 13 << "000010000000"
+            << (Types() << 1 << 42 << 10 << 33 << 8 << 44 << 25 << 28 << 5 << 4 << 38 << 3);
+    }
+    void microinstallationSingleClass()
+    {
+        QFETCH(int, averaging);
+        QFETCH(QString, flags);
+        QFETCH(Types, blocks);
+        ReportsData data;
+        ReportsDataSet* set = data.dataSet();
+        set->setMicroinstallationsNorm(true);
+        set->setAveraging(quint8(averaging));
+        QList<bool> channelFlags;
+        for (const QChar flag : flags)
+            channelFlags << (flag == QLatin1Char('1'));
+        ReportsMicroinstallationSettings settings;
+        settings.set(false, 0, 3000.0, 10.0, 0.0, channelFlags);
+        set->setMicroinstallationData(std::make_unique<ReportsMicroinstallationData>(settings));
+        QCOMPARE(types(builder(data).blockList()), blocks);
+    }
+
     void microinstallationWithoutPhaseChannels()
     {
         ReportsData data;

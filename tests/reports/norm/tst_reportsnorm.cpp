@@ -406,6 +406,14 @@ private slots:
             << 21 << 2880 << false << false << kAll << QStringLiteral("2,880");
         QTest::newRow("PQA 15 min under a Moldovan norm")
             << 21 << 2880 << true << false << kAll << QStringLiteral("2,880");
+        QTest::newRow("one week of 3 s")
+            << 5 << 201600 << false << false << kAll << QStringLiteral("201,600");
+        QTest::newRow("Moldovan day of 5 s")
+            << 6 << 17280 << true << false << kAll << QStringLiteral("17,280");
+        QTest::newRow("one week of 30 s")
+            << 9 << 20160 << false << false << kAll << QStringLiteral("20,160");
+        QTest::newRow("one week of 2 h")
+            << 17 << 84 << false << false << kAll << QStringLiteral("84");
         QTest::newRow("no samples are never red")
             << 4 << 0 << false << false << kAll << QStringLiteral("---");
         QTest::newRow("15 min without use for it")
@@ -979,6 +987,9 @@ private slots:
         QTest::newRow("inductive within") << 0 << 0.3 << 0.4 << QStringLiteral("0.30");
         QTest::newRow("inductive beyond") << 0 << 0.5 << 0.4 << red(QStringLiteral("0.50*"));
         QTest::newRow("no limit") << 2 << 9.0 << 0.0 << QStringLiteral("9.00");
+        QTest::newRow("NaN limit") << 0 << 0.5 << qQNaN() << QStringLiteral("0.50");
+        QTest::newRow("inductive at the limit") << 0 << 0.4 << 0.4 << QStringLiteral("0.40");
+        QTest::newRow("capacitive at the limit") << 3 << 0.4 << -0.4 << QStringLiteral("-0.40");
     }
 
     void tangentCells()

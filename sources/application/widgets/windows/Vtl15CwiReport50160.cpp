@@ -367,6 +367,9 @@ Vtl15CwiReport50160::measureAvailability(const Vtl15CpsMeasurementPoint& point,
         fields.channels.insert(channel);
     fields.configurationCode = general.registrationModeRead();
     fields.halfPeriodFirmware = general.isFirmwareAtLeastSpecVersion();
+    // The full measure set came with the model's norm-set firmware and every later firmware keeps
+    // it, so the flag holds from that version on (compared as numbers) rather than for that one
+    // version only: an exact match would drop an updated analyzer's recording to the reduced set.
     fields.firmwareEqual = analyzer && !analyzer->normSetVersion().isEmpty()
         && Vtl15CmgVersion::isTextAtLeast(general.firmwareVersion(), analyzer->normSetVersion());
     fields.firmwareFlag = general.isFirmwareSupported();
