@@ -89,8 +89,8 @@ const QList<VtlTest::TextRule>& notLanguage()
         // "+/-", "−", "...".
         rule("signs", "^[^\\p{L}\\p{N}]+$"),
         // "U L1", "L1-L2", "I N", "THD", "CSV": symbols, phases and abbreviations, each word
-        // capitals and digits.
-        rule("codes", "^[A-Z][A-Z0-9]*(?:[\\s/+_-]+[A-Z0-9][A-Z0-9]*)*$"),
+        // up to four capitals and digits (a longer one, "VOLTAGE", is a word).
+        rule("codes", "^[A-Z][A-Z0-9]{0,3}(?:[\\s/+_-]+[A-Z0-9][A-Z0-9]{0,3})*$"),
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
@@ -218,6 +218,7 @@ private slots:
         QTest::newRow("the toolkit's") << QStringLiteral("Suchen in:") << false;
         QTest::newRow("a number with its unit") << QStringLiteral("230,00 V") << false;
         QTest::newRow("a code") << QStringLiteral("U L1") << false;
+        QTest::newRow("an English word in capitals") << QStringLiteral("VOLTAGE") << true;
         QTest::newRow("a model name") << QStringLiteral("OQT-R69P") << false;
         QTest::newRow("a quantity's name") << QStringLiteral("U L1 mom.") << false;
         QTest::newRow("a quantity's name in English") << QStringLiteral("U L1 inst.") << true;
