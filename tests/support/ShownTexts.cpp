@@ -13,9 +13,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -321,6 +323,14 @@ QStringList shownTexts(QWidget* screen, QWidget* top)
             addActions(&texts, tools->actions());
         } else if (auto* status = qobject_cast<QStatusBar*>(widget)) {
             add(&texts, status->currentMessage());
+        } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            add(&texts, spin->prefix());
+            add(&texts, spin->suffix());
+        } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
+            add(&texts, spin->prefix());
+            add(&texts, spin->suffix());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            add(&texts, edit->placeholderText());
         }
     }
     return texts;

@@ -16,7 +16,8 @@ namespace VtlTest {
 
 // Every text the widgets of screen shown within top carry: labels, buttons, check boxes, group
 // and tab titles, combo box items, the items and headers of item views, window titles, the
-// actions of menus and tool bars, tooltips and the status line; each once, accelerator marks
+// actions of menus and tool bars, tooltips, the status line, the prefixes and suffixes of spin
+// boxes and the placeholder texts of line edits; each once, accelerator marks
 // taken out, blanks at the ends trimmed.
 QStringList shownTexts(QWidget* screen, QWidget* top);
 
