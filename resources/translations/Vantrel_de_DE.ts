@@ -7416,12 +7416,16 @@ Einstellungen</translation>
         <translation>Zwischenharmonische</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Live-Modus</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Konfiguration Nr.</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Konfiguration Nr. %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Live-Modus: %1</translation>
     </message>
 </context>
 <context>

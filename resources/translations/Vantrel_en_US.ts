@@ -7416,12 +7416,16 @@ Settings</translation>
         <translation>Interharmonics</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Live mode</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Configuration No.</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Configuration No. %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Live mode: %1</translation>
     </message>
 </context>
 <context>

@@ -7416,12 +7416,16 @@ adicional</translation>
         <translation>Interarmónicas</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Modo en vivo</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Configuración núm.</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Configuración núm. %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Modo en vivo: %1</translation>
     </message>
 </context>
 <context>

@@ -7416,12 +7416,16 @@ instellingen</translation>
         <translation>Interharmonischen</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Live-modus</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Configuratie nr.</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Configuratie nr. %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Live-modus: %1</translation>
     </message>
 </context>
 <context>

@@ -7416,12 +7416,16 @@ dodatkowe</translation>
         <translation>Interharmoniczne</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Podgląd bieżący</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Konfiguracja nr</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Konfiguracja nr %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Podgląd bieżący: %1</translation>
     </message>
 </context>
 <context>

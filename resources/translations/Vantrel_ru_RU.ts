@@ -7416,12 +7416,16 @@ Settings</source>
         <translation>Интергармоники</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Режим онлайн</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Конфигурация №</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Конфигурация № %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Режим онлайн: %1</translation>
     </message>
 </context>
 <context>

@@ -7416,12 +7416,16 @@ Ayarlar</translation>
         <translation>Ara harmonikler</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Canlı mod</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Konfigürasyon No.</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Konfigürasyon No. %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Canlı mod: %1</translation>
     </message>
 </context>
 <context>

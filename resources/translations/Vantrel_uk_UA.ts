@@ -7416,12 +7416,16 @@ Settings</source>
         <translation>Інтергармоніки</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>Режим реального часу</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>Конфігурація №</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Конфігурація № %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>Режим реального часу: %1</translation>
     </message>
 </context>
 <context>

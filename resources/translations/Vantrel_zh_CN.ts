@@ -7416,12 +7416,16 @@ Settings</source>
         <translation>間諧波</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>即時模式</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>配置號</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>配置號 %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>即時模式: %1</translation>
     </message>
 </context>
 <context>

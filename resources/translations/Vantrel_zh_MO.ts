@@ -7416,12 +7416,16 @@ Settings</source>
         <translation>间谐波</translation>
     </message>
     <message>
-        <source>Live mode</source>
-        <translation>实时模式</translation>
-    </message>
-    <message>
         <source>Configuration No.</source>
         <translation>配置号</translation>
+    </message>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>配置号 %1</translation>
+    </message>
+    <message>
+        <source>Live mode: %1</source>
+        <translation>实时模式: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
@@ -12,9 +13,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
@@ -178,6 +181,102 @@ QList<QPair<QString, QString>> catalogueEntries(const QString& code)
     return interfaceEntries(interface) + reportEntries(reports);
 }
 
+quint32 bigEndian32(const QByteArray& bytes, int at)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return 0;
+    return (quint32(quint8(bytes.at(at))) << 24) | (quint32(quint8(bytes.at(at + 1))) << 16)
+        | (quint32(quint8(bytes.at(at + 2))) << 8) | quint32(quint8(bytes.at(at + 3)));
+}
+
+QString utf16BigEndian(const QByteArray& bytes, int at, int size)
+{
+    QString text;
+    text.reserve(size / 2);
+    for (int i = at; i + 1 < at + size && i + 1 < bytes.size(); i += 2)
+        text += QChar(ushort((quint8(bytes.at(i)) << 8) | quint8(bytes.at(i + 1))));
+    return text;
+}
+
+// The entries of one of the toolkit's compiled catalogues, (source, translation) of each, every
+// numerus form, and those of the catalogues it depends on (qt_de.qm names qtbase_de and others,
+// looked for beside it).
+QList<QPair<QString, QString>> toolkitEntries(const QString& path, int depth = 0)
+{
+    QList<QPair<QString, QString>> entries;
+    QFile file(path);
+    if (depth > 2 || !file.open(QIODevice::ReadOnly))
+        return entries;
+    const QByteArray bytes = file.readAll();
+    // Sections after the 16 bytes of the magic number: a tag byte, a 32-bit size, the data.
+    constexpr int kMagicBytes = 16;
+    constexpr char kMessages = char(0x69);
+    constexpr char kDependencies = char(0x96);
+    for (int at = kMagicBytes; at + 5 <= bytes.size();) {
+        const char tag = bytes.at(at);
+        const int size = int(bigEndian32(bytes, at + 1));
+        const int data = at + 5;
+        if (size < 0 || data + size > bytes.size())
+            break;
+        if (tag == kDependencies) {
+            // Each a string of QDataStream: a 32-bit size in bytes, UTF-16.
+            for (int i = data; i + 4 <= data + size;) {
+                const int length = int(bigEndian32(bytes, i));
+                const QString name = utf16BigEndian(bytes, i + 4, length);
+                entries += toolkitEntries(QFileInfo(path).absolutePath() + QLatin1Char('/') + name
+                                              + QStringLiteral(".qm"),
+                                          depth + 1);
+                i += 4 + length;
+            }
+        } else if (tag == kMessages) {
+            // Each message a run of tagged fields up to the end tag 1: translations (3) in
+            // UTF-16, the source text (6), context (7) and comment (8) in UTF-8, an obsolete
+            // field (5) of four bytes.
+            QString source;
+            QStringList translations;
+            for (int i = data; i < data + size;) {
+                const char field = bytes.at(i++);
+                if (field == 1) {
+                    for (const QString& translation : translations)
+                        entries << qMakePair(source, translation);
+                    source.clear();
+                    translations.clear();
+                    continue;
+                }
+                if (field == 5) {
+                    i += 4;
+                    continue;
+                }
+                const quint32 length = bigEndian32(bytes, i);
+                i += 4;
+                if (length == 0xffffffffU)
+                    continue;
+                if (field == 3)
+                    translations << utf16BigEndian(bytes, i, int(length));
+                else if (field == 6)
+                    source = QString::fromUtf8(bytes.mid(i, int(length)));
+                else if (field != 7 && field != 8)
+                    break;
+                i += int(length);
+            }
+        }
+        at = data + size;
+    }
+    return entries;
+}
+
+// The place markers of a catalogue pattern: "%1", "%L1", "%n", printf's "%s" and "%d", and the
+// report templates' "@TEXT3@".
+const QRegularExpression& placeMarker()
+{
+    static const QRegularExpression marker(
+        QStringLiteral("%L?\\d{1,2}|%n|%[sd]|@[A-Z][A-Z_]*\\d*@"));
+    return marker;
+}
+
+// How deep a composed text's parts are taken apart in turn.
+constexpr int kComposedDepth = 2;
+
 // A unit symbol as an entry writes it: its place markers, digits, brackets and blanks taken out
 // ("%1min " -> "min", "[s]" -> "s").
 QString bareUnit(const QString& text)
@@ -224,6 +323,14 @@ QStringList shownTexts(QWidget* screen, QWidget* top)
             addActions(&texts, tools->actions());
         } else if (auto* status = qobject_cast<QStatusBar*>(widget)) {
             add(&texts, status->currentMessage());
+        } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            add(&texts, spin->prefix());
+            add(&texts, spin->suffix());
+        } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
+            add(&texts, spin->prefix());
+            add(&texts, spin->suffix());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            add(&texts, edit->placeholderText());
         }
     }
     return texts;
@@ -285,6 +392,135 @@ QStringList EnglishTexts::englishOf(const QStringList& texts, const QString& wha
     QStringList found;
     for (const QString& text : texts) {
         if (isEnglish(text))
+            found << what + QStringLiteral(": ") + text;
+    }
+    return found;
+}
+
+LanguageTexts::LanguageTexts(const QString& code, const QString& toolkit, QList<TextRule> rules)
+    : m_rules(std::move(rules))
+{
+    QList<QPair<QString, QString>> entries = catalogueEntries(code);
+    if (!toolkit.isEmpty())
+        entries += toolkitEntries(toolkit);
+    QSet<QString> patterns;
+    for (const auto& entry : entries) {
+        const QString text = comparable(entry.second);
+        if (text.isEmpty())
+            continue;
+        if (!text.contains(placeMarker())) {
+            m_texts.insert(text);
+        } else if (!patterns.contains(text)) {
+            patterns.insert(text);
+            Pattern pattern;
+            int at = 0;
+            QRegularExpressionMatchIterator markers = placeMarker().globalMatch(text);
+            while (markers.hasNext()) {
+                const QRegularExpressionMatch marker = markers.next();
+                pattern.parts << text.mid(at, marker.capturedStart() - at) << marker.captured();
+                at = marker.capturedEnd();
+            }
+            pattern.parts << text.mid(at);
+            for (int i = 0; i < pattern.parts.size(); i += 2) {
+                if (pattern.parts.at(i).size() > pattern.longest.size())
+                    pattern.longest = pattern.parts.at(i);
+            }
+            m_patterns << pattern;
+        }
+    }
+}
+
+bool LanguageTexts::holds(const QString& text) const
+{
+    return passes(comparable(text), 0);
+}
+
+bool LanguageTexts::passes(const QString& text, int depth) const
+{
+    if (text.isEmpty() || m_texts.contains(text) || ofRule(text))
+        return true;
+    if (depth >= kComposedDepth)
+        return false;
+    for (const Pattern& pattern : m_patterns) {
+        if (text.contains(pattern.longest) && composed(text, pattern, depth))
+            return true;
+    }
+    return afterSymbol(text, depth);
+}
+
+bool LanguageTexts::ofRule(const QString& text) const
+{
+    for (const TextRule& rule : m_rules) {
+        if (rule.form.match(text).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// A quantity's name or a value as the code joins them: a symbol or number of a rule's form, a
+// blank and what follows it ("U L1 mom.", "0,00 мин"), or a number with a unit of the catalogues
+// right after it, maybe behind a prefix of theirs ("0,00Б", "14,66МБ").
+bool LanguageTexts::afterSymbol(const QString& text, int depth) const
+{
+    for (int blank = text.indexOf(QLatin1Char(' ')); blank > 0;
+         blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
+        if (ofRule(text.left(blank)) && passes(text.mid(blank + 1).trimmed(), depth + 1))
+            return true;
+    }
+    static const QRegularExpression number(QStringLiteral("^[-+−]?\\d+(?:[.,]\\d+)*"));
+    const QRegularExpressionMatch leading = number.match(text);
+    if (!leading.hasMatch())
+        return false;
+    const QString unit = text.mid(leading.capturedEnd());
+    return m_texts.contains(unit)
+        || (unit.size() > 1 && m_texts.contains(unit.left(1)) && m_texts.contains(unit.mid(1)));
+}
+
+bool LanguageTexts::composed(const QString& text, const Pattern& pattern, int depth) const
+{
+    return matchFrom(text, 0, pattern, 0, depth);
+}
+
+// parts[part] is a literal at even places, a place marker at odd ones; a marker stands for a
+// text between its literals that passes in turn, taken without its blanks at the ends.
+bool LanguageTexts::matchFrom(const QString& text, int at, const Pattern& pattern, int part,
+                              int depth) const
+{
+    if (part >= pattern.parts.size())
+        return at == text.size();
+    if (part % 2 == 0) {
+        const QString& literal = pattern.parts.at(part);
+        if (!QStringRef(&text, at, text.size() - at).startsWith(literal))
+            return false;
+        return matchFrom(text, at + literal.size(), pattern, part + 1, depth);
+    }
+    const bool last = part + 1 == pattern.parts.size() - 1;
+    const QString& next = pattern.parts.at(part + 1);
+    if (last && next.isEmpty()) {
+        const QString rest = text.mid(at).trimmed();
+        return !rest.isEmpty() && passes(rest, depth + 1);
+    }
+    // The next literal after at least one character; a marker right after a marker (empty
+    // literal) takes each split in turn.
+    for (int end = at + 1; end <= text.size(); ++end) {
+        if (!next.isEmpty()) {
+            end = text.indexOf(next, end);
+            if (end < 0)
+                return false;
+        }
+        const QString piece = text.mid(at, end - at).trimmed();
+        if (!piece.isEmpty() && passes(piece, depth + 1)
+            && matchFrom(text, end, pattern, part + 1, depth))
+            return true;
+    }
+    return false;
+}
+
+QStringList LanguageTexts::unknownOf(const QStringList& texts, const QString& what) const
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        if (!holds(text))
             found << what + QStringLiteral(": ") + text;
     }
     return found;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 
@@ -14,7 +16,8 @@ namespace VtlTest {
 
 // Every text the widgets of screen shown within top carry: labels, buttons, check boxes, group
 // and tab titles, combo box items, the items and headers of item views, window titles, the
-// actions of menus and tool bars, tooltips and the status line; each once, accelerator marks
+// actions of menus and tool bars, tooltips, the status line, the prefixes and suffixes of spin
+// boxes and the placeholder texts of line edits; each once, accelerator marks
 // taken out, blanks at the ends trimmed.
 QStringList shownTexts(QWidget* screen, QWidget* top);
 
@@ -41,6 +44,51 @@ public:
 private:
     QSet<QString> m_english;
     QSet<QString> m_own;
+};
+
+// A form of text that is no language (a number with its unit, a code, a model or file name), by
+// its name: a shown text of that whole form needs no catalogue.
+struct TextRule
+{
+    QString name;
+    QRegularExpression form;
+};
+
+// The texts of one language's catalogues (the program's catalogue of the user interface, the
+// toolkit's own catalogue it loads beside it, and the catalogue of the reports), and the shown
+// texts that none of them holds: a text passes when it is a translation there (a text kept as it
+// is included), when it is composed from such a pattern with its place markers ("%1", "%n",
+// "@TEXT3@") standing for a rule's form or another text of the catalogues, when it is of a rule's
+// form, or when it is a symbol or number of a rule's form followed by a text of the catalogues
+// (a quantity's name "U L1 mom.", a value "0,00Б" with its unit).
+class LanguageTexts
+{
+public:
+    // code: the catalogue's language code ("de_DE"); toolkit: the path of the toolkit's
+    // catalogue (qt_de.qm, with the catalogues it names), empty for none.
+    LanguageTexts(const QString& code, const QString& toolkit, QList<TextRule> rules);
+
+    bool isValid() const { return !m_texts.isEmpty(); }
+    // True when the text passes.
+    bool holds(const QString& text) const;
+    // The ones of texts that do not pass, each "what: text" on a line of its own.
+    QStringList unknownOf(const QStringList& texts, const QString& what) const;
+
+private:
+    struct Pattern
+    {
+        QStringList parts; // literal, place marker, literal, ... (a literal may be empty)
+        QString longest;   // the longest literal, which a composed text contains
+    };
+    bool passes(const QString& text, int depth) const;
+    bool ofRule(const QString& text) const;
+    bool afterSymbol(const QString& text, int depth) const;
+    bool composed(const QString& text, const Pattern& pattern, int depth) const;
+    bool matchFrom(const QString& text, int at, const Pattern& pattern, int part, int depth) const;
+
+    QSet<QString> m_texts;
+    QList<Pattern> m_patterns;
+    QList<TextRule> m_rules;
 };
 
 // The unit symbols that one language's catalogues write in letters of its own where English

@@ -190,12 +190,12 @@ void Vtl15CwhXyBarSettingsHarmonics::drawBars(QPainter* painter, int index)
     if (index == kLimit) {
         if (record.maximum <= 0)
             return;
-        painter->save();
-        painter->setPen(QPen(enabled ? QColor(0, 0, 255) : QColor(127, 127, 127), kLimitPenWidthPx,
-                             Qt::DashLine));
         const double share = barShare(record.values.first(), record.maximum);
         if (share < 0.0)
             return;
+        painter->save();
+        painter->setPen(QPen(enabled ? QColor(0, 0, 255) : QColor(127, 127, 127), kLimitPenWidthPx,
+                             Qt::DashLine));
         const int y = int(baseline - share * span);
         painter->drawLine(leftMargin(), y, width - rightMargin(), y);
         painter->drawText(QRect(width - rightMargin() + kLimitLabelGapPx,

@@ -445,9 +445,10 @@ void Vtl15CwsLiveMode::slotUpdatePointChanged()
 void Vtl15CwsLiveMode::updateWindowTitle()
 {
     // A Linux meter holds one configuration: its title carries no point number.
-    QString title = tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.");
-    if (!presentUnitAnalyzerSpecsQuery())
-        title += QStringLiteral(" %1").arg(liveMode().statusData().currentPoint().index() + 1);
+    const QString configuration = presentUnitAnalyzerSpecsQuery()
+        ? tr("Configuration No.")
+        : tr("Configuration No. %1").arg(liveMode().statusData().currentPoint().index() + 1);
+    QString title = tr("Live mode: %1").arg(configuration);
     // Settings not read (yet) name no point: the title ends at its number, not at a dash.
     const QString name = currentPoint().additional().pointName();
     if (!name.isEmpty())

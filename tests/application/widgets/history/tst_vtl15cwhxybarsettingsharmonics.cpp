@@ -6,6 +6,7 @@
 // grey on a disabled canvas.
 #include "Vtl15CwhXyBarSettingsHarmonics.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -196,7 +197,8 @@ private slots:
     }
 
     // An order without a limit (NaN, as a norm that sets none gives it) draws no bar and no
-    // limit line; the other columns stand as before.
+    // limit line; the other columns stand as before, and the painter ends with every state it
+    // saved restored (a state left saved would carry the limit's pen into later drawing).
     void valuesWithoutANumberDrawNothing()
     {
         Canvas c;
@@ -205,7 +207,14 @@ private slots:
         c.chart.setSeriesValues(QVector<float>{float(qQNaN())}, 1);
         c.chart.setSeriesRange(0.0F, 10.0F, 1);
         c.chart.setSeriesVisible(true, 1);
-        const QImage image = c.canvas.grab().toImage();
+        QStringList warnings;
+        QImage image;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            image = c.canvas.grab().toImage();
+        }
+        QVERIFY2(warnings.filter(QStringLiteral("saved state")).isEmpty(),
+                 qPrintable(warnings.join(QLatin1Char('\n'))));
         // Column 1 starts at 25 + 68.75 and column 0 at 25; near the baseline 190.
         QCOMPARE(image.pixelColor(120, 185), QColor(Qt::white));
         QVERIFY(image.pixelColor(50, 185) != QColor(Qt::white));

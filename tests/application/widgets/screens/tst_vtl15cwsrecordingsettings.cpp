@@ -55,6 +55,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 
 using namespace Vtl15;
 
@@ -115,6 +117,7 @@ private slots:
     void askSaveAnswers();
     void cancelledSaveKeepsThePointsUnsaved();
     void pagesShowWholeWhereThereIsRoom();
+    void generalPageFillsTheWidthOfThePages();
     void exitOffersToSaveEditedSettings_data();
     void exitOffersToSaveEditedSettings();
     void wizardRunsOnceTheScreenMayCloseAndSends();
@@ -501,6 +504,36 @@ void TstVtl15CwsRecordingSettings::pagesShowWholeWhereThereIsRoom()
                                     .arg(pages->widget()->width())
                                     .arg(pages->viewport()->width())));
     }
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    ui().mainWindow()->resize(before);
+}
+
+// At the main window's first size the general settings page, narrower than the room of the
+// pages, takes all of it: its tabs reach the right edge, with no empty strip beside them, and
+// show whole.
+void TstVtl15CwsRecordingSettings::generalPageFillsTheWidthOfThePages()
+{
+    ui().closeRecordingSettingsScreen();
+    QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
+    const QSize before = ui().mainWindow()->size();
+    ui().mainWindow()->resize(1254, 767);
+    ui().showScreen(ScreenType_RecordingSettings);
+    Vtl15CwsRecordingSettings* shown = screen();
+    QVERIFY(shown);
+    shown->slotLocalSelected(0, -1);
+    QCOMPARE(shown->stackedWidget()->currentIndex(), int(Vtl15CwsRecordingSettings::Page_Analyzer));
+    auto* pages = shown->findChild<QScrollArea*>(QStringLiteral("pagesArea"));
+    QVERIFY(pages);
+    auto* tabs = shown->stackedWidget()->currentWidget()->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    QTRY_VERIFY2(tabs->isVisible() && pages->widget()->width() == pages->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2 px")
+                                .arg(pages->widget()->width())
+                                .arg(pages->viewport()->width())));
+    const QPoint right = tabs->mapTo(pages->viewport(), QPoint(tabs->width(), 0));
+    QCOMPARE(right.x(), pages->viewport()->width());
+    QVERIFY(tabs->tabBar()->width() >= tabs->tabBar()->sizeHint().width());
     ui().closeRecordingSettingsScreen();
     QTRY_VERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
     ui().mainWindow()->resize(before);
