@@ -36,14 +36,14 @@ void ReportsData::makeDefaultSet() const
 
 ReportsData::~ReportsData() = default;
 
-void ReportsData::setDataSet(std::unique_ptr<ReportsDataSet> dataSet)
+void ReportsData::setDataSet(std::shared_ptr<ReportsDataSet> dataSet)
 {
     if (!dataSet) {
         qWarning("null report data set refused");
         return;
     }
-    // The new set is in place before the previous one (and all its records) is freed; no
-    // default set is made for it to replace.
+    // The new set is in place before the previous one (and all its records, unless a report
+    // window still shares them) is let go; no default set is made for it to replace.
     std::call_once(m_defaultMade, [] {});
     m_dataSet.swap(dataSet);
 }

@@ -11,7 +11,8 @@ class ReportsDataSet;
 
 // The long-lived holder of the current report data set and of the two header records the user
 // typed: one for the standard (norm) and energy-cost reports, one for the user report. Lives in
-// the report presenter for the whole run; GUI thread.
+// the report presenter for the whole run; GUI thread. The data set is shared: a norm report window
+// keeps the set it was generated with while a later generation makes another one current.
 class ReportsData
 {
 public:
@@ -21,15 +22,22 @@ public:
     ReportsData(const ReportsData&) = delete;
     ReportsData& operator=(const ReportsData&) = delete;
 
-    // The current data set, never null. A setDataSet frees it: read it again afterwards.
+    // The current data set, never null. A setDataSet may free it (when nothing else shares it):
+    // read it again afterwards.
     ReportsDataSet* dataSet() const
     {
         std::call_once(m_defaultMade, [this] { makeDefaultSet(); });
         return m_dataSet.get();
     }
-    // Takes the set of a finished generation and frees the previous one; a null set is refused
-    // with a warning and the current one stays.
-    void setDataSet(std::unique_ptr<ReportsDataSet> dataSet);
+    // The current data set, shared with the caller; never null.
+    std::shared_ptr<ReportsDataSet> sharedDataSet() const
+    {
+        std::call_once(m_defaultMade, [this] { makeDefaultSet(); });
+        return m_dataSet;
+    }
+    // Makes the set of a finished generation the current one and lets go of the previous one; a
+    // null set is refused with a warning and the current one stays.
+    void setDataSet(std::shared_ptr<ReportsDataSet> dataSet);
 
     ReportAdditionalData standardReportAdditionalData() const { return m_standard; }
     // The stored record, for the program configuration that keeps it.
@@ -46,7 +54,7 @@ private:
     void makeDefaultSet() const;
 
     mutable std::once_flag m_defaultMade;
-    mutable std::unique_ptr<ReportsDataSet> m_dataSet;
+    mutable std::shared_ptr<ReportsDataSet> m_dataSet;
     ReportAdditionalData m_standard;
     ReportAdditionalData m_user;
 };

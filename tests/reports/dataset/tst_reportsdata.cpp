@@ -66,8 +66,19 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "null report data set refused");
             data.setDataSet(nullptr);
             QCOMPARE(data.dataSet(), second);
+
+            // A set that a report window still shares outlives its replacement, and goes when
+            // the window lets go of it.
+            std::shared_ptr<ReportsDataSet> kept = data.sharedDataSet();
+            QCOMPARE(kept.get(), second);
+            auto third = std::make_unique<ReportsDataSet>();
+            third->setNorm(std::make_unique<CountingNorm>(destroyed));
+            data.setDataSet(std::move(third));
+            QCOMPARE(destroyed, 1);
+            kept.reset();
+            QCOMPARE(destroyed, 2);
         }
-        QCOMPARE(destroyed, 2);
+        QCOMPARE(destroyed, 3);
     }
 
     void aRefusedFirstSetLeavesTheDefault()

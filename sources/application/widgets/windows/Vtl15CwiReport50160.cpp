@@ -187,10 +187,15 @@ void Vtl15CwiReport50160::makeReportHtml() const
     const Norms::NormItemDefinition& item = tracker->itemDefinitionForFile(m_normFileName);
     const QString displayText = tracker->normTitle(m_normFileName, m_normModified);
     const QString localizedTitle = tracker->normTitle(m_normFileName);
+    // The report of this window's data set and header, whatever report was generated since.
+    Reports::ReportsData report;
+    report.setDataSet(m_dataSet
+                          ? m_dataSet
+                          : Vtl15CagPresenterReport::instance()->reportsData()->sharedDataSet());
+    report.setStandardReportAdditionalData(*m_description->data());
     try {
-        const Reports::ReportsNorm builder(
-            applicationTitle(), Vtl15CagPresenterReport::instance()->reportsData(), displayText,
-            item.text(), localizedTitle, QLocale(), kWidePlots);
+        const Reports::ReportsNorm builder(applicationTitle(), &report, displayText, item.text(),
+                                           localizedTitle, QLocale(), kWidePlots);
         m_html = builder.html();
         writeValueDump(builder);
     } catch (const std::exception& failure) {
@@ -848,7 +853,8 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::NormReportEva
     if (result != Status_Ok)
         return result;
 
-    Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(evaluation->takeDataSet());
+    m_dataSet = evaluation->takeDataSet();
+    Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(m_dataSet);
     setReady();
     m_description->setData(headerData);
     m_description->setGostComponentsVisible(gostComponentsVisible);

@@ -59,8 +59,10 @@ class ReportsDataLoader;
 // first copies the form's header data into the report presenter's report data and rebuilds the
 // HTML, which also writes the report value dump of a scripted norm-report run. A generation
 // shows the description page and leaves the HTML to be built when it is first asked for (the
-// preview, save and print rebuild it anyway), except for a scripted run's value dump. The report
-// data belongs to the report presenter, not to the window. GUI thread.
+// preview, save and print rebuild it anyway), except for a scripted run's value dump. The window
+// keeps the data set it was generated with (shared with the report presenter, which holds the
+// latest generation's), so that two report windows each build, show, save and print their own
+// report. GUI thread.
 class Vtl15CwiReport50160 : public Vtl15IwiReport
 {
     Q_OBJECT
@@ -297,7 +299,8 @@ public:
     QString html() const;
     int currentPage() const;
 
-    // Builds the report from the presenter's report data, shows it on the preview page and
+    // Builds the report from the window's data set (the presenter's current one before a
+    // generation gave it one) and the form's header data, shows it on the preview page and
     // writes the value dump when a scripted norm-report run asked for it.
     void buildReportHtml();
     // Copies the form's header data into the presenter's report data.
@@ -335,12 +338,15 @@ private:
     void buildForm();
     void retranslateForm();
     bool savePdf(const QString& path) const;
-    // Builds the HTML from the presenter's report data into m_html and the preview, and writes
-    // the value dump; the report stays empty when a block finds a record missing.
+    // Builds the HTML from the window's data set into m_html and the preview, and writes the
+    // value dump; the report stays empty when a block finds a record missing.
     void makeReportHtml() const;
     // The HTML, built first when a generation left it to be built.
     const QString& reportHtml() const;
 
+    // The data set of this window's generation, shared with the presenter's report data until a
+    // later generation replaces it there; null before a generation.
+    std::shared_ptr<Reports::ReportsDataSet> m_dataSet;
     mutable QString m_html;
     // A generation gave the report data whose HTML was not built yet.
     mutable bool m_htmlPending = false;

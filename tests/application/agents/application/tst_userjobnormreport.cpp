@@ -71,6 +71,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
@@ -706,6 +707,52 @@ private slots:
         for (int asked : messages.asked())
             QVERIFY2(asked == Message_OpenAnalysis || asked == Message_OpenNewAnalysisFile,
                      qPrintable(QString::number(asked)));
+    }
+
+    // Two reports of one recording open side by side ("New window" ticked): the norm it was
+    // recorded with (the Polish EN 50160, voltage within +10 %/-15 %) and then the Ecuadorian
+    // one (within +8 %/-8 %). The first window's preview and save show its own limits, not
+    // those of the report made after it.
+    void eachReportWindowKeepsItsOwnReport()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/two.oqtR35")));
+        const QString ownLimits = QStringLiteral("within tolerance 230.00V +10.00%/-15.00%.");
+        const QString secondLimits = QStringLiteral("within tolerance 230.00V +8.00%/-8.00%.");
+        QString chosenNorm;
+        const QPointer<Vtl15CwiReport50160> first = makeNormReport(messages, chosenNorm);
+        QVERIFY(first);
+        QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
+
+        auto* inNewWindow = ScriptedRunWidgets::measurementsPreview()->findChild<QCheckBox*>(
+            QStringLiteral("checkBox_newWindow"));
+        QVERIFY(inNewWindow);
+        if (!inNewWindow->isChecked())
+            inNewWindow->click();
+        const auto untick = qScopeGuard([inNewWindow] {
+            if (inNewWindow->isChecked())
+                inNewWindow->click();
+        });
+        const QString ecuadorian = QStringLiteral("en50160_lv_ec.xml");
+        const QPointer<Vtl15CwiReport50160> second =
+            makeNormReport(messages, chosenNorm, [&ecuadorian](Vtl15CdrStandardChoice* dialog) {
+                dialog->findChild<QAbstractButton*>(QStringLiteral("radioButton_user"))->click();
+                chooseListedNorm(dialog, ecuadorian);
+            });
+        QVERIFY(second);
+        QCOMPARE(chosenNorm, ecuadorian);
+        QVERIFY(first);
+
+        const QString secondText = plainText(saveReport(second, QStringLiteral("second-of-two")));
+        QVERIFY2(secondText.contains(secondLimits), qPrintable(secondText.left(3000)));
+        first->findChild<QAction*>(QStringLiteral("actionPreview"))->trigger();
+        const QString previewed = first->findChild<QTextBrowser*>()->toPlainText().simplified();
+        QVERIFY2(previewed.contains(ownLimits), qPrintable(previewed.left(3000)));
+        QVERIFY(!previewed.contains(secondLimits));
+        const QString saved = plainText(saveReport(first, QStringLiteral("first-of-two")));
+        QVERIFY(saved.contains(ownLimits));
+        QVERIFY(!saved.contains(secondLimits));
     }
 
     // The user's copies of two built-in norms, edited on every norm page of the program settings,
