@@ -330,6 +330,22 @@ private slots:
         QTRY_VERIFY(!ui().isScreenOpen(type));
     }
 
+    // The data retrieval page's note on simulated analyzers reads on the page's grey as every
+    // other text of the page does.
+    void simulatorNoteReads()
+    {
+        ui().showScreen(ScreenType_Analysis);
+        QWidget* screen = ui().existingScreen(ScreenType_Analysis);
+        QVERIFY(screen);
+        ui().analysisScreen()->startDataRetrieval();
+        auto* note = screen->findChild<QLabel*>(QStringLiteral("label_4"));
+        QVERIFY(note);
+        note->setVisible(true);
+        checkTexts(screen);
+        screen->deleteLater();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+    }
+
     // The analyzer's clock on the time and security page reads in every GPS state: its colour
     // tells a time fix from none, on the page's own background.
     void analyzerClockReadsInEveryGpsState_data()

@@ -237,6 +237,11 @@ private slots:
         QTest::newRow("large reference")
             << true << 2000.0 << 1000.0 << 2000.0 << 1500.0 << 0.001 << "1.500";
         QTest::newRow("no prefix") << false << 0.02 << 0.0 << 0.02 << 0.015 << 1.0 << "0.015";
+        // A reference of exactly 1000 already takes the kilo factor; its sign does not count.
+        QTest::newRow("reference of exactly 1000")
+            << true << 1000.0 << 500.0 << 1000.0 << 1000.0 << 0.001 << "1.000";
+        QTest::newRow("negative reference")
+            << true << -0.02 << 0.0 << 0.02 << 0.015 << 1000.0 << "15.00";
         QTest::newRow("no reference keeps the factor")
             << true << qQNaN() << 0.0 << 10.0 << 3.0 << 1.0 << "3";
     }
@@ -260,6 +265,20 @@ private slots:
 
     // Over a narrow range about the mains voltage every tick reads differently, however far
     // zoomed in; a wide one keeps the decimal of the magnitude.
+    void aZeroReferenceKeepsTheLastFactor()
+    {
+        Vtl15CegrVerticalScalePainter painter;
+        painter.setReference(0.02);
+        painter.updateTicks(valueMatrix(0, 0.02), 0);
+        QCOMPARE(painter.factor(), 1000.0);
+        painter.setReference(0);
+        painter.updateTicks(valueMatrix(0, 0.02), 0);
+        QCOMPARE(painter.factor(), 1000.0);
+        painter.setReference(qQNaN());
+        painter.updateTicks(valueMatrix(0, 0.02), 0);
+        QCOMPARE(painter.factor(), 1000.0);
+    }
+
     void labelsTellTheTicksApart_data()
     {
         QTest::addColumn<double>("lo");

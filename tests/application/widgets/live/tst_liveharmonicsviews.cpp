@@ -134,6 +134,12 @@ private slots:
         view.updateAll();
         QCOMPARE(view.series().size(), 2);
         harmonicsUser(Wire_L1).setMode3d(false);
+        // Nor do absolute values, the limits being a share of the fundamental.
+        harmonicsUser(Wire_L1).setUnit(0);
+        view.updateAll();
+        QCOMPARE(rows(view.series()),
+                 (QStringList{QStringLiteral("15 0 130 0"), QStringLiteral("16 7 130 0")}));
+        harmonicsUser(Wire_L1).setUnit(1);
 
         // Harmonics powers: absolute values, no limits offered.
         harmonicsUser(Wire_L1).setTableMode(1);

@@ -235,6 +235,24 @@ private slots:
         QVERIFY(std::isnan(series.at(plotKey(200, 255, 255)).at(0).y));
     }
 
+    void anEmptyChannelKeepsTheSpanOfTheOthers()
+    {
+        // Split phase: L1 recorded for all rows, L2 not at all. L2 keeps its key with no samples,
+        // the reference lines span L1's series, and the continuous load is no number.
+        auto source = rows();
+        source->setValues(column(1, 7, kFifteenMinutes), QVector<float>(kRowCount, 10.0f));
+        const PlotSeries series =
+            nec22087Series(configuration(2, 0), loaderOver(std::move(source)), 100.0);
+        QCOMPARE(int(series.size()), 6);
+        QCOMPARE(series.at(plotKey(1, 7)).size(), kRowCount);
+        QVERIFY(series.at(plotKey(1, 8)).isEmpty());
+        const QVector<Vtl15SmgrDot>& rating = series.at(plotKey(198, 255, 255));
+        QCOMPARE(quint64(rating.at(0).x), AggregatedRows::timeOf(15).nanoseconds());
+        QCOMPARE(quint64(rating.at(1).x), AggregatedRows::timeOf(15 * kRowCount).nanoseconds());
+        QCOMPARE(series.at(plotKey(199, 255, 255)).at(1).y, 80.0);
+        QVERIFY(std::isnan(series.at(plotKey(201, 255, 255)).at(0).y));
+    }
+
     void configurationFromTheSettings()
     {
         Vtl15CpsGeneral general;

@@ -366,6 +366,8 @@ void TstVtl15CwiReport50160::valueDumpPath_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("one character") << QStringList{"--rpna", "x"} << "x";
     QTest::newRow("seven characters") << QStringList{"--rpnn", "abcdefg"} << "abcdefg";
+    QTest::newRow("eight characters")
+        << QStringList{"--rpna", "xabcdefg"} << "x_testNormAllDataExcludedReportResult.txt";
     QTest::newRow("recording path") << QStringList{"--rpna", "/data/rec.oqtR35"}
                                     << "/data/rec_testNormAllDataExcludedReportResult.txt";
     QTest::newRow("suffix of rpnn, path of rpna")

@@ -70,6 +70,7 @@ private slots:
     void infoBox();
     void summaryCountsParameters();
     void previewWithinTheCellLimit();
+    void previewAndCopyRefuseAboveTheCellLimit_data();
     void previewAndCopyRefuseAboveTheCellLimit();
     void closeAsksTheScreen();
     void resultFilePath_data();
@@ -160,12 +161,22 @@ void TstVtl15CwiReportUser::previewWithinTheCellLimit()
     QVERIFY(action(window, "actionPreview")->isEnabled());
 }
 
+void TstVtl15CwiReportUser::previewAndCopyRefuseAboveTheCellLimit_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one cell past the limit") << kLimitSide * kLimitSide + 1 << 1;
+    // 65536 x 65536 cells: a product in 32 bits would come to 0.
+    QTest::newRow("more cells than 32 bits count") << 65536 << 65536;
+}
+
 void TstVtl15CwiReportUser::previewAndCopyRefuseAboveTheCellLimit()
 {
+    QFETCH(int, rows);
+    QFETCH(int, columns);
     VtlTest::RecordedMessages messages;
     Vtl15CwiReportUser window;
-    window.setGenerator(
-        generatorOf(std::make_shared<VtlTest::FakeTableData>(kLimitSide * kLimitSide + 1, 1)), 0);
+    window.setGenerator(generatorOf(std::make_shared<VtlTest::FakeTableData>(rows, columns)), 0);
     QSignalSpy busy(&window, &Vtl15IwiReport::signalBusy);
     action(window, "actionPreview")->trigger();
     action(window, "actionCopy")->trigger();
