@@ -78,9 +78,8 @@ Status Vtl15Ccs::load(const Vtl15CmgMeasurementPointNumber& point, const QString
         return read;
     Vtl15CsxCopyOfMeasurementPointSettings codec(&m_documents.settings(0).measurementPoint(point),
                                                  m_models);
-    // The point keeps what was read before an error; the copy menu only reports the reading.
-    codec.deserialize(text);
-    return Status_Ok;
+    // A copy that cannot be read is a failure the paste reports, not a silent success.
+    return codec.deserialize(text);
 }
 
 Status Vtl15Ccs::loadSettingsFile(const QString& path)

@@ -29,8 +29,8 @@ public:
 
     // Writes that point of document 0 as a point copy; the writing status.
     virtual Status save(const Vtl15CmgMeasurementPointNumber& point, const QString& path);
-    // Reads the file into that point of document 0; the reading status. A parse failure is not
-    // reported: malformed XML leaves the point as it was read up to the error.
+    // Reads the file into that point of document 0; the reading status, or the point codec's
+    // when the text cannot be read as a point copy (a text that is not XML changes nothing).
     virtual Status load(const Vtl15CmgMeasurementPointNumber& point, const QString& path);
     // Reads an analyzer configuration file into document 0 (the reading status) or writes it.
     Status loadSettingsFile(const QString& path);

@@ -13,6 +13,7 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CegProgress.h"
 #include "Vtl15CesNotificationListener.h"
 #include "Vtl15CesPollingDeviceNotifier.h"
 #include "Vtl15CetSignalProgressNotifier.h"
@@ -1432,6 +1433,8 @@ Status Vtl15IcdRnx::removePoints(const Vtl15CmdRemoveConfig& config)
         }
         startProgressRange(Vtl15Imo::Operation_PointRemove, m_progressPercent, 100,
                            quint64(removals.size()));
+        // Shown by the progress manager while the removals run, one step per removal.
+        Vtl15CegProgress shown(Vtl15IegProgress::ProgressType_Processing, 0, uint(removals.size()));
         current = kRoot;
         for (const Vtl15CmgFileInfo& entry : qAsConst(removals)) {
             status = changeDirectory(entry.directory(), current, unit);
@@ -1443,6 +1446,7 @@ Status Vtl15IcdRnx::removePoints(const Vtl15CmdRemoveConfig& config)
                 return status;
             }
             advanceProgress(1);
+            shown.slotIncrement();
         }
     }
 
@@ -1647,6 +1651,8 @@ Status Vtl15IcdRnx::removeBatched(const QList<Vtl15CmgFileInfo>& removals,
     const QList<QList<Vtl15CmgFileInfo>> groups = removalGroups(removals);
     startProgressRange(Vtl15Imo::Operation_PointRemove, m_progressPercent, 100,
                        quint64(groups.size()) + m_countedUnits);
+    // Shown by the progress manager while the groups run, one step per group.
+    Vtl15CegProgress shown(Vtl15IegProgress::ProgressType_Processing, 0, uint(groups.size()));
     for (const QList<Vtl15CmgFileInfo>& group : groups) {
         if (isDiscarded())
             return Status_Dequeued;
@@ -1655,6 +1661,7 @@ Status Vtl15IcdRnx::removeBatched(const QList<Vtl15CmgFileInfo>& removals,
         if (status != Status_Ok)
             return status;
         advanceProgress(1);
+        shown.slotIncrement();
     }
     return Status_Ok;
 }

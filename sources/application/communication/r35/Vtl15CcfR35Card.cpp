@@ -101,9 +101,11 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
             QDir(root).filePath(specs->pointFolderPrefix() + specs->pointFolder(point));
         Vtl15CmgPointUsage usage;
         usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, filter)));
-        const float quota = geometry.diskQuota().quota(point) / 100.0f;
-        usage.setQuota(quota);
-        usage.setSize(qint64(double(quota) * double(diskBytes)));
+        const float percent = geometry.diskQuota().quota(point);
+        usage.setQuota(percent / 100.0f);
+        // The share of the card from the percent itself: a fraction rounded to single precision
+        // first (0.7 is 0.69999999) left many a whole percent a cluster short.
+        usage.setSize(qint64(double(percent) * double(diskBytes) / 100.0));
         disk->setPointUsage(point, usage);
     }
     return stored(operation, Status_Ok);

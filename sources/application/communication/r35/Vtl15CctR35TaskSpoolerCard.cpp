@@ -2,6 +2,8 @@
 
 #include "R35DriversLogging.h"
 
+#include <QtCore/QDebug>
+
 namespace Vtl15 {
 
 Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName, QObject* parent)
@@ -40,7 +42,13 @@ QSet<Vtl15Imo::Operation> Vtl15CctR35TaskSpoolerCard::supportedOperations() cons
 
 Status Vtl15CctR35TaskSpoolerCard::process(Vtl15Imo& operation)
 {
-    return processByFirstHandler(handlers(), operation);
+    const QList<Vtl15IcgBase*> all = handlers();
+    if (supportedByHandlers(all).contains(operation.type()))
+        return processByFirstHandler(all, operation);
+    // Named, not numbered: a live operation reaching a card is told by what it is.
+    qWarning().noquote() << "operation not supported:" << Vtl15Imo::operationName(operation.type());
+    operation.setStatus(Status_OperationInvalid);
+    return Status_OperationInvalid;
 }
 
 void Vtl15CctR35TaskSpoolerCard::discard()

@@ -24,8 +24,8 @@ public:
     ~Vtl15CctR35TaskSpoolerCard() override = default;
 
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
-    // The first handler that serves the kind; none: "operation not supported:" and
-    // Status_OperationInvalid, stored in the operation.
+    // The first handler that serves the kind; none: "operation not supported:" with the kind's
+    // name and Status_OperationInvalid, stored in the operation.
     Status process(Vtl15Imo& operation) override;
     void discard() override;
     Vtl15IcsUsage* settingsController() const override;

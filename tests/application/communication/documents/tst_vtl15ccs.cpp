@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(nominalVoltage(), 400);
     }
 
-    // One point copied out and back; a file that holds malformed XML is read (Status_Ok) and
-    // the point keeps what came before the error; a missing file is a reading failure.
+    // One point copied out and back; a file that holds malformed XML is refused with a status
+    // and leaves the point as it was; a missing file is a reading failure.
     void pointCopy()
     {
         prepare(400);
@@ -122,7 +122,7 @@ private slots:
         file.write(text.left(text.size() / 2));
         file.close();
         prepare(230);
-        QCOMPARE(controller().load(kPoint, broken), Status_Ok);
+        QVERIFY(controller().load(kPoint, broken) != Status_Ok);
         QCOMPARE(nominalVoltage(), 230);
 
         QTest::ignoreMessage(QtWarningMsg,

@@ -10,6 +10,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefRnxCardController.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CegProgressManager.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmoiLogRecover.h"
 #include "Vtl15CmoiPointDownload.h"
@@ -23,6 +24,7 @@
 #include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15Cpi.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IegProgressDisplay.h"
 #include "Vtl15IesDeviceNotifier.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
@@ -342,6 +344,8 @@ private slots:
     void removesDeepestFirst_data();
     void removesDeepestFirst();
     void removalGroupsBatch();
+    void removalShowsItsProgress_data();
+    void removalShowsItsProgress();
     void logCheck_data();
     void logCheck();
     void logRecovery_data();
@@ -985,6 +989,58 @@ void TstVtl15IcdRnx::removalGroupsBatch()
     QCOMPARE(plan,
              (QStringList{"cd /POINT1/20260303", "rm /POINT1/20260303/B.PQA",
                           "rm /POINT1/20260303/A.PQA", "cd ..", "rm /POINT1/20260303"}));
+}
+
+namespace {
+
+// What the progress manager shows while something runs: the text and the bar's maximum.
+class ShownProgress final : public Vtl15IegProgressDisplay
+{
+public:
+    void update(const QPair<QString, QColor>& description, bool active, uint,
+                uint displayMaximum) override
+    {
+        if (active)
+            shown.append(qMakePair(description.first, displayMaximum));
+    }
+    QList<QPair<QString, uint>> shown;
+};
+
+} // namespace
+
+void TstVtl15IcdRnx::removalShowsItsProgress_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<uint>("steps");
+    // Point 1 without its norm file kept: the day folder 20260302 with three files, 20260305
+    // with one, and the norm file: step by step seven removals. In batches a folder sorts with
+    // what it holds (its key is its own path), so the removals fall into three groups: 20260305
+    // with its file, 20260302 with its three, and the norm file of the point folder.
+    QTest::newRow("step by step") << false << 7u;
+    QTest::newRow("batched") << true << 3u;
+}
+
+// The user sees the removal run as "Processing", one step per removal or per group.
+void TstVtl15IcdRnx::removalShowsItsProgress()
+{
+    QFETCH(bool, batch);
+    QFETCH(uint, steps);
+    ShownProgress display;
+    Vtl15CegProgressManager::instance()->addDisplay(&display);
+    Controller controller(m_card);
+    controller.batch = batch;
+    Vtl15CmdRemoveConfig remove;
+    remove.setPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1), false);
+    const Status status = controller.removePoints(remove);
+    Vtl15CegProgressManager::instance()->removeDisplay(&display);
+    QCOMPARE(status, Status_Ok);
+    QCOMPARE(uint(controller.removed.size()), batch ? 7u : steps);
+    QStringList shown;
+    for (const QPair<QString, uint>& step : qAsConst(display.shown))
+        shown << QStringLiteral("%1 of %2").arg(step.first).arg(step.second);
+    QVERIFY2(display.shown.contains(qMakePair(QStringLiteral("Processing"), steps)),
+             qPrintable(shown.join(QStringLiteral(", "))));
+    QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
 }
 
 void TstVtl15IcdRnx::logCheck_data()

@@ -256,19 +256,24 @@ private slots:
     void lossWithoutReconnection_data()
     {
         QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("withDescriptor");
         QTest::addColumn<bool>("withCode");
-        QTest::newRow("no access code") << true << false;
-        QTest::newRow("link without reconnection") << false << true;
+        QTest::newRow("no access code") << true << true << false;
+        // An access code alone is no analyzer to reconnect to.
+        QTest::newRow("no present analyzer") << true << false << true;
+        QTest::newRow("link without reconnection") << false << true << true;
     }
 
     void lossWithoutReconnection()
     {
         QFETCH(bool, batch);
+        QFETCH(bool, withDescriptor);
         QFETCH(bool, withCode);
         Transport transport(batch);
         QVERIFY(openSession(transport));
         m_units.setPresentUnit(
-            Vtl15CmgAnalyzerUnit(transport.current(), withCode ? QVariant(int(kPin)) : QVariant()));
+            Vtl15CmgAnalyzerUnit(withDescriptor ? Vtl15Imd(transport.current()) : Vtl15Imd(),
+                                 withCode ? QVariant(int(kPin)) : QVariant()));
         addFault(*m_simulator, QStringLiteral("drop@4*1"));
         const int logins = m_simulator->counter()->count(kLogin);
         Vtl15CtsR35AnalyzerStatus status;

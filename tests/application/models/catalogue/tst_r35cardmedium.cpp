@@ -20,12 +20,14 @@
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CefR35IdentificationFile.h"
 #include "Vtl15CmdR35Card.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotLogUpdate.h"
+#include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15Frequency.h"
 #include "Vtl15IasSettingsDocuments.h"
@@ -67,6 +69,45 @@ public:
 
 private:
     QString m_root;
+};
+
+// An identification file with a chosen geometry and share for point 1 (none for the others).
+class GeometryFile final : public Vtl15CefR35IdentificationFile
+{
+public:
+    GeometryFile(quint32 bytesPerCluster, quint32 clusterCount, float percent)
+    {
+        Vtl15CmsR35DiskQuota quota;
+        quota.setQuota(Vtl15CmgMeasurementPointNumber::fromNumber(1), percent);
+        for (int number = 2; number <= 4; ++number)
+            quota.setQuota(Vtl15CmgMeasurementPointNumber::fromNumber(number), 0.0f);
+        m_geometry.setBytesPerCluster(bytesPerCluster);
+        m_geometry.setClusterCount(clusterCount);
+        m_geometry.setDiskQuota(quota);
+    }
+    Status read(Vtl15CmsR35IdentificationFile& record, const QString&,
+                const Vtl15ImgDirTreeLayout&) const override
+    {
+        record.setDiskQuotaSpecs(m_geometry);
+        return Status_Ok;
+    }
+
+private:
+    Vtl15CmsR35DiskQuotaGeometry m_geometry;
+};
+
+class GeometryCardFiles final : public Vtl15CcfR35Card
+{
+public:
+    GeometryCardFiles(const QString& root, const GeometryFile* file)
+        : Vtl15CcfR35Card(std::make_shared<FolderCard>(root))
+        , m_file(file)
+    {
+    }
+    const Vtl15CefR35IdentificationFile& identificationFile() const override { return *m_file; }
+
+private:
+    const GeometryFile* m_file;
 };
 
 } // namespace
@@ -356,6 +397,42 @@ private slots:
         QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(1)).used(), qint64(0));
         QVERIFY(qAbs(point2.quota() - 0.25f) < 1e-6f);
         QCOMPARE(point2.size(), qint64(0.25 * double(disk.diskSize())));
+    }
+
+    // A point's allocated memory is its share of the whole card, to the byte: the share of a
+    // whole percent is never a cluster short, and a card beyond 4 GiB keeps its size.
+    void allocatedSizeIsTheShareOfTheCard_data()
+    {
+        QTest::addColumn<quint32>("bytesPerCluster");
+        QTest::addColumn<quint32>("clusterCount");
+        QTest::addColumn<float>("percent");
+        QTest::addColumn<qint64>("allocated");
+        // 70 % of 1000 clusters of 4 KiB: 700 clusters, 2 867 200 bytes.
+        QTest::newRow("70 % of 4 MB") << 4096u << 1000u << 70.0f << qint64(2867200);
+        QTest::newRow("1 % of 4 MB") << 4096u << 1000u << 1.0f << qint64(40960);
+        QTest::newRow("25 % of 8 GB") << 32768u << 243200u << 25.0f << qint64(1992294400);
+        // 512 x 62 521 344 = 32 010 928 128 bytes; 9 % of it is 2 880 983 531.52.
+        QTest::newRow("9 % of 32 GB") << 512u << 62521344u << 9.0f << qint64(2880983531);
+        QTest::newRow("whole 32 GB") << 512u << 62521344u << 100.0f << qint64(32010928128);
+        QTest::newRow("none") << 4096u << 1000u << 0.0f << qint64(0);
+    }
+
+    void allocatedSizeIsTheShareOfTheCard()
+    {
+        QFETCH(quint32, bytesPerCluster);
+        QFETCH(quint32, clusterCount);
+        QFETCH(float, percent);
+        QFETCH(qint64, allocated);
+        const GeometryFile file(bytesPerCluster, clusterCount, percent);
+        GeometryCardFiles files(m_card, &file);
+        Vtl15CmotDiskSize disk(false);
+        QCOMPARE(files.execute(disk), Status_Ok);
+        QCOMPARE(disk.diskSize(), quint64(bytesPerCluster) * clusterCount);
+        const Vtl15CmgPointUsage& point1 =
+            disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(1));
+        QCOMPARE(point1.size(), allocated);
+        QVERIFY(qAbs(point1.quota() - percent / 100.0f) < 1e-6f);
+        QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(2)).size(), qint64(0));
     }
 
     // Through the R35 store's card link, as the program measures a card: the model's download
