@@ -118,6 +118,22 @@ void MeasureTree::setTexts(const QVector<QPair<quint8, QString>>& itemTexts,
         setGroupText(groupText.first, groupText.second);
 }
 
+void MeasureTree::retitle(const std::function<QString(quint8 id)>& itemText)
+{
+    if (m_groupTitle) {
+        for (const quint8 group : groups())
+            setGroupText(group, m_groupTitle(group));
+    }
+    if (!itemText)
+        return;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const QString text = itemText(m_items[i].id);
+        m_items[i].text = text;
+        const QPair<int, int> at = positionOfItem(i);
+        setChildText(at.first, at.second, text);
+    }
+}
+
 bool MeasureTree::isChecked(quint8 id, quint8 group) const
 {
     const QPair<int, int> at = position(id, group);

@@ -71,6 +71,9 @@ public:
     void setGroupText(quint8 group, const QString& text);
     void setTexts(const QVector<QPair<quint8, QString>>& itemTexts,
                   const QVector<QPair<quint8, QString>>& groupTexts);
+    // After a language change: every group takes its title again (from the group title given at
+    // construction) and every item the text itemText gives for its id; checks and widgets stay.
+    void retitle(const std::function<QString(quint8 id)>& itemText);
 
     bool isChecked(quint8 id, quint8 group) const;
     // (id, group) of every checked item, in item order.

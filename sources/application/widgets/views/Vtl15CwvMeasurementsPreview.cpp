@@ -1074,6 +1074,14 @@ void Vtl15CwvMeasurementsPreview::retranslateContent()
     retranslateActions();
     m_ui.retranslateUi(this);
     arrangeSidePanelButtons();
+    // The measure tree is built once per binding: its averaging titles and quantity names are
+    // given again in the new language.
+    if (m_activeTree && m_measurementsProjection) {
+        const QSharedPointer<Vtl15CmaHistoryProjectionMeasurements> projection =
+            m_measurementsProjection;
+        const QSignalBlocker blocker(m_activeTree->treeWidget());
+        m_activeTree->retitle([projection](quint8 id) { return projection->codeName(id); });
+    }
     {
         const QSignalBlocker blocker(m_flickerNorm.get());
         m_flickerNorm->clear();

@@ -47,6 +47,7 @@ private slots:
     void position();
     void filledOnce();
     void texts();
+    void retitleAfterALanguageChange();
     void checks();
     void sameIdTwiceInOneGroup();
     void widgets();
@@ -136,6 +137,28 @@ void TestMeasureTree::texts()
     QCOMPARE(tree.child(1, 1)->text(0), QStringLiteral("f 10m"));
     QCOMPARE(tree.treeWidget()->topLevelItem(2)->text(0), QStringLiteral("2 h"));
     QCOMPARE(tree.treeWidget()->topLevelItem(0)->text(0), QStringLiteral("3"));
+}
+
+// A language change gives every group its title and every item its name again; a check mark the
+// user took away stays away.
+void TestMeasureTree::retitleAfterALanguageChange()
+{
+    QString language = QStringLiteral("en");
+    MeasureTree tree(nullptr, [&language](quint8 code) {
+        return QStringLiteral("%1 %2").arg(language).arg(code);
+    });
+    tree.setItems(sampleItems());
+    uncheck(tree, 5, 7);
+    language = QStringLiteral("ru");
+    tree.retitle([](quint8 id) { return QStringLiteral("name %1").arg(id); });
+    QCOMPARE(tree.treeWidget()->topLevelItem(0)->text(0), QStringLiteral("ru 3"));
+    QCOMPARE(tree.treeWidget()->topLevelItem(1)->text(0), QStringLiteral("ru 7"));
+    QCOMPARE(tree.treeWidget()->topLevelItem(2)->text(0), QStringLiteral("ru 13"));
+    QCOMPARE(tree.textsOfGroup(7), (QStringList{"name 1", "name 5"}));
+    QCOMPARE(tree.child(2, 0)->text(0), QStringLiteral("name 1"));
+    QCOMPARE(tree.child(0, 0)->text(0), QStringLiteral("name 2"));
+    QVERIFY(tree.isChecked(1, 7));
+    QVERIFY(!tree.isChecked(5, 7));
 }
 
 void TestMeasureTree::checks()
