@@ -208,6 +208,8 @@ private slots:
     void availability();
     void secondStatusColumnOfSeparateFamilies();
     void fixedListSizes();
+    void fixedListsInTheirOrder_data();
+    void fixedListsInTheirOrder();
     void schemaOfAVariant_data();
     void schemaOfAVariant();
 };
@@ -474,6 +476,87 @@ void TstAggregateSchemas::fixedListSizes()
         if (schema != &standard)
             QCOMPARE(a, b);
     }
+}
+
+void TstAggregateSchemas::fixedListsInTheirOrder_data()
+{
+    // The order of the storage list is the order of the fields in a stored row.
+    QTest::addColumn<int>("family"); // 0 plain, 1 user, 2 standard, 3 fast stream, 4 both
+    QTest::addColumn<QVector<int>>("storage");
+    QTest::addColumn<QVector<int>>("presentation");
+    QTest::newRow("plain")
+        << 0
+        << QVector<int>{235, 4,   0,   234, 1,   2,   3,   5,   236, 6,   128, 237, 7,   238, 8,
+                        129, 196, 9,   10,  11,  239, 12,  221, 240, 222, 13,  241, 14,  195, 15,
+                        16,  17,  18,  19,  20,  202, 21,  22,  23,  24,  245, 246, 247, 25,  248,
+                        249, 250, 251, 26,  252, 27,  28,  29,  30,  31,  32,  228, 33,  229, 34,
+                        36,  114, 115, 112, 113, 242, 243, 45,  203, 204, 205, 209, 210, 211, 212,
+                        213, 214, 215, 216, 46,  206, 207, 208, 217, 218, 219, 220, 51,  197}
+        << QVector<int>{4,   235, 0,   234, 20,  202, 1,   21,  27,  28,  25,  248, 245, 246, 247,
+                        26,  252, 249, 250, 251, 2,   3,   22,  23,  197, 15,  16,  17,  18,  19,
+                        31,  32,  29,  30,  228, 33,  229, 34,  24,  10,  9,   11,  239, 45,  209,
+                        213, 203, 210, 214, 204, 211, 215, 205, 212, 216, 5,   236, 112, 113, 114,
+                        242, 115, 243, 6,   128, 237, 8,   129, 196, 7,   238, 12,  221, 240, 222,
+                        13,  241, 46,  217, 206, 218, 207, 219, 208, 220, 14,  195, 36,  51};
+    QTest::newRow("user") << 1
+                          << QVector<int>{0,   234, 1,   2,   3,   4,   5,   6,   128, 7,   8,
+                                          129, 9,   10,  11,  12,  240, 13,  241, 14,  15,  16,
+                                          17,  18,  19,  20,  202, 21,  22,  23,  24,  245, 246,
+                                          247, 25,  248, 249, 250, 251, 26,  252, 27,  28,  29,
+                                          30,  31,  32,  33,  34,  114, 115, 36,  45,  203, 204,
+                                          205, 46,  206, 207, 208, 51}
+                          << QVector<int>{4,   0,   234, 20, 202, 1,   21,  27,  28,  25,  248,
+                                          245, 246, 247, 26, 252, 249, 250, 251, 2,   3,   22,
+                                          23,  15,  16,  17, 18,  19,  31,  32,  29,  30,  33,
+                                          34,  24,  10,  9,  11,  45,  203, 204, 205, 5,   114,
+                                          115, 6,   128, 8,  129, 7,   12,  240, 13,  241, 46,
+                                          206, 207, 208, 14, 36,  51};
+    QTest::newRow("standard") << 2 << QVector<int>{0,   234, 4,   235, 1,   10,  236, 237, 7,   238,
+                                                   239, 12,  240, 221, 222, 14,  15,  16,  22,  245,
+                                                   246, 247, 25,  248, 27,  28,  29,  228, 229, 112,
+                                                   113, 242, 243, 209, 210, 211, 212, 213, 214, 215,
+                                                   216, 217, 218, 219, 220, 51,  197}
+                              << QVector<int>{4,   235, 0,   234, 1,   27,  28,  25,  248, 245,
+                                              246, 247, 22,  23,  197, 15,  16,  29,  228, 229,
+                                              10,  9,   239, 209, 213, 210, 214, 211, 215, 212,
+                                              216, 5,   236, 112, 113, 114, 242, 115, 243, 6,
+                                              128, 237, 8,   129, 196, 7,   238, 12,  221, 240,
+                                              222, 217, 218, 219, 220, 14,  195, 51};
+    QTest::newRow("fast stream") << 3 << QVector<int>{0,  234, 1,   5,   128, 7,  129, 9,   15,  16,
+                                                      22, 23,  245, 246, 247, 25, 248, 114, 115, 51}
+                                 << QVector<int>{0,  234, 1, 25, 248, 245, 246, 247, 22, 23,
+                                                 15, 16,  9, 5,  114, 115, 128, 129, 7,  51};
+    QTest::newRow("fast stream with standard")
+        << 4
+        << QVector<int>{0,   234, 4,   235, 1,   10,  5,   236, 128, 6,   237, 7,   238, 129, 196,
+                        8,   9,   239, 12,  240, 221, 222, 14,  195, 15,  16,  22,  23,  245, 246,
+                        247, 25,  248, 27,  28,  29,  228, 229, 114, 115, 112, 113, 242, 243, 209,
+                        210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 51,  197}
+        << QVector<int>{4,   235, 0,   234, 1,   27,  28,  25,  248, 245, 246, 247, 22,  23,  197,
+                        15,  16,  29,  228, 229, 10,  9,   239, 209, 213, 210, 214, 211, 215, 212,
+                        216, 5,   236, 112, 113, 114, 242, 115, 243, 6,   128, 237, 8,   129, 196,
+                        7,   238, 12,  221, 240, 222, 217, 218, 219, 220, 14,  195, 51};
+}
+
+void TstAggregateSchemas::fixedListsInTheirOrder()
+{
+    QFETCH(int, family);
+    QFETCH(QVector<int>, storage);
+    QFETCH(QVector<int>, presentation);
+    const FixtureSettings point;
+    std::unique_ptr<Vtl15CestA1Schema> schema;
+    switch (family) {
+    case 0: schema = std::make_unique<Vtl15CestA1Schema>(point); break;
+    case 1: schema = std::make_unique<Vtl15CestA1SchemaSeparateUser>(point); break;
+    case 2: schema = std::make_unique<Vtl15CestA1SchemaSeparateStandard>(point); break;
+    case 3: schema = std::make_unique<SchemaSeparateFastStream>(point); break;
+    default: schema = std::make_unique<SchemaSeparateFastStreamAll>(point); break;
+    }
+    const auto codes = [](const QVector<quint8>& list) {
+        return QVector<int>(list.cbegin(), list.cend());
+    };
+    QCOMPARE(codes(schema->measureTypes()), storage);
+    QCOMPARE(codes(schema->presentationMeasureTypes()), presentation);
 }
 
 void TstAggregateSchemas::schemaOfAVariant_data()
