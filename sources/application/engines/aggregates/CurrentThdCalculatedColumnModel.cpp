@@ -26,6 +26,9 @@ double CurrentThdCalculatedColumnModel::value() const
         return 0.0;
     if (distortion == Vtl15::invalidInt16Value())
         return 100.0;
+    // Without current there is no distortion ratio: no value, as the other quotient columns give.
+    if (current == 0)
+        return qQNaN();
     const double coefficient = coefficientValue();
     return (distortion * coefficient) / (current * coefficient) * 100.0;
 }

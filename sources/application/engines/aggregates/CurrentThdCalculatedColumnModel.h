@@ -5,6 +5,7 @@
 namespace Vtl {
 
 // Current THD in per cent calculated from a stored pair (distortion current, current) scaled by coefficient 1.
+// A missing current gives 0, a missing distortion current 100, a current of 0 no value (NaN).
 // Occupies the 4 bytes of the pair.
 class CurrentThdCalculatedColumnModel final : public Vtl15::Vtl15ImstAggregateColumnModel
 {

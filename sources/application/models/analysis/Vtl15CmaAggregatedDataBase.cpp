@@ -110,7 +110,8 @@ const FormatTable& formatOfType()
             {{{15, 16}, {29, 30}}, {F8, Scale::None, F8}},
             {{{17, 17}}, {F9, Scale::None, F9}},
             {{{36, 36}}, {F7, Scale::None, F7}},
-            {{{197, 197}}, {F8, Scale::None, NoFormat}},
+            // The calculated THD of current is exported as the measured one is.
+            {{{197, 197}}, {F8, Scale::None, F8}},
             {{{231, 231}, {254, 254}}, {F6, Scale::None, F6}},
         };
         FormatTable result;

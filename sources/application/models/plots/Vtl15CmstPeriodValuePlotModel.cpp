@@ -3,6 +3,8 @@
 #include "LogScale.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Vtl15 {
 
@@ -25,15 +27,20 @@ Vtl15CmstPeriodValuePlotModel::Vtl15CmstPeriodValuePlotModel(
         return;
     const Vtl15SmgrDot& first = m_points.first().dot;
     m_horizontalRange = qMakePair(first.x, first.x);
-    m_verticalRange = qMakePair(first.y, first.y);
-    // Comparisons with NaN fail, so a NaN value of the first point stays as both bounds.
+    // A missing value (NaN) bounds nothing: the value range is that of the values present, and
+    // NaN on both sides only when no point has one.
+    const double missing = std::numeric_limits<double>::quiet_NaN();
+    m_verticalRange = qMakePair(missing, missing);
     for (const Point& point : m_points) {
         m_horizontalRange.first = std::min(m_horizontalRange.first, point.dot.x);
         m_horizontalRange.second = std::max(m_horizontalRange.second, point.dot.x);
-        if (point.dot.y < m_verticalRange.first)
-            m_verticalRange.first = point.dot.y;
-        if (point.dot.y > m_verticalRange.second)
-            m_verticalRange.second = point.dot.y;
+        const double y = point.dot.y;
+        if (std::isnan(y))
+            continue;
+        if (std::isnan(m_verticalRange.first) || y < m_verticalRange.first)
+            m_verticalRange.first = y;
+        if (std::isnan(m_verticalRange.second) || y > m_verticalRange.second)
+            m_verticalRange.second = y;
     }
 }
 

@@ -36,7 +36,8 @@ public:
     qint64 resolution() const override { return 1; }
     // The dots with from <= x <= to, in point order; the count is ignored.
     QVector<Vtl15SmgrDot> data(qint64 from, qint64 to, unsigned pixelCount) override;
-    // Smallest and largest value; (0.0, 0.0) without points.
+    // Smallest and largest value present, missing (NaN) values passed over; (0.0, 0.0) without
+    // points, NaN on both sides when no point has a value.
     QPair<double, double> verticalRange() const override;
     // The tags of exactly the points data() gives for the same range, in the same order.
     QVector<qint64> tagsInRange(qint64 from, qint64 to) const;

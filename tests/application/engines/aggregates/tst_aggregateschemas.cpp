@@ -208,6 +208,8 @@ private slots:
     void availability();
     void secondStatusColumnOfSeparateFamilies();
     void fixedListSizes();
+    void fixedListsInTheirOrder_data();
+    void fixedListsInTheirOrder();
     void schemaOfAVariant_data();
     void schemaOfAVariant();
 };
@@ -330,6 +332,42 @@ void TstAggregateSchemas::storedDataTypes_data()
     QTest::newRow("coefficient 0") << 1 << 0 << 232 << true << 0;
     QTest::newRow("coefficient 1") << 1 << 0 << 233 << true << 1;
     QTest::newRow("second status") << 1 << 0 << 254 << true << 3;
+    QTest::newRow("crest factor U") << 4 << 0 << 2 << false << 15;
+    QTest::newRow("cos phi") << 4 << 0 << 9 << false << 15;
+    QTest::newRow("PF") << 4 << 0 << 10 << false << 15;
+    QTest::newRow("unbalance U") << 4 << 0 << 25 << false << 15;
+    QTest::newRow("unbalance I") << 4 << 0 << 26 << false << 15;
+    QTest::newRow("K-factor") << 4 << 0 << 24 << false << 15;
+    QTest::newRow("TID I") << 4 << 0 << 32 << false << 15;
+    QTest::newRow("unbalance U2/U1") << 4 << 0 << 248 << false << 15;
+    QTest::newRow("unbalance I2/I1") << 4 << 0 << 252 << false << 15;
+    QTest::newRow("tan phi") << 4 << 0 << 11 << false << 2;
+    QTest::newRow("energy S") << 4 << 0 << 14 << false << 2;
+    QTest::newRow("temperature") << 4 << 0 << 36 << false << 2;
+    QTest::newRow("tan phi L+") << 4 << 0 << 45 << false << 2;
+    QTest::newRow("energy QL+") << 4 << 0 << 46 << false << 2;
+    QTest::newRow("energy S 15 min") << 4 << 0 << 195 << false << 2;
+    QTest::newRow("tan phi C- 15 min") << 4 << 0 << 203 << false << 2;
+    QTest::newRow("energy 15 min last") << 4 << 0 << 222 << false << 2;
+    QTest::newRow("tan phi 10 s") << 4 << 0 << 239 << false << 2;
+    QTest::newRow("DC voltage") << 4 << 0 << 20 << false << 6;
+    QTest::newRow("interharmonic voltage") << 4 << 0 << 29 << false << 6;
+    QTest::newRow("control signal UR2") << 4 << 0 << 34 << false << 6;
+    QTest::newRow("DC voltage between lines") << 4 << 0 << 202 << false << 6;
+    QTest::newRow("line-to-line voltage") << 4 << 0 << 234 << false << 6;
+    QTest::newRow("symmetrical U0") << 4 << 0 << 245 << false << 6;
+    QTest::newRow("symmetrical U2") << 4 << 0 << 247 << false << 6;
+    QTest::newRow("DC current") << 4 << 0 << 21 << false << 10;
+    QTest::newRow("interharmonic current") << 4 << 0 << 30 << false << 10;
+    QTest::newRow("symmetrical I0") << 4 << 0 << 249 << false << 10;
+    QTest::newRow("symmetrical I2") << 4 << 0 << 251 << false << 10;
+    QTest::newRow("flicker Plt") << 4 << 0 << 28 << false << 16;
+    QTest::newRow("line-to-line voltage 200 ms following") << 1 << 0 << 234 << true << 23;
+    QTest::newRow("symmetrical I2 200 ms following") << 1 << 0 << 251 << true << 23;
+    QTest::newRow("harmonic angle 200 ms following") << 1 << 0 << 17 << true << 23;
+    QTest::newRow("frequency 10 s on its own") << 1 << 0 << 235 << true << 32;
+    QTest::newRow("control signal array 200 ms") << 1 << 0 << 228 << true << 32;
+    QTest::newRow("largest code") << 3 << 0 << 255 << false << 32;
     QTest::newRow("unknown") << 4 << 0 << 37 << false << 32;
 }
 
@@ -438,6 +476,87 @@ void TstAggregateSchemas::fixedListSizes()
         if (schema != &standard)
             QCOMPARE(a, b);
     }
+}
+
+void TstAggregateSchemas::fixedListsInTheirOrder_data()
+{
+    // The order of the storage list is the order of the fields in a stored row.
+    QTest::addColumn<int>("family"); // 0 plain, 1 user, 2 standard, 3 fast stream, 4 both
+    QTest::addColumn<QVector<int>>("storage");
+    QTest::addColumn<QVector<int>>("presentation");
+    QTest::newRow("plain")
+        << 0
+        << QVector<int>{235, 4,   0,   234, 1,   2,   3,   5,   236, 6,   128, 237, 7,   238, 8,
+                        129, 196, 9,   10,  11,  239, 12,  221, 240, 222, 13,  241, 14,  195, 15,
+                        16,  17,  18,  19,  20,  202, 21,  22,  23,  24,  245, 246, 247, 25,  248,
+                        249, 250, 251, 26,  252, 27,  28,  29,  30,  31,  32,  228, 33,  229, 34,
+                        36,  114, 115, 112, 113, 242, 243, 45,  203, 204, 205, 209, 210, 211, 212,
+                        213, 214, 215, 216, 46,  206, 207, 208, 217, 218, 219, 220, 51,  197}
+        << QVector<int>{4,   235, 0,   234, 20,  202, 1,   21,  27,  28,  25,  248, 245, 246, 247,
+                        26,  252, 249, 250, 251, 2,   3,   22,  23,  197, 15,  16,  17,  18,  19,
+                        31,  32,  29,  30,  228, 33,  229, 34,  24,  10,  9,   11,  239, 45,  209,
+                        213, 203, 210, 214, 204, 211, 215, 205, 212, 216, 5,   236, 112, 113, 114,
+                        242, 115, 243, 6,   128, 237, 8,   129, 196, 7,   238, 12,  221, 240, 222,
+                        13,  241, 46,  217, 206, 218, 207, 219, 208, 220, 14,  195, 36,  51};
+    QTest::newRow("user") << 1
+                          << QVector<int>{0,   234, 1,   2,   3,   4,   5,   6,   128, 7,   8,
+                                          129, 9,   10,  11,  12,  240, 13,  241, 14,  15,  16,
+                                          17,  18,  19,  20,  202, 21,  22,  23,  24,  245, 246,
+                                          247, 25,  248, 249, 250, 251, 26,  252, 27,  28,  29,
+                                          30,  31,  32,  33,  34,  114, 115, 36,  45,  203, 204,
+                                          205, 46,  206, 207, 208, 51}
+                          << QVector<int>{4,   0,   234, 20, 202, 1,   21,  27,  28,  25,  248,
+                                          245, 246, 247, 26, 252, 249, 250, 251, 2,   3,   22,
+                                          23,  15,  16,  17, 18,  19,  31,  32,  29,  30,  33,
+                                          34,  24,  10,  9,  11,  45,  203, 204, 205, 5,   114,
+                                          115, 6,   128, 8,  129, 7,   12,  240, 13,  241, 46,
+                                          206, 207, 208, 14, 36,  51};
+    QTest::newRow("standard") << 2 << QVector<int>{0,   234, 4,   235, 1,   10,  236, 237, 7,   238,
+                                                   239, 12,  240, 221, 222, 14,  15,  16,  22,  245,
+                                                   246, 247, 25,  248, 27,  28,  29,  228, 229, 112,
+                                                   113, 242, 243, 209, 210, 211, 212, 213, 214, 215,
+                                                   216, 217, 218, 219, 220, 51,  197}
+                              << QVector<int>{4,   235, 0,   234, 1,   27,  28,  25,  248, 245,
+                                              246, 247, 22,  23,  197, 15,  16,  29,  228, 229,
+                                              10,  9,   239, 209, 213, 210, 214, 211, 215, 212,
+                                              216, 5,   236, 112, 113, 114, 242, 115, 243, 6,
+                                              128, 237, 8,   129, 196, 7,   238, 12,  221, 240,
+                                              222, 217, 218, 219, 220, 14,  195, 51};
+    QTest::newRow("fast stream") << 3 << QVector<int>{0,  234, 1,   5,   128, 7,  129, 9,   15,  16,
+                                                      22, 23,  245, 246, 247, 25, 248, 114, 115, 51}
+                                 << QVector<int>{0,  234, 1, 25, 248, 245, 246, 247, 22, 23,
+                                                 15, 16,  9, 5,  114, 115, 128, 129, 7,  51};
+    QTest::newRow("fast stream with standard")
+        << 4
+        << QVector<int>{0,   234, 4,   235, 1,   10,  5,   236, 128, 6,   237, 7,   238, 129, 196,
+                        8,   9,   239, 12,  240, 221, 222, 14,  195, 15,  16,  22,  23,  245, 246,
+                        247, 25,  248, 27,  28,  29,  228, 229, 114, 115, 112, 113, 242, 243, 209,
+                        210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 51,  197}
+        << QVector<int>{4,   235, 0,   234, 1,   27,  28,  25,  248, 245, 246, 247, 22,  23,  197,
+                        15,  16,  29,  228, 229, 10,  9,   239, 209, 213, 210, 214, 211, 215, 212,
+                        216, 5,   236, 112, 113, 114, 242, 115, 243, 6,   128, 237, 8,   129, 196,
+                        7,   238, 12,  221, 240, 222, 217, 218, 219, 220, 14,  195, 51};
+}
+
+void TstAggregateSchemas::fixedListsInTheirOrder()
+{
+    QFETCH(int, family);
+    QFETCH(QVector<int>, storage);
+    QFETCH(QVector<int>, presentation);
+    const FixtureSettings point;
+    std::unique_ptr<Vtl15CestA1Schema> schema;
+    switch (family) {
+    case 0: schema = std::make_unique<Vtl15CestA1Schema>(point); break;
+    case 1: schema = std::make_unique<Vtl15CestA1SchemaSeparateUser>(point); break;
+    case 2: schema = std::make_unique<Vtl15CestA1SchemaSeparateStandard>(point); break;
+    case 3: schema = std::make_unique<SchemaSeparateFastStream>(point); break;
+    default: schema = std::make_unique<SchemaSeparateFastStreamAll>(point); break;
+    }
+    const auto codes = [](const QVector<quint8>& list) {
+        return QVector<int>(list.cbegin(), list.cend());
+    };
+    QCOMPARE(codes(schema->measureTypes()), storage);
+    QCOMPARE(codes(schema->presentationMeasureTypes()), presentation);
 }
 
 void TstAggregateSchemas::schemaOfAVariant_data()

@@ -220,6 +220,12 @@ void TstColumnModels::values_data()
     QTest::newRow("thd 50/1000") << thd << pair(50, 1000) << 5.0 << 4.0;
     QTest::newRow("thd distortion missing") << thd << pair(-32768, 1000) << 100.0 << 4.0;
     QTest::newRow("thd current missing") << thd << pair(50, -32768) << 0.0 << 4.0;
+    QTest::newRow("thd both missing") << thd << pair(-32768, -32768) << 0.0 << 4.0;
+    // No current, no distortion ratio: no value rather than an infinite one.
+    QTest::newRow("thd of no current") << thd << pair(50, 0) << qQNaN() << 4.0;
+    QTest::newRow("thd of no current, negative distortion")
+        << thd << pair(-50, 0) << qQNaN() << 4.0;
+    QTest::newRow("thd largest ratio") << thd << pair(32767, 1) << 3276700.0 << 4.0;
     QTest::newRow("average current") << average << pair(50, 1000) << 1000 * coef << 4.0;
     QTest::newRow("average current missing") << average << pair(50, -32768) << 0.0 << 4.0;
     QTest::newRow("tdd reference 2") << tdd(2) << pair(50, 1000) << 50 * coef / 2 * 100 << 4.0;

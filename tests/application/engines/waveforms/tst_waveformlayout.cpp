@@ -37,6 +37,12 @@ void TestWaveformLayout::layouts_data()
     QTest::newRow("R57 at DC") << quint8(9) << quint8(2) << 0 << 10 << 1 << 3 << QString();
     QTest::newRow("R18 at DC") << quint8(0) << quint8(2) << int(Status_NotSet) << 0 << 0 << 0
                                << QString();
+    QTest::newRow("R18 at 60 Hz") << quint8(0) << quint8(1) << 0 << 12 << 1 << 4 << QString();
+    QTest::newRow("R35b at 50 Hz") << quint8(6) << quint8(0) << 0 << 10 << 1 << 3 << QString();
+    QTest::newRow("R43 at 50 Hz") << quint8(8) << quint8(0) << 0 << 10 << 1 << 3 << QString();
+    QTest::newRow("R64 at DC") << quint8(10) << quint8(2) << 0 << 10 << 1 << 3 << QString();
+    QTest::newRow("R82 at 60 Hz") << quint8(13) << quint8(1) << 0 << 12 << 1 << 4 << QString();
+    QTest::newRow("HQZ-R57 at 50 Hz") << quint8(16) << quint8(0) << 0 << 10 << 1 << 3 << QString();
     // The R91 meters' recordings keep their RMS values as the R57's do.
     QTest::newRow("DVX-R91 at 50 Hz") << quint8(14) << quint8(0) << 0 << 10 << 1 << 3 << QString();
     QTest::newRow("DVX-R91-PS at 60 Hz")
@@ -46,6 +52,11 @@ void TestWaveformLayout::layouts_data()
                                        << 0 << 0 << QStringLiteral("Unknown frequency");
     QTest::newRow("R26") << quint8(2) << quint8(0) << int(Status_OperationError) << 0 << 0 << 0
                          << QStringLiteral("OQTR26 - Invalid code for OQTR26!!!");
+    QTest::newRow("type between the listed ones")
+        << quint8(12) << quint8(0) << int(Status_OperationError) << 0 << 0 << 0
+        << QStringLiteral("Unknown analyzer type!");
+    QTest::newRow("largest type") << quint8(255) << quint8(1) << int(Status_OperationError) << 0
+                                  << 0 << 0 << QStringLiteral("Unknown analyzer type!");
     QTest::newRow("unknown analyzer") << quint8(7) << quint8(0) << int(Status_OperationError) << 0
                                       << 0 << 0 << QStringLiteral("Unknown analyzer type!");
 }

@@ -190,14 +190,38 @@ void TstVtl15CmaAggregatedData::fastStreamColumns_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("standard");
     QTest::addColumn<QString>("alternate");
+    // The second column's quantity, averaging and alternate mark.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<bool>("marked");
+    const int voltage = MTVoltage;
+    const int frequency = MTVoltageFreq;
     QTest::newRow("standard row, mode 3") << false << 3 << "230.00"
-                                          << "---";
+                                          << "---" << voltage << int(Averaging_1s) << true;
     QTest::newRow("fast-stream row, mode 3") << true << 3 << "---"
-                                             << "231.00";
+                                             << "231.00" << voltage << int(Averaging_1s) << true;
     QTest::newRow("fast-stream row, mode 0") << true << 0 << "---"
-                                             << "---";
+                                             << "---" << voltage << int(Averaging_1s) << true;
     QTest::newRow("standard row, mode 0") << false << 0 << "230.00"
-                                          << "231.00";
+                                          << "231.00" << voltage << int(Averaging_1s) << true;
+    QTest::newRow("fast-stream row, 30 s column, the last fast averaging")
+        << true << 3 << "---"
+        << "231.00" << voltage << int(Averaging_30s) << true;
+    QTest::newRow("fast-stream row, 15 s column is no fast-stream column")
+        << true << 3 << "---"
+        << "---" << voltage << int(Averaging_15s) << true;
+    QTest::newRow("standard row, 15 s column shows its value")
+        << false << 3 << "230.00"
+        << "231.00" << voltage << int(Averaging_15s) << true;
+    QTest::newRow("fast-stream row, frequency is no fast-stream column")
+        << true << 3 << "---"
+        << "---" << frequency << int(Averaging_1s) << true;
+    QTest::newRow("standard row, 1 s frequency shows its value")
+        << false << 3 << "230.00"
+        << "231.00" << frequency << int(Averaging_1s) << true;
+    QTest::newRow("fast-stream row, unmarked 1 s column")
+        << true << 3 << "---"
+        << "---" << voltage << int(Averaging_1s) << false;
 }
 
 void TstVtl15CmaAggregatedData::fastStreamColumns()
@@ -206,9 +230,12 @@ void TstVtl15CmaAggregatedData::fastStreamColumns()
     QFETCH(int, mode);
     QFETCH(QString, standard);
     QFETCH(QString, alternate);
-    const Vtl15CmgValueTypeWithUnit oneSecond =
-        AggregatedRows::quantity(MTVoltage, 0, 130, true, Averaging_1s);
-    AggregatedRows rows({kFlags, kVoltage, oneSecond});
+    QFETCH(int, type);
+    QFETCH(int, averaging);
+    QFETCH(bool, marked);
+    const Vtl15CmgValueTypeWithUnit second =
+        AggregatedRows::quantity(quint8(type), 0, 130, marked, Averaging(averaging));
+    AggregatedRows rows({kFlags, kVoltage, second});
     rows.addRow(10, {0, 230, 231});
     Forms forms(rows.reader(fastStreamRow), 0, 0, 0, mode);
     QCOMPARE(forms.html.cellText(0, 1), standard);
@@ -344,9 +371,9 @@ void TstVtl15CmaAggregatedData::unknownMeasureTypes()
     QCOMPARE(forms.html.cellText(0, 1), QString());
     QTest::ignoreMessage(QtWarningMsg, "unknowk measure type");
     QCOMPARE(forms.raw.cellText(0, 1), QString());
+    // The calculated THD of current is written in the raw export as in the others.
     QCOMPARE(forms.html.cellText(0, 2), QStringLiteral("2.00"));
-    QTest::ignoreMessage(QtWarningMsg, "unknowk measure type");
-    QCOMPARE(forms.raw.cellText(0, 2), QString());
+    QCOMPARE(forms.raw.cellText(0, 2), QStringLiteral("2.00"));
 }
 
 void TstVtl15CmaAggregatedData::groupSeparators()

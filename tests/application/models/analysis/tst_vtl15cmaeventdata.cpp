@@ -12,7 +12,11 @@
 #include "Vtl15CmaEventDataTxt.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CpsOscillogramOverridable.h"
 
+#include "FakeGeneralAnalyzer.h"
+#include "FakeSettingsDocuments.h"
 #include "RecordedEvents.h"
 #include "VtlTest.h"
 
@@ -158,6 +162,8 @@ private slots:
     void cacheWindow();
     void waveformColumn_data();
     void waveformColumn();
+    void waveformColumnOfRecordingSettings_data();
+    void waveformColumnOfRecordingSettings();
     void withoutEventsReader();
 };
 
@@ -455,6 +461,77 @@ void TestEventData::waveformColumn()
     QCOMPARE(table.headerText(last), QStringLiteral("Waveform"));
     QCOMPARE(table.cellText(0, last), expected);
     QCOMPARE(w2->questions, 0);
+}
+
+void TestEventData::waveformColumnOfRecordingSettings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("w1");
+    QTest::addColumn<bool>("norm");
+    QTest::addColumn<int>("analyzerType");
+    QTest::addColumn<bool>("logged");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dip under the norm, R18 type") << 0 << "be" << true << 0 << false << 0 << "X";
+    // The norm logs the waveforms of voltage events whatever the analyzer.
+    QTest::newRow("dip under the norm, other type") << 0 << "be" << true << 1 << false << 0 << "X";
+    QTest::newRow("dip under the norm, begin only") << 0 << "b" << true << 0 << false << 0 << "";
+    QTest::newRow("phase jump under the norm, R18 type")
+        << 50 << "be" << true << 0 << false << 0 << "X";
+    QTest::newRow("phase jump under the norm, R26 type")
+        << 50 << "be" << true << 2 << false << 0 << "X";
+    QTest::newRow("phase jump under the norm, other type")
+        << 50 << "be" << true << 1 << false << 0 << "";
+    QTest::newRow("waveshape under the norm, R18 type, end only")
+        << 49 << "e" << true << 0 << false << 0 << "";
+    QTest::newRow("dip logged by the point") << 0 << "be" << false << 1 << true << 0 << "X";
+    QTest::newRow("dip logged by the point, end only") << 0 << "e" << false << 1 << true << 0 << "";
+    QTest::newRow("phase jump logged by the point") << 50 << "be" << false << 1 << true << 0 << "X";
+    QTest::newRow("current, inrush start without records")
+        << 1 << "" << false << 1 << false << 4 << "X";
+    QTest::newRow("current, other start, both ends, not logged")
+        << 1 << "be" << false << 1 << false << 0 << "";
+}
+
+void TestEventData::waveformColumnOfRecordingSettings()
+{
+    QFETCH(int, type);
+    QFETCH(QString, w1);
+    QFETCH(bool, norm);
+    QFETCH(int, analyzerType);
+    QFETCH(bool, logged);
+    QFETCH(int, startMode);
+    QFETCH(QString, expected);
+    FakeGeneralAnalyzer analyzer;
+    analyzer.type = analyzerType;
+    FakeSettingsDocuments documents;
+    Vtl15CpsMeasurementPoint& point =
+        documents.documents[Vtl15CmaEventData::kRecordingDocument].currentMeasurementPoint();
+    point.general().setAnalyzer(&analyzer);
+    point.general().setEn50160(norm);
+    point.general().setStartMode(quint8(startMode));
+    point.event().setEventChecked(type, logged);
+    point.oscillogram().setChecked(Vtl15CpsOscillogramOverridable::OscillogramSource_Event, type,
+                                   logged);
+    Vtl15IasSettingsDocuments* const before = Vtl15IasSettingsDocuments::installed();
+    Vtl15IasSettingsDocuments::setInstalled(&documents);
+
+    const Vtl15CmgValueMacroType measure(quint8(type), 1, 1);
+    RecordedEvents events({measure}, {{1, quint8(type), 1, 1, 4000, 9000, 0}});
+    const auto w1Reader = QSharedPointer<InstantWaveforms>::create();
+    Vtl15CmaEventDataTable table(selection(), events.reader, {}, w1Reader, {}, {}, {});
+    table.setFilter({measure});
+    table.setRange(EventArchiveFixture::recording());
+    const Vtl15CmstSingleEvent event = table.eventAt(0);
+    if (w1.contains(QLatin1Char('b')))
+        w1Reader->instants.insert(event.begin().nanoseconds());
+    if (w1.contains(QLatin1Char('e')))
+        w1Reader->instants.insert(event.end().nanoseconds());
+    const QString text = table.cellText(0, table.columnCount(0) - 1);
+    Vtl15IasSettingsDocuments::setInstalled(before);
+    QVERIFY(events.ok);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(text, expected);
 }
 
 void TestEventData::withoutEventsReader()

@@ -84,6 +84,10 @@ void TestHistoryDateInfo::tableBounds_data()
         << at(10, 0, 0, 400) << at(10, 14, 59, 200) << at(10, 0, 0, 0) << at(10, 15, 0, 0);
     QTest::newRow("on whole seconds")
         << at(10, 0, 0, 0) << at(10, 15, 0, 0) << at(10, 0, 0, 0) << at(10, 15, 0, 0);
+    QTest::newRow("a nanosecond on either side of a second")
+        << Vtl15CmtDateTime(at(10, 0, 1, 0).nanoseconds() - 1)
+        << Vtl15CmtDateTime(at(10, 14, 59, 0).nanoseconds() + 1) << at(10, 0, 0, 0)
+        << at(10, 15, 0, 0);
     QTest::newRow("one row") << at(11, 30, 5, 999) << at(11, 30, 5, 999) << at(11, 30, 5, 0)
                              << at(11, 30, 6, 0);
 }

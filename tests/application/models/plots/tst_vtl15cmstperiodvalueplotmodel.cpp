@@ -1,6 +1,7 @@
 // The period-value model of the voltage-tolerance views: durations on the logarithmic axis (0 for
 // no duration), points sorted by it with equal durations kept in their order, the dots and tags
-// of a range matching one to one, and the value and duration bounds (a NaN first value stays).
+// of a range matching one to one, and the value and duration bounds, which pass over values
+// that are missing (NaN) wherever they lie.
 
 #include "Vtl15CmstPeriodValuePlotModel.h"
 
@@ -65,17 +66,47 @@ private slots:
         QCOMPARE(model.data(0, 0, 0).size(), 1);
     }
 
-    void boundsOfNoPointsAndOfANaNFirstValue()
+    void boundsOfNoPoints()
     {
         Vtl15CmstPeriodValuePlotModel empty(Vtl15CmgValueTypeWithUnit(), {});
         QCOMPARE(empty.horizontalRange(), qMakePair(qint64(0), qint64(0)));
         QCOMPARE(empty.verticalRange(), qMakePair(0.0, 0.0));
         QVERIFY(empty.data(0, 1000, 1).isEmpty());
+    }
 
-        Vtl15CmstPeriodValuePlotModel nan(Vtl15CmgValueTypeWithUnit(),
-                                          {point(kMs, qQNaN(), 1), point(2 * kMs, 5.0, 2)});
-        QVERIFY(std::isnan(nan.verticalRange().first));
-        QVERIFY(std::isnan(nan.verticalRange().second));
+    void valueBoundsPassOverMissingValues_data()
+    {
+        QTest::addColumn<QVector<double>>("values"); // at durations of 1, 2, 3 ... ms
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("missing value of the shortest duration")
+            << QVector<double>{qQNaN(), 5.0, 2.0} << 2.0 << 5.0;
+        QTest::newRow("missing value in between")
+            << QVector<double>{3.0, qQNaN(), 7.0} << 3.0 << 7.0;
+        QTest::newRow("missing value of the longest duration")
+            << QVector<double>{3.0, 7.0, qQNaN()} << 3.0 << 7.0;
+        QTest::newRow("no value at all") << QVector<double>{qQNaN(), qQNaN()} << qQNaN() << qQNaN();
+    }
+
+    void valueBoundsPassOverMissingValues()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QVector<Point> points;
+        for (int i = 0; i < values.size(); ++i)
+            points.append(point((i + 1) * kMs, values.at(i), quint64(i + 1)));
+        Vtl15CmstPeriodValuePlotModel model(Vtl15CmgValueTypeWithUnit(), points);
+        const QPair<double, double> range = model.verticalRange();
+        if (std::isnan(lowest)) {
+            QVERIFY(std::isnan(range.first));
+            QVERIFY(std::isnan(range.second));
+        } else {
+            QCOMPARE(range, qMakePair(lowest, highest));
+        }
+        // The durations still span every point.
+        QCOMPARE(model.horizontalRange().second,
+                 Vtl15CmstPeriodValuePlotModel::scaledDuration(values.size() * kMs));
     }
 };
 

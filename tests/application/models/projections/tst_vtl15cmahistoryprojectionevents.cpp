@@ -107,6 +107,8 @@ private slots:
     void names_data();
     void names();
     void linesNamesAndColours();
+    void colourOfEachKind_data();
+    void colourOfEachKind();
     void linesOfOneKindTellTheirChannels();
     void layers();
     void clicks();
@@ -194,7 +196,19 @@ void TstVtl15CmaHistoryProjectionEvents::names_data()
     QTest::newRow("rvc") << 37 << 1 << "Rapid voltage changes";
     QTest::newRow("energy QL+") << 46 << 0 << "Energy Q#PassiveMethod#L+";
     QTest::newRow("power Q1") << 128 << 0 << "Power Q<sub>1</sub>";
+    QTest::newRow("energy QC+") << 208 << 0 << "Energy Q#PassiveMethod#C+";
+    QTest::newRow("power Q") << 6 << 0 << "Power Q<sub>B</sub>";
+    QTest::newRow("tan phi C-") << 203 << 0 << QString::fromUtf8("tan(\xcf\x86)C-");
+    QTest::newRow("voltage DC") << 20 << 0 << "Voltage DC";
+    QTest::newRow("current DC") << 21 << 0 << "Current DC";
+    QTest::newRow("flicker Plt") << 28 << 0 << "Flicker Plt";
+    QTest::newRow("transient") << 35 << 0 << "Transient";
+    QTest::newRow("waveshape") << 49 << 0 << "Waveshape variations U";
+    QTest::newRow("phase jumps") << 50 << 0 << "Phase jumps U";
+    QTest::newRow("harmonic phase angles have no events") << 17 << 0 << QString();
+    QTest::newRow("temperature has no events") << 36 << 0 << QString();
     QTest::newRow("unknown") << 99 << 0 << QString();
+    QTest::newRow("largest code") << 255 << 0 << QString();
 }
 
 void TstVtl15CmaHistoryProjectionEvents::names()
@@ -231,6 +245,57 @@ void TstVtl15CmaHistoryProjectionEvents::linesNamesAndColours()
     configured.setEventStyle(2, Vtl15CpaPlotMeasurePhaseType(QColor(1, 2, 3)));
     p.setPlotEvent(&configured);
     QCOMPARE(p.lineColor(0), QColor(1, 2, 3));
+}
+
+void TstVtl15CmaHistoryProjectionEvents::colourOfEachKind_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("style"); // 0: black
+    QTest::newRow("swells") << 0 << 2 << 1;
+    QTest::newRow("interruptions") << 0 << 3 << 3;
+    QTest::newRow("crest factor U") << 2 << 0 << 4;
+    QTest::newRow("unbalance U") << 25 << 0 << 5;
+    QTest::newRow("flicker Pst") << 27 << 0 << 6;
+    QTest::newRow("flicker Plt") << 28 << 0 << 7;
+    QTest::newRow("frequency") << 4 << 0 << 8;
+    QTest::newRow("current DC shares current's") << 21 << 0 << 9;
+    QTest::newRow("crest factor I") << 3 << 0 << 10;
+    QTest::newRow("unbalance I") << 26 << 0 << 11;
+    QTest::newRow("K-factor") << 24 << 0 << 12;
+    QTest::newRow("PF") << 10 << 0 << 13;
+    QTest::newRow("cos phi") << 9 << 0 << 14;
+    QTest::newRow("tan phi C+") << 205 << 0 << 15;
+    QTest::newRow("power P") << 5 << 0 << 16;
+    QTest::newRow("power Q1") << 128 << 0 << 17;
+    QTest::newRow("power S") << 7 << 0 << 18;
+    QTest::newRow("power SN") << 129 << 0 << 19;
+    QTest::newRow("energy P") << 12 << 0 << 20;
+    QTest::newRow("energy QC+") << 208 << 0 << 21;
+    QTest::newRow("energy S") << 14 << 0 << 22;
+    QTest::newRow("TID U") << 31 << 0 << 23;
+    QTest::newRow("TID I") << 32 << 0 << 24;
+    QTest::newRow("interharmonics U") << 29 << 0 << 25;
+    QTest::newRow("interharmonics I") << 30 << 0 << 26;
+    QTest::newRow("phase jumps") << 50 << 0 << 27;
+    QTest::newRow("rapid voltage changes, last style") << 37 << 1 << 28;
+    QTest::newRow("temperature") << 36 << 0 << 0;
+}
+
+void TstVtl15CmaHistoryProjectionEvents::colourOfEachKind()
+{
+    QFETCH(int, type);
+    QFETCH(int, value);
+    QFETCH(int, style);
+    Vtl15CmaHistoryProjectionEvents p(1);
+    p.bindLines(lines({Vtl15CmgValueMacroType(quint8(type), 1, value)}), m_reader, m_markers,
+                m_selection, 1);
+    // Every style its own colour, so that a neighbour's is told apart.
+    Vtl15CpaPlotEvent configured;
+    for (int number = 1; number <= Vtl15CpaPlotEvent::kStyleCount; ++number)
+        configured.setEventStyle(number, Vtl15CpaPlotMeasurePhaseType(QColor(number, 100, 200)));
+    p.setPlotEvent(&configured);
+    QCOMPARE(p.lineColor(0), style == 0 ? QColor(Qt::black) : QColor(style, 100, 200));
 }
 
 // The dips of three phases and of the polyphase series, the polyphase swell on two phases, the

@@ -3,18 +3,31 @@
 // made (without recording settings, so without the norm flag): the four visible lines and the
 // slices behind them, the dots of each line, the events selection with its counts and the
 // highlight of the event waveforms, the waveforms selection with one synthetic event per
-// waveform stamp and auxiliary quantity in one ordered list, and selections that give nothing.
+// waveform stamp and auxiliary quantity in one ordered list, and selections that give nothing;
+// over archives with an R35 recording's identity and settings, the six lines of a norm recording
+// and the four without it, laid over the builder's lines family by family.
 
+#include "ArchiveEntryNames.h"
+#include "ModelModules.h"
+#include "OqtMeterRecordingConfiguration.h"
+#include "TestAesEncryptor.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimAggregateTimeWriter.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestAggregatedAD1DotLinesReaderFactory.h"
 #include "Vtl15CmaHistoryProjectionGeneral.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
 #include "Vtl15IestDotLinesReader.h"
 
 #include "RecordedEvents.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <algorithm>
@@ -59,6 +72,50 @@ public:
     const QVector<Vtl15CmgValueType>& valueTypes() const override { return auxiliary; }
 };
 
+const QByteArray kIdentityKey = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+
+// The identity record of the R35 format: model, firmware text and serial.
+QByteArray r35Identity(const QByteArray& firmware)
+{
+    QByteArray record(32, '\0');
+    record.replace(0, 7, QByteArray("OQT-R35").leftJustified(7, '\0', true));
+    record.replace(8, firmware.size(), firmware);
+    record.replace(17, 6, QByteArray("AB1234"));
+    return TestAes::Encryptor(kIdentityKey).encryptTransposed(record);
+}
+
+// The settings image of point 1 of an R35 recording, with or without the norm recording.
+QByteArray r35Settings(bool norm)
+{
+    OqtMeterRecordingConfiguration config;
+    if (norm)
+        config.configurationFlags().setEn50160(RegistrationStandardMode::EN50160);
+    config.setNominalVoltage(230.0f);
+    config.setNominalFrequency(Frequency_60Hz);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Voltage, Averaging_200ms);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Current, Averaging_200ms);
+    for (int n = 1; n <= 4; ++n) {
+        Vtl15CmtDateTime start;
+        start.setDateTime(2024, 1, quint8(n), 0, 0, 0);
+        Vtl15CmtDateTime stop;
+        stop.setDateTime(2024, 2, quint8(n), 0, 0, 0);
+        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
+                                       Vtl15CmsTimeInterval(start, stop));
+    }
+    auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
+    rvc->setFirstValue(1.5f);
+    rvc->setSecondValue(-2.25f);
+    Vtl15CmsR35MeasurementPoint point;
+    point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
+    point.setPointConfiguration(config);
+    QByteArray body;
+    if (Vtl15CssR35v6msMeasurementPoint_Entire(&point).serialize(body) != Status_Ok)
+        return QByteArray();
+    return body + Vtl15CmgR35CrcCalculator().calculate(body);
+}
+
 } // namespace
 
 class TstVtl15CmaHistoryProjectionGeneral : public QObject
@@ -72,6 +129,8 @@ private slots:
     void waveformsSelection();
     void selectionsWithoutResult_data();
     void selectionsWithoutResult();
+    void linesOfTheRecordedFamilies_data();
+    void linesOfTheRecordedFamilies();
 
 private:
     Vtl15CmtDateTimeRange day0() const
@@ -313,6 +372,54 @@ void TstVtl15CmaHistoryProjectionGeneral::selectionsWithoutResult()
     unbound.slotSelect(0, day0());
     QCOMPARE(none.count(), 1);
     QVERIFY(none.first().at(0).value<QVector<Vtl15CmstSingleEvent>>().isEmpty());
+}
+
+void TstVtl15CmaHistoryProjectionGeneral::linesOfTheRecordedFamilies_data()
+{
+    QTest::addColumn<bool>("norm");
+    QTest::addColumn<QStringList>("names"); // the visible lines, then the first slice
+    QTest::newRow("norm recording of a supported analyzer")
+        << true
+        << QStringList{"Measurements (Standard)",
+                       "Waveforms (Standard)",
+                       "Measurements (User)",
+                       "Waveforms (User)",
+                       "Events",
+                       "Waveforms (Events)",
+                       "SliceEventNoOscillogram"};
+    QTest::newRow("without the norm recording")
+        << false
+        << QStringList{"Measurements (User)", "Waveforms (User)", "Events", "Waveforms (Events)",
+                       "SliceEventNoOscillogram"};
+}
+
+void TstVtl15CmaHistoryProjectionGeneral::linesOfTheRecordedFamilies()
+{
+    QFETCH(bool, norm);
+    QFETCH(QStringList, names);
+    // The program's models, installed once for the whole run.
+    static const bool installed = installProgramModels(false);
+    QVERIFY(installed);
+    QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(kIdentityKey));
+    QTemporaryDir folder;
+    auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+    QCOMPARE(archive->create(folder.filePath("general.trvar20"), 1), Status_Ok);
+    const QByteArray image = r35Settings(norm);
+    QVERIFY(!image.isEmpty());
+    QCOMPARE(archive->addEntryData(analyzerEntryName(), r35Identity("1.45"), false), Status_Ok);
+    QCOMPARE(archive->addEntryData(configEntryName(), image, false), Status_Ok);
+
+    Vtl15CmaHistoryProjectionGeneral p;
+    p.bind(archive, m_events->reader, m_markers, m_waveforms);
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    QCOMPARE(p.lineCount(), uint(names.size() - 1));
+    for (int line = 0; line < names.size(); ++line)
+        QCOMPARE(p.lineName(uint(line)), names.at(line));
+    // The builder lays out the same families: two lines each, then the five event lines.
+    const std::unique_ptr<Vtl15IestDotLinesReader> lines = createGeneralDotLines(*archive);
+    const int families = (names.size() - 1 - 2) / 2;
+    QCOMPARE(lines->lineCount(), 2 * families + 5);
+    p.bind({}, {}, {}, {});
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CmaHistoryProjectionGeneral)

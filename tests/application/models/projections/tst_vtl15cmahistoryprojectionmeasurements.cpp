@@ -182,7 +182,22 @@ void TstVtl15CmaHistoryProjectionMeasurements::lineKeyOfCode_data()
     QTest::newRow("power P+ of the active group") << 236 << 18;
     QTest::newRow("oscillograms") << 253 << 38;
     QTest::newRow("TDD") << 51 << 47;
+    QTest::newRow("flicker Pst before Plt, keys the other way") << 27 << 10;
+    QTest::newRow("flicker Plt") << 28 << 9;
+    QTest::newRow("PF") << 10 << 16;
+    QTest::newRow("cos phi") << 9 << 17;
+    QTest::newRow("tan phi 10 s in the tan group") << 239 << 15;
+    QTest::newRow("THD I second code") << 197 << 12;
+    QTest::newRow("unbalance component, last of its group") << 247 << 7;
+    QTest::newRow("current component, last of its group") << 251 << 8;
+    QTest::newRow("control signal UR2 second code") << 229 << 36;
+    QTest::newRow("power P- of the second active group") << 243 << 48;
+    QTest::newRow("energy Q-") << 241 << 25;
+    QTest::newRow("energy QC+ second code") << 220 << 46;
+    QTest::newRow("energy S second code") << 195 << 26;
+    QTest::newRow("temperature") << 36 << 37;
     QTest::newRow("no group") << 35 << 49;
+    QTest::newRow("no group, largest code") << 255 << 49;
 }
 
 void TstVtl15CmaHistoryProjectionMeasurements::lineKeyOfCode()
@@ -217,6 +232,20 @@ void TstVtl15CmaHistoryProjectionMeasurements::codeName_data()
     QTest::newRow("apparent N") << 196 << 1 << false << "Power S<sub>N</sub>";
     QTest::newRow("flicker") << 28 << 1 << false << "Flicker Plt";
     QTest::newRow("oscillograms") << 253 << 1 << false << "Oscillograms";
+    QTest::newRow("DC voltage") << 20 << 1 << false << "Voltage U<sub>DC</sub>";
+    QTest::newRow("DC current") << 21 << 1 << false << "Current I<sub>DC</sub>";
+    QTest::newRow("power P-") << 113 << 1 << false << "Power P-";
+    QTest::newRow("energy Q-") << 241 << 1 << false << "Energy Q-";
+    QTest::newRow("tan phi C-") << 203 << 1 << false << "tan(φ)C-";
+    QTest::newRow("tan phi C+ last code") << 216 << 1 << false << "tan(φ)C+";
+    QTest::newRow("unbalance U2") << 248 << 1 << false << "Unbalance U<sub>2</sub>/U<sub>1</sub>";
+    QTest::newRow("symmetrical U0") << 245 << 1 << false << "Symmetrical component U<sub>0</sub>";
+    QTest::newRow("symmetrical I2") << 251 << 1 << false << "Symmetrical component I<sub>2</sub>";
+    QTest::newRow("THD I second code") << 197 << 1 << false << "THD I";
+    QTest::newRow("control signals UR2") << 229 << 1 << false << "Control signals UR2";
+    QTest::newRow("phase angles") << 17 << 1 << false << "Harmonics phase angles";
+    QTest::newRow("temperature") << 36 << 1 << false << "Temperature T";
+    QTest::newRow("TDD") << 51 << 1 << false << "TDD";
     QTest::newRow("not a line code") << 35 << 1 << false << measureTypeToText(35);
 }
 

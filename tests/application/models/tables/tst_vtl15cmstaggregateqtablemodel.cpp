@@ -131,6 +131,11 @@ void TstVtl15CmstAggregateQTableModel::icons_data()
     QTest::newRow("status before flicker")
         << float(0x100) << float(0x38) << ::icons({"events", "flicker_plt"});
     QTest::newRow("NaN status: no icon") << kNaN << kNaN << QStringList();
+    QTest::newRow("0x40 alone: events") << float(0x40) << 0.0f << ::icons({"events"});
+    QTest::newRow("0x80 and 0x20: no icon") << float(0xA0) << 0.0f << QStringList();
+    QTest::newRow("flicker 0x04: pst") << 0.0f << float(0x04) << ::icons({"flicker_pst"});
+    QTest::newRow("flicker 0x20: plt") << 0.0f << float(0x20) << ::icons({"flicker_plt"});
+    QTest::newRow("flicker 0x40: no icon") << 0.0f << float(0x40) << QStringList();
 }
 
 void TstVtl15CmstAggregateQTableModel::icons()
@@ -228,6 +233,8 @@ void TstVtl15CmstAggregateQTableModel::rowPositions()
     QCOMPARE(model->rowAtOrBefore(AggregatedRows::timeOf(20)), 1);
     QCOMPARE(model->rowAtOrBefore(AggregatedRows::timeOf(25)), 1);
     QCOMPARE(model->rowAtOrBefore(AggregatedRows::timeOf(40)), 2);
+    QCOMPARE(model->rowAtOrBefore(AggregatedRows::timeOf(30)), 2);
+    QCOMPARE(model->rowAtOrBefore(AggregatedRows::timeOf(5)), -1);
     QCOMPARE(model->rowAtOrAfter(AggregatedRows::timeOf(15)), 1);
     QCOMPARE(model->rowAtOrAfter(AggregatedRows::timeOf(0)), 0);
     QCOMPARE(model->rowAtOrAfter(AggregatedRows::timeOf(40)), 3);

@@ -52,6 +52,9 @@ void TstVtl15CmstDataRetrievalScreenQTableModel::updateScreens_data()
     QTest::newRow("[a, b, c] to [a]") << QStringList{"a", "b", "c"} << QStringList{"a"} << 2 << 0;
     QTest::newRow("[b] to [a, b, c]") << QStringList{"b"} << QStringList{"a", "b", "c"} << 0 << 2;
     QTest::newRow("[a, c] to [b, c]") << QStringList{"a", "c"} << QStringList{"b", "c"} << 1 << 1;
+    QTest::newRow("[a, c] to [b]") << QStringList{"a", "c"} << QStringList{"b"} << 2 << 1;
+    QTest::newRow("[a, b] to [c, d]") << QStringList{"a", "b"} << QStringList{"c", "d"} << 2 << 2;
+    QTest::newRow("same list") << QStringList{"a", "b"} << QStringList{"a", "b"} << 0 << 0;
 }
 
 void TstVtl15CmstDataRetrievalScreenQTableModel::updateScreens()
