@@ -102,6 +102,41 @@ private slots:
         QCOMPARE(read, Vtl15CmsR26ValueRange(0.0f, 0.0f));
     }
 
+    void valueRangeWrittenOnOneLine()
+    {
+        Vtl15CmsR26ValueRange range(1.5f, 2.0f);
+        const QByteArray text = Vtl15CsxR26msValueRange(&range).serialize().trimmed();
+        QVERIFY(text.startsWith("<ValueRange "));
+        QVERIFY(text.endsWith("/>"));
+        QVERIFY(!text.contains('\n'));
+    }
+
+    void textsWithoutTheElementLeaveTheRange_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not XML") << QByteArray("<<ValueRange Minimum=\"1\"");
+        QTest::newRow("another top element") << QByteArray("<Other Minimum=\"1\" Maximum=\"2\"/>");
+        QTest::newRow("only below another top element")
+            << QByteArray("<Other><ValueRange Minimum=\"1\" Maximum=\"2\"/></Other>");
+    }
+
+    void textsWithoutTheElementLeaveTheRange()
+    {
+        QFETCH(QByteArray, text);
+        Vtl15CmsR26ValueRange read(7.0f, 8.0f);
+        Vtl15CsxR26msValueRange(&read).deserialize(text);
+        QCOMPARE(read, Vtl15CmsR26ValueRange(7.0f, 8.0f));
+    }
+
+    void emptyAttributeReadsAsAbsent()
+    {
+        Vtl15CmsR26ValueRange read(7.0f, 8.0f);
+        Vtl15CsxR26msValueRange(&read).deserialize(
+            "<ValueRange Minimum=\"\" Maximum=\"5\" Surplus=\"1\"><Unknown/></ValueRange>");
+        QCOMPARE(read, Vtl15CmsR26ValueRange(0.0f, 5.0f));
+    }
+
     void valueRangeMaxKeepsMinimum()
     {
         Vtl15CmsR26ValueRange range(3.0f, 0.1f);
@@ -190,6 +225,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("largest code") << QByteArray("<Pin Value=\"999\"/>") << Status_Ok << 999;
         QTest::newRow("zero") << QByteArray("<Pin Value=\"0\"/>") << Status_Ok << 0;
+        QTest::newRow("one past the largest code")
+            << QByteArray("<Pin Value=\"1000\"/>") << Status_ArgumentInvalid << 123;
         QTest::newRow("above 999")
             << QByteArray("<Pin Value=\"1200\"/>") << Status_ArgumentInvalid << 123;
         // Its low 16 bits would be the valid code 5.

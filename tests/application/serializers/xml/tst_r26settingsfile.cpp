@@ -607,6 +607,70 @@ private slots:
         compareAnalyzers(read, unusualAnalyzer());
     }
 
+    void limitsArePlacedByTheirPosition_data()
+    {
+        // The n-th element of a tag carries the limit of one quantity; a point whose maxima
+        // differ from each other shows which one each element holds.
+        using P = Vtl15CmsR26MeasurementPoint;
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("part"); // 0 power, 1 parameter, 2 energy
+        QTest::addColumn<int>("type");
+        QTest::newRow("active power third of event logging")
+            << "MinMax_EventLoggingEntire" << 2 << 0 << int(P::PowerType_P);
+        QTest::newRow("power factor last of event logging")
+            << "MinMax_EventLoggingEntire" << 4 << 1 << int(P::ParameterType_PowerFactor);
+        QTest::newRow("apparent power third of event and threshold")
+            << "MinMax_EventAndThresholdLoggingEntire" << 2 << 0 << int(P::PowerType_S);
+        QTest::newRow("tan phi last of event and threshold")
+            << "MinMax_EventAndThresholdLoggingEntire" << 4 << 1 << int(P::ParameterType_TanPhi);
+        QTest::newRow("current THD second of harmonics base")
+            << "MinMax_EventHarmonicsBaseMax" << 1 << 1 << int(P::ParameterType_CurrentThd);
+        QTest::newRow("current K-factor third of logging max")
+            << "MinMax_EventLoggingMax" << 2 << 1 << int(P::ParameterType_CurrentKFactor);
+        QTest::newRow("current unbalance fifth of logging max")
+            << "MinMax_EventLoggingMax" << 4 << 1 << int(P::ParameterType_CurrentUnbalance);
+        QTest::newRow("flicker Pst sixth of logging max")
+            << "MinMax_EventLoggingMax" << 5 << 1 << int(P::ParameterType_FlickerPst);
+        QTest::newRow("reactive energy second of energy")
+            << "MinMax_CurrentAndThresholdLoggingEntire" << 1 << 2 << int(P::EnergyType_Reactive);
+    }
+
+    void limitsArePlacedByTheirPosition()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, position);
+        QFETCH(int, part);
+        QFETCH(int, type);
+        Vtl15CmsR26MeasurementPoint point;
+        point.setDefaults(number(0));
+        Vtl15CmsR26MinMax minMax = part == 0 ? point.powerMinMax(type)
+            : part == 1                      ? point.parameterMinMax(type)
+                                             : point.energyMinMax(type);
+        minMax.setRange(Vtl15CmsR26ValueRange(0.0f, 77.0f));
+        if (part == 0)
+            point.setPowerMinMax(type, minMax);
+        else if (part == 1)
+            point.setParameterMinMax(type, minMax);
+        else
+            point.setEnergyMinMax(type, minMax);
+
+        QDomDocument document;
+        QVERIFY(document.setContent(Vtl15CsxR26msMeasurementPoint(&point).serialize()));
+        const QDomNodeList elements = document.documentElement().elementsByTagName(tag);
+        for (int i = 0; i < elements.size(); ++i) {
+            QDomElement range =
+                elements.at(i).toElement().firstChildElement(QStringLiteral("ValueRange"));
+            if (range.isNull())
+                range =
+                    elements.at(i).toElement().firstChildElement(QStringLiteral("ValueRange_Max"));
+            QVERIFY(range.hasAttribute(QStringLiteral("Maximum")));
+            QCOMPARE(range.attribute(QStringLiteral("Maximum"))
+                         == QLatin1String("7.7000000000e+01"),
+                     i == position);
+        }
+    }
+
     void pointElementAlone()
     {
         Vtl15CmsR26MeasurementPoint written = unusualPoint(2);

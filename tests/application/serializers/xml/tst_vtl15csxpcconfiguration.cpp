@@ -346,6 +346,10 @@ void TstVtl15CsxpcConfiguration::import_data()
     QTest::newRow("no time zone is UTC") << QByteArray("<Import/>") << QStringList() << 0;
     QTest::newRow("utc is no table text")
         << QByteArray("<Import TimeZone=\"utc\"><Excluded/></Import>") << QStringList({""}) << 0;
+    QTest::newRow("paths below a nested element, in document order")
+        << QByteArray("<Import TimeZone=\"Local\"><Excluded path=\"F:\\\"/><group>"
+                      "<Excluded path=\"E:\\\"/></group><Excluded/><Excluded/></Import>")
+        << QStringList({"F:\\", "E:\\", ""}) << 1;
 }
 
 void TstVtl15CsxpcConfiguration::import()
@@ -377,6 +381,9 @@ void TstVtl15CsxpcConfiguration::importRoundTrip()
     QVERIFY(two.indexOf("B:\\") < two.indexOf("A:\\"));
     QCOMPARE(Vtl15CsxpiConfig(&read, nullptr).deserialize(two), Status_Ok);
     QCOMPARE(read.excludedPaths(), config.excludedPaths());
+
+    config.setTimeZone(7);
+    QVERIFY(Vtl15CsxpiConfig(&config, nullptr).serialize().contains("TimeZone=\"UTC\""));
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CsxpcConfiguration)

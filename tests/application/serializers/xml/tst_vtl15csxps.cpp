@@ -317,6 +317,11 @@ private slots:
     void acceptedVariants();
     void pointsFollowElementOrder();
     void powerDirectionFallback();
+    void aggregateChildrenInRecordingOrder();
+    void aggregateFlagsWriteBySource();
+    void aggregateFlagsRead_data();
+    void aggregateFlagsRead();
+    void minimumCurrentOfOtherClampsStartsAgain();
     void transientsDisabledStaysDisabled();
     void shortHarmonicList();
     void singlePointCodec();
@@ -787,6 +792,208 @@ void TstVtl15Csxps::powerDirectionFallback()
     QVERIFY(read.storedChecked(MTPositivePowerP, 129));
     QVERIFY(read.storedChecked(MTNegativePowerP, 128));
     QVERIFY(!read.storedChecked(MTNegativePowerP, 129));
+}
+
+void TstVtl15Csxps::aggregateChildrenInRecordingOrder()
+{
+    const QStringList always{"MTVoltageFreq10Sec",
+                             "MTVoltageFreq",
+                             "MTVoltage",
+                             "MTVoltagePhaseToPhase",
+                             "MTCurrent",
+                             "MTVoltageCF",
+                             "MTCurrentCF",
+                             "MTPowerP",
+                             "MTPowerP15Min",
+                             "MTPowerQBudeanu",
+                             "MTPowerQIEEE1459",
+                             "MTPowerQ15Min",
+                             "MTPowerS",
+                             "MTPowerS15Min",
+                             "MTPowerDBudeanu",
+                             "MTPowerDIEEE1459",
+                             "MTPowerDPF",
+                             "MTPowerPF",
+                             "MTPowerTanPhi",
+                             "MTPowerTanPhi15Min",
+                             "MTEnergyPPositive",
+                             "MTEnergyPNegative",
+                             "MTEnergyQPositive",
+                             "MTEnergyQNegative",
+                             "MTEnergyS",
+                             "MTVoltageHarmonics",
+                             "MTCurrentHarmonics",
+                             "MTAngleBetweenHarmonics",
+                             "MTPHarmonics",
+                             "MTQHarmonics",
+                             "MTVoltageDC",
+                             "MTCurrentDC",
+                             "MTVoltageTHD",
+                             "MTCurrentTHD",
+                             "MTCurrentKFactor",
+                             "MTVoltageSequenceComponentZero",
+                             "MTVoltageSequenceComponentPositive",
+                             "MTVoltageSequenceComponentNegative",
+                             "MTVoltageUnbalanceZero",
+                             "MTVoltageUnbalanceNegative",
+                             "MTCurrentSequenceComponentZero",
+                             "MTCurrentSequenceComponentPositive",
+                             "MTCurrentSequenceComponentNegative",
+                             "MTCurrentUnbalanceZero",
+                             "MTCurrentUnbalanceNegative",
+                             "MTVoltagePst",
+                             "MTVoltagePlt",
+                             "MTVoltageInterharmonics",
+                             "MTCurrentInterharmonics",
+                             "MTVoltageTID",
+                             "MTCurrentTID",
+                             "MTTemperature",
+                             "MTVoltageUR1",
+                             "MTVoltageUR2",
+                             "MTTDD"};
+    const QStringList quadrant{
+        "MTPowerTanPhiLPositive10Min", "MTPowerTanPhiCNegative10Min", "MTPowerTanPhiLNegative10Min",
+        "MTPowerTanPhiCPositive10Min", "MTPowerTanPhiLPositive15Min", "MTPowerTanPhiCNegative15Min",
+        "MTPowerTanPhiLNegative15Min", "MTPowerTanPhiCPositive15Min", "MTEnergyPPositive15min",
+        "MTEnergyPNegative15min",      "MTEnergyQLPositive",          "MTEnergyQCNegative",
+        "MTEnergyQLNegative",          "MTEnergyQCPositive",          "MTEnergyOLPositive15min",
+        "MTEnergyOCNegative15min",     "MTEnergyOLNegative15min",     "MTEnergyOCPositive15min",
+        "MTPowerTanPhiLPositive",      "MTPowerTanPhiCNegative",      "MTPowerTanPhiLNegative",
+        "MTPowerTanPhiCPositive"};
+    const QStringList powerDirection{"MTPositivePowerP", "MTNegativePowerP"};
+
+    const FakeModels models(true, true);
+    Vtl15Cps document;
+    useModel(document, models);
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(writeFile(document, models)));
+    QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("Aggregate"))),
+             always + quadrant + powerDirection);
+}
+
+void TstVtl15Csxps::aggregateFlagsWriteBySource()
+{
+    // Each source goes to its own attribute: 129 "max", 128 "min", 130 "avg", 131 "inst".
+    const FakeModels models(false, false);
+    const QList<QPair<int, QString>> sources{
+        {129, "max"}, {128, "min"}, {130, "avg"}, {131, "inst"}};
+    for (const auto& only : sources) {
+        Vtl15Cps document;
+        useModel(document, models);
+        Vtl15CpsAggregate& aggregate = pointOf(document, 0).aggregate();
+        for (const auto& source : sources)
+            aggregate.setStoredChecked(MTCurrent, source.first, source == only);
+        QDomDocument parsed;
+        QVERIFY(parsed.setContent(writeFile(document, models)));
+        const QDomElement current = firstNamed(parsed, QStringLiteral("Aggregate"))
+                                        .firstChildElement(QStringLiteral("MTCurrent"));
+        for (const auto& source : sources) {
+            QCOMPARE(current.attribute(source.second),
+                     QString::fromLatin1(source == only ? "TRUE" : "FALSE"));
+        }
+    }
+}
+
+void TstVtl15Csxps::aggregateFlagsRead_data()
+{
+    // The "Aggregate" element of the first point is replaced by the given children; the
+    // expected flags are max, min, avg, inst of the measure checked, "-" for unchanged
+    // (every flag of the measure is set before reading).
+    QTest::addColumn<bool>("quadrant");
+    QTest::addColumn<bool>("powerDirection");
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("each attribute to its source")
+        << false << false << R"(<MTCurrent max="TRUE" min="FALSE" avg="FALSE" inst="TRUE"/>)"
+        << int(MTCurrent) << "TFFT";
+    QTest::newRow("absent minimum reads false")
+        << false << false << R"(<MTVoltage max="TRUE" avg="TRUE" inst="TRUE"/>)" << int(MTVoltage)
+        << "TFTT";
+    QTest::newRow("child found below a nested element")
+        << false << false
+        << R"(<x><MTCurrent max="FALSE" min="TRUE" avg="FALSE" inst="FALSE"/></x>)"
+        << int(MTCurrent) << "FTFF";
+    QTest::newRow("quadrant child ignored without the capability")
+        << false << true
+        << R"(<MTEnergyQLPositive max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTEnergyQLPositive) << "-";
+    QTest::newRow("quadrant child read with the capability")
+        << true << false
+        << R"(<MTEnergyQLPositive max="FALSE" min="TRUE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTEnergyQLPositive) << "FTFF";
+    QTest::newRow("repeated measure keeps its flags")
+        << false << false
+        << R"(<MTVoltage max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+           R"(<MTVoltage max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTVoltage) << "-";
+    QTest::newRow("missing negative power takes active power")
+        << false << true
+        << R"(<MTPowerP max="TRUE" min="FALSE" avg="TRUE" inst="FALSE"/>)"
+           R"(<MTPositivePowerP max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTNegativePowerP) << "TFTF";
+    QTest::newRow("present positive power kept as read")
+        << false << true
+        << R"(<MTPowerP max="TRUE" min="TRUE" avg="TRUE" inst="TRUE"/>)"
+           R"(<MTPositivePowerP max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTPositivePowerP) << "FFFF";
+    QTest::newRow("power direction ignored without the capability")
+        << false << false << R"(<MTPowerP max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
+        << int(MTPositivePowerP) << "-";
+}
+
+void TstVtl15Csxps::aggregateFlagsRead()
+{
+    QFETCH(bool, quadrant);
+    QFETCH(bool, powerDirection);
+    QFETCH(QString, children);
+    QFETCH(int, measure);
+    QFETCH(QString, expected);
+
+    const FakeModels models(quadrant, powerDirection);
+    Vtl15Cps source;
+    useModel(source, models);
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(writeFile(source, models)));
+    QDomElement aggregate = firstNamed(parsed, QStringLiteral("Aggregate"));
+    QDomDocument replacement;
+    QVERIFY(replacement.setContent(QStringLiteral("<Aggregate>%1</Aggregate>").arg(children)));
+    aggregate.parentNode().replaceChild(parsed.importNode(replacement.documentElement(), true),
+                                        aggregate);
+
+    const QList<int> sources{129, 128, 130, 131};
+    Vtl15Cps target;
+    useModel(target, models);
+    Vtl15CpsAggregate& before = pointOf(target, 0).aggregate();
+    for (const int each : sources)
+        before.setStoredChecked(MeasureType(measure), each, true);
+    Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1));
+
+    const Vtl15CpsAggregate& read = pointOf(target, 0).aggregate();
+    for (int i = 0; i < sources.size(); ++i) {
+        const bool want = expected == QLatin1String("-") || expected.at(i) == QLatin1Char('T');
+        QCOMPARE(read.storedChecked(MeasureType(measure), sources.at(i)), want);
+    }
+}
+
+void TstVtl15Csxps::minimumCurrentOfOtherClampsStartsAgain()
+{
+    // The file holds the value of the selected clamps (type 2) only; reading it sets 0.0 for no
+    // clamps and 0.02 for every clamp type the analyzer knows, whatever they held before.
+    const FakeModels models(true, true);
+    Vtl15Cps target;
+    useModel(target, models);
+    Vtl15CpsMinimumCurrent& before = pointOf(target, 0).general().minimumCurrent();
+    for (const quint8 clamps : {0, 1, 2, 3, 4, 5, 8, 9, 16})
+        before.setValue(clamps, 0.7);
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(m_validFile), Status_Ok);
+
+    const Vtl15CpsMinimumCurrent& read = pointOf(target, 0).general().minimumCurrent();
+    QCOMPARE(read.value(2), 0.05);
+    QCOMPARE(read.value(0), 0.0);
+    for (const quint8 clamps : {1, 3, 4, 5, 8, 9, 16})
+        QCOMPARE(read.value(clamps), 0.02);
 }
 
 void TstVtl15Csxps::transientsDisabledStaysDisabled()
