@@ -45,6 +45,7 @@ private slots:
     void channelTexts();
     void clippedToTheVisibleRange();
     void eventOnTheRangeEdges();
+    void eventWithoutEnd();
     void derivedChannelMark_data();
     void derivedChannelMark();
     void momentaryEvent();
@@ -178,6 +179,25 @@ void TestSingleEventFormater::eventOnTheRangeEdges()
     QVERIFY(formatter.averageValueText() != QStringLiteral("---"));
     // The top bit of the event group is not a phase bit.
     QCOMPARE(formatter.phaseBitsText(), QStringLiteral("127"));
+}
+
+// An event still running when the recording ended has no end: it lasts past the visible range,
+// so its end shows as the range's end and its duration as the visible part.
+void TestSingleEventFormater::eventWithoutEnd()
+{
+    Vtl15Cps settings;
+    const Vtl15CmstEventId id(0, 0, 0, 3, 0, 1, 1, 150 * kTicksPerSecond, 0xFFFFFFFF, 1.5f, 0.5f);
+    const Vtl15CeoSingleEventFormater formatter(settings, Vtl15CmstSingleEvent(id, at(0), at(0)),
+                                                kVisible, 0);
+    QVERIFY(!formatter.isInRange());
+    QCOMPARE(formatter.beginText(), Vtl15CegDateTimeFormater::formatAs(at(150), 0));
+    QCOMPARE(formatter.endText(),
+             QStringLiteral("> ") + Vtl15CegDateTimeFormater::formatAs(at(200), 0));
+    QCOMPARE(formatter.durationText(),
+             QStringLiteral("> ")
+                 + Vtl15CmtDateTimeSpan::fromSeconds(50).toString(
+                     Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    QCOMPARE(formatter.extremeValueText(), QStringLiteral("---"));
 }
 
 void TestSingleEventFormater::derivedChannelMark_data()
