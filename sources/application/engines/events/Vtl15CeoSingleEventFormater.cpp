@@ -29,6 +29,7 @@ constexpr int kModePrefixed = 2;
 constexpr int kModeUnitAlone = 3;
 constexpr quint8 kMeasureTransient = 35;
 constexpr quint8 kMeasureRvc = 37;
+constexpr quint8 kRvcPhaseBits = 0x07;
 constexpr quint8 kMeasureMomentary = 50;
 constexpr quint8 kChannelNpe = 3;
 constexpr quint8 kChannelN = 10;
@@ -293,8 +294,10 @@ bool Vtl15CeoSingleEventFormater::isDerivedChannel() const
     const Vtl15CmstEventId& id = m_event.eventId();
     const quint8 m = quint8(id.measureType());
     const qint32 v = id.valueType().value();
+    // A rapid voltage change is derived when the phase part of its channel (the low three bits)
+    // is the polyphase one, whatever wire the higher bit adds.
     return isPerPhaseVoltageEvent(m, v) || isPolyphaseVoltageEvent(m, v)
-        || isPolyphaseRvc(m, id.channel());
+        || (m == kMeasureRvc && (id.channel() & kRvcPhaseBits) == kPolyphaseRvcChannel);
 }
 
 QString Vtl15CeoSingleEventFormater::derivedChannelMark() const

@@ -44,6 +44,10 @@ private slots:
     void channelTexts_data();
     void channelTexts();
     void clippedToTheVisibleRange();
+    void eventOnTheRangeEdges();
+    void eventWithoutEnd();
+    void derivedChannelMark_data();
+    void derivedChannelMark();
     void momentaryEvent();
     void durationInTheNumbersOfTheValues();
     void valueModes_data();
@@ -158,6 +162,71 @@ void TestSingleEventFormater::clippedToTheVisibleRange()
     QCOMPARE(after.rvcFirstValueText(), QStringLiteral("---"));
     const Vtl15CeoSingleEventFormater rvc(settings, makeEvent(37, 0, 2, 110, 120), kVisible, 0);
     QVERIFY(rvc.rvcFirstValueText() != QStringLiteral("---"));
+}
+
+// An event from exactly the range's begin to exactly its end lies inside: no marks, its values.
+void TestSingleEventFormater::eventOnTheRangeEdges()
+{
+    Vtl15Cps settings;
+    const Vtl15CeoSingleEventFormater formatter(settings, makeEvent(0, 0, 1, 100, 200, 0xFF),
+                                                kVisible, 0);
+    QVERIFY(formatter.isInRange());
+    QCOMPARE(formatter.beginText(), Vtl15CegDateTimeFormater::formatAs(at(100), 0));
+    QCOMPARE(formatter.endText(), Vtl15CegDateTimeFormater::formatAs(at(200), 0));
+    QCOMPARE(formatter.durationText(),
+             Vtl15CmtDateTimeSpan::fromSeconds(100).toString(
+                 Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    QVERIFY(formatter.averageValueText() != QStringLiteral("---"));
+    // The top bit of the event group is not a phase bit.
+    QCOMPARE(formatter.phaseBitsText(), QStringLiteral("127"));
+}
+
+// An event still running when the recording ended has no end: it lasts past the visible range,
+// so its end shows as the range's end and its duration as the visible part.
+void TestSingleEventFormater::eventWithoutEnd()
+{
+    Vtl15Cps settings;
+    const Vtl15CmstEventId id(0, 0, 0, 3, 0, 1, 1, 150 * kTicksPerSecond, 0xFFFFFFFF, 1.5f, 0.5f);
+    const Vtl15CeoSingleEventFormater formatter(settings, Vtl15CmstSingleEvent(id, at(0), at(0)),
+                                                kVisible, 0);
+    QVERIFY(!formatter.isInRange());
+    QCOMPARE(formatter.beginText(), Vtl15CegDateTimeFormater::formatAs(at(150), 0));
+    QCOMPARE(formatter.endText(),
+             QStringLiteral("> ") + Vtl15CegDateTimeFormater::formatAs(at(200), 0));
+    QCOMPARE(formatter.durationText(),
+             QStringLiteral("> ")
+                 + Vtl15CmtDateTimeSpan::fromSeconds(50).toString(
+                     Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    QCOMPARE(formatter.extremeValueText(), QStringLiteral("---"));
+}
+
+void TestSingleEventFormater::derivedChannelMark_data()
+{
+    QTest::addColumn<quint8>("measureType");
+    QTest::addColumn<quint8>("channel");
+    QTest::addColumn<quint8>("selector");
+    QTest::addColumn<bool>("derived");
+    // A rapid voltage change is derived on every channel whose phase part is the third.
+    QTest::newRow("rapid voltage change on channel 3")
+        << quint8(37) << quint8(3) << quint8(2) << true;
+    QTest::newRow("rapid voltage change on channel 11")
+        << quint8(37) << quint8(11) << quint8(2) << true;
+    QTest::newRow("rapid voltage change on channel 2")
+        << quint8(37) << quint8(2) << quint8(2) << false;
+    QTest::newRow("current on channel 3") << quint8(1) << quint8(3) << quint8(2) << false;
+}
+
+void TestSingleEventFormater::derivedChannelMark()
+{
+    QFETCH(quint8, measureType);
+    QFETCH(quint8, channel);
+    QFETCH(quint8, selector);
+    QFETCH(bool, derived);
+    Vtl15Cps settings;
+    const Vtl15CeoSingleEventFormater formatter(
+        settings, makeEvent(measureType, channel, selector, 110, 120), kVisible, 0);
+    QCOMPARE(formatter.isDerivedChannel(), derived);
+    QCOMPARE(formatter.derivedChannelMark(), derived ? QStringLiteral("+") : QString());
 }
 
 void TestSingleEventFormater::momentaryEvent()

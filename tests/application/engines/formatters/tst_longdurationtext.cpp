@@ -34,6 +34,10 @@ void TestLongDurationText::texts_data()
     QTest::addColumn<quint64>("seconds");
     QTest::addColumn<QString>("expected");
     QTest::newRow("under a month") << 10 * kDay << span(10 * kDay);
+    QTest::newRow("a second short of a month") << 30 * kDay - 1 << span(30 * kDay - 1);
+    QTest::newRow("a month exactly") << 30 * kDay << QStringLiteral("1M ") + span(0);
+    QTest::newRow("a second short of a year")
+        << 365 * kDay - 1 << QStringLiteral("12M ") + span(5 * kDay - 1);
     QTest::newRow("40 days") << 40 * kDay << QStringLiteral("1M ") + span(10 * kDay);
     QTest::newRow("a year, two months, an hour")
         << (365 + 60) * kDay + 3600 << QStringLiteral("1y 2M ") + span(3600);

@@ -191,6 +191,8 @@ void TestOscillogramsReaderW2::locating_data()
     QTest::newRow("end of a record: its last period")
         << quint8(2) << qint64(kPeriodNs * 10) << 1 << 9;
     QTest::newRow("the end of record 0 is its own") << quint8(2) << qint64(0) << 0 << 9;
+    QTest::newRow("a nanosecond past the end of record 0: record 1's first period")
+        << quint8(2) << qint64(1) << 1 << 0;
     QTest::newRow("inside period 3") << quint8(2) << qint64(kPeriodNs * 3 + 1000000) << 1 << 3;
     // A fifth of a period before the boundary of periods 3 and 4: shifted by a quarter period
     // into period 4; a layout without fraction keeps it in period 3.
