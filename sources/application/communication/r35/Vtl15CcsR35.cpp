@@ -898,13 +898,17 @@ Status Vtl15CcsR35::writeSettings(const QList<Vtl15CmgMeasurementPointNumber>& p
         return adapted;
 
     const bool containers = usesContainerTelegrams();
-    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
-                              uint(writeProgressMaximum()));
     const QList<Vtl15CmgMeasurementPointNumber> normPoints = !hasDiskGpsAndNormSettings()
         ? QList<Vtl15CmgMeasurementPointNumber>()
         : whole ? (layout->hasNormConfigFile() ? layout->measurementPoints()
                                                : QList<Vtl15CmgMeasurementPointNumber>())
                 : points;
+    // A write of some points counts only their telegrams and their norm steps, so that its bar
+    // ends full as the whole write's does.
+    const int maximum = whole || containers
+        ? writeProgressMaximum()
+        : points.size() + kNormStepsPerPoint * normPoints.size();
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0, uint(maximum));
     const Status uploaded = uploadNormFiles(*layout, normPoints, progress);
     if (uploaded != Status_Ok) {
         qWarning().noquote() << (whole ? "unable to upload norm files. status:"

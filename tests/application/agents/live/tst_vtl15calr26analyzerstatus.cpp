@@ -100,6 +100,20 @@ private slots:
             s.setChargingState(ChargingState_InProgress);
         }) << int(Field::Field_Battery) << "Charging"
                                          << QStringList();
+        QTest::newRow("mains, charging paused") << Setup([](auto& s) {
+            s.setPowerSource(PowerSource_Mains);
+            s.setChargingState(ChargingState_Paused);
+        }) << int(Field::Field_Battery) << "Charging paused"
+                                                << QStringList();
+        QTest::newRow("mains, precharging") << Setup([](auto& s) {
+            s.setPowerSource(PowerSource_Mains);
+            s.setChargingState(ChargingState_Precharging);
+        }) << int(Field::Field_Battery) << "Precharging"
+                                            << QStringList();
+        QTest::newRow("mains, charging state past the table") << Setup([](auto& s) {
+            s.setPowerSource(PowerSource_Mains);
+            s.setChargingState(4);
+        }) << int(Field::Field_Battery) << "" << QStringList{"invalid charging state"};
         QTest::newRow("unknown power source")
             << Setup([](auto& s) { s.setPowerSource(2); }) << int(Field::Field_PowerSource) << ""
             << QStringList{"invalid power source", "Invalid power source argument"};

@@ -815,18 +815,27 @@ private slots:
     {
         QTest::addColumn<int>("medium");
         QTest::addColumn<bool>("normPoint");
-        QTest::newRow("usb, norm point") << int(Vtl15Imd::Medium_Usb) << true;
-        QTest::newRow("radio, norm point") << int(Vtl15Imd::Medium_Radio) << true;
-        QTest::newRow("radio, no norm point") << int(Vtl15Imd::Medium_Radio) << false;
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<uint>("maximum");
+        // One container for the norm files and one for the settings; telegram by telegram four
+        // point writes, disk quota and GPS and three norm steps for each of the four points.
+        QTest::newRow("usb, norm point") << int(Vtl15Imd::Medium_Usb) << true << false << 2u;
+        QTest::newRow("radio, norm point") << int(Vtl15Imd::Medium_Radio) << true << false << 18u;
+        QTest::newRow("radio, no norm point")
+            << int(Vtl15Imd::Medium_Radio) << false << false << 18u;
+        // One point: its write and the three norm steps of that point alone.
+        QTest::newRow("usb, one point") << int(Vtl15Imd::Medium_Usb) << true << true << 2u;
+        QTest::newRow("radio, one point") << int(Vtl15Imd::Medium_Radio) << true << true << 4u;
     }
 
-    // A whole write ends with its progress full: telegram by telegram the norm files count
-    // three steps a point (into the folder, the file, out again) whether or not the point has a
-    // norm to write.
+    // A write ends with its progress full: telegram by telegram the norm files count three steps
+    // a point (into the folder, the file, out again) whether or not the point has a norm to write.
     void writeProgressReachesItsMaximum()
     {
         QFETCH(int, medium);
         QFETCH(bool, normPoint);
+        QFETCH(bool, selected);
+        QFETCH(uint, maximum);
         SimulatedSession run{Vtl15Imd::Medium(medium)};
         QVERIFY(run.card.isValid());
         for (int point = 1; point <= kPointCount; ++point)
@@ -841,11 +850,13 @@ private slots:
 
         LastShownProgress shown;
         Vtl15CegProgressManager::instance()->addDisplay(&shown);
-        WriteSettingsTelegram write;
+        WriteSettingsTelegram whole;
+        WriteSelectedSettingsTelegram one(point2);
+        Vtl15Imo& write = selected ? static_cast<Vtl15Imo&>(one) : whole;
         const Status written = run.session.process(write);
         Vtl15CegProgressManager::instance()->removeDisplay(&shown);
         QCOMPARE(written, Status_Ok);
-        QCOMPARE(shown.lastMaximum, uint(run.session.writeProgressMaximum()));
+        QCOMPARE(shown.lastMaximum, maximum);
         QCOMPARE(shown.lastValue, shown.lastMaximum);
         QCOMPARE(QFile::exists(run.card.filePath(QStringLiteral("POINT2/NORM.CFG"))), normPoint);
     }
