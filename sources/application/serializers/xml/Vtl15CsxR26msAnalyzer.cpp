@@ -108,6 +108,13 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
     const QList<Vtl15CmgMeasurementPointNumber> numbers = Vtl15CmgMeasurementPointNumber::all();
     for (int i = 0; i < numbers.size() && i < found.size(); ++i) {
         const Status status = Vtl15CsxR26msMeasurementPoint(&point).readElement(found.at(i));
+        if (status == Status_PartiallyRead) {
+            // The point was read but for the parts its element holds in a wrong count; the
+            // element's own warnings named them.
+            read.setPoint(numbers.at(i), point);
+            result = Status_PartiallyRead;
+            continue;
+        }
         if (isDamagedPart(status)) {
             result = keepPart(elementPath(found.at(i)));
             continue;

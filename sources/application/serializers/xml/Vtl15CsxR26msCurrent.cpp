@@ -4,6 +4,7 @@
 #include "Vtl15CsxR26msGroup_VoltageCurrent.h"
 #include "Vtl15CsxR26msValueRange.h"
 #include "Vtl15R26XmlChildren.h"
+#include "Vtl15XmlElements.h"
 
 #include <QtCore/QDebug>
 
@@ -50,29 +51,37 @@ Status Vtl15CsxR26msCurrent::readElement(const QDomElement& element)
 {
     if (missingRecord(m_current))
         return Status_ArgumentInvalid;
+    // A wrong count of one kind of child keeps that part as it was and reads the others.
     Vtl15CmsR26Current read = *m_current;
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, kGroupTag, 1, kR26NodesCountMessage, true, &found);
-    Vtl15CmsR26Group group = read.group();
-    if (status == Status_Ok)
-        status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    read.setGroup(group);
-
-    status = exactDescendants(element, kRangeTag, Vtl15CmsR26Current::kWireCount,
-                              kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < Vtl15CmsR26Current::kWireCount; ++i) {
-        Vtl15CmsR26ValueRange range;
-        status = Vtl15CsxR26msValueRange(&range).readElement(found.at(i));
-        if (status != Status_Ok)
+    bool partial = false;
+    QList<QDomElement> found = descendantsNamed(element, kGroupTag);
+    if (found.size() == 1) {
+        // Read over the present group: its harmonics base, and its averages when the element
+        // has no single averages child, keep their values.
+        Vtl15CmsR26Group group = read.group();
+        const Status status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
-        read.setRange(kWires[size_t(i)], range);
+        partial = partial || status == Status_PartiallyRead;
+        read.setGroup(group);
+    } else {
+        partial = true;
+    }
+
+    found = descendantsNamed(element, kRangeTag);
+    if (found.size() == Vtl15CmsR26Current::kWireCount) {
+        for (int i = 0; i < Vtl15CmsR26Current::kWireCount; ++i) {
+            Vtl15CmsR26ValueRange range;
+            const Status status = Vtl15CsxR26msValueRange(&range).readElement(found.at(i));
+            if (status != Status_Ok)
+                return status;
+            read.setRange(kWires[size_t(i)], range);
+        }
+    } else {
+        partial = true;
     }
     *m_current = read;
-    return Status_Ok;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

@@ -87,7 +87,7 @@ Status readTolerances(const QDomElement& element, const QString& tag, ToleranceK
     Status status =
         exactDescendants(element, tag, indexes.size(), kToleranceCountMessage, true, &found);
     if (status != Status_Ok)
-        return status;
+        return Status_PartiallyRead;
     for (int i = 0; i < indexes.size(); ++i) {
         Vtl15CmsR26Tolerance tolerance = read->tolerance(indexes.at(i));
         status = Codec(&tolerance).readElement(found.at(i));
@@ -156,31 +156,42 @@ Status Vtl15CsxR26msEn50160::readElement(const QDomElement& element)
     read.setPowerFailureOscillogramEnabled(
         textToBool(textAttribute(element, kPowerFailureOscilogramEnabled)));
 
-    Status status = readTolerances<Vtl15CsxR26msTolerance_Entire>(element, kEntireTag,
-                                                                  ToleranceKind::Entire, &read);
-    if (status != Status_Ok)
-        return status;
-    status = readTolerances<Vtl15CsxR26msTolerance_LimitPlus>(element, kLimitPlusTag,
-                                                              ToleranceKind::LimitPlus, &read);
-    if (status != Status_Ok)
-        return status;
-    status = readTolerances<Vtl15CsxR26msTolerance_PlusMinus>(element, kPlusMinusTag,
-                                                              ToleranceKind::PlusMinus, &read);
-    if (status != Status_Ok)
-        return status;
+    // A wrong count of one kind of child keeps the tolerances or limits it carries as they were
+    // and reads the others.
+    bool partial = false;
+    const Status statuses[] = {readTolerances<Vtl15CsxR26msTolerance_Entire>(
+                                   element, kEntireTag, ToleranceKind::Entire, &read),
+                               readTolerances<Vtl15CsxR26msTolerance_LimitPlus>(
+                                   element, kLimitPlusTag, ToleranceKind::LimitPlus, &read),
+                               readTolerances<Vtl15CsxR26msTolerance_PlusMinus>(
+                                   element, kPlusMinusTag, ToleranceKind::PlusMinus, &read)};
+    for (const Status status : statuses) {
+        if (status == Status_PartiallyRead)
+            partial = true;
+        else if (status != Status_Ok)
+            return status;
+    }
 
-    QList<QDomElement> vectors;
-    status = exactDescendants(element, kVectorTag, 1, kR26NodesCountMessage, true, &vectors);
-    QVector<float> limits;
-    if (status == Status_Ok)
-        status = Vtl15CsxmgVector(&limits, Vtl15CmsR26En50160::kHarmonicsLimitCount, nullptr)
-                     .readElement(vectors.first());
-    if (status != Status_Ok)
-        return status;
-    if (!read.setHarmonicsLimits(limits))
-        return Status_SizeInvalid;
+    const QList<QDomElement> vectors = descendantsNamed(element, kVectorTag);
+    if (vectors.size() == 1) {
+        QVector<float> limits;
+        const Status status =
+            Vtl15CsxmgVector(&limits, Vtl15CmsR26En50160::kHarmonicsLimitCount, nullptr)
+                .readElement(vectors.first());
+        // A vector of another length keeps the limits; the setter tells its own message.
+        if (status == Status_Ok) {
+            if (!read.setHarmonicsLimits(limits))
+                partial = true;
+        } else if (status == Status_SizeInvalid) {
+            partial = true;
+        } else {
+            return status;
+        }
+    } else {
+        partial = true;
+    }
     *m_en50160 = read;
-    return Status_Ok;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

@@ -56,6 +56,13 @@ Status Vtl15CsxR26msGroup_VoltageCurrent::readElement(const QDomElement& element
     read.setAverageOscillogramEnabled(textToBool(textAttribute(element, kAverageOscilogramEnable)));
     read.setEventOscillogramEnabled(textToBool(textAttribute(element, kEventOscilogramEnabled)));
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
+    // A group element without a single averages child is still read; the averages keep what
+    // the bound group holds, and the caller learns that the element was read in part.
+    const QString averagesTag = QStringLiteral("Averages");
+    if (descendantsNamed(element, averagesTag).size() != 1) {
+        *m_group = read;
+        return Status_PartiallyRead;
+    }
     const Status status = readGroupAverages<Vtl15CsxR26msAverages>(element, &read);
     if (status != Status_Ok)
         return status;

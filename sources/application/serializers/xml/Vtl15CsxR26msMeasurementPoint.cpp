@@ -233,7 +233,8 @@ QList<LimitRow> limitRowsOf(LimitKind kind)
     return rows;
 }
 
-Status readLimits(const QDomElement& element, Point* read)
+// A tag with another count than expected keeps the parts it carries; *partial tells so.
+Status readLimits(const QDomElement& element, Point* read, bool* partial)
 {
     for (int kind = 0; kind < Limit_Count; ++kind) {
         const LimitCodec& codec = kLimitCodecs[size_t(kind)];
@@ -242,8 +243,10 @@ Status readLimits(const QDomElement& element, Point* read)
         QList<QDomElement> found;
         Status status = exactDescendants(element, QLatin1String(codec.tag), codec.count,
                                          kLimitsCountMessage, false, &found);
-        if (status != Status_Ok)
-            return status;
+        if (status != Status_Ok) {
+            *partial = true;
+            continue;
+        }
         for (int i = 0; i < rows.size(); ++i) {
             Vtl15CmsR26MinMax minMax = limitOf(*read, rows.at(i).part, rows.at(i).type);
             status = codec.read(found.at(i), &minMax);
@@ -255,7 +258,8 @@ Status readLimits(const QDomElement& element, Point* read)
     return Status_Ok;
 }
 
-// Reads exactly one child of a part into a new record of its kind and stores it.
+// Reads exactly one child of a part into a new record of its kind and stores it, also when the
+// child was read in part; another count keeps the part and answers Status_PartiallyRead.
 template <typename Codec, typename Record>
 Status readSinglePart(const QDomElement& element, const QString& tag, const char* message,
                       Point* read, void (Point::*store)(const Record&))
@@ -263,10 +267,10 @@ Status readSinglePart(const QDomElement& element, const QString& tag, const char
     QList<QDomElement> found;
     Status status = exactDescendants(element, tag, 1, message, false, &found);
     if (status != Status_Ok)
-        return status;
+        return Status_PartiallyRead;
     Record record;
     status = Codec(&record).readElement(found.first());
-    if (status == Status_Ok)
+    if (status == Status_Ok || status == Status_PartiallyRead)
         (read->*store)(record);
     return status;
 }
@@ -435,7 +439,10 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
 {
     if (missingRecord(m_point))
         return Status_ArgumentInvalid;
+    // A tag with a wrong count keeps the parts it carries and the rest is still read; the
+    // caller learns that the point was read in part.
     Point read = *m_point;
+    bool partial = false;
     read.setName(textAttribute(element, kName));
     read.setNominalVoltage(textToFloat(textAttribute(element, kNominalVoltage)));
     read.setNominalFrequency(Frequency(textToFrequency(textAttribute(element, kNominalFrequency))));
@@ -444,20 +451,23 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     QList<QDomElement> found;
     Status status = exactDescendants(element, kClampTag, Point::kWireCount, kR26NodesCountMessage,
                                      true, &found);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < Point::kWireCount; ++i) {
-        const QString text = textAttribute(found.at(i), kClampType);
-        read.setClamp(kWires[size_t(i)], Clamps(textToClampType(text.toStdString())));
+    if (status == Status_Ok) {
+        for (int i = 0; i < Point::kWireCount; ++i) {
+            const QString text = textAttribute(found.at(i), kClampType);
+            read.setClamp(kWires[size_t(i)], Clamps(textToClampType(text.toStdString())));
+        }
+    } else {
+        partial = true;
     }
     // Read from the parsed element itself: rendering it to text and parsing it again for each
     // transducer list was a good part of the time a file took to read.
-    status = readTransducersOf(element, kVoltageTransducerTag, &read, &Point::setVoltageTransducer);
-    if (status == Status_Ok)
-        status =
-            readTransducersOf(element, kCurrentTransducerTag, &read, &Point::setCurrentTransducer);
-    if (status != Status_Ok)
-        return status;
+    // A transducer list fails only on its count; each list is read on its own.
+    if (readTransducersOf(element, kVoltageTransducerTag, &read, &Point::setVoltageTransducer)
+        != Status_Ok)
+        partial = true;
+    if (readTransducersOf(element, kCurrentTransducerTag, &read, &Point::setCurrentTransducer)
+        != Status_Ok)
+        partial = true;
 
     read.setScaleFactor(Point::ScaleFactor_Voltage,
                         textToFloat(textAttribute(element, kScaleFactorVoltage)));
@@ -474,11 +484,13 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
 
     status = exactDescendants(element, kTimeIntervalTag, Point::kRegistrationPeriodCount,
                               kPeriodsCountMessage, false, &found);
-    if (status != Status_Ok)
-        return status;
+    if (status != Status_Ok) {
+        partial = true;
+        found.clear();
+    }
     // One working interval for all four: a boundary an element lacks keeps the earlier one's.
     Vtl15CmsTimeInterval interval;
-    for (int i = 0; i < Point::kRegistrationPeriodCount; ++i) {
+    for (int i = 0; i < found.size(); ++i) {
         status = checkTimeIntervalChildren(found.at(i));
         if (status == Status_Ok)
             status = Vtl15CsxmsTimeInterval(&interval, nullptr).readElement(found.at(i));
@@ -501,41 +513,48 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     if (read.en50160Enabled())
         read.applyEn50160Averaging();
 
-    status = readSinglePart<Vtl15CsxR26msEn50160, Vtl15CmsR26En50160>(
-        element, kEn50160Tag, kEn50160CountMessage, &read, &Point::setEn50160);
-    if (status == Status_Ok)
-        status = readSinglePart<Vtl15CsxR26msVoltage, Vtl15CmsR26Voltage>(
-            element, kVoltageTag, kVoltageCountMessage, &read, &Point::setVoltage);
-    if (status == Status_Ok)
-        status = readSinglePart<Vtl15CsxR26msCurrent, Vtl15CmsR26Current>(
-            element, kCurrentTag, kCurrentCountMessage, &read, &Point::setCurrent);
-    if (status == Status_Ok)
-        status = readLimits(element, &read);
+    const Status parts[] = {
+        readSinglePart<Vtl15CsxR26msEn50160, Vtl15CmsR26En50160>(
+            element, kEn50160Tag, kEn50160CountMessage, &read, &Point::setEn50160),
+        readSinglePart<Vtl15CsxR26msVoltage, Vtl15CmsR26Voltage>(
+            element, kVoltageTag, kVoltageCountMessage, &read, &Point::setVoltage),
+        readSinglePart<Vtl15CsxR26msCurrent, Vtl15CmsR26Current>(
+            element, kCurrentTag, kCurrentCountMessage, &read, &Point::setCurrent)};
+    for (const Status part : parts) {
+        if (part == Status_PartiallyRead)
+            partial = true;
+        else if (part != Status_Ok)
+            return part;
+    }
+    status = readLimits(element, &read, &partial);
     if (status != Status_Ok)
         return status;
 
     found = descendantsNamed(element, kHarmonicsTag);
-    if (found.size() != kHarmonicsCount) {
+    if (found.size() == kHarmonicsCount) {
+        Vtl15CmsR26Harmonics voltageHarmonics = read.voltageHarmonics();
+        status = Vtl15CsxR26msHarmonics(&voltageHarmonics).readElement(found.at(0));
+        if (status != Status_Ok)
+            return status;
+        Vtl15CmsR26Harmonics currentHarmonics = read.currentHarmonics();
+        status = Vtl15CsxR26msHarmonics(&currentHarmonics).readElement(found.at(1));
+        if (status != Status_Ok)
+            return status;
+        read.setVoltageHarmonics(voltageHarmonics);
+        read.setCurrentHarmonics(currentHarmonics);
+    } else {
         qWarning("%s Wrong event groups count! : %d Line %d", kHarmonicsCountSignature,
                  int(found.size()), kHarmonicsCountLine);
-        return Status_ReadError;
+        partial = true;
     }
-    Vtl15CmsR26Harmonics voltageHarmonics = read.voltageHarmonics();
-    status = Vtl15CsxR26msHarmonics(&voltageHarmonics).readElement(found.at(0));
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmsR26Harmonics currentHarmonics = read.currentHarmonics();
-    status = Vtl15CsxR26msHarmonics(&currentHarmonics).readElement(found.at(1));
-    if (status != Status_Ok)
-        return status;
-    read.setVoltageHarmonics(voltageHarmonics);
-    read.setCurrentHarmonics(currentHarmonics);
 
     status = exactDescendants(element, kGroupAveragesTag, kHarmonicsGroupCount,
                               kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < kHarmonicsGroupCount; ++i) {
+    if (status != Status_Ok) {
+        partial = true;
+        found.clear();
+    }
+    for (int i = 0; i < found.size(); ++i) {
         Vtl15CmsR26Group group = read.harmonicsGroup(kHarmonicsGroups[size_t(i)]);
         status = Vtl15CsxR26msGroup_Averages(&group).readElement(found.at(i));
         if (status != Status_Ok)
@@ -544,7 +563,7 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     }
 
     *m_point = read;
-    return Status_Ok;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

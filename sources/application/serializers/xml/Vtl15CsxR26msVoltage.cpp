@@ -4,6 +4,7 @@
 #include "Vtl15CsxR26msGroup_VoltageCurrent.h"
 #include "Vtl15CsxR26msVoltageThreshold.h"
 #include "Vtl15R26XmlChildren.h"
+#include "Vtl15XmlElements.h"
 
 #include <QtCore/QDebug>
 
@@ -50,29 +51,37 @@ Status Vtl15CsxR26msVoltage::readElement(const QDomElement& element)
 {
     if (missingRecord(m_voltage))
         return Status_ArgumentInvalid;
+    // A wrong count of one kind of child keeps that part as it was and reads the others.
     Vtl15CmsR26Voltage read = *m_voltage;
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, kGroupTag, 1, kR26NodesCountMessage, true, &found);
-    Vtl15CmsR26Group group;
-    if (status == Status_Ok)
-        status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    read.setGroup(group);
-
-    status = exactDescendants(element, kThresholdTag, Vtl15CmsR26Voltage::kWireCount,
-                              kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < Vtl15CmsR26Voltage::kWireCount; ++i) {
-        Vtl15CmsR26VoltageThreshold threshold;
-        status = Vtl15CsxR26msVoltageThreshold(&threshold).readElement(found.at(i));
-        if (status != Status_Ok)
+    bool partial = false;
+    QList<QDomElement> found = descendantsNamed(element, kGroupTag);
+    if (found.size() == 1) {
+        // Read into a new group: the harmonics base the element lacks comes back as RMS.
+        Vtl15CmsR26Group group;
+        const Status status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
-        read.setThreshold(kWires[size_t(i)], threshold);
+        partial = partial || status == Status_PartiallyRead;
+        read.setGroup(group);
+    } else {
+        partial = true;
+    }
+
+    found = descendantsNamed(element, kThresholdTag);
+    if (found.size() == Vtl15CmsR26Voltage::kWireCount) {
+        for (int i = 0; i < Vtl15CmsR26Voltage::kWireCount; ++i) {
+            Vtl15CmsR26VoltageThreshold threshold;
+            const Status status =
+                Vtl15CsxR26msVoltageThreshold(&threshold).readElement(found.at(i));
+            if (status != Status_Ok)
+                return status;
+            read.setThreshold(kWires[size_t(i)], threshold);
+        }
+    } else {
+        partial = true;
     }
     *m_voltage = read;
-    return Status_Ok;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

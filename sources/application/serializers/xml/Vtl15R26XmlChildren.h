@@ -11,7 +11,9 @@
 namespace Vtl15 {
 
 // Child handling shared by the XML codecs of the R26 settings file. Every reader decodes into a
-// copy and assigns only when the whole element was read, so a refused element changes nothing.
+// copy and assigns only when the element was read, so a refused element changes nothing. The
+// voltage, current, EN 50160 and measurement-point readers keep only the parts whose children
+// come in a wrong count, read the rest and answer Status_PartiallyRead.
 
 // The elements named tag below root (any depth, document order) when there are exactly expected
 // of them. Otherwise logs the warning message followed by the count found (with the tag first

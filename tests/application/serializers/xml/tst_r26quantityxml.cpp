@@ -117,17 +117,43 @@ private slots:
         QCOMPARE(read, expected);
     }
 
-    void voltageRefusesThresholdCount()
+    // A wrong count of one kind of child keeps that part and reads the others.
+    void voltagePartlyRead_data()
     {
-        Vtl15CmsR26Voltage read = unusualVoltage();
-        const Vtl15CmsR26Voltage before = read;
-        QTest::ignoreMessage(QtWarningMsg, "invalid nodes count: \"VoltageThreshold\" 3");
-        QCOMPARE(Vtl15CsxR26msVoltage(&read).deserialize(
-                     "<Voltage><Group_VoltageCurrent ValueType=\"Absolute\"><Averages/>"
-                     "</Group_VoltageCurrent><VoltageThreshold/><VoltageThreshold/>"
-                     "<VoltageThreshold/></Voltage>"),
-                 Status_ReadError);
-        QCOMPARE(read, before);
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Vtl15CmsR26Voltage>("expected");
+        Vtl15CmsR26Voltage written = unusualVoltage();
+        const QByteArray valid = Vtl15CsxR26msVoltage(&written).serialize();
+        // The group is read into a new group record: no harmonics base in the element.
+        Vtl15CmsR26Group group = unusualGroup();
+        group.setHarmonicsBase(OqtCommunication::HarmonicsBase_Rms);
+
+        QByteArray threeThresholds = valid;
+        const int first = threeThresholds.indexOf("<VoltageThreshold");
+        threeThresholds.remove(first, threeThresholds.indexOf("/>", first) + 2 - first);
+        Vtl15CmsR26Voltage thresholdsKept;
+        thresholdsKept.setGroup(group);
+        QTest::newRow("three thresholds") << threeThresholds << thresholdsKept;
+
+        QByteArray noAverages = valid;
+        const int averages = noAverages.indexOf("<Averages");
+        noAverages.remove(averages, noAverages.indexOf("/>", averages) + 2 - averages);
+        Vtl15CmsR26Voltage averagesOff = written;
+        group.setAverages(Vtl15CmsR26Averages(false, false, false, false));
+        averagesOff.setGroup(group);
+        QTest::newRow("group without averages") << noAverages << averagesOff;
+    }
+
+    void voltagePartlyRead()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(Vtl15CmsR26Voltage, expected);
+        Vtl15CmsR26Voltage read;
+        Vtl15CmsR26Group group;
+        group.setAverages(Vtl15CmsR26Averages(true, true, true, true));
+        read.setGroup(group);
+        QCOMPARE(Vtl15CsxR26msVoltage(&read).deserialize(text), Status_PartiallyRead);
+        QCOMPARE(read, expected);
     }
 
     void currentRoundTripKeepsHarmonicsBase()
@@ -150,16 +176,50 @@ private slots:
         QCOMPARE(read, written);
     }
 
-    void currentRefusesGroupWithoutAverages()
+    // The current group is read over the present one: without its averages child it keeps the
+    // averages (and always the harmonics base); the ranges are read all the same.
+    void currentPartlyRead_data()
     {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Vtl15CmsR26Current>("expected");
+        Vtl15CmsR26Current written;
+        Vtl15CmsR26Group group;
+        group.setAverages(Vtl15CmsR26Averages(false, false, true, true));
+        group.setLoggingEnabled(true);
+        written.setGroup(group);
+        written.setRange(Wire_L1, Vtl15CmsR26ValueRange(5.0f, 50.0f));
+        written.setRange(Wire_L2, Vtl15CmsR26ValueRange(6.0f, 60.0f));
+        written.setRange(Wire_L3, Vtl15CmsR26ValueRange(7.0f, 70.0f));
+        written.setRange(Wire_N, Vtl15CmsR26ValueRange(8.0f, 80.0f));
+        const QByteArray valid = Vtl15CsxR26msCurrent(&written).serialize();
+        const Vtl15CmsR26Current before = unusualCurrent();
+
+        QByteArray noAverages = valid;
+        const int averages = noAverages.indexOf("<Averages");
+        noAverages.remove(averages, noAverages.indexOf("/>", averages) + 2 - averages);
+        Vtl15CmsR26Current averagesKept = written;
+        group.setAverages(before.group().averages());
+        group.setHarmonicsBase(OqtCommunication::HarmonicsBase_H01);
+        averagesKept.setGroup(group);
+        QTest::newRow("group without averages") << noAverages << averagesKept;
+
+        QByteArray threeRanges = valid;
+        const int range = threeRanges.lastIndexOf("<ValueRange");
+        threeRanges.remove(range, threeRanges.indexOf("/>", range) + 2 - range);
+        Vtl15CmsR26Current rangesKept = before;
+        Vtl15CmsR26Group readGroup = written.group();
+        readGroup.setHarmonicsBase(OqtCommunication::HarmonicsBase_H01);
+        rangesKept.setGroup(readGroup);
+        QTest::newRow("three ranges") << threeRanges << rangesKept;
+    }
+
+    void currentPartlyRead()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(Vtl15CmsR26Current, expected);
         Vtl15CmsR26Current read = unusualCurrent();
-        const Vtl15CmsR26Current before = read;
-        QTest::ignoreMessage(QtWarningMsg, "invalid nodes count: \"Averages\" 0");
-        QCOMPARE(Vtl15CsxR26msCurrent(&read).deserialize(
-                     "<Current><Group_VoltageCurrent ValueType=\"Absolute\"/><ValueRange/>"
-                     "<ValueRange/><ValueRange/><ValueRange/></Current>"),
-                 Status_ReadError);
-        QCOMPARE(read, before);
+        QCOMPARE(Vtl15CsxR26msCurrent(&read).deserialize(text), Status_PartiallyRead);
+        QCOMPARE(read, expected);
     }
 
     void en50160RoundTrip()
@@ -189,40 +249,58 @@ private slots:
         QCOMPARE(read, expected);
     }
 
-    void en50160Refused_data()
+    // One wrong count keeps the tolerances or limits of that kind; the other kinds are read,
+    // each over a copy of its tolerance, so the field its element lacks keeps its value.
+    void en50160PartlyRead_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("warning");
-        Vtl15CmsR26En50160 record = unusualEn50160();
-        const QByteArray valid = Vtl15CsxR26msEn50160(&record).serialize();
-        QByteArray oneEntire = valid;
-        oneEntire.replace(oneEntire.indexOf("<Tolerance_Entire"),
-                          oneEntire.indexOf("/>", oneEntire.indexOf("<Tolerance_Entire")) + 2
-                              - oneEntire.indexOf("<Tolerance_Entire"),
-                          "");
+        QTest::addColumn<bool>("entireRead");
+        QTest::addColumn<bool>("limitsRead");
+        const QByteArray entire("<Tolerance_Entire Time=\"1\" Positive=\"2\" Negative=\"-3\"/>");
+        const QByteArray rest("<Tolerance_LimitPlus Time=\"4\" Positive=\"5\"/>"
+                              "<Tolerance_LimitPlus Time=\"6\" Positive=\"7\"/>"
+                              "<Tolerance_LimitPlus Time=\"8\" Positive=\"9\"/>"
+                              "<Tolerance_PlusMinus Positive=\"10\" Negative=\"-11\"/>"
+                              "<Tolerance_PlusMinus Positive=\"12\" Negative=\"-13\"/>");
         QTest::newRow("one entire tolerance")
-            << oneEntire << Status_ReadError << "Invalid nodes count \"Tolerance_Entire\" 1";
-        QByteArray shortVector = valid;
-        shortVector.replace(shortVector.lastIndexOf("<Item"),
-                            shortVector.indexOf("/>", shortVector.lastIndexOf("<Item")) + 2
-                                - shortVector.lastIndexOf("<Item"),
-                            "");
-        QTest::newRow("48 limits") << shortVector << Status_SizeInvalid << "incorrect vector size";
+            << QByteArray("<En50160 HarmonicsTimeLimit=\"5\">" + entire + rest + vectorText(49)
+                          + "</En50160>")
+            << "Invalid nodes count \"Tolerance_Entire\" 1" << false << true;
+        QTest::newRow("48 limits") << QByteArray("<En50160 HarmonicsTimeLimit=\"5\">" + entire
+                                                 + entire + rest + vectorText(48) + "</En50160>")
+                                   << "incorrect vector size" << true << false;
     }
 
-    void en50160Refused()
+    void en50160PartlyRead()
     {
         QFETCH(QByteArray, text);
-        QFETCH(Status, status);
         QFETCH(QString, warning);
+        QFETCH(bool, entireRead);
+        QFETCH(bool, limitsRead);
         Vtl15CmsR26En50160 read;
         read.setDefaults();
+        for (int i = 0; i < 8; ++i)
+            read.setTolerance(
+                i, Vtl15CmsR26Tolerance(100.0f + float(i), 200.0f + float(i), -300.0f - float(i)));
         const Vtl15CmsR26En50160 before = read;
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^" + QRegularExpression::escape(warning)));
-        QCOMPARE(Vtl15CsxR26msEn50160(&read).deserialize(text), status);
-        QCOMPARE(read, before);
+        QCOMPARE(Vtl15CsxR26msEn50160(&read).deserialize(text), Status_PartiallyRead);
+
+        QCOMPARE(read.harmonicsTimeLimit(), 5.0f);
+        QCOMPARE(read.tolerance(0),
+                 entireRead ? Vtl15CmsR26Tolerance(1.0f, 2.0f, -3.0f) : before.tolerance(0));
+        QCOMPARE(read.tolerance(2),
+                 entireRead ? Vtl15CmsR26Tolerance(1.0f, 2.0f, -3.0f) : before.tolerance(2));
+        QCOMPARE(read.tolerance(4), Vtl15CmsR26Tolerance(4.0f, 5.0f, -304.0f));
+        QCOMPARE(read.tolerance(5), Vtl15CmsR26Tolerance(6.0f, 7.0f, -305.0f));
+        QCOMPARE(read.tolerance(7), Vtl15CmsR26Tolerance(8.0f, 9.0f, -307.0f));
+        QCOMPARE(read.tolerance(1), Vtl15CmsR26Tolerance(101.0f, 10.0f, -11.0f));
+        QCOMPARE(read.tolerance(3), Vtl15CmsR26Tolerance(103.0f, 12.0f, -13.0f));
+        QCOMPARE(read.tolerance(6), before.tolerance(6));
+        QCOMPARE(read.harmonicsLimits(),
+                 limitsRead ? QVector<float>(49, 1.0f) : before.harmonicsLimits());
     }
 
     // The long/short power-failure threshold keeps the low 16 bits of what it reads, and the

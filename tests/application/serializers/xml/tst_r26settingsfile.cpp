@@ -416,27 +416,8 @@ private slots:
         QTest::newRow("no allocation")
             << withoutFirst("MemoryAllocation") << "invalid memory allocation noides count: 0"
             << "OQTR26/MemoryAllocation" << -1;
-        QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
-                                      << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("three periods")
-            << withoutFirst("TimeInterval") << "Wrong registration periods count! : 3"
-            << "OQTR26/MeasurementPoint[1]" << 1;
         QTest::newRow("period without its end")
             << withoutFirst("EndTimeBoundary") << "invalid nodes count: \"EndTimeBoundary\" 0"
-            << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("no voltage in point 3")
-            << withoutFirst("Voltage", 2) << "Wrong voltage settings blocks count! : 0"
-            << "OQTR26/MeasurementPoint[3]" << 3;
-        QTest::newRow("two EN 50160")
-            << withRepeated("En50160") << "Wrong En50150 settings blocks count! : 2"
-            << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("four event groups")
-            << withoutFirst("MinMax_EventLoggingEntire") << "Wrong event groups count! : 4"
-            << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("one harmonics")
-            << withoutFirst("Harmonics")
-            << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
-               "Wrong event groups count! : 1 Line 661"
             << "OQTR26/MeasurementPoint[1]" << 1;
     }
 
@@ -470,6 +451,90 @@ private slots:
         QCOMPARE(
             read.memoryAllocation(),
             (part.endsWith(QLatin1String("MemoryAllocation")) ? before : file).memoryAllocation());
+    }
+
+    // A wrong count of one tag in a point keeps only the parts of that tag: they stay as the
+    // working point left them (a new point for point 1, the point before for the others), the
+    // rest of the point is read, and the file tells it was read in part.
+    void pointPartsKeepTheirValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("keptPoint");
+        QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
+                                      << "Clamp" << 1;
+        QTest::newRow("three periods")
+            << withoutFirst("TimeInterval") << "Wrong registration periods count! : 3"
+            << "TimeInterval" << 1;
+        QTest::newRow("no voltage in point 3")
+            << withoutFirst("Voltage", 2) << "Wrong voltage settings blocks count! : 0"
+            << "Voltage" << 3;
+        QTest::newRow("two EN 50160")
+            << withRepeated("En50160") << "Wrong En50150 settings blocks count! : 2"
+            << "En50160" << 1;
+        QTest::newRow("four event groups")
+            << withoutFirst("MinMax_EventLoggingEntire") << "Wrong event groups count! : 4"
+            << "MinMax_EventLoggingEntire" << 1;
+        QTest::newRow("one harmonics")
+            << withoutFirst("Harmonics")
+            << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
+               "Wrong event groups count! : 1 Line 661"
+            << "Harmonics" << 1;
+    }
+
+    void pointPartsKeepTheirValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, warning);
+        QFETCH(QString, tag);
+        QFETCH(int, keptPoint);
+        Vtl15CmsR26Analyzer read;
+        const Vtl15CmsR26Analyzer file = unusualAnalyzer();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(warning)));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+
+        Vtl15CmsR26MeasurementPoint expected = file.point(number(keptPoint));
+        // The working point carries what the point before left, with the EN 50160 averaging
+        // applied when this point enables it; the elements read replace it in their parts.
+        Vtl15CmsR26MeasurementPoint source =
+            keptPoint == 1 ? Vtl15CmsR26MeasurementPoint() : file.point(number(keptPoint - 1));
+        if (expected.en50160Enabled())
+            source.applyEn50160Averaging();
+        const Wire wires[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+        const RegistrationPeriod periods[] = {RegistrationPeriod_1, RegistrationPeriod_2,
+                                              RegistrationPeriod_3, RegistrationPeriod_4};
+        if (tag == QLatin1String("Clamp")) {
+            for (const Wire wire : wires)
+                expected.setClamp(wire, source.clamp(wire));
+        } else if (tag == QLatin1String("TimeInterval")) {
+            // A new interval starts at the present time: the kept periods are not the file's.
+            for (const RegistrationPeriod period : periods) {
+                const Vtl15CmsTimeInterval kept = read.point(number(1)).registrationPeriod(period);
+                QVERIFY(kept != expected.registrationPeriod(period));
+                expected.setRegistrationPeriod(period, kept);
+            }
+        } else if (tag == QLatin1String("Voltage")) {
+            expected.setVoltage(source.voltage());
+        } else if (tag == QLatin1String("En50160")) {
+            expected.setEn50160(source.en50160());
+        } else if (tag == QLatin1String("MinMax_EventLoggingEntire")) {
+            expected.setVoltageCrestFactor(source.voltageCrestFactor());
+            expected.setCurrentCrestFactor(source.currentCrestFactor());
+            expected.setPowerMinMax(0, source.powerMinMax(0));
+            expected.setParameterMinMax(0, source.parameterMinMax(0));
+            expected.setParameterMinMax(1, source.parameterMinMax(1));
+        } else if (tag == QLatin1String("Harmonics")) {
+            expected.setVoltageHarmonics(source.voltageHarmonics());
+            expected.setCurrentHarmonics(source.currentHarmonics());
+        }
+        for (int n = 1; n <= 4; ++n) {
+            QVERIFY2(read.point(number(n)) == (n == keptPoint ? expected : file.point(number(n))),
+                     qPrintable(QString::number(n)));
+        }
+        QCOMPARE(read.registrationProtection(), file.registrationProtection());
+        QCOMPARE(read.memoryAllocation(), file.memoryAllocation());
     }
 
     // A protection without exactly two codes still takes its two flags from the file, its codes
