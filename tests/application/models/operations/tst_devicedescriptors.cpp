@@ -119,6 +119,32 @@ private slots:
         QCOMPARE(socket.medium(), Vtl15Imd::Medium_Undefined);
     }
 
+    // The path of a network analyzer is its host, a colon and its port in plain decimal.
+    void socketPathIsHostAndPort_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("largest port") << "10.0.0.1" << 65535 << "10.0.0.1:65535";
+        QTest::newRow("port zero") << "10.0.0.1" << 0 << "10.0.0.1:0";
+        QTest::newRow("no host") << QString() << 0 << ":0";
+        QTest::newRow("IPv6 without brackets") << "::1" << 80 << "::1:80";
+    }
+    void socketPathIsHostAndPort()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, path);
+        const QHostAddress address = host.isNull() ? QHostAddress() : QHostAddress(host);
+        const Vtl15ImdSocket socket(kName, kSerial, kBoard, kFirmware, kModule,
+                                    Vtl15CmsSocketAddress(address, quint16(port)),
+                                    Vtl15Imd::Medium_WiFi);
+        QCOMPARE(socket.path(), path);
+        const Vtl15ImdSocket copied(socket);
+        QCOMPARE(copied.path(), path);
+        QCOMPARE(copied.socketAddress(), socket.socketAddress());
+    }
+
     void copiesKeepTheOwnFields()
     {
         const Vtl15CmdR26kxSerial serial(kName, kSerial, kBoard, kFirmware, kModule,

@@ -115,6 +115,8 @@ private slots:
         QTest::newRow("seconds") << 0.0 << 60.0 << 1.0 << 0 << 60 << 25 << 25.0;
         QTest::newRow("tens") << 10.0 << 100.0 << 10.0 << 0 << 9 << 4 << 50.0;
         QTest::newRow("milliseconds") << 0.0 << 1000.0 << 20.0 << 2 << 50 << 7 << 140.0;
+        // A range that is not a whole number of steps: 2.5 steps give the slider 3 positions.
+        QTest::newRow("range off the grid") << 0.0 << 25.0 << 10.0 << 0 << 3 << 2 << 20.0;
     }
 
     void sliderSetsValue()

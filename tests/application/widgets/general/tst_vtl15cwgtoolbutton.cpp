@@ -69,6 +69,38 @@ private slots:
         QVERIFY(button.isEnabled());
     }
 
+    // Every input a non-interactive button refuses: mouse, keys, focus, entering and leaving, and
+    // the hover from entering.
+    void notInteractiveRefusesInput_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 127})
+            QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+    void notInteractiveRefusesInput()
+    {
+        QFETCH(int, type);
+        const auto eventType = QEvent::Type(type);
+        Vtl15CwgToolButton button;
+        button.setInteractive(false);
+        QMouseEvent mouse(eventType, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QKeyEvent key(eventType, Qt::Key_Space, Qt::NoModifier);
+        QFocusEvent focus(eventType);
+        QHoverEvent hover(eventType, QPointF(5, 5), QPointF(-1, -1));
+        QEvent plain(eventType);
+        QEvent* event = &plain;
+        if (type >= 2 && type <= 5)
+            event = &mouse;
+        else if (type == 6 || type == 7)
+            event = &key;
+        else if (type == 8 || type == 9)
+            event = &focus;
+        else if (type == 127)
+            event = &hover;
+        QVERIFY(!QApplication::sendEvent(&button, event));
+        QVERIFY(!button.isDown());
+    }
+
     // A non-interactive button shows no hover from entering, but its tooltip still comes up.
     void notInteractiveKeepsTooltipsOnly()
     {

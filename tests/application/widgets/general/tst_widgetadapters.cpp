@@ -129,6 +129,8 @@ private slots:
         QTest::addColumn<QList<int>>("columns");
         QTest::newRow("five per column, seven items") << 5 << 7 << QList<int>{5, 2};
         QTest::newRow("five per column, five items") << 5 << 5 << QList<int>{5};
+        QTest::newRow("one past a full column") << 5 << 6 << QList<int>{5, 1};
+        QTest::newRow("one per column") << 1 << 3 << QList<int>{1, 1, 1};
         QTest::newRow("no limit") << 0 << 7 << QList<int>{7};
         QTest::newRow("empty") << 5 << 0 << QList<int>{};
     }

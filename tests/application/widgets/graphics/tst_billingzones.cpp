@@ -123,6 +123,10 @@ private slots:
         const QSet<Qt::DayOfWeek> days{Qt::Monday, Qt::Saturday};
         zone.setCheckedDays(days);
         QCOMPARE(zone.checkedDays(), days);
+        // The first and the last day of the week.
+        const QSet<Qt::DayOfWeek> ends{Qt::Monday, Qt::Sunday};
+        zone.setCheckedDays(ends);
+        QCOMPARE(zone.checkedDays(), ends);
     }
 
     void retranslationSetsTheTimeOfDayFormat()

@@ -19,6 +19,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionGroupBox>
 
+#include <limits>
+
 using namespace Vtl15;
 using VtlTest::FakeWaveform;
 
@@ -80,6 +82,8 @@ private slots:
         QTest::newRow("kilovolts") << 12340.0 << 13500.0 << 0.001 << "12.34" + kV;
         QTest::newRow("millivolts") << 0.0234 << 0.045 << 1000.0 << "23.40" + mV;
         QTest::newRow("three decimals") << 3.5 << 4.5 << 1.0 << "3.500 V";
+        // The decimals follow the magnitude; the sign stays.
+        QTest::newRow("negative value") << -3.5 << 4.5 << 1.0 << "-3.500 V";
         QTest::newRow("zero keeps the range's prefix") << 0.0 << 13500.0 << 1.0 << "0.000" + kV;
         QTest::newRow("range without prefix name") << 5e18 << 4.5e18 << 1e-18 << "0 V";
         QTest::newRow("no data yet") << 12.0 << qQNaN() << 1.0 << "12.00 V";
@@ -124,6 +128,9 @@ private slots:
                                 << "7";
         QTest::newRow("numeric") << 4 << 1 << qint64(-12) << "---"
                                  << "-12";
+        QTest::newRow("numeric beyond 32 bits")
+            << 3 << 0 << std::numeric_limits<qint64>::max() << "---"
+            << "9223372036854775807";
     }
     void positionLinesFollowTheHorizontalQuantity()
     {

@@ -47,6 +47,7 @@ private slots:
             QTest::addRow("no neutral %d", code) << code << false << true;
         QTest::newRow("0 keeps") << 0 << true << false;
         QTest::newRow("13 keeps") << 13 << true << false;
+        QTest::newRow("255 keeps") << 255 << true << false;
     }
     void mainsTypeShowsOrHidesThePhaseToPhaseTable()
     {
