@@ -42,11 +42,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QStyleOptionGroupBox>
+#include <QtWidgets/QStyleOptionTitleBar>
 #include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
@@ -542,6 +544,53 @@ private slots:
                  qPrintable(QStringLiteral("%1 on %2 (%3:1)")
                                 .arg(text.name(), background.name())
                                 .arg(ratio, 0, 'f', 2)));
+    }
+
+    // The highlighted entry of a menu and the title bar of the active screen's sub-window carry
+    // white text (the style draws an active title in white whatever the palette says): both read
+    // at 4.5:1 on the blue behind them, over the whole height of the title bar's gradient.
+    void menusAndWindowTitlesRead()
+    {
+        QStringList failures;
+        QMenu menu(ui().mainWindow());
+        QAction* first = menu.addAction(QStringLiteral("Program settings"));
+        menu.addAction(QStringLiteral("Language"));
+        menu.popup(QPoint(40, 40));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(first);
+        const QImage menuPicture = menu.grab().toImage();
+        const QColor menuText = menu.palette().color(QPalette::Active, QPalette::HighlightedText);
+        const QColor menuBack = commonestColour(menuPicture, menu.actionGeometry(first));
+        if (contrast(menuText, menuBack) < kMinimumContrast)
+            failures << QStringLiteral("menu entry %1 on %2 (%3:1)")
+                            .arg(menuText.name(), menuBack.name())
+                            .arg(contrast(menuText, menuBack), 0, 'f', 2);
+        menu.close();
+
+        ui().showScreen(ScreenType_Status);
+        QWidget* screen = ui().existingScreen(ScreenType_Status);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        QTRY_VERIFY(sub->isActiveWindow() || ui().mdiArea()->activeSubWindow() == sub);
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        const int titleHeight = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub);
+        QVERIFY(titleHeight > 4);
+        const QImage title = sub->grab(QRect(0, 0, sub->width(), titleHeight)).toImage();
+        const QColor white(Qt::white);
+        for (int y = 2; y < title.height() - 2; ++y) {
+            const QColor back = commonestColour(title, QRect(4, y, title.width() - 8, 1));
+            if (contrast(white, back) < kMinimumContrast)
+                failures << QStringLiteral("title bar row %1: white on %2 (%3:1)")
+                                .arg(y)
+                                .arg(back.name())
+                                .arg(contrast(white, back), 0, 'f', 2);
+        }
+        screen->deleteLater();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Status));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     // With no screen open the work area is the grey with the picture and the logo in its
