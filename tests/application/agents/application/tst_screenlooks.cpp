@@ -40,6 +40,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -546,7 +547,7 @@ private slots:
                                 .arg(ratio, 0, 'f', 2)));
     }
 
-    // The highlighted entry of a menu and the title bar of the active screen's sub-window carry
+    // The highlighted entry of a menu, text chosen in a field and the title bar of the active screen's sub-window carry
     // white text (the style draws an active title in white whatever the palette says): both read
     // at 4.5:1 on the blue behind them, over the whole height of the title bar's gradient.
     void menusAndWindowTitlesRead()
@@ -566,6 +567,27 @@ private slots:
                             .arg(menuText.name(), menuBack.name())
                             .arg(contrast(menuText, menuBack), 0, 'f', 2);
         menu.close();
+
+        // Text chosen in a field: the field's highlighted text on the blue behind it.
+        QDialog host;
+        auto* field = new QLineEdit(QStringLiteral("230,00 V nominal"), &host);
+        field->setGeometry(10, 10, 200, 24);
+        host.resize(220, 44);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        field->setFocus();
+        field->selectAll();
+        QTRY_VERIFY(field->hasFocus());
+        const QImage fieldPicture = host.grab().toImage();
+        const QColor chosenText =
+            field->palette().color(QPalette::Active, QPalette::HighlightedText);
+        const QColor chosenBack =
+            commonestColour(fieldPicture, field->geometry().adjusted(6, 6, -60, -6));
+        if (contrast(chosenText, chosenBack) < kMinimumContrast)
+            failures << QStringLiteral("chosen text %1 on %2 (%3:1)")
+                            .arg(chosenText.name(), chosenBack.name())
+                            .arg(contrast(chosenText, chosenBack), 0, 'f', 2);
+        host.close();
 
         ui().showScreen(ScreenType_Status);
         QWidget* screen = ui().existingScreen(ScreenType_Status);
