@@ -1155,6 +1155,51 @@ private slots:
         }
     }
 
+    // GOST interharmonics of orders 2 to 40 against the norm's limits; a phase without values is
+    // marked disabled; other norms keep no interharmonics record.
+    void gostInterharmonics_data()
+    {
+        QTest::addColumn<bool>("gostNorm");
+        QTest::newRow("GOST") << true;
+        QTest::newRow("EN 50160") << false;
+    }
+    void gostInterharmonics()
+    {
+        QFETCH(bool, gostNorm);
+        Norms::NormData norm = gostNorm ? gost() : en50160();
+        for (int order = 2; order <= 40; ++order)
+            norm.tolerances().setInterharmonicLimit(order, order == 2 ? 0.25 : 1.0);
+        auto source = rows(4);
+        // L1 and L3 measure every order, L2 none.
+        for (int order = 2; order <= 40; ++order) {
+            source->setValues(column(29, 0, 130, kTenMinutes, order, 3),
+                              order == 2 ? QVector<float>{0.125f, 0.5f, 0.25f, 0.125f}
+                                         : repeated(4, 0.5f));
+            source->setValues(column(29, 2, 130, kTenMinutes, order, 3), repeated(4, 0.1f));
+        }
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(std::move(source), norm, generatorData(3), defaultOptions(), nullptr,
+                &availability);
+        const ReportsDataHarmonics* before = run.set.harmonics();
+        run.adapter.getInterharmonics();
+        const ReportsDataHarmonics* record = run.set.harmonics();
+        QCOMPARE(record != before, gostNorm);
+        if (!gostNorm)
+            return;
+        QVERIFY(record->isProvided());
+        QCOMPARE(record->orderCount(), 40);
+        QCOMPARE(record->tolerance(1).upper(), 0.25);
+        QCOMPARE(record->value(Time, 1, standardReport, Vtl15::Wire_None, 0), 100.0);
+        // 0.5 lies above 0.25; the value equal to the limit is within.
+        QCOMPARE(record->value(InTolerance, 1, standardReport, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(record->value(Maximum, 1, standardReport, Vtl15::Wire_L1, 0), 0.5);
+        QCOMPARE(record->value(InTolerance, 39, standardReport, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(record->value(Maximum, 39, standardReport, Vtl15::Wire_L3, 0), double(0.1f));
+        QVERIFY(record->isChannelEnabled(Vtl15::Wire_L1, standardReport));
+        QVERIFY(!record->isChannelEnabled(Vtl15::Wire_L2, standardReport));
+        QVERIFY(record->isChannelEnabled(Vtl15::Wire_L3, standardReport));
+    }
+
     void microinstallationVoltageByPowerClass()
     {
         // Only the generation row (P < 0) of L1 is used: the rows with -100, -200 and -50 W.
