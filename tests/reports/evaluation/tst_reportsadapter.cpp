@@ -190,10 +190,13 @@ struct Run
         const ReportsGeneratorData& data = generatorData(3),
         const ReportsAdapter::Options& options = defaultOptions(),
         std::unique_ptr<Vtl15::Vtl15IestEventsReader> events = nullptr,
-        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN())
+        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN(),
+        double secondLoadCurrent = qQNaN())
         : norm(normData)
         , generator(data)
-        , loader(options.timeRange, std::move(source), loadCurrent, loadCurrent, std::move(events))
+        , loader(options.timeRange, std::move(source), loadCurrent,
+                 std::isnan(secondLoadCurrent) ? loadCurrent : secondLoadCurrent,
+                 std::move(events))
         , adapter(set, loader, generator, availability, norm, options)
     {
         adapter.copyNormFlags();
@@ -1448,6 +1451,28 @@ private slots:
         QCOMPARE(daily->dayCount(), 1);
         QCOMPARE(daily->tddRange().upper(), 2.0 * limit);
         QVERIFY(std::isnan(daily->tddValue(Maximum, Vtl15::Wire_L1, 0)));
+    }
+
+    // Two load currents: 1 kA gives the ratio 20 (L = 8 %), 200 A the ratio 100 (15 %). The
+    // 10-minute check takes the first, the daily check the second; the extra 99 % check keeps the
+    // second's limit while its range is 1.5 times the first's.
+    void ieee519TddWithTwoLoadCurrents()
+    {
+        auto source = rows(4);
+        source->setValues(AggregatedRows::quantity(51, 7, 130, true), {2, 4, 6, 30});
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        options.additionalAveraging = 5;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000, 200);
+        run.adapter.getTdd();
+        QCOMPARE(run.set.currentHarmonics(0)->tddLimit(), 8.0);
+        QCOMPARE(run.set.currentHarmonics(0)->tddRange().upper(), 8.0);
+        QCOMPARE(run.set.currentHarmonics(2)->tddLimit(), 15.0);
+        QCOMPARE(run.set.currentHarmonics(2)->tddRange().upper(), 30.0);
+        QCOMPARE(run.set.currentHarmonics(4)->tddLimit(), 15.0);
+        QCOMPARE(run.set.currentHarmonics(4)->tddRange().upper(), 12.0);
     }
 
     void ieee519Harmonics()
