@@ -1227,6 +1227,36 @@ private slots:
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
     }
 
+    // A micro-installation report runs the pass of the additional averaging too, into the check
+    // kinds 3 (all values) and 2 (required share).
+    void microinstallationVoltageInTheAdditionalPass()
+    {
+        constexpr quint8 kOneMinute = 10;
+        auto source = rows(4);
+        source->setValues(column(0, 0, 130), {230, 240, 250, 220});
+        source->setValues(column(5, 7, 130), repeated(4, -100));
+        source->setValues(column(5, 14, 130), repeated(4, -100));
+        source->setValues(column(0, 0, 130, kOneMinute), {231, 235, 211, 233});
+        source->setValues(column(5, 7, 130, kOneMinute), repeated(4, -100));
+        source->setValues(column(5, 14, 130, kOneMinute), repeated(4, -100));
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = kOneMinute;
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->value(1, Maximum, Vtl15::Wire_L1, powerUnderZero), 250.0);
+        QCOMPARE(record->value(3, Maximum, Vtl15::Wire_L1, powerUnderZero), 235.0);
+        QCOMPARE(record->value(3, Minimum, Vtl15::Wire_L1, powerUnderZero), 211.0);
+        // Every value lies within 207-253 V.
+        QCOMPARE(record->value(2, InTolerance, Vtl15::Wire_L1, powerUnderZero), 100.0);
+        QCOMPARE(record->value(2, Time, Vtl15::Wire_None, powerUnderZero), 95.0);
+        QVERIFY(!record->hasNoData(3, Vtl15::Wire_L1, powerUnderZero));
+    }
+
     void microinstallationCurrentHarmonicsByPowerClass_data()
     {
         QTest::addColumn<int>("powerClass");
