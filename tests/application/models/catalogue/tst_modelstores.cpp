@@ -3,13 +3,18 @@
 // with the model and serving its medium.
 #include "ModelModules.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15IaaSettings.h"
 #include "Vtl15Icd.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15IeimImportStrategy.h"
+#include "Vtl15IeimImportStrategyFactory.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <cxxabi.h>
 
@@ -216,6 +221,68 @@ private slots:
                  controller);
         QCOMPARE(communicator->storage()->mainModule(),
                  Vtl15CagModuleFactory::instance()->moduleByName(model));
+    }
+
+    // The module's own parts: its availability constant, its settings adapter and the strategy
+    // its import factory builds. The two simulated models import through strategies of their
+    // own, which take the simulators' identities that the R18 and R69 strategies refuse.
+    void partsOfTheModule_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("strategy");
+        auto row = [](const char* model, bool available, const char* settings,
+                      const char* strategy) {
+            auto full = [](const char* name) {
+                const QString text = QString::fromLatin1(name);
+                return text.contains(QLatin1String("::")) ? text : QStringLiteral("Vtl15::") + text;
+            };
+            QTest::newRow(model) << QString::fromLatin1(model) << available << full(settings)
+                                 << (*strategy ? full(strategy) : QString());
+        };
+        row("OQT-R18", false, "Vtl15CaaR18Settings", "Vtl15CeimR18ArchImportStrategy");
+        row("OQT-R18P", false, "Vtl15CaaR18Settings", "Vtl15CeimR18pArchImportStrategy");
+        row("OQT-R26", false, "Vtl15CaaR26Settings", "");
+        row("OQT-R26K", false, "Vtl15CaaR26kSettings", "");
+        row("OQT-R26Kx", false, "Vtl15CaaR26kxSettings", "");
+        row("OQT-R35", true, "Vtl15CaaR35Settings", "Vtl15CeimR35ArchImportStrategy");
+        row("OQT-R35B", true, "Vtl15CaaR35bSettings", "Vtl15CeimR35bArchImportStrategy");
+        row("OQT-R35M", true, "Vtl15CaaR35mSettings", "Vtl15CeimR35mArchImportStrategy");
+        row("OQT-R43", true, "Vtl15CaaR43Settings", "Vtl15CeimR43ArchImportStrategy");
+        row("OQT-R57", true, "Vtl15CaaR57Settings", "Vtl15CeimR57ArchImportStrategy");
+        row("OQT-R64", true, "Vtl15CaaR64Settings", "Vtl15CeimR64ArchImportStrategy");
+        row("OQT-R69", true, "Vtl15CaaR69Settings", "Vtl15CeimR69ArchImportStrategy");
+        row("OQT-R69P", true, "Vtl15CaaR69pSettings", "Vtl15CeimR69pArchImportStrategy");
+        row("OQT-R82", true, "Vtl15CaaR82Settings", "Vtl15CeimR82ArchImportStrategy");
+        row("HQZ-R57", true, "Vtl15CaaHQZR57Settings", "Vtl15CeimHQZR57ArchImportStrategy");
+        row("DVX-R91", true, "Vtl::DvxR91Settings", "Vtl::DvxR91ArchImportStrategy");
+        row("DVX-R91-PS", true, "Vtl::DvxR91psSettings", "Vtl::DvxR91psArchImportStrategy");
+        row("JMV-R91", true, "Vtl::JmvR91Settings", "Vtl::JmvR91ArchImportStrategy");
+    }
+    void partsOfTheModule()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, available);
+        QFETCH(QString, settings);
+        QFETCH(QString, strategy);
+        Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleByName(model);
+        QVERIFY(module);
+        QCOMPARE(module->isAvailable(), available);
+        QVERIFY(module->settings());
+        QCOMPARE(module->settings(), module->settings());
+        QCOMPARE(dynamicClassName(*module->settings()), settings);
+        QVERIFY(module->importStrategyFactory());
+        // The R26 family's factory builds a strategy only for a source it recognises.
+        if (strategy.isEmpty())
+            return;
+        QTemporaryDir dir;
+        const std::unique_ptr<Vtl15IeimImportStrategy> created =
+            module->importStrategyFactory()->createStrategy(
+                dir.path(), dir.filePath(QStringLiteral("out.trvar20")), Vtl15CmtDateTimeRange(),
+                0);
+        QVERIFY(created);
+        QCOMPARE(dynamicClassName(*created), strategy);
     }
 
     // Models that share a class of part each own an object of it.
