@@ -133,6 +133,11 @@ private slots:
         QTest::newRow("local, minus three and a half hours")
             << true << -7 * kNanosecondsPerHour / 2 << 1 << "Time data: UTC-3.5 (local)";
         QTest::newRow("local, no shift") << true << qint64(0) << 1 << "Time data: UTC-0 (local)";
+        QTest::newRow("local, five and three quarter hours")
+            << true << 23 * kNanosecondsPerHour / 4 << 1 << "Time data: UTC+5.75 (local)";
+        // Only 0 is UTC and only 2 unknown: any other zone reads as local time.
+        QTest::newRow("another zone")
+            << true << 2 * kNanosecondsPerHour << 3 << "Time data: UTC+2 (local)";
         QTest::newRow("unknown zone") << true << kNanosecondsPerHour << 2 << "";
         QTest::newRow("no analysis window") << false << kNanosecondsPerHour << 1 << "";
     }
