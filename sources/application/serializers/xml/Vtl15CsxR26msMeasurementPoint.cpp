@@ -532,14 +532,17 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
 
     found = descendantsNamed(element, kHarmonicsTag);
     if (found.size() == kHarmonicsCount) {
+        // Each harmonics element keeps the parts it holds in a wrong count.
         Vtl15CmsR26Harmonics voltageHarmonics = read.voltageHarmonics();
         status = Vtl15CsxR26msHarmonics(&voltageHarmonics).readElement(found.at(0));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         Vtl15CmsR26Harmonics currentHarmonics = read.currentHarmonics();
         status = Vtl15CsxR26msHarmonics(&currentHarmonics).readElement(found.at(1));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         read.setVoltageHarmonics(voltageHarmonics);
         read.setCurrentHarmonics(currentHarmonics);
     } else {
