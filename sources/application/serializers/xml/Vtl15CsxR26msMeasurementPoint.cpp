@@ -250,8 +250,9 @@ Status readLimits(const QDomElement& element, Point* read, bool* partial)
         for (int i = 0; i < rows.size(); ++i) {
             Vtl15CmsR26MinMax minMax = limitOf(*read, rows.at(i).part, rows.at(i).type);
             status = codec.read(found.at(i), &minMax);
-            if (status != Status_Ok)
+            if (status != Status_Ok && status != Status_PartiallyRead)
                 return status;
+            *partial = *partial || status == Status_PartiallyRead;
             setLimit(read, rows.at(i).part, rows.at(i).type, minMax);
         }
     }
@@ -560,8 +561,9 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     for (int i = 0; i < found.size(); ++i) {
         Vtl15CmsR26Group group = read.harmonicsGroup(kHarmonicsGroups[size_t(i)]);
         status = Vtl15CsxR26msGroup_Averages(&group).readElement(found.at(i));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         read.setHarmonicsGroup(kHarmonicsGroups[size_t(i)], group);
     }
 
