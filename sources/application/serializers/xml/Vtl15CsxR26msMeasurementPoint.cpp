@@ -318,20 +318,14 @@ Status readTransducers(const QByteArray& text, const QString& tag, Point* read,
     return readTransducersOf(element, tag, read, setTransducer);
 }
 
-// The time-interval codec keeps a boundary whose element is missing or repeated; a period of a
-// point is taken only whole.
-Status checkTimeIntervalChildren(const QDomElement& interval)
+// Whether a period element holds each of its own children in the expected number. The
+// time-interval codec keeps the parts of the others, without a word; the point is then read in
+// part.
+bool hasAllTimeIntervalChildren(const QDomElement& interval)
 {
-    QList<QDomElement> found;
-    Status status = exactDescendants(interval, kDateTimeTag, kDateTimeCount, kR26NodesCountMessage,
-                                     true, &found);
-    if (status == Status_Ok)
-        status =
-            exactDescendants(interval, kStartBoundaryTag, 1, kR26NodesCountMessage, true, &found);
-    if (status == Status_Ok)
-        status =
-            exactDescendants(interval, kEndBoundaryTag, 1, kR26NodesCountMessage, true, &found);
-    return status;
+    return descendantsNamed(interval, kDateTimeTag).size() == kDateTimeCount
+        && descendantsNamed(interval, kStartBoundaryTag).size() == 1
+        && descendantsNamed(interval, kEndBoundaryTag).size() == 1;
 }
 
 } // namespace
@@ -492,9 +486,9 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     // One working interval for all four: a boundary an element lacks keeps the earlier one's.
     Vtl15CmsTimeInterval interval;
     for (int i = 0; i < found.size(); ++i) {
-        status = checkTimeIntervalChildren(found.at(i));
-        if (status == Status_Ok)
-            status = Vtl15CsxmsTimeInterval(&interval, nullptr).readElement(found.at(i));
+        if (!hasAllTimeIntervalChildren(found.at(i)))
+            partial = true;
+        status = Vtl15CsxmsTimeInterval(&interval, nullptr).readElement(found.at(i));
         if (status != Status_Ok)
             return status;
         read.setRegistrationPeriod(kPeriods[size_t(i)], interval);

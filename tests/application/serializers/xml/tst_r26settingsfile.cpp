@@ -4,6 +4,7 @@
 // the damaged parts that keep their values while the rest of the file is read.
 
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CsxR26msAnalyzer.h"
@@ -416,9 +417,6 @@ private slots:
         QTest::newRow("no allocation")
             << withoutFirst("MemoryAllocation") << "invalid memory allocation noides count: 0"
             << "OQTR26/MemoryAllocation" << -1;
-        QTest::newRow("period without its end")
-            << withoutFirst("EndTimeBoundary") << "invalid nodes count: \"EndTimeBoundary\" 0"
-            << "OQTR26/MeasurementPoint[1]" << 1;
     }
 
     void damagedPartsKeepTheirValues()
@@ -658,6 +656,60 @@ private slots:
         Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
         Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
         period.setStart(Vtl15CmtDateTime());
+        point.setRegistrationPeriod(RegistrationPeriod_2, period);
+        expected.setPoint(number(1), point);
+        compareAnalyzers(read, expected);
+    }
+
+    // A registration period without one of its own children keeps only what that child carries:
+    // the working interval, not reset between the periods, still holds the period before's. The
+    // rest of the point and of the file is read, and nothing is told.
+    void periodMissingAChildKeepsOnlyThatPart_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<bool>("datesKept");
+        QTest::addColumn<bool>("startFlagKept");
+        QTest::newRow("one date-time") << "DateTime" << true << false;
+        QTest::newRow("no start boundary") << "StartTimeBoundary" << false << true;
+        // Both periods' end flags are off: the file's point comes back whole.
+        QTest::newRow("no end boundary") << "EndTimeBoundary" << false << false;
+    }
+
+    void periodMissingAChildKeepsOnlyThatPart()
+    {
+        QFETCH(QString, child);
+        QFETCH(bool, datesKept);
+        QFETCH(bool, startFlagKept);
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        QDomElement period2 = document.documentElement()
+                                  .firstChildElement("MeasurementPoint")
+                                  .elementsByTagName("TimeInterval")
+                                  .at(1)
+                                  .toElement();
+        QDomElement removed = period2.firstChildElement(child);
+        QVERIFY(!removed.isNull());
+        period2.removeChild(removed);
+
+        Vtl15CmsR26Analyzer read;
+        QStringList warnings;
+        Status status = Status_Ok;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msAnalyzer(&read).read(document.toByteArray(1));
+        }
+        QCOMPARE(status, Status_PartiallyRead);
+        QCOMPARE(warnings, QStringList());
+        Vtl15CmsR26Analyzer expected = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
+        const Vtl15CmsTimeInterval before = point.registrationPeriod(RegistrationPeriod_1);
+        Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
+        if (datesKept) {
+            period.setStart(before.start());
+            period.setStop(before.stop());
+        }
+        if (startFlagKept)
+            period.setStartEnabled(before.startEnabled());
         point.setRegistrationPeriod(RegistrationPeriod_2, period);
         expected.setPoint(number(1), point);
         compareAnalyzers(read, expected);
