@@ -295,11 +295,9 @@ using TransducerSetter = void (Point::*)(Wire, float, float);
 Status readTransducersOf(const QDomElement& element, const QString& tag, Point* read,
                          TransducerSetter setTransducer)
 {
-    QList<QDomElement> found;
-    const Status status =
-        exactDescendants(element, tag, Point::kWireCount, kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok)
-        return status;
+    const QList<QDomElement> found = descendantsNamed(element, tag);
+    if (found.size() != Point::kWireCount)
+        return Status_PartiallyRead;
     for (int i = 0; i < Point::kWireCount; ++i) {
         (read->*setTransducer)(kWires[size_t(i)],
                                textToFloat(textAttribute(found.at(i), kTransducerFirst)),
@@ -443,10 +441,10 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     read.setNominalFrequency(Frequency(textToFrequency(textAttribute(element, kNominalFrequency))));
     read.setMainsType(Mains(textToMains(textAttribute(element, kMainsType))));
 
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, kClampTag, Point::kWireCount, kR26NodesCountMessage,
-                                     true, &found);
-    if (status == Status_Ok) {
+    // Clamps, transducers and harmonics groups in a wrong count keep their values, untold.
+    QList<QDomElement> found = descendantsNamed(element, kClampTag);
+    Status status = Status_Ok;
+    if (found.size() == Point::kWireCount) {
         for (int i = 0; i < Point::kWireCount; ++i) {
             const QString text = textAttribute(found.at(i), kClampType);
             read.setClamp(kWires[size_t(i)], Clamps(textToClampType(text.toStdString())));
@@ -546,9 +544,8 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
         partial = true;
     }
 
-    status = exactDescendants(element, kGroupAveragesTag, kHarmonicsGroupCount,
-                              kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok) {
+    found = descendantsNamed(element, kGroupAveragesTag);
+    if (found.size() != kHarmonicsGroupCount) {
         partial = true;
         found.clear();
     }

@@ -460,8 +460,14 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("keptPoint");
-        QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
-                                      << "Clamp" << 1;
+        // Clamps, transducers and harmonics groups in a wrong count are kept without a word.
+        QTest::newRow("three clamps") << withoutFirst("Clamp") << QString() << "Clamp" << 1;
+        QTest::newRow("five voltage transducers")
+            << withRepeated("VoltageTransducer") << QString() << "VoltageTransducer" << 1;
+        QTest::newRow("three current transducers in point 2")
+            << withoutFirst("CurrentTransducer", 4) << QString() << "CurrentTransducer" << 2;
+        QTest::newRow("two harmonics groups")
+            << withoutFirst("Group_Averages") << QString() << "Group_Averages" << 1;
         QTest::newRow("three periods")
             << withoutFirst("TimeInterval") << "Wrong registration periods count! : 3"
             << "TimeInterval" << 1;
@@ -489,9 +495,18 @@ private slots:
         QFETCH(int, keptPoint);
         Vtl15CmsR26Analyzer read;
         const Vtl15CmsR26Analyzer file = unusualAnalyzer();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^" + QRegularExpression::escape(warning)));
-        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        QStringList warnings;
+        Status status = Status_Ok;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^" + QRegularExpression::escape(warning)));
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msAnalyzer(&read).read(text);
+        }
+        QCOMPARE(status, Status_PartiallyRead);
+        if (warning.isEmpty())
+            QCOMPARE(warnings, QStringList());
 
         Vtl15CmsR26MeasurementPoint expected = file.point(number(keptPoint));
         // The working point carries what the point before left, with the EN 50160 averaging
@@ -506,6 +521,19 @@ private slots:
         if (tag == QLatin1String("Clamp")) {
             for (const Wire wire : wires)
                 expected.setClamp(wire, source.clamp(wire));
+        } else if (tag == QLatin1String("VoltageTransducer")) {
+            for (const Wire wire : wires) {
+                const QPair<float, float> pair = source.voltageTransducer(wire);
+                expected.setVoltageTransducer(wire, pair.first, pair.second);
+            }
+        } else if (tag == QLatin1String("CurrentTransducer")) {
+            for (const Wire wire : wires) {
+                const QPair<float, float> pair = source.currentTransducer(wire);
+                expected.setCurrentTransducer(wire, pair.first, pair.second);
+            }
+        } else if (tag == QLatin1String("Group_Averages")) {
+            for (int group = 1; group <= 3; ++group)
+                expected.setHarmonicsGroup(group, source.harmonicsGroup(group));
         } else if (tag == QLatin1String("TimeInterval")) {
             // A new interval starts at the present time: the kept periods are not the file's.
             for (const RegistrationPeriod period : periods) {
