@@ -44,6 +44,9 @@ constexpr quint8 kEarlierHeaderVersion = 2;
 constexpr quint8 kR26HeaderVersion = 0;
 // The model names of the R26 family begin with it.
 const char* const kR26FamilyPrefix = "OQT-R26";
+// The measure types from it on are the leading columns that a block's header holds.
+constexpr quint8 kFirstLeadingMeasureType = 230;
+
 // The models with a record of their own under the earlier headers: the OQT-R18 and the
 // simulated OQT-R18P, whose import is the OQT-R18's.
 bool isR18Line(const QString& model)
@@ -121,12 +124,12 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         qWarning() << "no settings adapter for the recording of" << model;
         return result;
     }
-    // The import takes the newer block headers from the model's recording-format firmware on;
-    // the R18 line's import reads only the earlier headers, in its own record; the R26 family has
-    // one layout.
+    // The import takes the newer block headers from the model's recording-format firmware on
+    // (the R18 line from its "1.10"; before it the R18 line keeps a record of its own); the R26
+    // family has one layout.
     const bool r26 = isR26Family(model);
     bool ok = false;
-    const bool newHeader = !r26 && !isR18Line(model)
+    const bool newHeader = !r26
         && Vtl15CmgVersion::compareTexts(firmware, features->minimumFirmware(headerFirmware(model)),
                                          &ok)
             >= 0
@@ -168,6 +171,18 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
             result.additionalColumns = Vtl15CmimR35SchemaSeparate(adapter, kAdditionalRecord)
                                            .columnDescriptions()
                                            .columns();
+        // A norm's record that holds none of the point's measured columns (only the leading ones
+        // of the block header, as the R18 line's configuration gives it) is not kept: the point
+        // records the user's aggregation only.
+        const auto measures = [](const QVector<Vtl15SmstColumnDescription>& columns) {
+            return std::any_of(columns.begin(), columns.end(), [](const auto& column) {
+                return column.valueType().measureType() < kFirstLeadingMeasureType;
+            });
+        };
+        if (!measures(result.normColumns)) {
+            result.normColumns.clear();
+            result.additionalColumns.clear();
+        }
     } else if (isR18Line(model))
         result.columns = Vtl15CmimR18Schema(adapter, kUserRecord).columnDescriptions().columns();
     else

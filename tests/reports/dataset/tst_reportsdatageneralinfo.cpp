@@ -56,6 +56,58 @@ private slots:
         QCOMPARE(info.excludedSamplesCount(Wire_None, powerOverZero), 4);
     }
 
+    // The ends of the averaging codes that have a cell, and the codes the table lacks.
+    void averagingCells_data()
+    {
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("first code") << 1 << false << 11;
+        QTest::newRow("last code") << 21 << false << 11;
+        QTest::newRow("code 20") << 20 << false << 11;
+        QTest::newRow("code 0 is not in the table") << 0 << true << 0;
+        QTest::newRow("code 22 is not in the table") << 22 << true << 0;
+    }
+    void averagingCells()
+    {
+        QFETCH(int, averaging);
+        QFETCH(bool, throws);
+        QFETCH(int, readBack);
+        ReportsDataGeneralInfo info;
+        const auto code = static_cast<unsigned char>(averaging);
+        if (throws) {
+            QVERIFY_EXCEPTION_THROWN(info.setSamplesCount(11, code, Wire_N, powerEqualsZero),
+                                     std::out_of_range);
+            QVERIFY_EXCEPTION_THROWN(info.samplesCount(code, Wire_N, powerEqualsZero),
+                                     std::out_of_range);
+            return;
+        }
+        info.setSamplesCount(11, code, Wire_N, powerEqualsZero);
+        QCOMPARE(info.samplesCount(code, Wire_N, powerEqualsZero), readBack);
+        // Its neighbours that have cells stay empty.
+        for (const int other : {1, 18, 20, 21}) {
+            if (other != averaging)
+                QCOMPARE(info.samplesCount(static_cast<unsigned char>(other), Wire_N, powerEqualsZero),
+                         0);
+        }
+    }
+
+    // A limit that the slot table does not hold reads and writes the swell slot; a nominal kind
+    // outside 0-2 throws.
+    void limitAndNominalLookups()
+    {
+        ReportsDataLimits limits;
+        limits.setValue(ReportsDataLimits::Limit_Swells, 110.0);
+        QCOMPARE(limits.value(static_cast<ReportsDataLimits::Limit>(7)), 110.0);
+        QVERIFY(std::isnan(limits.value(ReportsDataLimits::Limit_Interruptions)));
+        ReportsDataNominalValues nominal;
+        nominal.setValue(2, 50.0);
+        QCOMPARE(nominal.value(2), 50.0);
+        QVERIFY(std::isnan(nominal.value(0)));
+        QVERIFY_EXCEPTION_THROWN(nominal.value(-1), std::out_of_range);
+        QVERIFY_EXCEPTION_THROWN(nominal.value(3), std::out_of_range);
+    }
+
     void copiesAreSeparate()
     {
         ReportsDataGeneralInfo first;

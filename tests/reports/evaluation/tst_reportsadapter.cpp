@@ -190,10 +190,13 @@ struct Run
         const ReportsGeneratorData& data = generatorData(3),
         const ReportsAdapter::Options& options = defaultOptions(),
         std::unique_ptr<Vtl15::Vtl15IestEventsReader> events = nullptr,
-        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN())
+        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN(),
+        double secondLoadCurrent = qQNaN())
         : norm(normData)
         , generator(data)
-        , loader(options.timeRange, std::move(source), loadCurrent, loadCurrent, std::move(events))
+        , loader(options.timeRange, std::move(source), loadCurrent,
+                 std::isnan(secondLoadCurrent) ? loadCurrent : secondLoadCurrent,
+                 std::move(events))
         , adapter(set, loader, generator, availability, norm, options)
     {
         adapter.copyNormFlags();
@@ -647,6 +650,86 @@ private slots:
         }
     }
 
+    // Which phase-to-phase channels a mains type has: 2 only L1-L2; 3, 8, 10 and 16 all three;
+    // others none, with the limits still stored.
+    void phaseToPhaseChannelsByMainsType_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QList<int>>("evaluated");
+        const QList<int> all{Vtl15::Wire_L1, Vtl15::Wire_L2, Vtl15::Wire_L3};
+        QTest::newRow("two-phase") << 2 << QList<int>{Vtl15::Wire_L1};
+        QTest::newRow("three-phase") << 3 << all;
+        QTest::newRow("type 16") << 16 << all;
+        QTest::newRow("single-phase") << 1 << QList<int>();
+        QTest::newRow("type 4") << 4 << QList<int>();
+    }
+    void phaseToPhaseChannelsByMainsType()
+    {
+        QFETCH(int, mains);
+        QFETCH(QList<int>, evaluated);
+        auto source = rows(4);
+        for (quint8 channel : {4, 5, 6})
+            source->setValues(column(234, channel, 130), repeated(4, 400));
+        ReportsAdapter::Options options = defaultOptions();
+        options.phaseToPhaseVoltage = true;
+        Run run(std::move(source), en50160(), generatorData(quint8(mains)), options);
+        ReportsDataNominalValues nominal;
+        nominal.setValue(ReportsDataNominalValues::VoltagePhase2Phase, 400.0);
+        run.set.generalInfo().setNominalValues(nominal);
+        run.adapter.getVoltagePhaseToPhase();
+        const ReportsDataVoltage* record = run.set.voltagePhaseToPhase();
+        QVERIFY(record);
+        QCOMPARE(record->tolerance(0, standardReport).upper(), 440.0);
+        for (const int wire : {Vtl15::Wire_L1, Vtl15::Wire_L2, Vtl15::Wire_L3}) {
+            const bool expected = evaluated.contains(wire);
+            QCOMPARE(record->hasNoData(1, wire, standardReport), !expected);
+            QCOMPARE(same(record->value(1, InTolerance, wire, standardReport), 100.0), expected);
+        }
+    }
+
+    // The week check of the voltages is marked as required only while event flags are not left
+    // aside; the partial check always follows the norm. The percentile band's thresholds: the
+    // 1st percentile gets the lower, the 99th the upper limit.
+    void voltageChecksRequired_data()
+    {
+        QTest::addColumn<bool>("flagsIgnored");
+        QTest::addColumn<bool>("weekRequired");
+        QTest::newRow("event flags counted") << false << true;
+        QTest::newRow("event flags ignored") << true << false;
+    }
+    void voltageChecksRequired()
+    {
+        QFETCH(bool, flagsIgnored);
+        QFETCH(bool, weekRequired);
+        auto source = rows(5);
+        source->setValues(column(0, 0, 130), QVector<float>{200, 210, 220, 230, 240});
+        ReportsAdapter::Options options = defaultOptions();
+        options.reducedVoltageCriterion = flagsIgnored;
+        options.phaseToPhaseVoltage = true;
+        Norms::NormData norm = en50160();
+        setAvailable(norm, {NormParameters::VoltagePercentile});
+        setTolerance(norm, NormParameters::VoltagePercentile, 10, -10);
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getVoltage();
+        run.adapter.getVoltagePhaseToPhase();
+        run.adapter.getVoltagePercentile();
+        QCOMPARE(run.set.voltage()->isCheckRequired(1, standardReport), weekRequired);
+        QVERIFY(run.set.voltage()->isCheckRequired(0, standardReport));
+        QCOMPARE(run.set.voltagePhaseToPhase()->isCheckRequired(1, standardReport), weekRequired);
+        QVERIFY(run.set.voltagePhaseToPhase()->isCheckRequired(0, standardReport));
+        const ReportsDataVoltagePercentile* percentiles = run.set.voltagePercentile();
+        QVERIFY(percentiles->isCheckRequired());
+        QCOMPARE(percentiles->threshold(ReportsDataVoltagePercentile::Percent1), 207.0);
+        QCOMPARE(percentiles->threshold(ReportsDataVoltagePercentile::Percent99), 253.0);
+        // Interpolated: 1st at 0.04 between 200 and 210, 99th at 0.96 between 230 and 240.
+        QVERIFY(qFuzzyCompare(
+            percentiles->value(ReportsDataVoltagePercentile::Percent1, Vtl15::Wire_L1), 200.4));
+        QVERIFY(qFuzzyCompare(
+            percentiles->value(ReportsDataVoltagePercentile::Percent99, Vtl15::Wire_L1), 239.6));
+        QCOMPARE(percentiles->value(ReportsDataVoltagePercentile::Percent100, Vtl15::Wire_L1),
+                 240.0);
+    }
+
     void voltagesAndCurrentsReadOncePerRun()
     {
         auto source = rows(20);
@@ -820,6 +903,64 @@ private slots:
         QCOMPARE(week->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
     }
 
+    // Whether a flicker sample counts: mode 1 by bit 6 of the status word (Plt) or of the
+    // interval flag (Pst); mode 2 by the phase's bit (Plt 8, 16, 32; Pst 1, 2, 4); other modes
+    // none; other measures always.
+    void flickerSampleValidity_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("intervalFlag");
+        QTest::addColumn<double>("statusWord");
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("mode 0") << 0 << 64.0 << 127.0 << 28 << 0 << true;
+        QTest::newRow("mode 1, Plt status bit 6") << 1 << 0.0 << 64.0 << 28 << 0 << false;
+        QTest::newRow("mode 1, Plt interval bit 6") << 1 << 64.0 << 0.0 << 28 << 0 << true;
+        QTest::newRow("mode 1, Pst interval bit 6") << 1 << 64.0 << 0.0 << 27 << 0 << false;
+        QTest::newRow("mode 1, Pst status bit 6") << 1 << 0.0 << 64.0 << 27 << 0 << true;
+        QTest::newRow("mode 2, Plt L2 bit on L2") << 2 << 0.0 << 16.0 << 28 << 1 << false;
+        QTest::newRow("mode 2, Plt L2 bit on L1") << 2 << 0.0 << 16.0 << 28 << 0 << true;
+        QTest::newRow("mode 2, Plt L3 bit on L3") << 2 << 0.0 << 32.0 << 28 << 2 << false;
+        QTest::newRow("mode 2, Pst L2 bit on L2") << 2 << 0.0 << 2.0 << 27 << 1 << false;
+        QTest::newRow("mode 2, Plt bit for Pst") << 2 << 0.0 << 16.0 << 27 << 1 << true;
+        QTest::newRow("mode 2, channel without a phase") << 2 << 0.0 << 255.0 << 28 << 3 << true;
+        QTest::newRow("mode 2, status not a number") << 2 << 0.0 << qQNaN() << 28 << 1 << true;
+        QTest::newRow("mode 3") << 3 << 0.0 << 0.0 << 28 << 0 << false;
+        QTest::newRow("other measure, mode 3") << 3 << 64.0 << 64.0 << 0 << 0 << true;
+    }
+    void flickerSampleValidity()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, intervalFlag);
+        QFETCH(double, statusWord);
+        QFETCH(int, measureType);
+        QFETCH(int, channel);
+        QFETCH(bool, valid);
+        QCOMPARE(ReportsAdapter::isFlickerSampleValid(mode, intervalFlag, statusWord,
+                                                      quint8(measureType), quint8(channel)),
+                 valid);
+    }
+
+    void flaggedFlickerCount_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("count");
+        // Status words 8, 16, 0, 32, 7, 72 (64 + 8), NaN.
+        QTest::newRow("mode 0") << 0 << 56 << 0;
+        QTest::newRow("Plt bits") << 2 << 56 << 4;
+        QTest::newRow("Pst bits") << 1 << 7 << 1;
+    }
+    void flaggedFlickerCount()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, mask);
+        QFETCH(int, count);
+        const QVector<double> words{8, 16, 0, 32, 7, 72, qQNaN()};
+        QCOMPARE(ReportsAdapter::countFlagged(mode, words, mask), count);
+    }
+
     void negativeUnbalance_data()
     {
         QTest::addColumn<int>("mains");
@@ -887,6 +1028,60 @@ private slots:
         QCOMPARE(record->isApplicable(1), applicable);
     }
 
+    // Both unbalance checks by mains type under a GOST norm: negative sequence not applicable
+    // for 1, 2 and 14; zero sequence not applicable for 4, 5, 9, 11, 12 and 15; 13 and codes
+    // from 17 on evaluate nothing; every other code is evaluated.
+    void unbalanceByMainsType_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QString>("negative");
+        QTest::addColumn<QString>("zero");
+        QTest::newRow("single-phase") << 1 << "not applicable" << "evaluated";
+        QTest::newRow("two-phase") << 2 << "not applicable" << "evaluated";
+        QTest::newRow("type 14") << 14 << "not applicable" << "evaluated";
+        QTest::newRow("three-phase with neutral") << 3 << "evaluated" << "evaluated";
+        QTest::newRow("three-phase without neutral") << 4 << "evaluated" << "not applicable";
+        QTest::newRow("type 12") << 12 << "evaluated" << "not applicable";
+        QTest::newRow("type 15") << 15 << "evaluated" << "not applicable";
+        QTest::newRow("type 16") << 16 << "evaluated" << "evaluated";
+        QTest::newRow("type 13") << 13 << "nothing" << "nothing";
+        QTest::newRow("type 17") << 17 << "nothing" << "nothing";
+    }
+    void unbalanceByMainsType()
+    {
+        QFETCH(int, mains);
+        QFETCH(QString, negative);
+        QFETCH(QString, zero);
+        auto source = rows(10);
+        source->setValues(column(248, 14, 130), repeated(10, 0.5f));
+        source->setValues(column(25, 14, 130), repeated(10, 0.5f));
+        Norms::NormData norm = gost();
+        setTolerance(norm, NormParameters::UnbalanceZeroPartial, 2);
+        setTolerance(norm, NormParameters::UnbalanceZeroWeek, 2);
+        Run run(std::move(source), norm, generatorData(quint8(mains)));
+        run.adapter.getUnbalanceNegative();
+        run.adapter.getUnbalanceZero();
+        const QList<QPair<QString, const ReportsDataAsymmetry*>> records{
+            {negative, run.set.unbalanceNegative()}, {zero, run.set.unbalanceZero()}};
+        for (const auto& entry : records) {
+            const ReportsDataAsymmetry* record = entry.second;
+            QVERIFY(record);
+            const bool evaluated = entry.first == QLatin1String("evaluated");
+            QVERIFY(same(record->value(InTolerance, 0, standardReport),
+                         evaluated ? 100.0 : qQNaN()));
+            QVERIFY(same(record->value(Maximum, 1, standardReport),
+                         evaluated ? double(0.5f) : qQNaN()));
+            if (entry.first == QLatin1String("not applicable")) {
+                QVERIFY(!record->isApplicable(0));
+                QVERIFY(!record->isApplicable(1));
+            }
+            if (evaluated) {
+                QVERIFY(record->isApplicable(0));
+                QVERIFY(!record->hasNoData(0, standardReport));
+            }
+        }
+    }
+
     void harmonicOrdersWithoutLimits()
     {
         // A norm with both no-sync frequency checks and 50 measured harmonics: orders above 25
@@ -912,6 +1107,102 @@ private slots:
         QVERIFY(!partial->hasNoData(Vtl15::Wire_L1, standardReport, 0));
     }
 
+    // The highest voltage harmonic order: 40 for GOST-family norms, norms with frequency
+    // intervals or 40 measured harmonics; 50 for Ecuadorian and IEEE 519 norms or 50 measured
+    // harmonics, the later rule winning; 25 otherwise.
+    void voltageHarmonicOrderRange_data()
+    {
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<bool>("gostNorm");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("orders");
+        QTest::newRow("ordinary") << QList<int>() << false << 0 << 25;
+        QTest::newRow("40 measured") << QList<int>() << false << 40 << 40;
+        QTest::newRow("50 measured") << QList<int>() << false << 50 << 50;
+        QTest::newRow("GOST") << QList<int>() << true << 0 << 40;
+        QTest::newRow("GOST, 50 measured") << QList<int>() << true << 50 << 50;
+        QTest::newRow("frequency intervals")
+            << QList<int>{NormParameters::FrequencyInterval, NormParameters::PstPartial,
+                          NormParameters::VoltageHarmonicsExtendedThresholds}
+            << false << 0 << 40;
+        QTest::newRow("Ecuadorian, 40 measured")
+            << QList<int>{NormParameters::EcuadorianEn50160} << false << 40 << 50;
+    }
+    void voltageHarmonicOrderRange()
+    {
+        QFETCH(QList<int>, kinds);
+        QFETCH(bool, gostNorm);
+        QFETCH(int, count);
+        QFETCH(int, orders);
+        Norms::NormData norm = gostNorm ? gost() : en50160();
+        for (int kind : kinds)
+            setAvailable(norm, {NormParameters::Type(kind)});
+        for (int order = 2; order <= 50; ++order) {
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsPartial, 5);
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsWeek, 5);
+        }
+        auto source = rows(4);
+        for (int order : {25, 26, 40, 41, 50})
+            source->setValues(column(15, 0, 130, kTenMinutes, order, 1), {1, 1, 1, 1});
+        ReportsAdapter::Options options = defaultOptions();
+        options.harmonicsCount = count;
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        QCOMPARE(partial->orderCount(), orders);
+        // Every order up to the highest is evaluated; the record has no slot beyond it.
+        for (int order : {25, 26, 40, 41, 50}) {
+            if (order <= orders)
+                QVERIFY(same(partial->value(Maximum, order - 1, standardReport, Vtl15::Wire_L1, 0),
+                             1.0));
+        }
+    }
+
+    // GOST interharmonics of orders 2 to 40 against the norm's limits; a phase without values is
+    // marked disabled; other norms keep no interharmonics record.
+    void gostInterharmonics_data()
+    {
+        QTest::addColumn<bool>("gostNorm");
+        QTest::newRow("GOST") << true;
+        QTest::newRow("EN 50160") << false;
+    }
+    void gostInterharmonics()
+    {
+        QFETCH(bool, gostNorm);
+        Norms::NormData norm = gostNorm ? gost() : en50160();
+        for (int order = 2; order <= 40; ++order)
+            norm.tolerances().setInterharmonicLimit(order, order == 2 ? 0.25 : 1.0);
+        auto source = rows(4);
+        // L1 and L3 measure every order, L2 none.
+        for (int order = 2; order <= 40; ++order) {
+            source->setValues(column(29, 0, 130, kTenMinutes, order, 3),
+                              order == 2 ? QVector<float>{0.125f, 0.5f, 0.25f, 0.125f}
+                                         : repeated(4, 0.5f));
+            source->setValues(column(29, 2, 130, kTenMinutes, order, 3), repeated(4, 0.1f));
+        }
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(std::move(source), norm, generatorData(3), defaultOptions(), nullptr,
+                &availability);
+        const ReportsDataHarmonics* before = run.set.harmonics();
+        run.adapter.getInterharmonics();
+        const ReportsDataHarmonics* record = run.set.harmonics();
+        QCOMPARE(record != before, gostNorm);
+        if (!gostNorm)
+            return;
+        QVERIFY(record->isProvided());
+        QCOMPARE(record->orderCount(), 40);
+        QCOMPARE(record->tolerance(1).upper(), 0.25);
+        QCOMPARE(record->value(Time, 1, standardReport, Vtl15::Wire_None, 0), 100.0);
+        // 0.5 lies above 0.25; the value equal to the limit is within.
+        QCOMPARE(record->value(InTolerance, 1, standardReport, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(record->value(Maximum, 1, standardReport, Vtl15::Wire_L1, 0), 0.5);
+        QCOMPARE(record->value(InTolerance, 39, standardReport, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(record->value(Maximum, 39, standardReport, Vtl15::Wire_L3, 0), double(0.1f));
+        QVERIFY(record->isChannelEnabled(Vtl15::Wire_L1, standardReport));
+        QVERIFY(!record->isChannelEnabled(Vtl15::Wire_L2, standardReport));
+        QVERIFY(record->isChannelEnabled(Vtl15::Wire_L3, standardReport));
+    }
+
     void microinstallationVoltageByPowerClass()
     {
         // Only the generation row (P < 0) of L1 is used: the rows with -100, -200 and -50 W.
@@ -934,6 +1225,36 @@ private slots:
         // The classes whose rows the settings do not use are not evaluated.
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, powerOverZero)));
         QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
+    }
+
+    // A micro-installation report runs the pass of the additional averaging too, into the check
+    // kinds 3 (all values) and 2 (required share).
+    void microinstallationVoltageInTheAdditionalPass()
+    {
+        constexpr quint8 kOneMinute = 10;
+        auto source = rows(4);
+        source->setValues(column(0, 0, 130), {230, 240, 250, 220});
+        source->setValues(column(5, 7, 130), repeated(4, -100));
+        source->setValues(column(5, 14, 130), repeated(4, -100));
+        source->setValues(column(0, 0, 130, kOneMinute), {231, 235, 211, 233});
+        source->setValues(column(5, 7, 130, kOneMinute), repeated(4, -100));
+        source->setValues(column(5, 14, 130, kOneMinute), repeated(4, -100));
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = kOneMinute;
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->value(1, Maximum, Vtl15::Wire_L1, powerUnderZero), 250.0);
+        QCOMPARE(record->value(3, Maximum, Vtl15::Wire_L1, powerUnderZero), 235.0);
+        QCOMPARE(record->value(3, Minimum, Vtl15::Wire_L1, powerUnderZero), 211.0);
+        // Every value lies within 207-253 V.
+        QCOMPARE(record->value(2, InTolerance, Vtl15::Wire_L1, powerUnderZero), 100.0);
+        QCOMPARE(record->value(2, Time, Vtl15::Wire_None, powerUnderZero), 95.0);
+        QVERIFY(!record->hasNoData(3, Vtl15::Wire_L1, powerUnderZero));
     }
 
     void microinstallationCurrentHarmonicsByPowerClass_data()
@@ -1065,6 +1386,66 @@ private slots:
         QCOMPARE(run.set.currentHarmonicsTotal(), total);
     }
 
+    // A norm with frequency intervals and without odd-harmonics limits compares THD I (read as
+    // measure 197) and each order with its own limits; without a load current nothing is stored.
+    void frequencyIntervalCurrentHarmonics_data()
+    {
+        QTest::addColumn<double>("loadCurrent");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("with a load current") << 100.0 << true;
+        QTest::newRow("without a load current") << qQNaN() << false;
+    }
+    void frequencyIntervalCurrentHarmonics()
+    {
+        QFETCH(double, loadCurrent);
+        QFETCH(bool, stored);
+        Norms::NormData norm = en50160();
+        setAvailable(norm,
+                     {NormParameters::FrequencyInterval, NormParameters::PstPartial,
+                      NormParameters::VoltageHarmonicsExtendedThresholds,
+                      NormParameters::CurrentTHDPartial, NormParameters::CurrentHarmonicsPartial});
+        setTolerance(norm, NormParameters::CurrentTHDPartial, 8);
+        setTolerance(norm, NormParameters::CurrentTHDWeek, 10);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentTHDPartial, 95);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentHarmonicsPartial, 95);
+        for (int order = 2; order <= 40; ++order) {
+            norm.tolerances().setCurrentHarmonicLimit(order, NormParameters::CurrentHarmonicsPartial,
+                                                      order == 3 ? 5 : 20);
+            norm.tolerances().setCurrentHarmonicLimit(order, NormParameters::CurrentHarmonicsWeek,
+                                                      order == 3 ? 6 : 20);
+        }
+        QVERIFY(norm.hasFrequencyInterval());
+        auto source = rows(4);
+        source->setValues(column(197, 7, 130), {1, 2, 9, 4});
+        // The micro-installation reports' THD I, which this norm does not read.
+        source->setValues(column(23, 7, 130), repeated(4, 50));
+        source->setValues(column(16, 7, 130, kTenMinutes, 3, 1), {1, 2, 9, 4});
+        Run run(std::move(source), norm, generatorData(3), defaultOptions(), nullptr, nullptr,
+                loadCurrent);
+        const ReportsDataCurrentHarmonics* before = run.set.currentHarmonicsTotal();
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* record = run.set.currentHarmonicsTotal();
+        QCOMPARE(record != before, stored);
+        if (!stored)
+            return;
+        const auto value = [record](int type, int slot, int kind) {
+            return record->harmonicValue(type, slot, Vtl15::Wire_L1, kind, standardReport, 0);
+        };
+        // THD I: 9 lies above 8 (partial), none above 10 (week); the 95th percentile of four
+        // values is the largest (h = 2, 3/4 < 0.95).
+        QCOMPARE(record->harmonicRange(0, 0).upper(), 8.0);
+        QCOMPARE(value(InTolerance, 0, 0), 75.0);
+        QCOMPARE(value(InTolerance, 0, 1), 100.0);
+        QCOMPARE(value(Maximum, 0, 0), 9.0);
+        QCOMPARE(record->harmonicValue(Time, 0, Vtl15::Wire_None, 0, standardReport, 0), 95.0);
+        // Order 3 against 5 (partial) and 6 (week).
+        QCOMPARE(record->harmonicRange(2, 0).upper(), 5.0);
+        QCOMPARE(record->harmonicRange(2, 1).upper(), 6.0);
+        QCOMPARE(value(InTolerance, 2, 0), 75.0);
+        QCOMPARE(value(InTolerance, 2, 1), 75.0);
+        QCOMPARE(value(Maximum, 2, 1), 9.0);
+    }
+
     void ieee519Tdd()
     {
         // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects its TDD limit L = 8 %
@@ -1100,6 +1481,28 @@ private slots:
         QCOMPARE(daily->dayCount(), 1);
         QCOMPARE(daily->tddRange().upper(), 2.0 * limit);
         QVERIFY(std::isnan(daily->tddValue(Maximum, Vtl15::Wire_L1, 0)));
+    }
+
+    // Two load currents: 1 kA gives the ratio 20 (L = 8 %), 200 A the ratio 100 (15 %). The
+    // 10-minute check takes the first, the daily check the second; the extra 99 % check keeps the
+    // second's limit while its range is 1.5 times the first's.
+    void ieee519TddWithTwoLoadCurrents()
+    {
+        auto source = rows(4);
+        source->setValues(AggregatedRows::quantity(51, 7, 130, true), {2, 4, 6, 30});
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        options.additionalAveraging = 5;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000, 200);
+        run.adapter.getTdd();
+        QCOMPARE(run.set.currentHarmonics(0)->tddLimit(), 8.0);
+        QCOMPARE(run.set.currentHarmonics(0)->tddRange().upper(), 8.0);
+        QCOMPARE(run.set.currentHarmonics(2)->tddLimit(), 15.0);
+        QCOMPARE(run.set.currentHarmonics(2)->tddRange().upper(), 30.0);
+        QCOMPARE(run.set.currentHarmonics(4)->tddLimit(), 15.0);
+        QCOMPARE(run.set.currentHarmonics(4)->tddRange().upper(), 12.0);
     }
 
     void ieee519Harmonics()
@@ -1635,6 +2038,32 @@ private slots:
         // No interval lies below 0.94 Unom.
         QVERIFY(std::isnan(data->characteristicPercent(7, 0)));
         QVERIFY(std::isnan(data->characteristicPercent(8, 1)));
+    }
+
+    // Intervals at exactly 1.06 and 0.94 of 250 V: the high point keeps the largest power (the
+    // least fed) and cos phi, the low point the smallest, each in percent of 3000 W.
+    void microinstallationCharacteristicAtExactVoltages()
+    {
+        auto source = rows(5);
+        source->setValues(column(0, 0, 130), {265, 265, 235, 235, 250});
+        source->setValues(column(5, 7, 130), {-2400, -1800, -2400, -1800, 500});
+        source->setValues(column(9, 7, 130), {0.9f, 0.95f, 0.9f, 0.95f, 1.0f});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true; // P < 0, L1
+        options.microinstallationSettings.set(true, 1, 3000.0, 0.0, 0.0, channels);
+        ReportsGeneratorData data;
+        // A transducer whose primary differs from its secondary gives the nominal voltage.
+        data.set(QStringLiteral("Point 1"), 1, 0, 1, 230, true, true, 250.0, 100.0, 50.0, {}, 0,
+                 0.0, 0.0, false, true);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), data, options);
+        run.adapter.getAdditionalDataForMicroinstallation();
+        const ReportsMicroinstallationData* result = run.set.microinstallationData();
+        QVERIFY(result);
+        QVERIFY(same(result->characteristicPercent(7, 1), 60.0));
+        QVERIFY(same(result->characteristicPercent(7, 0), 80.0));
+        QCOMPARE(result->characteristicValue(7, 1), double(0.95f));
+        QCOMPARE(result->characteristicValue(7, 0), double(0.9f));
     }
 };
 

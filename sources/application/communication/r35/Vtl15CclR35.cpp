@@ -33,11 +33,13 @@ QSet<Vtl15Imo::Operation> Vtl15CclR35::supportedOperations() const
 Status Vtl15CclR35::process(Vtl15Imo& operation)
 {
     Vtl15CmlR35 copy = pointData();
-    const Status result = operationProcessor().process(operation, copy);
+    bool tookReset = false;
+    const Status result = operationProcessor().process(operation, copy, &tookReset);
     if (result != Status_Ok) {
         // The operation's caller tells the failure, once.
         qCDebug(lcCommunicationR35)
             << "failure to process requested operation. status:" << statusToString(result);
+        dropAfterReset(tookReset);
         return result;
     }
     setPointData(copy);
@@ -53,11 +55,25 @@ Status Vtl15CclR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35Telegra
                                    int& index)
 {
     Vtl15CmlR35 copy = pointData();
-    const Status result = operationProcessor().collectAnswers(operation, telegrams, index, copy);
-    if (result != Status_Ok)
+    bool tookReset = false;
+    const Status result =
+        operationProcessor().collectAnswers(operation, telegrams, index, copy, &tookReset);
+    if (result != Status_Ok) {
+        dropAfterReset(tookReset);
         return result;
+    }
     setPointData(copy);
     return Status_Ok;
+}
+
+void Vtl15CclR35::dropAfterReset(bool tookReset)
+{
+    // The copy of a failed run is dropped, but a reset it used up was asked for the kept data:
+    // without it the data of before the reset would be shown after the next answer.
+    if (!tookReset)
+        return;
+    QWriteLocker locker(&m_lock);
+    m_pointData.clear();
 }
 
 Vtl15CmlR35 Vtl15CclR35::pointData() const

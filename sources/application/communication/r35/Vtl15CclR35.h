@@ -64,6 +64,8 @@ public:
 
 private:
     Status request(Vtl15Imo::Operation operation);
+    // Empties the kept point data when a failed run used up a pending reset.
+    void dropAfterReset(bool tookReset);
 
     Vtl15CmlR35 m_pointData;
     Vtl15CclR35OperationProcessor m_processor;

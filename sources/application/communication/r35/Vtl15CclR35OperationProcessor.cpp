@@ -401,18 +401,22 @@ void Vtl15CclR35OperationProcessor::resetLiveMode()
     m_resetPending = true;
 }
 
-void Vtl15CclR35OperationProcessor::applyPendingReset(Vtl15CmlR35& data)
+bool Vtl15CclR35OperationProcessor::applyPendingReset(Vtl15CmlR35& data)
 {
     QMutexLocker locker(&m_mutex);
-    if (m_resetPending) {
-        data.clear();
-        m_resetPending = false;
-    }
+    if (!m_resetPending)
+        return false;
+    data.clear();
+    m_resetPending = false;
+    return true;
 }
 
-Status Vtl15CclR35OperationProcessor::process(Vtl15Imo& operation, Vtl15CmlR35& data)
+Status Vtl15CclR35OperationProcessor::process(Vtl15Imo& operation, Vtl15CmlR35& data,
+                                              bool* tookReset)
 {
-    applyPendingReset(data);
+    bool took = applyPendingReset(data);
+    if (tookReset)
+        *tookReset = took;
     const auto found = methods().constFind(operation.type());
     if (found == methods().constEnd()) {
         qWarning() << "invalid operatation type identifier:" << int(operation.type());
@@ -428,7 +432,9 @@ Status Vtl15CclR35OperationProcessor::process(Vtl15Imo& operation, Vtl15CmlR35& 
         data.clear();
         return result;
     }
-    applyPendingReset(data);
+    took = applyPendingReset(data) || took;
+    if (tookReset)
+        *tookReset = took;
     return Status_Ok;
 }
 
@@ -465,9 +471,11 @@ Status Vtl15CclR35OperationProcessor::composeRequests(const Vtl15Imo& operation,
 
 Status Vtl15CclR35OperationProcessor::collectAnswers(Vtl15Imo& operation,
                                                      const Vtl15CmoR35TelegramList& answers,
-                                                     int& index, Vtl15CmlR35& data)
+                                                     int& index, Vtl15CmlR35& data, bool* tookReset)
 {
-    applyPendingReset(data);
+    bool took = applyPendingReset(data);
+    if (tookReset)
+        *tookReset = took;
     const auto found = halves().constFind(operation.type());
     if (found == halves().constEnd()) {
         qWarning() << "invalid operatation type identifier:" << int(operation.type());
@@ -481,7 +489,9 @@ Status Vtl15CclR35OperationProcessor::collectAnswers(Vtl15Imo& operation,
         data.clear();
         return result;
     }
-    applyPendingReset(data);
+    took = applyPendingReset(data) || took;
+    if (tookReset)
+        *tookReset = took;
     return Status_Ok;
 }
 

@@ -34,8 +34,10 @@ public:
     explicit Vtl15CclR35OperationProcessor(Vtl15IetR35Processor* processor = nullptr);
     virtual ~Vtl15CclR35OperationProcessor() = default;
 
-    // Runs the operation on the point data; every failure empties them.
-    Status process(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // Runs the operation on the point data; every failure empties them. tookReset, when given,
+    // tells whether a pending reset was applied to data, so that a caller that drops the data of
+    // a failed run still empties the ones it keeps.
+    Status process(Vtl15Imo& operation, Vtl15CmlR35& data, bool* tookReset = nullptr);
     // The two halves of an operation for an exchange that carries many operations at once (the
     // batch packet). composeRequests appends the operation's requests, in the order in which
     // collectAnswers reads their answers: Status_ArgumentInvalid for a kind without requests or
@@ -46,7 +48,7 @@ public:
     // Status_OperationError.
     Status composeRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
     Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
-                          Vtl15CmlR35& data);
+                          Vtl15CmlR35& data, bool* tookReset = nullptr);
     // The point data are cleared before the next operation (or after the running one).
     void resetLiveMode();
     void setConnectionCheck(ConnectionCheck check) { m_connected = std::move(check); }
@@ -148,7 +150,8 @@ private:
     Status collectAnalyzerStatus(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers,
                                  int& index, Vtl15CmlR35& data);
 
-    void applyPendingReset(Vtl15CmlR35& data);
+    // Whether a pending reset was there and emptied data.
+    bool applyPendingReset(Vtl15CmlR35& data);
 
     Vtl15IetR35Processor* m_processor = nullptr;
     // The firmware reaches version, a version the model never reaches ("9.99") excluded.

@@ -15,10 +15,12 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgVersion.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
@@ -47,6 +49,24 @@ const Vtl15CmgMap<QString, QString>& minimumVersions()
         << qMakePair(QStringLiteral("OQT-R69"), QStringLiteral("0.00"))
         << qMakePair(QStringLiteral("OQT-R82"), QStringLiteral("0.00"));
     return table;
+}
+
+// Whether a recording of the model made with firmware version is in the newer recording format
+// (two aggregate passes over the newer block headers): the version reaches the model's own
+// recording-format threshold ("1.10" for the OQT-R18, "0.00" for the OQT-R82), which is not the
+// threshold of its settings.
+bool reachesRecordingFormat(const QString& modelName, const QString& version)
+{
+    const Vtl15ImgAnalyzerFeatures* features =
+        modelName.isEmpty() ? nullptr : Vtl15CcgMainModuleUtilities::analyzerSpecs(modelName);
+    if (!features) {
+        qWarning() << "Module not found for. AnalyzerID:" << modelName;
+        return false;
+    }
+    bool ok = false;
+    const int order =
+        Vtl15CmgVersion::compareTexts(version, features->minFirmwareRecordingFormat(), &ok);
+    return ok && order >= 0;
 }
 
 // One aggregate pass of the newer block headers: the classes taken, those of the other passes
@@ -92,8 +112,7 @@ quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
         Vtl15CeimIDAnalyzer(&context(), context().modelName(), QStringLiteral("0.00"))
                 .checkIdentity(&version)
             == Status_Ok
-        && Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
-            context().modelName(), version, Vtl15CmgModelCatalogue::instance());
+        && reachesRecordingFormat(context().modelName(), version);
     const quint64 factor = twoPasses ? 2 : 1;
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
     // The transients are read only for the models that record them.
@@ -172,8 +191,7 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
     const Vtl15CestAnalyzerIdProvider identity(*archive);
-    const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
-        identity.analyzerName(), identity.version(), Vtl15CmgModelCatalogue::instance());
+    const bool newHeader = reachesRecordingFormat(identity.analyzerName(), identity.version());
     if (!newHeader) {
         context().traceLine(__LINE__, QLatin1String(kAggregateSignature));
         return importEarlierAggregate(feeders, point);

@@ -45,10 +45,10 @@ Status Vtl15CsxR26msGroup_Averages::readElement(const QDomElement& element)
     Vtl15CmsR26Group read = *m_group;
 
     const Status status = readGroupAverages<Vtl15CsxR26msAverages>(element, &read);
-    if (status != Status_Ok)
+    if (status != Status_Ok && status != Status_PartiallyRead)
         return status;
     *m_group = read;
-    return Status_Ok;
+    return status;
 }
 
 } // namespace Vtl15

@@ -47,10 +47,10 @@ Status Vtl15CsxR26msGroup_CurrentAndThresholdLogging::readElement(const QDomElem
     Vtl15CmsR26Group read = *m_group;
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
     const Status status = readGroupAverages<Vtl15CsxR26msAverages_Current>(element, &read);
-    if (status != Status_Ok)
+    if (status != Status_Ok && status != Status_PartiallyRead)
         return status;
     *m_group = read;
-    return Status_Ok;
+    return status;
 }
 
 } // namespace Vtl15

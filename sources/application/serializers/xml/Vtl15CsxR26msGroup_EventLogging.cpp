@@ -46,10 +46,10 @@ Status Vtl15CsxR26msGroup_EventLogging::readElement(const QDomElement& element)
     Vtl15CmsR26Group read = *m_group;
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
     const Status status = readGroupAverages<Vtl15CsxR26msAverages>(element, &read);
-    if (status != Status_Ok)
+    if (status != Status_Ok && status != Status_PartiallyRead)
         return status;
     *m_group = read;
-    return Status_Ok;
+    return status;
 }
 
 } // namespace Vtl15

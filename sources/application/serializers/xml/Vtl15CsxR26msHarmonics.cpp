@@ -4,6 +4,7 @@
 #include "Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold.h"
 #include "Vtl15CsxmgVector.h"
 #include "Vtl15R26XmlChildren.h"
+#include "Vtl15XmlElements.h"
 
 #include <QtCore/QDebug>
 
@@ -45,32 +46,42 @@ Status Vtl15CsxR26msHarmonics::readElement(const QDomElement& element)
 {
     if (missingRecord(m_harmonics))
         return Status_ArgumentInvalid;
+    // The vector and the group are read apart: a wrong count of one keeps only what it carries.
     Vtl15CmsR26Harmonics read = *m_harmonics;
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, kVectorTag, 1, kR26NodesCountMessage, true, &found);
-    QVector<float> thresholds;
-    if (status == Status_Ok)
-        status = Vtl15CsxmgVector(&thresholds, Vtl15CmsR26Harmonics::kThresholdCount, nullptr)
-                     .readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    if (!read.setThresholds(thresholds))
-        return Status_SizeInvalid;
+    bool partial = false;
+    QList<QDomElement> found = descendantsNamed(element, kVectorTag);
+    if (found.size() == 1) {
+        QVector<float> thresholds;
+        // The vector codec tells a wrong number of items itself.
+        const Status status =
+            Vtl15CsxmgVector(&thresholds, Vtl15CmsR26Harmonics::kThresholdCount, nullptr)
+                .readElement(found.first());
+        if (status == Status_Ok)
+            read.setThresholds(thresholds);
+        else
+            partial = true;
+    } else {
+        partial = true;
+    }
 
-    status = exactDescendants(element, kGroupTag, 1, kR26NodesCountMessage, true, &found);
-    // The threshold group keeps its averages when their element is missing or repeated; here
-    // the whole element is refused instead.
-    QList<QDomElement> averages;
-    if (status == Status_Ok)
-        status = exactDescendants(element, kAveragesTag, 1, kR26NodesCountMessage, true, &averages);
-    Vtl15CmsR26Group group;
-    if (status == Status_Ok)
-        status = Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group).readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    read.setGroup(group);
+    found = descendantsNamed(element, kGroupTag);
+    if (found.size() == 1) {
+        // Read into a new group: the fields the element does not carry come back as defaults,
+        // and so do the averages when the element holds none or several.
+        if (descendantsNamed(found.first(), kAveragesTag).size() != 1)
+            partial = true;
+        Vtl15CmsR26Group group;
+        const Status status =
+            Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group).readElement(found.first());
+        if (status != Status_Ok && status != Status_PartiallyRead)
+            return status;
+        partial = partial || status == Status_PartiallyRead;
+        read.setGroup(group);
+    } else {
+        partial = true;
+    }
     *m_harmonics = read;
-    return Status_Ok;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

@@ -250,8 +250,9 @@ Status readLimits(const QDomElement& element, Point* read, bool* partial)
         for (int i = 0; i < rows.size(); ++i) {
             Vtl15CmsR26MinMax minMax = limitOf(*read, rows.at(i).part, rows.at(i).type);
             status = codec.read(found.at(i), &minMax);
-            if (status != Status_Ok)
+            if (status != Status_Ok && status != Status_PartiallyRead)
                 return status;
+            *partial = *partial || status == Status_PartiallyRead;
             setLimit(read, rows.at(i).part, rows.at(i).type, minMax);
         }
     }
@@ -294,11 +295,9 @@ using TransducerSetter = void (Point::*)(Wire, float, float);
 Status readTransducersOf(const QDomElement& element, const QString& tag, Point* read,
                          TransducerSetter setTransducer)
 {
-    QList<QDomElement> found;
-    const Status status =
-        exactDescendants(element, tag, Point::kWireCount, kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok)
-        return status;
+    const QList<QDomElement> found = descendantsNamed(element, tag);
+    if (found.size() != Point::kWireCount)
+        return Status_PartiallyRead;
     for (int i = 0; i < Point::kWireCount; ++i) {
         (read->*setTransducer)(kWires[size_t(i)],
                                textToFloat(textAttribute(found.at(i), kTransducerFirst)),
@@ -317,20 +316,14 @@ Status readTransducers(const QByteArray& text, const QString& tag, Point* read,
     return readTransducersOf(element, tag, read, setTransducer);
 }
 
-// The time-interval codec keeps a boundary whose element is missing or repeated; a period of a
-// point is taken only whole.
-Status checkTimeIntervalChildren(const QDomElement& interval)
+// Whether a period element holds each of its own children in the expected number. The
+// time-interval codec keeps the parts of the others, without a word; the point is then read in
+// part.
+bool hasAllTimeIntervalChildren(const QDomElement& interval)
 {
-    QList<QDomElement> found;
-    Status status = exactDescendants(interval, kDateTimeTag, kDateTimeCount, kR26NodesCountMessage,
-                                     true, &found);
-    if (status == Status_Ok)
-        status =
-            exactDescendants(interval, kStartBoundaryTag, 1, kR26NodesCountMessage, true, &found);
-    if (status == Status_Ok)
-        status =
-            exactDescendants(interval, kEndBoundaryTag, 1, kR26NodesCountMessage, true, &found);
-    return status;
+    return descendantsNamed(interval, kDateTimeTag).size() == kDateTimeCount
+        && descendantsNamed(interval, kStartBoundaryTag).size() == 1
+        && descendantsNamed(interval, kEndBoundaryTag).size() == 1;
 }
 
 } // namespace
@@ -448,10 +441,10 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     read.setNominalFrequency(Frequency(textToFrequency(textAttribute(element, kNominalFrequency))));
     read.setMainsType(Mains(textToMains(textAttribute(element, kMainsType))));
 
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, kClampTag, Point::kWireCount, kR26NodesCountMessage,
-                                     true, &found);
-    if (status == Status_Ok) {
+    // Clamps, transducers and harmonics groups in a wrong count keep their values, untold.
+    QList<QDomElement> found = descendantsNamed(element, kClampTag);
+    Status status = Status_Ok;
+    if (found.size() == Point::kWireCount) {
         for (int i = 0; i < Point::kWireCount; ++i) {
             const QString text = textAttribute(found.at(i), kClampType);
             read.setClamp(kWires[size_t(i)], Clamps(textToClampType(text.toStdString())));
@@ -491,9 +484,9 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
     // One working interval for all four: a boundary an element lacks keeps the earlier one's.
     Vtl15CmsTimeInterval interval;
     for (int i = 0; i < found.size(); ++i) {
-        status = checkTimeIntervalChildren(found.at(i));
-        if (status == Status_Ok)
-            status = Vtl15CsxmsTimeInterval(&interval, nullptr).readElement(found.at(i));
+        if (!hasAllTimeIntervalChildren(found.at(i)))
+            partial = true;
+        status = Vtl15CsxmsTimeInterval(&interval, nullptr).readElement(found.at(i));
         if (status != Status_Ok)
             return status;
         read.setRegistrationPeriod(kPeriods[size_t(i)], interval);
@@ -532,14 +525,17 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
 
     found = descendantsNamed(element, kHarmonicsTag);
     if (found.size() == kHarmonicsCount) {
+        // Each harmonics element keeps the parts it holds in a wrong count.
         Vtl15CmsR26Harmonics voltageHarmonics = read.voltageHarmonics();
         status = Vtl15CsxR26msHarmonics(&voltageHarmonics).readElement(found.at(0));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         Vtl15CmsR26Harmonics currentHarmonics = read.currentHarmonics();
         status = Vtl15CsxR26msHarmonics(&currentHarmonics).readElement(found.at(1));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         read.setVoltageHarmonics(voltageHarmonics);
         read.setCurrentHarmonics(currentHarmonics);
     } else {
@@ -548,17 +544,17 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
         partial = true;
     }
 
-    status = exactDescendants(element, kGroupAveragesTag, kHarmonicsGroupCount,
-                              kR26NodesCountMessage, true, &found);
-    if (status != Status_Ok) {
+    found = descendantsNamed(element, kGroupAveragesTag);
+    if (found.size() != kHarmonicsGroupCount) {
         partial = true;
         found.clear();
     }
     for (int i = 0; i < found.size(); ++i) {
         Vtl15CmsR26Group group = read.harmonicsGroup(kHarmonicsGroups[size_t(i)]);
         status = Vtl15CsxR26msGroup_Averages(&group).readElement(found.at(i));
-        if (status != Status_Ok)
+        if (status != Status_Ok && status != Status_PartiallyRead)
             return status;
+        partial = partial || status == Status_PartiallyRead;
         read.setHarmonicsGroup(kHarmonicsGroups[size_t(i)], group);
     }
 

@@ -43,14 +43,12 @@ Status Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::readElement(const QDomElement&
     if (missingRecord(m_minMax))
         return Status_ArgumentInvalid;
     // The harmonics-base group keeps its averages when their element is missing or repeated;
-    // here the whole element is refused instead.
-    QList<QDomElement> averages;
-    const Status counted =
-        exactDescendants(element, kAveragesTag, 1, kR26NodesCountMessage, true, &averages);
-    if (counted != Status_Ok)
-        return counted;
-    return readMinMax<Vtl15CsxR26msGroup_EventHarmonicsBase, Vtl15CsxR26msValueRange>(
-        element, kMinimumFromMaximum, m_minMax);
+    // the element is then read in part.
+    const bool averagesKept = descendantsNamed(element, kAveragesTag).size() != 1;
+    const Status status =
+        readMinMax<Vtl15CsxR26msGroup_EventHarmonicsBase, Vtl15CsxR26msValueRange>(
+            element, kMinimumFromMaximum, m_minMax);
+    return status == Status_Ok && averagesKept ? Status_PartiallyRead : status;
 }
 
 } // namespace Vtl15

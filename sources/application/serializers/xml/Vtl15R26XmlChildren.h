@@ -3,6 +3,7 @@
 #include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26MinMax.h"
 #include "Vtl15Status.h"
+#include "Vtl15XmlElements.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -33,16 +34,15 @@ void writeGroupAverages(QDomElement& element, const Vtl15CmsR26Group& group)
 }
 
 // Reads the one averages child of a group element into a new averages record (all flags off)
-// and stores it in group; any other count of children is refused.
+// and stores it in group. With none or several the group keeps its averages, nothing is told and
+// the answer is Status_PartiallyRead.
 template <typename AveragesCodec>
 Status readGroupAverages(const QDomElement& element, Vtl15CmsR26Group* group)
 {
     Vtl15CmsR26Averages probe;
-    const QString tag = AveragesCodec(&probe).tagName();
-    QList<QDomElement> found;
-    const Status counted = exactDescendants(element, tag, 1, kR26NodesCountMessage, true, &found);
-    if (counted != Status_Ok)
-        return counted;
+    const QList<QDomElement> found = descendantsNamed(element, AveragesCodec(&probe).tagName());
+    if (found.size() != 1)
+        return Status_PartiallyRead;
     Vtl15CmsR26Averages averages;
     const Status status = AveragesCodec(&averages).readElement(found.first());
     if (status == Status_Ok)
@@ -62,31 +62,38 @@ void writeMinMax(QDomElement& element, const Vtl15CmsR26MinMax& minMax)
 
 // Reads a min/max element: exactly one group child into a new group record and exactly one range
 // child into a new range record (0.0 / 100.0). With minimumFromMaximum the range's minimum is set
-// to the maximum read (the apparent energy keeps one limit). minMax is replaced only when both
-// were read.
+// to the maximum read (the apparent energy keeps one limit). The two are read apart: a wrong
+// count of one keeps that part of minMax, without a word, and answers Status_PartiallyRead.
 template <typename GroupCodec, typename RangeCodec>
 Status readMinMax(const QDomElement& element, bool minimumFromMaximum, Vtl15CmsR26MinMax* minMax)
 {
+    Vtl15CmsR26MinMax read = *minMax;
+    bool partial = false;
     Vtl15CmsR26Group group;
+    QList<QDomElement> found = descendantsNamed(element, GroupCodec(&group).tagName());
+    if (found.size() == 1) {
+        const Status status = GroupCodec(&group).readElement(found.first());
+        if (status != Status_Ok && status != Status_PartiallyRead)
+            return status;
+        partial = partial || status == Status_PartiallyRead;
+        read.setGroup(group);
+    } else {
+        partial = true;
+    }
     Vtl15CmsR26ValueRange range;
-    QList<QDomElement> found;
-    Status status = exactDescendants(element, GroupCodec(&group).tagName(), 1,
-                                     kR26NodesCountMessage, true, &found);
-    if (status == Status_Ok)
-        status = GroupCodec(&group).readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    status = exactDescendants(element, RangeCodec(&range).tagName(), 1, kR26NodesCountMessage, true,
-                              &found);
-    if (status == Status_Ok)
-        status = RangeCodec(&range).readElement(found.first());
-    if (status != Status_Ok)
-        return status;
-    if (minimumFromMaximum)
-        range.setMinimum(range.maximum());
-    minMax->setGroup(group);
-    minMax->setRange(range);
-    return Status_Ok;
+    found = descendantsNamed(element, RangeCodec(&range).tagName());
+    if (found.size() == 1) {
+        const Status status = RangeCodec(&range).readElement(found.first());
+        if (status != Status_Ok)
+            return status;
+        if (minimumFromMaximum)
+            range.setMinimum(range.maximum());
+        read.setRange(range);
+    } else {
+        partial = true;
+    }
+    *minMax = read;
+    return partial ? Status_PartiallyRead : Status_Ok;
 }
 
 } // namespace Vtl15

@@ -37,10 +37,15 @@ bool columnAvailable(int column, int channels)
     return channels == 3;
 }
 
-// The number of a remembered text (C conventions), and whether it read.
+// The number of a remembered text (C conventions), and whether it read. A pasted "nan" reads as
+// a number but is none: it would pass every range check and give the report a NaN power.
 double numberOf(const QString& text, bool* ok)
 {
-    return text.toDouble(ok);
+    bool read = false;
+    const double value = text.toDouble(&read);
+    if (ok)
+        *ok = read && !std::isnan(value);
+    return value;
 }
 
 } // namespace

@@ -51,6 +51,33 @@ private slots:
         QVERIFY(!m_units.isPresentUnit(other));
     }
 
+    // Each of module, medium and serial decides alone; the other fields are not compared.
+    void isPresentUnitByEachField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("another board") << 0 << true;
+        QTest::newRow("another path") << 1 << true;
+        QTest::newRow("another module") << 2 << false;
+        QTest::newRow("another serial") << 3 << false;
+        QTest::newRow("another medium") << 4 << false;
+    }
+    void isPresentUnitByEachField()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, present);
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(descriptor(QStringLiteral("P00001")), 1));
+        Vtl15Imd other = descriptor(QStringLiteral("P00001"));
+        switch (field) {
+        case 0: other.setBoard(QStringLiteral("HWg")); break;
+        case 1: other.setPath(QStringLiteral("/dev/ttyUSB1")); break;
+        case 2: other.setModule(QStringLiteral("OQT-R35B")); break;
+        case 3: other.setSerial(QStringLiteral("P00002")); break;
+        default: other.setMedium(Vtl15Imd::Medium_Radio); break;
+        }
+        QCOMPARE(m_units.isPresentUnit(other), present);
+    }
+
     void aScanListsEveryAnalyzerOnce()
     {
         QSignalSpy changed(&m_units, &Vtl15IagUnits::signalAnalyzerListChanged);

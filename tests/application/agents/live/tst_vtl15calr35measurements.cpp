@@ -8,6 +8,7 @@
 #include "Vtl15CclR35.h"
 #include "Vtl15CmlR35.h"
 #include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "VtlTest.h"
 
@@ -594,6 +595,47 @@ private slots:
         QCOMPARE(table().value(0, 0), 235.0f);
         QCOMPARE(table().value(11, 0), 10.0f);
         QCOMPARE(answers.exchanges, 5);
+    }
+
+    // A reset asked for before a live run that fails is not lost with the dropped data: the
+    // kept data are emptied, and the next measurements follow the after-reset order (the first
+    // two answers dropped). Without a reset a failed run keeps the data it had.
+    void failingRunKeepsTheReset_data()
+    {
+        QTest::addColumn<bool>("resetAsked");
+        QTest::newRow("reset asked") << true;
+        QTest::newRow("no reset") << false;
+    }
+
+    void failingRunKeepsTheReset()
+    {
+        QFETCH(bool, resetAsked);
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(1);
+        general().setPassivePowerMethod(0);
+        general().setNpeVoltageEnabled(false);
+        R35LiveAnswers answers;
+        Vtl15CclR35 handler(&answers);
+        handler.setLiveAdapter(&Vtl15CalR35::programAdapters());
+        handler.operationProcessor().setConnectionCheck([] { return true; });
+        for (int poll = 1; poll <= 3; ++poll)
+            answers.add(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_AggregatePhase,
+                        measurementsAnswer(230.0f + float(poll), 100.0f + 10.0f * float(poll)));
+        Vtl15CmotMeasurements measurements(Wire_L1, true, false, false);
+        QCOMPARE(handler.process(measurements), Status_Ok);
+        const Vtl15CmmR35Parameters found = handler.pointData().parameters();
+        QVERIFY(!(found == Vtl15CmmR35Parameters()));
+        if (resetAsked)
+            handler.resetLiveMode();
+        // No phasor answer is queued: the run times out.
+        Vtl15CmotPhasor phasor(Wire_L1, false);
+        QVERIFY(handler.process(phasor) != Status_Ok);
+        QVERIFY(handler.pointData().parameters() == (resetAsked ? Vtl15CmmR35Parameters() : found));
+        if (!resetAsked)
+            return;
+        QCOMPARE(handler.process(measurements), Status_Ok);
+        QCOMPARE(handler.requestMeasurements(), Status_Ok);
+        QVERIFY(std::isnan(table().value(0, 0)));
     }
 };
 

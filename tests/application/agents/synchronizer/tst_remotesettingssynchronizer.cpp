@@ -10,10 +10,12 @@
 #include "CatalogueLookups.h"
 #include "ModelModules.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmotDiskFormat.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IagTaskRecipient.h"
+#include "WriteSelectedSettingsTelegram.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -69,7 +71,7 @@ public:
     std::optional<bool> allowsOnlineWork() const override { return online; }
     void showConnectionWizard() override { }
     QDateTime analyzerDateTime() const override { return clock; }
-    int recordingState() const override { return 0; }
+    int recordingState() const override { return recording; }
     int showMessage(MessageId message) override
     {
         messages << int(message);
@@ -91,6 +93,7 @@ public:
     std::optional<bool> online = true;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     bool reading = false;
+    int recording = 0;
     QList<int> messages;
     // The serial numbers of the units whose missing norm settings were listed.
     QStringList missingNormUnits;
@@ -145,6 +148,10 @@ private slots:
     void firmwareAndModelChecks();
     void r26FamilyPassesTheFirmwareChecks();
     void receiveRefusals();
+    void sendSelectedChain();
+    void writeFailureLeavesTheReadBehindIt();
+    void sendRefusals_data();
+    void sendRefusals();
 
 private:
     std::unique_ptr<Services> m_services;
@@ -417,6 +424,100 @@ void TstRemoteSettingsSynchronizer::receiveRefusals()
     m_services->online = true;
     QVERIFY(m_synchronizer->readRemoteSettings());
     QCOMPARE(m_admiral->queuedTypes(), Types{Vtl15Imo::Operation_SettingsReadRemote});
+}
+
+// The data of the chosen point are removed (with the point's own norm flag), then that point is
+// written and the reference copy read again.
+void TstRemoteSettingsSynchronizer::sendSelectedChain()
+{
+    const Vtl15CmgMeasurementPointNumber second(1);
+    m_services->local.measurementPoint(second).general().setEn50160(true);
+    QVERIFY(m_synchronizer->sendSelected(second));
+    QVERIFY(!m_synchronizer->isBusy());
+    QCOMPARE(m_admiral->queuedTypes(), Types{Vtl15Imo::Operation_PointRemove});
+    const auto* remove =
+        static_cast<const Vtl15CmoiPointRemove*>(m_admiral->queued.at(0).operation());
+    QCOMPARE(remove->config().points().keys(), QList<Vtl15CmgMeasurementPointNumber>{second});
+    QVERIFY(remove->config().points().value(second));
+    m_admiral->complete(0, Status_Ok);
+    QVERIFY(m_synchronizer->isBusy());
+    QCOMPARE(
+        m_admiral->queuedTypes().mid(1),
+        (Types{Vtl15Imo::Operation_SettingsWriteSelected, Vtl15Imo::Operation_SettingsReadRemote}));
+    QCOMPARE(m_admiral->queued.at(1).operation()->measurementPoint().index(), second.index());
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    m_admiral->complete(1, Status_Ok);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_SettingsSent);
+    QVERIFY(!m_synchronizer->isBusy());
+}
+
+// A write the analyzer refuses with an operation error tells the user and ends the exchange;
+// the reference read queued behind it still completes as such.
+void TstRemoteSettingsSynchronizer::writeFailureLeavesTheReadBehindIt()
+{
+    QVERIFY(m_synchronizer->send());
+    m_admiral->complete(0, Status_Ok);
+    m_admiral->complete(1, Status_Ok);
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to processTask"));
+    m_admiral->complete(2, Status_OperationError);
+    QCOMPARE(m_services->messages.last(), int(Message_SettingsWriteFailed));
+    m_admiral->complete(3, Status_Ok);
+    QCOMPARE(completed.size(), 2);
+    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_Failed);
+    QVERIFY(!completed.at(0).at(1).toBool());
+    QCOMPARE(completed.at(1).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_RemoteSettingsReceived);
+}
+
+// The pre-send refusals that depend on the link, the schedule and the recording state: a card
+// link refuses without a message; a scheduled start before the analyzer's clock and a running
+// recording refuse with theirs.
+void TstRemoteSettingsSynchronizer::sendRefusals_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("recording");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<int>("message");
+    const QDateTime clock(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    QTest::newRow("card link") << false << QDateTime() << 0 << false << -1;
+    QTest::newRow("start a second before the clock")
+        << true << clock.addSecs(-1) << 0 << false << int(Message_InvalidSchedulerTime);
+    QTest::newRow("start at the clock") << true << clock << 0 << true << -1;
+    // The analyzer's clock and a scheduled start are wall-clock times: a start's zone is not
+    // converted.
+    QTest::newRow("start 00:30 at UTC+1 is not before the clock")
+        << true << QDateTime(QDate(2026, 1, 1), QTime(0, 30), Qt::OffsetFromUTC, 3600) << 0 << true
+        << -1;
+    QTest::newRow("start 23:30 the day before at UTC-1 is before the clock")
+        << true << QDateTime(QDate(2025, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -3600) << 0
+        << false << int(Message_InvalidSchedulerTime);
+    QTest::newRow("recording") << true << QDateTime() << 2 << false
+                               << int(Message_SettingsWhileRecording);
+    QTest::newRow("stopped") << true << QDateTime() << 1 << true << -1;
+}
+
+void TstRemoteSettingsSynchronizer::sendRefusals()
+{
+    QFETCH(bool, online);
+    QFETCH(QDateTime, start);
+    QFETCH(int, recording);
+    QFETCH(bool, passes);
+    QFETCH(int, message);
+    m_services->online = online;
+    m_services->recording = recording;
+    if (start.isValid()) {
+        Vtl15CpsMeasurementPoint& point = m_services->local.currentMeasurementPoint();
+        point.additional().setStartMode(3);
+        point.periods().period(1).setStartEnabled(true);
+        point.periods().period(1).assignStart(start);
+    }
+    QCOMPARE(m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()), passes);
+    QCOMPARE(m_services->messages, message < 0 ? QList<int>() : QList<int>{message});
 }
 
 QTEST_GUILESS_MAIN(TstRemoteSettingsSynchronizer)

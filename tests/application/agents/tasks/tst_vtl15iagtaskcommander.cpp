@@ -153,6 +153,51 @@ private slots:
         QCOMPARE(int(completed(done, 0).operation()->status()), int(Status_Ok));
     }
 
+    // Every insertion ages the waiting tasks by 5; a newcomer goes before the first waiting task
+    // whose aged priority is below its own.
+    void insertionOrder_data()
+    {
+        QTest::addColumn<QList<int>>("priorities");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QList<int>>("aged");
+        QTest::newRow("one above the aged")
+            << QList<int>{50, 56} << QList<int>{1, 0} << QList<int>{56, 55};
+        QTest::newRow("live polls stay in arrival order")
+            << QList<int>{0, 0, 0} << QList<int>{0, 1, 2} << QList<int>{10, 5, 0};
+        QTest::newRow("a connection task behind an equal one")
+            << QList<int>{100, 100} << QList<int>{0, 1} << QList<int>{105, 100};
+        QTest::newRow("a file read overtaken by a connection task")
+            << QList<int>{75, 100} << QList<int>{1, 0} << QList<int>{100, 80};
+        QTest::newRow("ten later polls age a waiting task past them")
+            << QList<int>{50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+            << QList<int>{100, 45, 40, 35, 30, 25, 20, 15, 10, 5, 0};
+    }
+    void insertionOrder()
+    {
+        QFETCH(QList<int>, priorities);
+        QFETCH(QList<int>, order);
+        QFETCH(QList<int>, aged);
+        ScriptedCommander commander(false);
+        QSignalSpy done(&commander, &Vtl15IagTaskCommander::signalTaskCompleted);
+        QList<quint32> ids;
+        for (int i = 0; i < priorities.size(); ++i) {
+            const Vtl15CmgTask task = taskOf(Vtl15Imo::Operation_FileRead, i, priorities.at(i));
+            ids << task.id();
+            QVERIFY(commander.queueTask(task));
+        }
+        commander.start();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), priorities.size(), VtlTest::kWaitTimeoutMs);
+        QList<quint32> expected;
+        for (int index : order)
+            expected << ids.at(index);
+        QCOMPARE(idsOf(done), expected);
+        QList<int> got;
+        for (int i = 0; i < done.count(); ++i)
+            got << completed(done, i).operation()->priority();
+        QCOMPARE(got, aged);
+    }
+
     // A newcomer of the aged priority of a waiting task goes behind it.
     void equalAgedPriorityKeepsArrivalOrder()
     {

@@ -63,6 +63,93 @@ private slots:
         QCOMPARE(wifi->searches(), 0);
     }
 
+    // Each installed transport weighs 100 / n in 32-bit floats, whatever the filter; a fraction
+    // reported again replaces the transport's last one; the sum is truncated toward zero.
+    void progressRows_data()
+    {
+        QTest::addColumn<QList<int>>("media");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QList<QList<float>>>("steps");
+        QTest::addColumn<QList<uint>>("expected");
+        const int usb = Vtl15Imd::Medium_Usb;
+        const int card = Vtl15Imd::Medium_SDCard;
+        const int radio = Vtl15Imd::Medium_Radio;
+        const int every = Vtl15Imd::Medium_Undefined;
+        QTest::newRow("three thirds reach a whole hundred")
+            << QList<int>{usb, radio, card} << every << QList<QList<float>>{{1.0f}, {1.0f}, {1.0f}}
+            << QList<uint>{0, 33, 66, 100, 100};
+        QTest::newRow("a later fraction replaces the earlier")
+            << QList<int>{usb} << every << QList<QList<float>>{{0.5f, 0.3f}}
+            << QList<uint>{0, 50, 30, 100};
+    }
+    void progressRows()
+    {
+        QFETCH(QList<int>, media);
+        QFETCH(int, filter);
+        QFETCH(QList<QList<float>>, steps);
+        QFETCH(QList<uint>, expected);
+        FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));
+        for (int i = 0; i < media.size(); ++i) {
+            module.store()
+                .addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium(media.at(i)))
+                ->setProgressSteps(steps.at(i));
+        }
+        module.install();
+        QSignalSpy progress(&module.store(), &Vtl15IctStorage::signalScanProgress);
+        module.store().scan(Vtl15Imd::Medium(filter));
+        QVERIFY(module.store().wait(VtlTest::kWaitTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(progress.count(), expected.size(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(progressOf(progress), expected);
+    }
+
+    // A new scan starts from nothing: the fractions of the last scan are not counted again, and
+    // a scan without a medium searches every transport after a filtered one.
+    void eachScanStartsAfresh()
+    {
+        FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));
+        FakeTransport* usb =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Usb);
+        FakeTransport* card =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_SDCard);
+        module.install();
+        module.store().scan(Vtl15Imd::Medium_SDCard);
+        QVERIFY(module.store().wait(VtlTest::kWaitTimeoutMs));
+        QCOMPARE(usb->searches(), 0);
+        QCOMPARE(card->searches(), 1);
+        usb->setProgressSteps({0.5f});
+        card->setProgressSteps({0.5f});
+        QSignalSpy progress(&module.store(), &Vtl15IctStorage::signalScanProgress);
+        module.store().scan();
+        QVERIFY(module.store().wait(VtlTest::kWaitTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(progress.count(), 4, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(progressOf(progress), (QList<uint>{0, 25, 50, 100}));
+        QCOMPARE(usb->searches(), 1);
+        QCOMPARE(card->searches(), 2);
+    }
+
+    // The settings controller comes from the first transport alone; an open link whose spooler
+    // has no settings controller is closed again.
+    void settingsControllerOfTheFirstTransportOnly()
+    {
+        FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));
+        FakeTransport* usb =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Usb);
+        FakeTransport* radio =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Radio);
+        usb->setHasSpooler(false);
+        radio->spooler().setHasSettingsController(false);
+        module.install();
+        QVERIFY(!module.store().settingsController());
+        Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Radio);
+        radio->addAnalyzer(analyzer);
+        QTest::ignoreMessage(QtWarningMsg, "no settings controller");
+        QCOMPARE(int(module.store().open(analyzer, 1)), int(Status_NotFound));
+        QCOMPARE(radio->opens(), 1);
+        QCOMPARE(radio->closes(), 1);
+        QVERIFY(radio->lastCloseLost());
+        QCOMPARE(module.store().currentTransfer(), radio);
+    }
+
     void anOpenLinkWithoutSpoolerIsClosedAgain()
     {
         FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));

@@ -1,7 +1,10 @@
 #include "Vtl15CcfR35.h"
+#include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
 #include "Vtl15CmtcR35CapabilitiesSerialWireless.h"
+#include "Vtl15CtfR35CurrentDirectoryList.h"
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15IetProgressNotifier.h"
@@ -58,6 +61,29 @@ private:
         const int size =
             int(qBound<qint64>(0, fileBytes - offset, read->record().seekInfo().size()));
         read->record().setData(::fileBytes(offset, size));
+    }
+};
+
+// An analyzer that prints a current path and lists the given entries ("name|extension|size").
+class ListingAnalyzer final : public Vtl15IetR35Processor
+{
+public:
+    QString path;
+    QStringList entries;
+
+    Status process(Vtl15ItgR35* telegram) override
+    {
+        if (auto* print = dynamic_cast<Vtl15CtfR35CurrentDirectoryPrint*>(telegram))
+            print->record().setPath(path);
+        if (auto* list = dynamic_cast<Vtl15CtfR35CurrentDirectoryList*>(telegram)) {
+            for (const QString& entry : entries) {
+                const QStringList fields = entry.split(QLatin1Char('|'));
+                list->record().append(Vtl15CmsR26FileNameSizeDateTime(
+                    Vtl15CmsR26FileName(fields.at(0), fields.at(1)),
+                    Vtl15CmsR26FileSizeDateTime(fields.at(2).toUInt(), Vtl15CmsDateTime())));
+            }
+        }
+        return Status_Ok;
     }
 };
 
@@ -151,6 +177,72 @@ private slots:
         QFETCH(int, blockSize);
         QFETCH(int, blocks);
         QCOMPARE(Vtl15CcfR35::blocksPerContainer(blockSize), blocks);
+    }
+
+    // "." and ".." are dropped, and the volume label only as the first entry of the list; the
+    // paths are the current path and the name.
+    void directoryList_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("root") << "/" << QStringList{"OQT_R35||0", ".|DIR|0",    "..|DIR|0",
+                                                    "DATA|DIR|0", "README||12", "26030201|PQA|4096",
+                                                    "OQT_R35||0"}
+                              << QStringList{"/DATA", "/README", "/26030201.PQA", "/OQT_R35"};
+        QTest::newRow("a folder") << "/POINT1" << QStringList{".|DIR|0", "..|DIR|0", "X|PQA|7"}
+                                  << QStringList{"/POINT1/X.PQA"};
+        QTest::newRow("a label with bytes is a file")
+            << "/" << QStringList{"OQT_R35||5"} << QStringList{"/OQT_R35"};
+    }
+
+    void directoryList()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, expected);
+        ListingAnalyzer analyzer;
+        analyzer.path = path;
+        analyzer.entries = entries;
+        Vtl15CcfR35 files(&analyzer);
+        Vtl15CmotDirectoryList list;
+        QCOMPARE(files.directoryList(list), Status_Ok);
+        QStringList paths;
+        for (const Vtl15CmgFileInfo& info : list.entries()) {
+            paths << info.path();
+            QCOMPARE(info.isDirectory(), info.path() == QLatin1String("/DATA"));
+        }
+        QCOMPARE(paths, expected);
+    }
+
+    // A read window starts at an offset of 31 bits: the last block that fits is read; one past
+    // it, alone or as the second block of a read, refuses the read before anything is sent.
+    void readOffsetFitsThirtyOneBits_data()
+    {
+        QTest::addColumn<qint64>("block");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("telegrams");
+        QTest::newRow("last block that fits") << qint64(524287) << 1 << int(Status_Ok) << 1;
+        QTest::newRow("one past") << qint64(524288) << 1 << int(Status_ArgumentInvalid) << 0;
+        QTest::newRow("second block one past")
+            << qint64(524287) << 2 << int(Status_ArgumentInvalid) << 0;
+    }
+
+    void readOffsetFitsThirtyOneBits()
+    {
+        QFETCH(qint64, block);
+        QFETCH(int, blocks);
+        QFETCH(int, status);
+        QFETCH(int, telegrams);
+        FileAnalyzer analyzer;
+        analyzer.fileBytes = (block + blocks) * kBlockBytes;
+        const Vtl15CmtcR35CapabilitiesSerialUsb usb;
+        Vtl15CcfR35 files(&analyzer);
+        files.setCapabilities(&usb);
+        Vtl15CmotFileRead read(QStringLiteral("/POINT1/26030201.PQA"), block, blocks);
+        QCOMPARE(statusToString(files.fileRead(read)), statusToString(Status(status)));
+        QCOMPARE(analyzer.sent, telegrams);
     }
 
     // A read of several blocks goes out in containers of three (one block alone as a plain

@@ -28,6 +28,7 @@
 #include "TimeZoneRecord.h"
 #include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -46,6 +47,8 @@
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IeimImportStrategyFactory.h"
 #include "VtlTest.h"
 #include "WaveformReaders.h"
 
@@ -121,6 +124,8 @@ private slots:
     void familyModelsGoToTheirStrategy();
     void progressEstimate_data();
     void progressEstimate();
+    void aggregatePasses_data();
+    void aggregatePasses();
     void failedImportKeepsTheArchive_data();
     void failedImportKeepsTheArchive();
     void importEndsAtItsTotal_data();
@@ -555,6 +560,83 @@ void TstR35RecordingImport::progressEstimate()
             new Vtl15CeimR43ArchImportStrategy(card, archive, kRange, 0))
         : std::make_unique<Vtl15CeimR35ArchImportStrategy>(card, archive, kRange, 0);
     QCOMPARE(strategy->context().totalBytes(), total);
+}
+
+void TstR35RecordingImport::aggregatePasses_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("fastStream");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QStringList>("labels");
+    const QString fast = QStringLiteral(" IMPORT.FAST.STREAM");
+    const QString standard = QStringLiteral(" IMPORT.STANDARD");
+    const QString user = QStringLiteral(" IMPORT.USER");
+    // From the model's recording-format version on ("1.17" for the R35 line, "1.10" for the
+    // OQT-R18, "0.00" for the OQT-R82): the fast-stream or else the standard pass, then always
+    // the user pass; below it one pass of the older header, its line without a label.
+    QTest::newRow("R35 1.17 neither flag") << "OQT-R35"
+                                           << "1.17" << false << false << QStringList{user};
+    QTest::newRow("R35 1.17 fast stream") << "OQT-R35"
+                                          << "1.17" << true << false << QStringList{fast, user};
+    QTest::newRow("R35 1.17 standard") << "OQT-R35"
+                                       << "1.17" << false << true << QStringList{standard, user};
+    QTest::newRow("R35 both flags: no standard pass")
+        << "OQT-R35"
+        << "1.17" << true << true << QStringList{fast, user};
+    QTest::newRow("R35 1.16 older header") << "OQT-R35"
+                                           << "1.16" << true << true << QStringList{QString()};
+    QTest::newRow("R64 1.16 older header") << "OQT-R64"
+                                           << "1.16" << false << false << QStringList{QString()};
+    QTest::newRow("R43 1.17 standard") << "OQT-R43"
+                                       << "1.17" << false << true << QStringList{standard, user};
+    QTest::newRow("R18 1.10") << "OQT-R18"
+                              << "1.10" << true << false << QStringList{fast, user};
+    QTest::newRow("R18 1.09 older header") << "OQT-R18"
+                                           << "1.09" << true << false << QStringList{QString()};
+    QTest::newRow("R82 any version") << "OQT-R82"
+                                     << "0.50" << true << false << QStringList{fast, user};
+}
+
+// The passes of the aggregate step, by the labels of their log lines, as the stored identity's
+// version and the configuration's flags choose them.
+void TstR35RecordingImport::aggregatePasses()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(bool, fastStream);
+    QFETCH(bool, standard);
+    QFETCH(QStringList, labels);
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(Vtl::SimCard::generate(card, identity, 3, {}, testKey()));
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(model);
+    QVERIFY(module && module->importStrategyFactory());
+    std::unique_ptr<Vtl15IeimImportStrategy> created =
+        module->importStrategyFactory()->createStrategy(
+            card, dir.filePath(QStringLiteral("out.trvar20")), kRange, 0);
+    auto* strategy = dynamic_cast<Vtl15CeimR35ArchImportStrategy*>(created.get());
+    QVERIFY(strategy);
+    QCOMPARE(statusToString(strategy->importAnalyzer()), statusToString(Status_Ok));
+    QCOMPARE(statusToString(strategy->importConfiguration()), statusToString(Status_Ok));
+    strategy->context().setFastStream(fastStream);
+    strategy->context().setStandardAggregation(standard);
+    QStringList lines;
+    strategy->context().setLineSink([&lines](const QString& line) { lines << line; });
+    // The card has no aggregate files: every pass imports nothing and succeeds.
+    QCOMPARE(statusToString(strategy->importAggregate()), statusToString(Status_Ok));
+    QStringList found;
+    const QString step = QStringLiteral("::importAggregate()");
+    for (const QString& line : qAsConst(lines)) {
+        QVERIFY2(line.startsWith(QStringLiteral("l:")), qPrintable(line));
+        const int at = line.indexOf(step);
+        QVERIFY2(at > 0, qPrintable(line));
+        found << line.mid(at + step.size());
+    }
+    QCOMPARE(found, labels);
 }
 
 void TstR35RecordingImport::failedImportKeepsTheArchive_data()

@@ -33,6 +33,37 @@ private slots:
         QCOMPARE(descriptor.medium(), Vtl15Imd::Medium_Undefined);
     }
 
+    // Each condition of validity fails it alone: a set name, serial and module, non-null board
+    // and firmware texts and a medium.
+    void eachConditionOfValidity_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty name") << 0 << QStringLiteral("") << false;
+        QTest::newRow("empty serial") << 1 << QStringLiteral("") << false;
+        QTest::newRow("null firmware") << 3 << QString() << false;
+        QTest::newRow("empty module") << 4 << QStringLiteral("") << false;
+        QTest::newRow("set path") << 5 << QStringLiteral("COM3") << true;
+        QTest::newRow("no medium") << 6 << QString() << false;
+    }
+    void eachConditionOfValidity()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(bool, valid);
+        Vtl15Imd descriptor = full();
+        switch (field) {
+        case 0: descriptor.setName(value); break;
+        case 1: descriptor.setSerial(value); break;
+        case 3: descriptor.setFirmware(value); break;
+        case 4: descriptor.setModule(value); break;
+        case 5: descriptor.setPath(value); break;
+        default: descriptor.setMedium(Vtl15Imd::Medium_Undefined); break;
+        }
+        QCOMPARE(descriptor.isValid(), valid);
+    }
+
     void equalityIgnoresBoardFirmwareAndPath()
     {
         Vtl15Imd other = full();

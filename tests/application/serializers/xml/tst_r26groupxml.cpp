@@ -2,6 +2,7 @@
 // The R26 XML group elements and the min/max elements that pair a group with a value range.
 
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include "Vtl15CsxR26msGroup_Averages.h"
 #include "Vtl15CsxR26msGroup_CurrentAndThresholdLogging.h"
@@ -100,6 +101,14 @@ Vtl15CmsR26Group unusualGroup()
     return group;
 }
 
+Vtl15CmsR26MinMax minMaxOf(const Vtl15CmsR26Group& group, const Vtl15CmsR26ValueRange& range)
+{
+    Vtl15CmsR26MinMax minMax;
+    minMax.setGroup(group);
+    minMax.setRange(range);
+    return minMax;
+}
+
 } // namespace
 
 class TstR26GroupXml : public QObject
@@ -172,7 +181,7 @@ private slots:
         QCOMPARE(read, readBack);
     }
 
-    void groupRefusesAveragesCount_data()
+    void groupKeepsAveragesOnWrongCount_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("none") << QByteArray("<Group_EventLogging LoggingEnabled=\"FALSE\"/>");
@@ -184,16 +193,23 @@ private slots:
                           "<Wrapper><Averages/></Wrapper></Group_EventLogging>");
     }
 
-    void groupRefusesAveragesCount()
+    void groupKeepsAveragesOnWrongCount()
     {
         QFETCH(QByteArray, text);
         Vtl15CmsR26Group read = unusualGroup();
         read.setLoggingEnabled(true);
-        const Vtl15CmsR26Group before = read;
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^invalid nodes count: \"Averages\""));
-        QCOMPARE(Vtl15CsxR26msGroup_EventLogging(&read).deserialize(text), Status_ReadError);
-        QCOMPARE(read, before);
+        Vtl15CmsR26Group expected = read;
+        expected.setLoggingEnabled(false);
+        QStringList warnings;
+        Status status = Status_Ok;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msGroup_EventLogging(&read).deserialize(text);
+        }
+        // The attributes are read, the averages stay, and nothing is told.
+        QCOMPARE(status, Status_PartiallyRead);
+        QCOMPARE(read, expected);
+        QCOMPARE(warnings, QStringList());
     }
 
     void groupValueTypeTexts()
@@ -288,44 +304,60 @@ private slots:
                               : unusualGroup().averages());
     }
 
-    void minMaxRefusesMissingChild_data()
+    void minMaxReadsGroupAndRangeApart_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("warning");
+        QTest::addColumn<Vtl15CmsR26MinMax>("expected");
+        const Vtl15CmsR26ValueRange kept(3.0f, 4.0f);
+        Vtl15CmsR26Group loggingOff;
+        loggingOff.setLoggingEnabled(false);
         QTest::newRow("no range") << QByteArray(
             "<MinMax_EventLoggingEntire><Group_EventLogging LoggingEnabled=\"FALSE\">"
             "<Averages/></Group_EventLogging></MinMax_EventLoggingEntire>")
-                                  << "invalid nodes count: \"ValueRange\" 0";
+                                  << minMaxOf(loggingOff, kept);
         QTest::newRow("no group") << QByteArray(
             "<MinMax_EventLoggingEntire><ValueRange Minimum=\"1\" Maximum=\"2\"/>"
             "</MinMax_EventLoggingEntire>")
-                                  << "invalid nodes count: \"Group_EventLogging\" 0";
+                                  << minMaxOf(unusualGroup(), Vtl15CmsR26ValueRange(1.0f, 2.0f));
+        // Read into a new group: without an averages child its averages are a new group's.
         QTest::newRow("harmonics base group without averages")
             << QByteArray("<MinMax_EventHarmonicsBaseMax><Group_EventHarmonicsBase "
-                          "LoggingEnabled=\"TRUE\" HarmonicsBase=\"RMS\"/><ValueRange/>"
+                          "LoggingEnabled=\"TRUE\" HarmonicsBase=\"RMS\"/>"
+                          "<ValueRange Minimum=\"5\" Maximum=\"6\"/>"
                           "</MinMax_EventHarmonicsBaseMax>")
-            << "invalid nodes count: \"Averages\" 0";
+            << minMaxOf(Vtl15CmsR26Group(), Vtl15CmsR26ValueRange(5.0f, 6.0f));
         QTest::newRow("two ranges")
             << QByteArray("<MinMax_EventLoggingEntire><Group_EventLogging><Averages/>"
                           "</Group_EventLogging><ValueRange/><ValueRange/>"
                           "</MinMax_EventLoggingEntire>")
-            << "invalid nodes count: \"ValueRange\" 2";
+            << minMaxOf(loggingOff, kept);
+        QTest::newRow("two groups")
+            << QByteArray("<MinMax_EventLoggingEntire><Group_EventLogging><Averages/>"
+                          "</Group_EventLogging><Group_EventLogging><Averages/>"
+                          "</Group_EventLogging><ValueRange Minimum=\"1\" Maximum=\"2\"/>"
+                          "</MinMax_EventLoggingEntire>")
+            << minMaxOf(unusualGroup(), Vtl15CmsR26ValueRange(1.0f, 2.0f));
     }
 
-    void minMaxRefusesMissingChild()
+    void minMaxReadsGroupAndRangeApart()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QString, warning);
+        QFETCH(Vtl15CmsR26MinMax, expected);
         Vtl15CmsR26MinMax read;
         read.setGroup(unusualGroup());
         read.setRange(Vtl15CmsR26ValueRange(3.0f, 4.0f));
-        const Vtl15CmsR26MinMax before = read;
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-        const Status status = text.startsWith("<MinMax_EventHarmonicsBaseMax")
-            ? Vtl15CsxR26msMinMax_EventHarmonicsBaseMax(&read).deserialize(text)
-            : Vtl15CsxR26msMinMax_EventLoggingEntire(&read).deserialize(text);
-        QCOMPARE(status, Status_ReadError);
-        QCOMPARE(read, before);
+        QStringList warnings;
+        Status status = Status_Ok;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = text.startsWith("<MinMax_EventHarmonicsBaseMax")
+                ? Vtl15CsxR26msMinMax_EventHarmonicsBaseMax(&read).deserialize(text)
+                : Vtl15CsxR26msMinMax_EventLoggingEntire(&read).deserialize(text);
+        }
+        // A wrong count of one child keeps only its part, without a word.
+        QCOMPARE(status, Status_PartiallyRead);
+        QCOMPARE(read, expected);
+        QCOMPARE(warnings, QStringList());
     }
 };
 

@@ -2,6 +2,7 @@
 // The R26 XML elements of the voltage, current, EN 50160 and harmonics settings.
 
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include "Vtl15CsxR26msCurrent.h"
 #include "Vtl15CsxR26msEn50160.h"
@@ -355,39 +356,58 @@ private slots:
         QCOMPARE(read, expected);
     }
 
-    void harmonicsRefused_data()
+    void harmonicsPartlyRead_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<Status>("status");
+        QTest::addColumn<bool>("vectorRead");
+        QTest::addColumn<bool>("groupRead");
+        QTest::addColumn<QString>("warning");
         const QByteArray group("<Group_EventHarmonicsBaseTreshold LoggingEnabled=\"TRUE\" "
                                "HarmonicsBase=\"RMS\" TresholdType=\"Absolute\"><Averages/>"
                                "</Group_EventHarmonicsBaseTreshold>");
+        // Each child is read on its own: a wrong count of one keeps only what that one carries.
         QTest::newRow("no vector")
-            << QByteArray("<Harmonics>" + group + "</Harmonics>") << Status_ReadError;
+            << QByteArray("<Harmonics>" + group + "</Harmonics>") << false << true << QString();
+        QTest::newRow("two vectors")
+            << QByteArray("<Harmonics>" + vectorText(49) + vectorText(49) + group + "</Harmonics>")
+            << false << true << QString();
         QTest::newRow("50 items") << QByteArray("<Harmonics>" + vectorText(50) + group
                                                 + "</Harmonics>")
-                                  << Status_SizeInvalid;
+                                  << false << true << "incorrect vector size";
+        // The group is read into a new record; the averages it lacks in one are those of a new one.
         QTest::newRow("group with two averages")
             << QByteArray("<Harmonics>" + vectorText(49)
                           + "<Group_EventHarmonicsBaseTreshold LoggingEnabled=\"TRUE\" "
                             "HarmonicsBase=\"RMS\" TresholdType=\"Absolute\"><Averages/>"
                             "<Averages/></Group_EventHarmonicsBaseTreshold></Harmonics>")
-            << Status_ReadError;
+            << true << true << QString();
         QTest::newRow("no group") << QByteArray("<Harmonics>" + vectorText(49) + "</Harmonics>")
-                                  << Status_ReadError;
+                                  << true << false << QString();
     }
 
-    void harmonicsRefused()
+    void harmonicsPartlyRead()
     {
         QFETCH(QByteArray, text);
-        QFETCH(Status, status);
+        QFETCH(bool, vectorRead);
+        QFETCH(bool, groupRead);
+        QFETCH(QString, warning);
         Vtl15CmsR26Harmonics read;
         QVERIFY(read.setThresholds(ramp(49, 2.0f)));
         read.setGroup(unusualGroup());
         const Vtl15CmsR26Harmonics before = read;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(invalid nodes count|incorrect)"));
-        QCOMPARE(Vtl15CsxR26msHarmonics(&read).deserialize(text), status);
-        QCOMPARE(read, before);
+        QStringList warnings;
+        Status status = Status_Ok;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msHarmonics(&read).deserialize(text);
+        }
+        QCOMPARE(status, Status_PartiallyRead);
+        QCOMPARE(read.thresholds(), vectorRead ? QVector<float>(49, 1.0f) : before.thresholds());
+        QCOMPARE(read.group(), groupRead ? Vtl15CmsR26Group() : before.group());
+        // A refused vector is told once; a missing or repeated child is not told.
+        QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QVERIFY2(warnings.first().startsWith(warning), qPrintable(warnings.first()));
     }
 };
 

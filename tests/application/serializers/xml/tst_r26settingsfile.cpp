@@ -4,6 +4,7 @@
 // the damaged parts that keep their values while the rest of the file is read.
 
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CsxR26msAnalyzer.h"
@@ -416,9 +417,6 @@ private slots:
         QTest::newRow("no allocation")
             << withoutFirst("MemoryAllocation") << "invalid memory allocation noides count: 0"
             << "OQTR26/MemoryAllocation" << -1;
-        QTest::newRow("period without its end")
-            << withoutFirst("EndTimeBoundary") << "invalid nodes count: \"EndTimeBoundary\" 0"
-            << "OQTR26/MeasurementPoint[1]" << 1;
     }
 
     void damagedPartsKeepTheirValues()
@@ -462,8 +460,14 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("keptPoint");
-        QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
-                                      << "Clamp" << 1;
+        // Clamps, transducers and harmonics groups in a wrong count are kept without a word.
+        QTest::newRow("three clamps") << withoutFirst("Clamp") << QString() << "Clamp" << 1;
+        QTest::newRow("five voltage transducers")
+            << withRepeated("VoltageTransducer") << QString() << "VoltageTransducer" << 1;
+        QTest::newRow("three current transducers in point 2")
+            << withoutFirst("CurrentTransducer", 4) << QString() << "CurrentTransducer" << 2;
+        QTest::newRow("two harmonics groups")
+            << withoutFirst("Group_Averages") << QString() << "Group_Averages" << 1;
         QTest::newRow("three periods")
             << withoutFirst("TimeInterval") << "Wrong registration periods count! : 3"
             << "TimeInterval" << 1;
@@ -491,9 +495,18 @@ private slots:
         QFETCH(int, keptPoint);
         Vtl15CmsR26Analyzer read;
         const Vtl15CmsR26Analyzer file = unusualAnalyzer();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^" + QRegularExpression::escape(warning)));
-        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        QStringList warnings;
+        Status status = Status_Ok;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^" + QRegularExpression::escape(warning)));
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msAnalyzer(&read).read(text);
+        }
+        QCOMPARE(status, Status_PartiallyRead);
+        if (warning.isEmpty())
+            QCOMPARE(warnings, QStringList());
 
         Vtl15CmsR26MeasurementPoint expected = file.point(number(keptPoint));
         // The working point carries what the point before left, with the EN 50160 averaging
@@ -508,6 +521,19 @@ private slots:
         if (tag == QLatin1String("Clamp")) {
             for (const Wire wire : wires)
                 expected.setClamp(wire, source.clamp(wire));
+        } else if (tag == QLatin1String("VoltageTransducer")) {
+            for (const Wire wire : wires) {
+                const QPair<float, float> pair = source.voltageTransducer(wire);
+                expected.setVoltageTransducer(wire, pair.first, pair.second);
+            }
+        } else if (tag == QLatin1String("CurrentTransducer")) {
+            for (const Wire wire : wires) {
+                const QPair<float, float> pair = source.currentTransducer(wire);
+                expected.setCurrentTransducer(wire, pair.first, pair.second);
+            }
+        } else if (tag == QLatin1String("Group_Averages")) {
+            for (int group = 1; group <= 3; ++group)
+                expected.setHarmonicsGroup(group, source.harmonicsGroup(group));
         } else if (tag == QLatin1String("TimeInterval")) {
             // A new interval starts at the present time: the kept periods are not the file's.
             for (const RegistrationPeriod period : periods) {
@@ -658,6 +684,60 @@ private slots:
         Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
         Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
         period.setStart(Vtl15CmtDateTime());
+        point.setRegistrationPeriod(RegistrationPeriod_2, period);
+        expected.setPoint(number(1), point);
+        compareAnalyzers(read, expected);
+    }
+
+    // A registration period without one of its own children keeps only what that child carries:
+    // the working interval, not reset between the periods, still holds the period before's. The
+    // rest of the point and of the file is read, and nothing is told.
+    void periodMissingAChildKeepsOnlyThatPart_data()
+    {
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<bool>("datesKept");
+        QTest::addColumn<bool>("startFlagKept");
+        QTest::newRow("one date-time") << "DateTime" << true << false;
+        QTest::newRow("no start boundary") << "StartTimeBoundary" << false << true;
+        // Both periods' end flags are off: the file's point comes back whole.
+        QTest::newRow("no end boundary") << "EndTimeBoundary" << false << false;
+    }
+
+    void periodMissingAChildKeepsOnlyThatPart()
+    {
+        QFETCH(QString, child);
+        QFETCH(bool, datesKept);
+        QFETCH(bool, startFlagKept);
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        QDomElement period2 = document.documentElement()
+                                  .firstChildElement("MeasurementPoint")
+                                  .elementsByTagName("TimeInterval")
+                                  .at(1)
+                                  .toElement();
+        QDomElement removed = period2.firstChildElement(child);
+        QVERIFY(!removed.isNull());
+        period2.removeChild(removed);
+
+        Vtl15CmsR26Analyzer read;
+        QStringList warnings;
+        Status status = Status_Ok;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            status = Vtl15CsxR26msAnalyzer(&read).read(document.toByteArray(1));
+        }
+        QCOMPARE(status, Status_PartiallyRead);
+        QCOMPARE(warnings, QStringList());
+        Vtl15CmsR26Analyzer expected = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = expected.point(number(1));
+        const Vtl15CmsTimeInterval before = point.registrationPeriod(RegistrationPeriod_1);
+        Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_2);
+        if (datesKept) {
+            period.setStart(before.start());
+            period.setStop(before.stop());
+        }
+        if (startFlagKept)
+            period.setStartEnabled(before.startEnabled());
         point.setRegistrationPeriod(RegistrationPeriod_2, period);
         expected.setPoint(number(1), point);
         compareAnalyzers(read, expected);

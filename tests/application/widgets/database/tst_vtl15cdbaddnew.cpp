@@ -149,6 +149,58 @@ private slots:
         QCOMPARE(devices().count(), 0);
     }
 
+    // The PIN and GSM presses check the serial number's pattern as Add does: a wrong one shows
+    // the format message and opens no side page; the Wi-Fi press goes at once, unchecked.
+    void sidePagePressChecksThePattern_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("right pattern") << "PA1234" << QList<int>() << 1;
+        QTest::newRow("wrong pattern")
+            << "XX1234" << QList<int>{Message_WrongSerialFormat, Message_WrongSerialFormat} << 0;
+    }
+    void sidePagePressChecksThePattern()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, opened);
+        VtlTest::RecordedMessages asked;
+        Vtl15CdbAddNew page;
+        QSignalSpy pins(&page, &Vtl15CdbAddNew::signalChangePin);
+        QSignalSpy gsms(&page, &Vtl15CdbAddNew::signalChangeGsm);
+        QSignalSpy wifis(&page, &Vtl15CdbAddNew::signalChangeWiFi);
+        page.reset();
+        child<QLineEdit>(page, "lineEdit_serial")->setText(serial);
+        page.slotChangePin();
+        page.slotChangeGsm();
+        emit child<QToolButton>(page, "toolButton_wifi")->clicked(false);
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(pins.count(), opened);
+        QCOMPARE(gsms.count(), opened);
+        QCOMPARE(wifis.count(), 1);
+        QCOMPARE(devices().count(), 0);
+    }
+
+    // After a new PIN the host checks and enables the Auto PIN box again; Add then stores the
+    // PIN with the automatic PIN on, the reminder on and the SIM flag 0.
+    void pinWithAutoPinIsStoredOnAdd()
+    {
+        Vtl15CdbAddNew page;
+        page.reset();
+        child<QLineEdit>(page, "lineEdit_serial")->setText(QStringLiteral("PA1234"));
+        page.setAccessCode(QStringLiteral("4321"));
+        page.setAutoPinEnabled(true);
+        page.setAutoPin(true);
+        QTest::mouseClick(child<QToolButton>(page, "toolButton_Ok"), Qt::LeftButton);
+        QCOMPARE(devices().count(), 1);
+        const Vtl15CmgAnalyzerUnit added = devices().device(0);
+        QCOMPARE(added.code(), QVariant(QStringLiteral("4321")));
+        QVERIFY(added.autopin());
+        QVERIFY(added.remind());
+        QCOMPARE(added.simactive(), 0);
+    }
+
     // The change buttons follow the newly chosen model: the R35 has no Wi-Fi, the R69 has.
     void changingTheTypeFollowsTheNewModel()
     {

@@ -124,6 +124,29 @@ private slots:
         QCOMPARE(child<QToolButton>(page, "toolButton_gsm")->isEnabled(), enabled);
     }
 
+    // The PIN button and the AutoPIN box follow the model's access code, the Wi-Fi button its
+    // Wi-Fi module.
+    void changeButtonsFollowTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("pin");
+        QTest::addColumn<bool>("wifi");
+        QTest::newRow("no Wi-Fi") << "OQT-R35" << true << false;
+        QTest::newRow("Wi-Fi") << "OQT-R69" << true << true;
+    }
+    void changeButtonsFollowTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, pin);
+        QFETCH(bool, wifi);
+        devices().add(entry(QStringLiteral("280042"), model));
+        Vtl15CdbEdit page;
+        page.setRow(2);
+        QCOMPARE(child<QToolButton>(page, "toolButton_pin")->isEnabled(), pin);
+        QCOMPARE(child<QCheckBox>(page, "checkBox_autoPin")->isEnabled(), pin);
+        QCOMPARE(child<QToolButton>(page, "toolButton_wifi")->isEnabled(), wifi);
+    }
+
     void rowOutOfRangeChangesNothing()
     {
         Vtl15CdbEdit page;

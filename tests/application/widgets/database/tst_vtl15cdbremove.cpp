@@ -140,6 +140,8 @@ private slots:
                                 << QStringList{"PA0001", "PA0002"};
         QTest::newRow("row out of range")
             << 7 << "toolButton_remove" << 1 << 0 << QStringList{"PA0001", "PA0002"};
+        QTest::newRow("negative row")
+            << -1 << "toolButton_remove" << 1 << 0 << QStringList{"PA0001", "PA0002"};
     }
     void buttons()
     {

@@ -99,6 +99,65 @@ private slots:
         QCOMPARE(widget.externalPort(), quint16(5005));
         QVERIFY(widget.validate());
     }
+
+    // OK in client mode: online the SSID decides; offline only a checked and complete external
+    // address lets the record be stored.
+    void clientAcceptance_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("ssid");
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<int>("accepted");
+        QTest::newRow("online, SSID") << false << "site" << false << 1;
+        QTest::newRow("online, no SSID") << false << "" << true << 0;
+        QTest::newRow("offline, external address") << true << "" << true << 1;
+        QTest::newRow("offline, external unchecked") << true << "site" << false << 0;
+    }
+    void clientAcceptance()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, ssid);
+        QFETCH(bool, external);
+        QFETCH(int, accepted);
+        VtlTest::RecordedMessages asked;
+        Vtl::WiFiSettings widget;
+        QSignalSpy accepts(&widget, &Vtl::WiFiSettings::signalAccept);
+        widget.clear();
+        widget.setOffline(offline);
+        Vtl15CmotWiFiConfigRead read;
+        read.setAccessPointMode(false);
+        read.setSsid(ssid);
+        read.setPort(4002);
+        widget.loadFromAnalyzer(read);
+        Vtl15CmgAnalyzerAdditionalInfo info;
+        setWifiAddress(info, QHostAddress(QStringLiteral("192.168.1.5")));
+        setWifiPort(info, 4002);
+        setWifiExternalEnabled(info, external);
+        setWifiExternalAddress(info, QHostAddress(QStringLiteral("8.8.4.4")));
+        setWifiExternalPort(info, 65535);
+        widget.loadFromDatabase(info);
+        QCOMPARE(widget.moduleIp(), QHostAddress(QStringLiteral("192.168.1.5")));
+        QCOMPARE(widget.port(), quint16(4002));
+        QCOMPARE(widget.externalPort(), quint16(65535));
+        child<QToolButton>(widget, "tb_ok")->click();
+        QCOMPARE(accepts.count(), accepted);
+        QVERIFY(asked.ids().isEmpty());
+    }
+
+    // Online the OK tip names both targets; Cancel answers on the press already.
+    void onlineTipAndCancelOnPress()
+    {
+        Vtl::WiFiSettings widget;
+        widget.setOffline(false);
+        QCOMPARE(child<QToolButton>(widget, "tb_ok")->toolTip(),
+                 QStringLiteral("Save settings to the analyzer database and send them to the "
+                                "analyzer"));
+        QSignalSpy rejects(&widget, &Vtl::WiFiSettings::signalReject);
+        QTest::mousePress(child<QToolButton>(widget, "tb_cancel"), Qt::LeftButton);
+        QCOMPARE(rejects.count(), 1);
+        QTest::mouseRelease(child<QToolButton>(widget, "tb_cancel"), Qt::LeftButton);
+        QCOMPARE(rejects.count(), 1);
+    }
 };
 
 VTL_TEST_MAIN(TstWiFiSettings)

@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("0 is refused")
             << "0" << false << "Correct power inverter value must be between 0.01 and 100 kW.";
         QTest::newRow("empty") << "" << false << "Power inverter value is missing!";
+        QTest::newRow("pasted nan is no number") << "nan" << false << "Conversion error!";
+        QTest::newRow("0.01 is the bottom") << "0.01" << true << "";
+        QTest::newRow("0.001 rounds to 0")
+            << "0.001" << false << "Correct power inverter value must be between 0.01 and 100 kW.";
     }
 
     void inverterPowerCheck()
@@ -183,6 +187,17 @@ private slots:
             << "4"
             << "5" << 0 << true << 1.0 << 100.0 << 250.0 << false
             << "Power insensitivity threshold value 5% (200 W) is under limit 250 W!";
+        QTest::newRow("at the limit")
+            << "4"
+            << "6.25" << 0 << true << 1.0 << 100.0 << 250.0 << false
+            << "Power insensitivity threshold value 6.25% (250 W) is under limit 250 W!";
+        QTest::newRow("W under the limit")
+            << "4"
+            << "200" << 1 << true << 1.0 << 100.0 << 250.0 << false
+            << "Power insensitivity threshold value 200 W is under limit 250 W!";
+        QTest::newRow("W over the limit")
+            << "4"
+            << "300" << 1 << true << 1.0 << 100.0 << 250.0 << true << "";
         QTest::newRow("limit off") << "4"
                                    << "5" << 0 << false << 1.0 << 100.0 << 250.0 << true << "";
         QTest::newRow("100 %Pn") << "4"
@@ -230,6 +245,44 @@ private slots:
         QCOMPARE(panel.validateInsensitivityThreshold(active, minimumCurrent, nominalCurrent,
                                                       nominalVoltage),
                  qMakePair(valid, message));
+    }
+
+    // A pasted "nan" or "inf" is no power: whatever the filter keeps, a value that passes its
+    // check is a finite number of watts.
+    void nonFiniteTextIsNeverAValidValue_data()
+    {
+        QTest::addColumn<QString>("inverterKw");
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("inverter nan") << "nan" << "5" << 0;
+        QTest::newRow("inverter inf") << "inf" << "5" << 0;
+        QTest::newRow("threshold nan, %Pn") << "4" << "nan" << 0;
+        QTest::newRow("threshold nan, W") << "4" << "nan" << 1;
+        QTest::newRow("threshold inf, %Pn") << "4" << "inf" << 0;
+        QTest::newRow("threshold inf, W") << "4" << "inf" << 1;
+    }
+    void nonFiniteTextIsNeverAValidValue()
+    {
+        QFETCH(QString, inverterKw);
+        QFETCH(QString, threshold);
+        QFETCH(int, unit);
+        LocaleScope scope{QLocale::c()};
+        Panel panel;
+        combo(&panel, "insensitivity_comboBox")->setCurrentIndex(unit);
+        field(&panel, "inverter_pn_text")->setText("3");
+        field(&panel, "inverter_pn_text")->setText(inverterKw);
+        field(&panel, "insensitivity_text")->setText(threshold);
+        if (panel.validateInverterPower().first)
+            QVERIFY(std::isfinite(panel.inverterPower()));
+        else
+            QVERIFY(std::isnan(panel.inverterPower()));
+        if (panel.validateInverterPower().first
+            && panel.validateInsensitivityThreshold(false, 0.0, 0.0, 0.0).first)
+            QVERIFY(std::isfinite(panel.insensitivityThreshold()));
+        else
+            QVERIFY(std::isnan(panel.insensitivityThreshold()));
+        if (panel.validateInsensitivityThreshold(false, 0.0, 0.0, 0.0).first)
+            QVERIFY(panel.validateInsensitivityThreshold(false, 0.0, 0.0, 0.0).second.isEmpty());
     }
 
     void channelsByConductorCount_data()

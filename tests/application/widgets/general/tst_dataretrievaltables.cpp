@@ -25,12 +25,12 @@ using Records = QList<Vtl15CpiRegistrationRecord>;
 
 constexpr quint64 kNanosecondsPerSecond = 1000000000ull;
 
-Vtl15CpiRegistrationRecord recording(quint32 indexDir, const QString& name)
+Vtl15CpiRegistrationRecord recording(quint32 indexDir, const QString& name, qint64 size = 4096)
 {
     const Vtl15CmtDateTime begin(1772409600ull * kNanosecondsPerSecond);
     const Vtl15CmtDateTime end(1772496000ull * kNanosecondsPerSecond);
     return Vtl15CpiRegistrationRecord(indexDir, name, Vtl15CmtDateTimeRange(begin, end), true,
-                                      4096);
+                                      size);
 }
 
 QSharedPointer<Vtl15CmstDataRetrievalQTableModel> modelOf(const Records& records)
@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("gone") << Records{recording(7, "second")} << -1;
         // A recording of the same index but another name is another recording.
         QTest::newRow("renamed") << Records{recording(3, "other")} << -1;
+        // Every field takes part: the same index and name with another size is another one.
+        QTest::newRow("other size") << Records{recording(3, "first", 4097)} << -1;
+        QTest::newRow("listed twice, the first")
+            << Records{recording(7, "second"), recording(3, "first"), recording(3, "first")} << 1;
     }
 
     void newModelSelectsTheEqualRecording()
@@ -118,6 +122,21 @@ private slots:
         QCOMPARE(selected.size(), 4);
         for (const QModelIndex& index : selected)
             QCOMPARE(index.row(), row);
+    }
+
+    // A first model holding a record equal to the empty one selects it: the empty selection
+    // record is looked for like any other.
+    void firstModelSelectsAnEmptyRecording()
+    {
+        Vtl15CwgDataRetrievalTableModel table;
+        QSignalSpy spy(&table, &Vtl15CwgDataRetrievalTableModel::signalSelectionNameChanged);
+        table.setModel(modelOf({recording(3, "first"), Vtl15CpiRegistrationRecord()}));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(announced(spy, 0), Vtl15CpiRegistrationRecord());
+        const QModelIndexList selected = table.tableView()->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 4);
+        for (const QModelIndex& index : selected)
+            QCOMPARE(index.row(), 1);
     }
 
     void replacedModelIsReleasedNotDeleted()

@@ -93,6 +93,10 @@ private slots:
         QCOMPARE(button.QPushButton::text(), QStringLiteral("\n"));
         QVERIFY(button.sizeHint().height() > oneLine);
 
+        button.setText(QStringLiteral("P\nQ\nR"));
+        QCOMPARE(button.lineCount(), 3);
+        QCOMPARE(button.QPushButton::text(), QStringLiteral("\n\n"));
+
         // An HTML line break is not a line of the string.
         button.setText(QStringLiteral("P<br>Q"));
         QCOMPARE(button.lineCount(), 1);

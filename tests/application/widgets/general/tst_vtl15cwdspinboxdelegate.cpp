@@ -1,4 +1,5 @@
 // ctest-labels: gui
+// ctest-variants: de_DE
 // The spin-box delegates of the tables: the editor takes the delegate's range and decimals, a
 // user edit reaches the model as text with those decimals and never outside the range, the
 // editor covers the next cell, numbers are shown in the system locale, and only column 0 of the
@@ -187,6 +188,13 @@ private slots:
             << QVariant(QStringLiteral("2.5")) << 3 << system.toString(2.5, 'f', 3);
         QTest::newRow("integer") << QVariant(7) << 1 << system.toString(7.0, 'f', 1);
         QTest::newRow("not a number") << QVariant(QStringLiteral("n/a")) << 2 << "n/a";
+        // What an edit stores, shown with the system locale's separator: a comma under German.
+        const bool german = VtlTest::isDecimalCommaRun();
+        QTest::newRow("stored text, worked by hand")
+            << QVariant(QStringLiteral("3.14")) << 2
+            << QString(german ? QStringLiteral("3,14") : QStringLiteral("3.14"));
+        QTest::newRow("text with a comma is not a number")
+            << QVariant(QStringLiteral("3,14")) << 2 << "3,14";
     }
 
     void displayText()

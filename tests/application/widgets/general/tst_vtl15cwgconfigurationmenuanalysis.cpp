@@ -83,9 +83,13 @@ void TstVtl15CwgConfigurationMenuAnalysis::standardPageNeedsANamedNorm_data()
     QTest::addColumn<bool>("norm");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("no norm recording") << false << QStringLiteral("EN 50160") << false;
-    QTest::newRow("norm without name") << true << QString() << false;
-    QTest::newRow("named norm") << true << QStringLiteral("EN 50160") << true;
+    QTest::addColumn<bool>("dc");
+    QTest::newRow("no norm recording") << false << QStringLiteral("EN 50160") << false << false;
+    QTest::newRow("norm without name") << true << QString() << false << false;
+    QTest::newRow("named norm") << true << QStringLiteral("EN 50160") << true << false;
+    // A named norm recording of a point that does not offer the page (direct current mains).
+    QTest::newRow("named norm, page not offered")
+        << true << QStringLiteral("EN 50160") << false << true;
 }
 
 void TstVtl15CwgConfigurationMenuAnalysis::standardPageNeedsANamedNorm()
@@ -93,10 +97,13 @@ void TstVtl15CwgConfigurationMenuAnalysis::standardPageNeedsANamedNorm()
     QFETCH(bool, norm);
     QFETCH(QString, name);
     QFETCH(bool, enabled);
+    QFETCH(bool, dc);
     FakeSettingsDocuments documents;
     Vtl15CpsMeasurementPoint& point = documents.documents[2].currentMeasurementPoint();
     point.general().setEn50160(norm);
     point.general().setNormName(name);
+    if (dc)
+        point.general().setNominalFrequency(2);
     Vtl15IasSettingsDocuments::setInstalled(&documents);
     Vtl15CwgConfigurationMenuAnalysis menu;
     QTreeWidget* tree = treeOf(menu);
@@ -107,7 +114,7 @@ void TstVtl15CwgConfigurationMenuAnalysis::standardPageNeedsANamedNorm()
     QVERIFY(documents.askedIndexes.contains(2));
     QVERIFY(tree->selectedItems().isEmpty());
     QVERIFY(tree->topLevelItem(1)->isExpanded());
-    QVERIFY(point.menu().isItemEnabled(0));
+    QCOMPARE(point.menu().isItemEnabled(0), !dc);
     QCOMPARE(itemAt(tree, 1, 0)->flags().testFlag(Qt::ItemIsEnabled), enabled);
 }
 

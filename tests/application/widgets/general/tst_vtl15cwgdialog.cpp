@@ -92,6 +92,17 @@ private slots:
         QCOMPARE(page->helpPage(), QString("qthelp://oqt/doc/html/general_Chapter2.html"));
         CountingWidget orphan;
         QVERIFY(orphan.helpPage().isEmpty());
+        // The walk crosses from a dialog without a page of its own into the screen it opened on.
+        CountingWidget screen;
+        screen.setHelpPage("qthelp://oqt/doc/html/analysis_Chapter3.html#events");
+        auto* opened = new CountingDialog(&screen);
+        auto* onDialog = new CountingWidget(new QWidget(opened));
+        QCOMPARE(onDialog->helpPage(),
+                 QString("qthelp://oqt/doc/html/analysis_Chapter3.html#events"));
+        // A parent of neither family ends the walk empty.
+        QWidget plain;
+        auto* underPlain = new CountingWidget(new QWidget(&plain));
+        QVERIFY(underPlain->helpPage().isEmpty());
     }
 
     void styledByTheStyler()

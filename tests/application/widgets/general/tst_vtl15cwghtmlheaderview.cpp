@@ -113,10 +113,14 @@ private slots:
     void selectedRowIsBold()
     {
         Table table({QStringLiteral("U<sub>L1</sub>"), QStringLiteral("U<sub>L1</sub>"),
-                     QStringLiteral("U<sub>L1</sub>")});
+                     QStringLiteral("U<sub>L1</sub>"), QStringLiteral("U<sub>L1</sub>")});
         QFont heavy = table.header->font();
         heavy.setWeight(QFont::DemiBold);
         table.model.setHeaderData(2, Qt::Vertical, heavy, Qt::FontRole);
+        // The threshold itself (57, medium) is not heavier than it: drawn in normal weight.
+        QFont medium = table.header->font();
+        medium.setWeight(QFont::Medium);
+        table.model.setHeaderData(3, Qt::Vertical, medium, Qt::FontRole);
         table.view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table.view));
         int normal = 0;
@@ -135,6 +139,9 @@ private slots:
         QCOMPARE(stillNormal, normal);
         // A header font heavier than demi-bold's threshold is drawn bold as well.
         QCOMPARE(heavyInk, selected);
+        int mediumInk = 0;
+        inkOf(table.picture(), table.section(3), &mediumInk);
+        QCOMPARE(mediumInk, normal);
     }
 
     // A row header of short labels keeps its 60-pixel width and asks one 26-pixel row; a long

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("busy") << true << 0u << 0;
         QTest::newRow("one of 500") << true << 1u << 500;
         QTest::newRow("inactive with a text") << false << 3u << 500;
+        QTest::newRow("the last of 500") << true << 500u << 500;
     }
 
     void updateShowsWhatItIsGiven()
@@ -80,7 +81,13 @@ private slots:
         QCOMPARE(view.bar()->isVisible(), active);
         QCOMPARE(view.message()->isVisible(), active);
         QCOMPARE(view.bar()->maximum(), maximum);
+        QCOMPARE(view.bar()->value(), int(value));
         QCOMPARE(view.message()->text(), QString("Importing"));
+        // A numbered update after a busy one takes its maximum again.
+        view.update(qMakePair(QString("Importing"), QColor(Qt::red)), true, 0, 500);
+        view.update(qMakePair(QString("Importing"), QColor(Qt::red)), true, 3, 10);
+        QCOMPARE(view.bar()->maximum(), 10);
+        QCOMPARE(view.bar()->value(), 3);
         QCOMPARE(view.message()->palette().color(QPalette::Inactive, QPalette::WindowText),
                  QColor(Qt::red));
     }

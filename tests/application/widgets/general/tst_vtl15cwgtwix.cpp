@@ -103,6 +103,8 @@ private slots:
     void failedPasteIsTold();
     void anotherMenusCopyIsNotPasted();
     void contextMenuGoesOnceClosed();
+    void contextMenuNeedsTheFirstTwoPointsAndAConfiguration_data();
+    void contextMenuNeedsTheFirstTwoPointsAndAConfiguration();
 
     void initTestCase();
     void init();
@@ -403,6 +405,41 @@ void TstVtl15CwgTwix::contextMenuGoesOnceClosed()
         QTRY_COMPARE(menu.findChildren<QMenu*>().size(), 0);
     }
     QVERIFY(menu.hasCopy());
+}
+
+void TstVtl15CwgTwix::contextMenuNeedsTheFirstTwoPointsAndAConfiguration_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("hiddenPoint");
+    QTest::addColumn<QStringList>("entries");
+    const QStringList offered{"Copy", "Paste (off)"};
+    QTest::newRow("a configuration") << 3 << -1 << 0 << offered;
+    QTest::newRow("the last configuration") << 4 << -1 << 0 << offered;
+    QTest::newRow("general settings") << 0 << -1 << 0 << QStringList();
+    QTest::newRow("a page") << 2 << 1 << 0 << QStringList();
+    QTest::newRow("Configuration No. 1 hidden") << 3 << -1 << 1 << QStringList();
+    QTest::newRow("Configuration No. 2 hidden") << 3 << -1 << 2 << QStringList();
+    QTest::newRow("Configuration No. 4 hidden") << 3 << -1 << 4 << offered;
+}
+
+void TstVtl15CwgTwix::contextMenuNeedsTheFirstTwoPointsAndAConfiguration()
+{
+    QFETCH(int, top);
+    QFETCH(int, entry);
+    QFETCH(int, hiddenPoint);
+    QFETCH(QStringList, entries);
+    Vtl15CwgConfigurationMenu menu;
+    menu.resize(310, 400);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    if (hiddenPoint > 0)
+        menu.setPointHidden(point(hiddenPoint), true);
+    // A page is selected without becoming current: its point's item stays the current one.
+    menu.selectItem(top, -1);
+    if (entry >= 0)
+        menu.selectItem(top, entry);
+    QCOMPARE(contextMenuEntries(menu), entries);
 }
 
 QTEST_MAIN(TstVtl15CwgTwix)

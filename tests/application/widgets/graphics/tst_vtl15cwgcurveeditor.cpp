@@ -133,6 +133,12 @@ private slots:
             << qint64(5000000) << qint64(10000000000) << 0.005 << 10.0 << 8;
         QTest::newRow("1 s to 1000 s")
             << qint64(1000000000) << qint64(1000000000000) << 1.0 << 1000.0 << 10;
+        // One nanosecond past a decade takes the next whole decade's decimals (8, to which the
+        // box rounds its minimum).
+        QTest::newRow("1 ms and 1 ns")
+            << qint64(1000001) << qint64(100000000000) << 0.001 << 100.0 << 8;
+        // A begin of 0 has no decade: the decimals stay those of the axis before.
+        QTest::newRow("begin 0") << qint64(0) << qint64(100000000000) << 0.0 << 100.0 << 7;
     }
     void timeBoxFollowsTheTimeAxis()
     {

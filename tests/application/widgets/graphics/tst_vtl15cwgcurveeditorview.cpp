@@ -581,6 +581,9 @@ private slots:
         QTest::newRow("axis begin") << 0.0 << 0.0 << 300.0 << "1.00" << -3 << "0";
         QTest::newRow("one second") << 0.6 << 1.0 << 300.0 << "1.00" << 0 << "300";
         QTest::newRow("axis end") << 1.0 << 0.9 << 200.0 << "100.00" << 0 << "180";
+        // The scene's voltage is a whole number: 0.0025 of 300 % is 0.75, read as 1.
+        QTest::newRow("voltage to the nearest whole")
+            << 0.0 << 0.0025 << 300.0 << "1.00" << -3 << "1";
     }
     void toolTipReadsTimeAndVoltage()
     {

@@ -60,6 +60,13 @@ private slots:
         strip.addWaveformInfo(makeInfo(1, Qt::blue));
         strip.addWaveformInfo(Info());
         QCOMPARE(strip.count(), 2);
+        // Another name alone does not make it another waveform; another line width does.
+        strip.addWaveformInfo(makeInfo(1, Qt::red, QStringLiteral("renamed")));
+        QCOMPARE(strip.count(), 2);
+        const Info wider = makeInfo(1);
+        wider->setLineWidth(3);
+        strip.addWaveformInfo(wider);
+        QCOMPARE(strip.count(), 3);
         // The second section keeps its own list.
         strip.addExtraWaveformInfo(makeInfo(1));
         QCOMPARE(strip.extraCount(), 1);
@@ -192,12 +199,27 @@ private slots:
         QVERIFY(!strip.waveformInfoAt(1));
     }
 
+    void nameIsShownUnbroken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blanks and a subscript")
+            << QStringLiteral("U L<sub>1</sub> a")
+            << QStringLiteral("U&#160;L<sub style=\"font-size:11pt;\">1</sub>&#160;a");
+        // Only the lower-case tag is enlarged; other blanks than spaces stay.
+        QTest::newRow("upper-case tag")
+            << QStringLiteral("I  <SUB>N</SUB>\t") << QStringLiteral("I&#160;&#160;<SUB>N</SUB>\t");
+        QTest::newRow("two subscripts") << QStringLiteral("<sub>a</sub><sub>b</sub>")
+                                        << QStringLiteral("<sub style=\"font-size:11pt;\">a</sub>"
+                                                          "<sub style=\"font-size:11pt;\">b</sub>");
+    }
     void nameIsShownUnbroken()
     {
-        WaveformVisibilityAndColorModifierWidget toggle(nullptr,
-                                                        makeInfo(0, Qt::red, "U L<sub>1</sub> a"));
-        QCOMPARE(toggle.text(),
-                 QStringLiteral("U&#160;L<sub style=\"font-size:11pt;\">1</sub>&#160;a"));
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        WaveformVisibilityAndColorModifierWidget toggle(nullptr, makeInfo(0, Qt::red, name));
+        QCOMPARE(toggle.text(), shown);
+        QCOMPARE(toggle.nameButton()->text(), shown);
     }
 
     void toggleActsOnItsInformationAndFollowsIt()

@@ -81,6 +81,11 @@ private slots:
                 << orientation << qint64(150) << ZoomIn << 1 << qint64(100) << true;
             QTest::newRow(axis + "zoom out, narrower than the step")
                 << orientation << qint64(80) << ZoomOut << 1 << qint64(100) << true;
+            // The other side of each comparison: off the step towards the move, one step on.
+            QTest::newRow(axis + "zoom in, narrower than the step")
+                << orientation << qint64(80) << ZoomIn << 2 << qint64(1) << true;
+            QTest::newRow(axis + "zoom out, wider than the step")
+                << orientation << qint64(150) << ZoomOut << 0 << qint64(1000) << true;
             QTest::newRow(axis + "zoom in at the narrowest")
                 << orientation << qint64(1) << ZoomIn << 2 << qint64(1) << true;
             QTest::newRow(axis + "slider to another step")

@@ -133,6 +133,11 @@ private slots:
         QTest::newRow("local, minus three and a half hours")
             << true << -7 * kNanosecondsPerHour / 2 << 1 << "Time data: UTC-3.5 (local)";
         QTest::newRow("local, no shift") << true << qint64(0) << 1 << "Time data: UTC-0 (local)";
+        QTest::newRow("local, five and three quarter hours")
+            << true << 23 * kNanosecondsPerHour / 4 << 1 << "Time data: UTC+5.75 (local)";
+        // Only 0 is UTC and only 2 unknown: any other zone reads as local time.
+        QTest::newRow("another zone")
+            << true << 2 * kNanosecondsPerHour << 3 << "Time data: UTC+2 (local)";
         QTest::newRow("unknown zone") << true << kNanosecondsPerHour << 2 << "";
         QTest::newRow("no analysis window") << false << kNanosecondsPerHour << 1 << "";
     }
@@ -315,6 +320,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Disconnected"),
                                   VtlTest::kWaitTimeoutMs);
         analyzer.setAnalyzerState(Vtl15CplStatusData::AnalyzerState_Stopped);
+    }
+
+    // The analyzer states an R35 reports beside the missing card: a card failure and an update
+    // make the analyzer unusable and disconnect it without a message; a stopped one stays.
+    void analyzerStateDecidesTheConnection_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("disconnected");
+        QTest::newRow("card failure") << int(Vtl15CplStatusData::AnalyzerState_CardFailure) << true;
+        QTest::newRow("update") << int(Vtl15CplStatusData::AnalyzerState_Update) << true;
+        QTest::newRow("stopped") << int(Vtl15CplStatusData::AnalyzerState_Stopped) << false;
+    }
+    void analyzerStateDecidesTheConnection()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, disconnected);
+        Vtl15CwgStatusBar bar;
+        bar.show();
+        if (!VtlTest::presentUnit().isValid())
+            QVERIFY(VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb,
+                                               int(kPin)));
+        Vtl::SimR35Analyzer& analyzer = *m_simulator->analyzer();
+        struct Restore
+        {
+            Vtl::SimR35Analyzer& analyzer;
+            ~Restore() { analyzer.setAnalyzerState(Vtl15CplStatusData::AnalyzerState_Stopped); }
+        } restore{analyzer};
+        m_messages.ids.clear();
+        QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
+                             &Vtl15CagTaskAdmiral::signalTaskCompleted);
+        analyzer.setAnalyzerState(state);
+        if (disconnected) {
+            QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::presentUnit().isValid(),
+                                     2 * Vtl15CwgStatusBar::kStatusIntervalMs
+                                         + VtlTest::kWaitTimeoutMs);
+        } else {
+            // Two polls answered with the state, and the analyzer is still there.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                completionsOf(completed, Vtl15Imo::Operation_AnalyzerStatus) >= 2,
+                3 * Vtl15CwgStatusBar::kStatusIntervalMs + VtlTest::kWaitTimeoutMs);
+            QVERIFY(VtlTest::presentUnit().isValid());
+            QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_Disconnect), 0);
+        }
+        QVERIFY(m_messages.ids.isEmpty());
     }
 
 private:

@@ -310,6 +310,23 @@ private slots:
                           {spring.from, spring.to, {Qt::Monday, Qt::Sunday}},
                           {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}}
             << QStringList{QStringLiteral("I,II")};
+        // The first and the last date of a zone belong to it; the next day does not.
+        QTest::newRow("a shared last day conflicts")
+            << 2
+            << ZoneSetups{{QDate(2023, 1, 1), QDate(2023, 3, 31), kAllDays},
+                          {QDate(2023, 3, 31), QDate(2023, 9, 30), kAllDays},
+                          {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}}
+            << QStringList{QStringLiteral("I,II")};
+        QTest::newRow("adjacent zones do not conflict")
+            << 3
+            << ZoneSetups{{QDate(2023, 1, 1), QDate(2023, 3, 31), kAllDays},
+                          {QDate(2023, 4, 1), QDate(2023, 9, 30), kAllDays},
+                          {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}}
+            << QStringList();
+        QTest::newRow("a zone not in use does not conflict")
+            << 2
+            << ZoneSetups{spring, {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}, spring}
+            << QStringList();
         QTest::newRow("three overlapping zones")
             << 3 << ZoneSetups{spring, spring, spring}
             << QStringList{QStringLiteral("I,II"), QStringLiteral("II,III"),
@@ -345,6 +362,52 @@ private slots:
         }
         for (int i = 0; i < types.size(); ++i)
             QCOMPARE(page->billingZone(types.at(i))->isHidden(), i >= zoneCount);
+    }
+
+    // The message names the first and last shared day and the shared weekdays in the order of
+    // the locale's week.
+    void conflictMessageNamesTheSharedDays_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<ZoneSetups>("zones");
+        QTest::addColumn<QString>("message");
+        const Days sundayMonday{Qt::Monday, Qt::Sunday};
+        const ZoneSetup year{QDate(2023, 1, 1), QDate(2023, 12, 31), sundayMonday};
+        const ZoneSetup autumn{QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays};
+        QTest::newRow("US week starts on Sunday")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << ZoneSetups{year, year, autumn}
+            << "Caution! There has been conflict zones I,II period 01/01 to 12/31 the days of "
+               "the week : Sunday, Monday.";
+        QTest::newRow("one shared Friday")
+            << QLocale(QLocale::English, QLocale::UnitedStates)
+            << ZoneSetups{{QDate(2023, 1, 1), QDate(2023, 3, 31), kAllDays},
+                          {QDate(2023, 3, 31), QDate(2023, 9, 30), kAllDays},
+                          autumn}
+            << "Caution! There has been conflict zones I,II period 03/31 to 03/31 the days of "
+               "the week : Friday.";
+        QTest::newRow("German week starts on Monday")
+            << QLocale(QLocale::German, QLocale::Germany) << ZoneSetups{year, year, autumn}
+            << "the days of the week : Monday, Sunday.";
+    }
+    void conflictMessageNamesTheSharedDays()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(ZoneSetups, zones);
+        QFETCH(QString, message);
+        QLocale::setDefault(locale);
+        Vtl15CpcTariffMultiZone& tariff = m_tariffs->multiZone();
+        const QList<Settings::ZoneType> types = Settings::multiZoneTypes();
+        for (int i = 0; i < types.size(); ++i)
+            setZone(tariff.billingZone(types.at(i)), zones.at(i), QTime(8, 0));
+        tariff.setVisibleBillingZoneCount(2);
+        auto page = makePage<Vtl15CdfEnergyCostCalculatorMultiZone>();
+        page->refresh();
+        const QStringList shown = page->shownConflicts();
+        QCOMPARE(shown.size(), 1);
+        if (message.startsWith(QLatin1String("Caution")))
+            QCOMPARE(shown.first(), message);
+        else
+            QVERIFY2(shown.first().endsWith(message), qPrintable(shown.first()));
     }
 
     void removingTheOverlapReenablesSaving()
