@@ -87,8 +87,9 @@ private slots:
         // Its neighbours that have cells stay empty.
         for (const int other : {1, 18, 20, 21}) {
             if (other != averaging)
-                QCOMPARE(info.samplesCount(static_cast<unsigned char>(other), Wire_N, powerEqualsZero),
-                         0);
+                QCOMPARE(
+                    info.samplesCount(static_cast<unsigned char>(other), Wire_N, powerEqualsZero),
+                    0);
         }
     }
 

@@ -195,8 +195,7 @@ struct Run
         : norm(normData)
         , generator(data)
         , loader(options.timeRange, std::move(source), loadCurrent,
-                 std::isnan(secondLoadCurrent) ? loadCurrent : secondLoadCurrent,
-                 std::move(events))
+                 std::isnan(secondLoadCurrent) ? loadCurrent : secondLoadCurrent, std::move(events))
         , adapter(set, loader, generator, availability, norm, options)
     {
         adapter.copyNormFlags();
@@ -1036,16 +1035,26 @@ private slots:
         QTest::addColumn<int>("mains");
         QTest::addColumn<QString>("negative");
         QTest::addColumn<QString>("zero");
-        QTest::newRow("single-phase") << 1 << "not applicable" << "evaluated";
-        QTest::newRow("two-phase") << 2 << "not applicable" << "evaluated";
-        QTest::newRow("type 14") << 14 << "not applicable" << "evaluated";
-        QTest::newRow("three-phase with neutral") << 3 << "evaluated" << "evaluated";
-        QTest::newRow("three-phase without neutral") << 4 << "evaluated" << "not applicable";
-        QTest::newRow("type 12") << 12 << "evaluated" << "not applicable";
-        QTest::newRow("type 15") << 15 << "evaluated" << "not applicable";
-        QTest::newRow("type 16") << 16 << "evaluated" << "evaluated";
-        QTest::newRow("type 13") << 13 << "nothing" << "nothing";
-        QTest::newRow("type 17") << 17 << "nothing" << "nothing";
+        QTest::newRow("single-phase") << 1 << "not applicable"
+                                      << "evaluated";
+        QTest::newRow("two-phase") << 2 << "not applicable"
+                                   << "evaluated";
+        QTest::newRow("type 14") << 14 << "not applicable"
+                                 << "evaluated";
+        QTest::newRow("three-phase with neutral") << 3 << "evaluated"
+                                                  << "evaluated";
+        QTest::newRow("three-phase without neutral") << 4 << "evaluated"
+                                                     << "not applicable";
+        QTest::newRow("type 12") << 12 << "evaluated"
+                                 << "not applicable";
+        QTest::newRow("type 15") << 15 << "evaluated"
+                                 << "not applicable";
+        QTest::newRow("type 16") << 16 << "evaluated"
+                                 << "evaluated";
+        QTest::newRow("type 13") << 13 << "nothing"
+                                 << "nothing";
+        QTest::newRow("type 17") << 17 << "nothing"
+                                 << "nothing";
     }
     void unbalanceByMainsType()
     {
@@ -1067,8 +1076,8 @@ private slots:
             const ReportsDataAsymmetry* record = entry.second;
             QVERIFY(record);
             const bool evaluated = entry.first == QLatin1String("evaluated");
-            QVERIFY(same(record->value(InTolerance, 0, standardReport),
-                         evaluated ? 100.0 : qQNaN()));
+            QVERIFY(
+                same(record->value(InTolerance, 0, standardReport), evaluated ? 100.0 : qQNaN()));
             QVERIFY(same(record->value(Maximum, 1, standardReport),
                          evaluated ? double(0.5f) : qQNaN()));
             if (entry.first == QLatin1String("not applicable")) {
@@ -1409,8 +1418,8 @@ private slots:
         norm.timeIntervals().setTimeInterval(NormParameters::CurrentTHDPartial, 95);
         norm.timeIntervals().setTimeInterval(NormParameters::CurrentHarmonicsPartial, 95);
         for (int order = 2; order <= 40; ++order) {
-            norm.tolerances().setCurrentHarmonicLimit(order, NormParameters::CurrentHarmonicsPartial,
-                                                      order == 3 ? 5 : 20);
+            norm.tolerances().setCurrentHarmonicLimit(
+                order, NormParameters::CurrentHarmonicsPartial, order == 3 ? 5 : 20);
             norm.tolerances().setCurrentHarmonicLimit(order, NormParameters::CurrentHarmonicsWeek,
                                                       order == 3 ? 6 : 20);
         }

@@ -254,12 +254,18 @@ private slots:
         QTest::addColumn<QString>("inverterKw");
         QTest::addColumn<QString>("threshold");
         QTest::addColumn<int>("unit");
-        QTest::newRow("inverter nan") << "nan" << "5" << 0;
-        QTest::newRow("inverter inf") << "inf" << "5" << 0;
-        QTest::newRow("threshold nan, %Pn") << "4" << "nan" << 0;
-        QTest::newRow("threshold nan, W") << "4" << "nan" << 1;
-        QTest::newRow("threshold inf, %Pn") << "4" << "inf" << 0;
-        QTest::newRow("threshold inf, W") << "4" << "inf" << 1;
+        QTest::newRow("inverter nan") << "nan"
+                                      << "5" << 0;
+        QTest::newRow("inverter inf") << "inf"
+                                      << "5" << 0;
+        QTest::newRow("threshold nan, %Pn") << "4"
+                                            << "nan" << 0;
+        QTest::newRow("threshold nan, W") << "4"
+                                          << "nan" << 1;
+        QTest::newRow("threshold inf, %Pn") << "4"
+                                            << "inf" << 0;
+        QTest::newRow("threshold inf, W") << "4"
+                                          << "inf" << 1;
     }
     void nonFiniteTextIsNeverAValidValue()
     {

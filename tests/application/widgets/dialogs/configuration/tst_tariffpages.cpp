@@ -324,8 +324,7 @@ private slots:
                           {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}}
             << QStringList();
         QTest::newRow("a zone not in use does not conflict")
-            << 2
-            << ZoneSetups{spring, {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}, spring}
+            << 2 << ZoneSetups{spring, {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}, spring}
             << QStringList();
         QTest::newRow("three overlapping zones")
             << 3 << ZoneSetups{spring, spring, spring}

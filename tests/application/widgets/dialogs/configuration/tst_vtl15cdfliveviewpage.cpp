@@ -328,8 +328,7 @@ private slots:
         QTest::newRow("voltage off, power factor on") << QList<int>{0, 2} << false << true;
         QTest::newRow("current off, angle on") << QList<int>{1, 3} << false << false;
         QTest::newRow("current off and on, angle on") << QList<int>{1, 1, 3} << false << true;
-        QTest::newRow("voltage off and on, power factor on")
-            << QList<int>{0, 0, 2} << true << true;
+        QTest::newRow("voltage off and on, power factor on") << QList<int>{0, 0, 2} << true << true;
     }
     void harmonicsDependentRows()
     {
