@@ -203,6 +203,40 @@ private slots:
         QCOMPARE(f.viewport.visibleSceneRect().bottom(), qint64(100));
     }
 
+    // From a view already narrowed and moved: the anchored point stays, the left edge stays
+    // within the scene for the new width.
+    void spansFromAMovedView_data()
+    {
+        QTest::addColumn<qint64>("startLeft");
+        QTest::addColumn<qint64>("startWidth");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<double>("anchor");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        QTest::newRow("wider at the end stops at the end")
+            << qint64(900) << qint64(100) << qint64(200) << 0.0 << qint64(800) << qint64(1000);
+        // 200 + 100 x 0.3 - 33 x 0.3 (9.9 cut to 9).
+        QTest::newRow("anchor inside a moved view")
+            << qint64(200) << qint64(100) << qint64(33) << 0.3 << qint64(221) << qint64(254);
+        QTest::newRow("narrower about the right edge")
+            << qint64(200) << qint64(100) << qint64(50) << 1.0 << qint64(250) << qint64(300);
+    }
+    void spansFromAMovedView()
+    {
+        Fixture f;
+        QFETCH(qint64, startLeft);
+        QFETCH(qint64, startWidth);
+        QFETCH(qint64, width);
+        QFETCH(double, anchor);
+        f.viewport.setHorizontalSpan(startWidth, qQNaN());
+        f.viewport.scrollToLeft(startLeft);
+        QSignalSpy data(&f.viewport, &Vtl15CwgeViewport::signalSceneDataChanged);
+        f.viewport.setHorizontalSpan(width, anchor);
+        QTEST(f.viewport.visibleSceneRect().left(), "left");
+        QTEST(f.viewport.visibleSceneRect().right(), "right");
+        QCOMPARE(data.count(), 0);
+    }
+
     void verticalSpanKeepsTheAnchor()
     {
         Fixture f;
@@ -529,6 +563,52 @@ private slots:
         QCOMPARE(f.viewport.visibleSceneRect().right(), qint64(2000));
         QCOMPARE(scene.count(), 1);
         QCOMPARE(scene.first().at(1).value<PlotType>(), PlotType());
+        QCOMPARE(data.count(), 1);
+    }
+
+    // When the data's extent changes, the view keeps its place relative to the data: both
+    // edges scaled from the previous extent onto the new one, rounded half away from zero; without
+    // a previous extent the whole new extent is shown. The vertical range stays.
+    void extentChangeScalesTheViewRounded_data()
+    {
+        QTest::addColumn<Vtl15CmgeRect64>("previous");
+        QTest::addColumn<qint64>("viewLeft");
+        QTest::addColumn<qint64>("viewWidth");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        // 1 and 3 of 2000 onto 1000: 0.5 and 1.5.
+        QTest::newRow("halves round up")
+            << corners(0, 0, 2000, 100) << qint64(1) << qint64(2) << qint64(1) << qint64(2);
+        // -1 and 1 of 2000 onto 1000: -0.5 and 0.5.
+        QTest::newRow("negative halves round down")
+            << corners(2, 0, 2002, 100) << qint64(1) << qint64(2) << qint64(-1) << qint64(1);
+        // 1 and 2 of 3 onto 1000: 333.3 and 666.7.
+        QTest::newRow("thirds") << corners(0, 0, 3, 100) << qint64(1) << qint64(1) << qint64(333)
+                                << qint64(667);
+        QTest::newRow("no previous extent")
+            << Vtl15CmgeRect64() << qint64(100) << qint64(50) << qint64(0) << qint64(1000);
+        QTest::newRow("previous extent without width")
+            << corners(5, 0, 5, 100) << qint64(100) << qint64(50) << qint64(0) << qint64(1000);
+    }
+    void extentChangeScalesTheViewRounded()
+    {
+        Fixture f;
+        QFETCH(Vtl15CmgeRect64, previous);
+        QFETCH(qint64, viewLeft);
+        QFETCH(qint64, viewWidth);
+        f.viewport.setHorizontalSpan(viewWidth, qQNaN());
+        f.viewport.scrollToLeft(viewLeft);
+        f.viewport.setVerticalSpan(40, qQNaN());
+        f.viewport.scrollToTop(30);
+        QSignalSpy data(&f.viewport, &Vtl15CwgeViewport::signalSceneDataChanged);
+        QVERIFY(QMetaObject::invokeMethod(&f.viewport, "slotWaveformAboutToChange",
+                                          Qt::DirectConnection, Q_ARG(Vtl15CmgeRect64, previous)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&f.viewport, "slotWaveformChanged", Qt::DirectConnection));
+        QTEST(f.viewport.visibleSceneRect().left(), "left");
+        QTEST(f.viewport.visibleSceneRect().right(), "right");
+        QCOMPARE(f.viewport.visibleSceneRect().top(), qint64(30));
+        QCOMPARE(f.viewport.visibleSceneRect().bottom(), qint64(70));
         QCOMPARE(data.count(), 1);
     }
 
