@@ -5,6 +5,7 @@
 #include "FakeWaveform.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrLineDraw.h"
+#include "Vtl15CmgZoom.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmgrMarker.h"
 #include "Vtl15CmgrVerticalRange.h"
@@ -14,9 +15,12 @@
 #include "VtlTest.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTouchDevice>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGesture>
+#include <QtWidgets/QGestureEvent>
 
 #include <memory>
 
@@ -610,6 +614,60 @@ private slots:
         QCOMPARE(f.viewport.visibleSceneRect().top(), qint64(30));
         QCOMPARE(f.viewport.visibleSceneRect().bottom(), qint64(70));
         QCOMPARE(data.count(), 1);
+    }
+
+    // A pinch zooms each axis by its share of the fingers' direction: a horizontal pair zooms
+    // only horizontally (the vertical thresholds are infinite), a vertical pair only vertically;
+    // in at 1.25 (1.125 vertically), out at 0.875 (0.9375), nothing between.
+    void pinchZoomsTheAxisOfTheFingers_data()
+    {
+        QTest::addColumn<QPointF>("second");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("horizontalStep");
+        QTest::addColumn<int>("verticalStep");
+        const QPointF beside(260, 135);
+        const QPointF below(200, 235);
+        QTest::newRow("horizontal pair in") << beside << 1.25 << 1 << 0;
+        QTest::newRow("horizontal pair out") << beside << 0.875 << -1 << 0;
+        QTest::newRow("horizontal pair, too little") << beside << 1.2 << 0 << 0;
+        QTest::newRow("vertical pair in") << below << 1.125 << 0 << 1;
+        QTest::newRow("vertical pair out") << below << 0.9375 << 0 << -1;
+        QTest::newRow("vertical pair, too little") << below << 1.1 << 0 << 0;
+    }
+    void pinchZoomsTheAxisOfTheFingers()
+    {
+        QFETCH(QPointF, second);
+        QFETCH(double, factor);
+        QFETCH(int, horizontalStep);
+        QFETCH(int, verticalStep);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.viewport));
+        // Both zooms stand on a middle step, so that a step either way shows.
+        for (Vtl15CmgZoom* zoom : {&f.graph.horizontalZoom(), &f.graph.verticalZoom()}) {
+            QVERIFY(zoom->lastStepIndex() >= 2);
+            zoom->setStepIndex(1);
+        }
+        const int horizontal = f.graph.horizontalZoom().stepIndex();
+        const int vertical = f.graph.verticalZoom().stepIndex();
+
+        QTouchDevice* device = QTest::createTouchDevice();
+        const QPointF first(200, 135);
+        QTest::touchEvent(&f.viewport, device)
+            .press(0, first.toPoint(), &f.viewport)
+            .press(1, second.toPoint(), &f.viewport);
+        QSignalSpy zoomed(&f.viewport, &Vtl15CwgeViewport::signalZoomChanged);
+        QPinchGesture pinch;
+        pinch.setTotalScaleFactor(factor);
+        pinch.setCenterPoint(f.viewport.mapToGlobal(first.toPoint()));
+        QGestureEvent event(QList<QGesture*>{&pinch});
+        QApplication::sendEvent(&f.viewport, &event);
+        QTest::touchEvent(&f.viewport, device)
+            .release(0, first.toPoint(), &f.viewport)
+            .release(1, second.toPoint(), &f.viewport);
+
+        QCOMPARE(f.graph.horizontalZoom().stepIndex() - horizontal, horizontalStep);
+        QCOMPARE(f.graph.verticalZoom().stepIndex() - vertical, verticalStep);
+        QCOMPARE(zoomed.count(), horizontalStep != 0 || verticalStep != 0 ? 1 : 0);
     }
 
     void paintsTheGraphAndTheRubberBand()
