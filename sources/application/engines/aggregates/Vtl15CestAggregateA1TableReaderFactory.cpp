@@ -2,6 +2,7 @@
 
 #include "AggregateColumnModels.h"
 #include "AggregatesLogging.h"
+#include "MergedRunCursor.h"
 #include "RamSortingDateTimeReader.h"
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CegProgress.h"
@@ -207,11 +208,7 @@ std::unique_ptr<Vtl15IestTableReader> Vtl15CestAggregateA1TableReaderFactory::cr
     const Vtl15CmtDateTimeSpan tableSpan = averagingSpan(frequencyCode, averaging);
     std::stable_sort(readers.begin(), readers.end(),
                      [tableSpan](const Vtl15IestRowReader* x, const Vtl15IestRowReader* y) {
-                         const bool xTable = x->span() == tableSpan;
-                         const bool yTable = y->span() == tableSpan;
-                         if (xTable != yTable)
-                             return xTable;
-                         return x->span() < y->span();
+                         return rowSpanSortsBefore(x->span(), y->span(), tableSpan);
                      });
     if (readers.isEmpty() || readers.first()->span() != tableSpan) {
         for (const Vtl15CmstA1Files::FileColumn& column : columns) {

@@ -121,10 +121,13 @@ Vtl15CestWaveformReader::Position Vtl15CestWaveformReader::locate(Vtl15CmtDateTi
     if (b == at)
         return Position{record, 0};
     const double fraction = m_layout.scale > 0 ? m_layout.scale : 0.0;
-    quint64 start = b;
+    // Counted from the record's begin: a double steps by 256 ns at today's instants, which would
+    // carry an instant just before a period's end over into the next period.
+    const quint64 offset = at - b;
+    quint64 start = 0;
     for (int i = 0; i < periods; ++i) {
-        const quint64 end = b + ((e - b) * samplesUpTo(m_layout, i) + total - 1) / total;
-        const double shifted = double(at) + fraction * double(end - start);
+        const quint64 end = ((e - b) * samplesUpTo(m_layout, i) + total - 1) / total;
+        const double shifted = double(offset) + fraction * double(end - start);
         if (double(start) <= shifted && shifted < double(end))
             return Position{record, quint8(i)};
         start = end;

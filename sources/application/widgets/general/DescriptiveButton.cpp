@@ -14,7 +14,8 @@ namespace {
 constexpr int kBoldWeight = 75;
 constexpr int kNormalWeight = 50;
 constexpr double kDescriptionScale = 0.6;
-// Taken as a float, as the height always was: a text height of 50 gives 89.
+// Taken as a float, as the height always was, and applied in double precision: a text height of
+// 50 gives 89 (50 x 1.79999995), where a product in float would round up to 90.
 constexpr float kHeightScale = 1.8f;
 constexpr int kIconWidths = 4;
 
@@ -68,7 +69,7 @@ void DescriptiveButton::setIcon(const QIcon& icon)
 
 void DescriptiveButton::setIconSize(const QSize& size)
 {
-    m_iconLabel->setPixmap(m_icon.pixmap(size, QIcon::Normal, QIcon::On));
+    m_iconLabel->setPixmap(m_icon.pixmap(size, QIcon::Normal, QIcon::Off));
     m_layout->addItem(
         new QSpacerItem(size.height(), size.width(), QSizePolicy::Fixed, QSizePolicy::Maximum));
 }
@@ -95,7 +96,7 @@ QSize DescriptiveButton::sizeHint() const
     const QSize icon = m_iconLabel->sizeHint();
     const int width = kIconWidths * icon.width() + std::max(title.width(), description.width());
     const int taller = std::max(title.height() + description.height(), icon.height());
-    return QSize(width, static_cast<int>(static_cast<float>(taller) * kHeightScale));
+    return QSize(width, static_cast<int>(double(taller) * double(kHeightScale)));
 }
 
 bool DescriptiveButton::hasHeightForWidth() const

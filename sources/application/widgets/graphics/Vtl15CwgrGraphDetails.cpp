@@ -84,11 +84,14 @@ void Vtl15CwgrGraphDetails::refresh()
     const qint64 sceneEnd = m_scene ? m_scene->horizontalEnd() : 0;
     const bool explicitRange = m_begin.isValid() && m_end.isValid();
 
+    // The shift moves a time; no time (no scene yet, no explicit begin) stays none.
+    const auto shownTime = [this](Vtl15CmtDateTime time) {
+        return Vtl15CegDateTimeFormater::format(
+            time.isValid() ? shiftedTime(qint64(time.nanoseconds()), m_timeShift) : time,
+            kDetailsDateTimeKind);
+    };
     const Vtl15CmtDateTime start = m_begin.isValid() ? m_begin : shiftedTime(sceneBegin, 0);
-    m_details->setText(
-        0,
-        Vtl15CegDateTimeFormater::format(shiftedTime(qint64(start.nanoseconds()), m_timeShift),
-                                         kDetailsDateTimeKind));
+    m_details->setText(0, shownTime(start));
 
     const quint64 sceneSpan =
         m_scene && sceneEnd > sceneBegin ? quint64(sceneEnd) - quint64(sceneBegin) : 0;
@@ -103,10 +106,7 @@ void Vtl15CwgrGraphDetails::refresh()
                            : spanOf(timeSpan));
 
     const Vtl15CmtDateTime end = m_end.isValid() ? m_end : shiftedTime(sceneEnd, 0);
-    m_details->setText(
-        2,
-        Vtl15CegDateTimeFormater::format(shiftedTime(qint64(end.nanoseconds()), m_timeShift),
-                                         kDetailsDateTimeKind));
+    m_details->setText(2, shownTime(end));
 }
 
 QString Vtl15CwgrGraphDetails::startText() const

@@ -493,11 +493,11 @@ Vtl15CwvEventsPreview::pickedTypes(const QSet<Vtl15CmstEventId>& eventIds)
                 types.insert(Vtl15CmgValueMacroType(
                     measure, channel, (mask << kPhaseShift) | kRvcPolyphaseComponentValue));
         } else if (measure == kEventMeasureVoltage) {
-            const qint32 kind = eventKind(type.value());
+            // Itself and the polyphase codes of its kind; only dips, swells and interruptions
+            // have any.
             types.insert(Vtl15CmgValueMacroType(measure, channel, type.value()));
-            types.insert(Vtl15CmgValueMacroType(measure, channel, kind + kPolyphaseEventBit));
-            if (kind == kEventKindInterruption)
-                types.insert(Vtl15CmgValueMacroType(measure, channel, kind));
+            for (qint32 code : polyphaseCodesOfKind(eventKind(type.value())))
+                types.insert(Vtl15CmgValueMacroType(measure, channel, code));
         } else {
             types.insert(Vtl15CmgValueMacroType(type));
         }

@@ -13,6 +13,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 
 #include <memory>
 
@@ -57,12 +58,20 @@ private slots:
         QCOMPARE(int(wrapper.close(false)), int(Status_NoResources));
         QVERIFY(!wrapper.taskSpooler());
         QCOMPARE(wrapper.capabilities()->medium(), Vtl15Imd::Medium_GSM);
+
+        // An analyzer without a firmware text is below every version: no transport serves it.
+        Vtl15Imd descriptor(QStringLiteral("Meter"), kSerial, QStringLiteral("HWa"), QString(),
+                            kModule, QStringLiteral("127.0.0.1:1"), Vtl15Imd::Medium_GSM);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No TCP transfer for firmware"));
+        QCOMPARE(int(wrapper.open(descriptor, QString::number(kPin))), int(Status_NoResources));
+        QVERIFY(!wrapper.currentTransfer());
     }
 
     void openChoosesByFirmware_data()
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("chosen");
+        QTest::newRow("0.00") << QStringLiteral("0.00") << QStringLiteral("0.00");
         QTest::newRow("0.50") << QStringLiteral("0.50") << QStringLiteral("0.00");
         QTest::newRow("1.01") << QStringLiteral("1.01") << QStringLiteral("0.00");
         QTest::newRow("1.02") << QStringLiteral("1.02") << QStringLiteral("1.02");

@@ -97,6 +97,22 @@ private slots:
                             QSerialPort::OneStop, QSerialPort::HardwareControl)
             << int(Status_NoMatch);
         QTest::newRow("other rate") << even9600 << standard << int(Status_NoMatch);
+        // Each of the four line settings must agree on its own.
+        QTest::newRow("only parity differs")
+            << hardware115200
+            << lineSettings(QSerialPort::Baud115200, QSerialPort::Data8, QSerialPort::EvenParity,
+                            QSerialPort::OneStop, QSerialPort::HardwareControl)
+            << int(Status_NoMatch);
+        QTest::newRow("only stop bits differ")
+            << hardware115200
+            << lineSettings(QSerialPort::Baud115200, QSerialPort::Data8, QSerialPort::NoParity,
+                            QSerialPort::TwoStop, QSerialPort::HardwareControl)
+            << int(Status_NoMatch);
+        QTest::newRow("only flow control differs")
+            << hardware115200
+            << lineSettings(QSerialPort::Baud115200, QSerialPort::Data8, QSerialPort::NoParity,
+                            QSerialPort::OneStop, QSerialPort::NoFlowControl)
+            << int(Status_NoMatch);
         QTest::newRow("9600 even")
             << even9600
             << lineSettings(QSerialPort::Baud9600, QSerialPort::Data8, QSerialPort::EvenParity,

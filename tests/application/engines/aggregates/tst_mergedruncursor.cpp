@@ -130,6 +130,8 @@ void TstMergedRunCursor::runOf_data()
     QTest::newRow("inside run 0") << quint64(150) << 0 << true;
     QTest::newRow("gap before run 1") << quint64(250) << 2 << false;
     QTest::newRow("begin of run 0") << quint64(100) << 0 << false;
+    QTest::newRow("end of run 0") << quint64(200) << 0 << true;
+    QTest::newRow("before the first run") << quint64(50) << 0 << false;
     QTest::newRow("end of run 1") << quint64(400) << 2 << true;
     QTest::newRow("after the last run") << quint64(500) << 2 << true;
 }
@@ -184,6 +186,8 @@ void TstMergedRunCursor::ticks()
     QCOMPARE(tickAtOrAfter(Vtl15CmtDateTime(250000)), qint64(3));
     QCOMPARE(tickAtOrBefore(Vtl15CmtDateTime(300000)), qint64(3));
     QCOMPARE(tickAtOrAfter(Vtl15CmtDateTime(300000)), qint64(3));
+    QCOMPARE(tickAtOrBefore(Vtl15CmtDateTime(1)), qint64(0));
+    QCOMPARE(tickAtOrAfter(Vtl15CmtDateTime(1)), qint64(1));
 }
 
 void TstMergedRunCursor::rowReaderOrder()

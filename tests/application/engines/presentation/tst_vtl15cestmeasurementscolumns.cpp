@@ -159,6 +159,9 @@ void TstVtl15CestMeasurementsColumns::tableColumns_data()
     QTest::newRow("norm data, nothing checked, no flicker flags")
         << 1 << false << Items{} << 0 << Columns{mainFlags};
     QTest::newRow("point 3, nothing checked") << 3 << true << Items{} << 0 << Columns{flicker};
+    // Without flicker flags the list would be empty: the main time flags stay.
+    QTest::newRow("point 3, nothing checked, no flicker flags")
+        << 3 << false << Items{} << 0 << Columns{mainFlags};
     QTest::newRow("harmonics absolute, in schema order")
         << 0 << false << harmonicsItems << 0
         << Columns{mainFlags,

@@ -24,6 +24,11 @@ private slots:
         QTest::newRow("check done, transfer half then whole")
             << QList<int>{0, 1, 1} << QList<float>{1.0f, 0.5f, 1.0f}
             << QList<float>{0.1f, 0.3f, 0.5f};
+        QTest::newRow("each stage at its own weight")
+            << QList<int>{2, 3, 0, 1, 2} << QList<float>{0.5f, 1.0f, 1.0f, 1.0f, 1.0f}
+            << QList<float>{0.2f, 0.3f, 0.4f, 0.8f, 1.0f};
+        QTest::newRow("values are not clamped")
+            << QList<int>{1} << QList<float>{1.5f} << QList<float>{0.6f};
         // The transfer starts its blocks at 0 again: the lower value is emitted too.
         QTest::newRow("falls back once") << QList<int>{0, 1, 1} << QList<float>{1.0f, 0.1f, 0.0f}
                                          << QList<float>{0.1f, 0.14f, 0.1f};
@@ -49,6 +54,8 @@ private slots:
         QSignalSpy spy(&commander, &Vtl15CepProgressCommander::signalUploadProgress);
         QTest::ignoreMessage(QtWarningMsg, "Invalid stage identifier:  4");
         commander.setStageProgress(4, 1.0f);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid stage identifier:  -1");
+        commander.setStageProgress(-1, 1.0f);
         QCOMPARE(spy.count(), 0);
     }
 

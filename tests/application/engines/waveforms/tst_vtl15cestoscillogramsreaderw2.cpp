@@ -199,6 +199,12 @@ void TestOscillogramsReaderW2::locating_data()
     QTest::newRow("fraction shifts into the next period")
         << quint8(2) << qint64(kPeriodNs * 4 - kPeriodNs / 5) << 1 << 4;
     QTest::newRow("no fraction") << quint8(5) << qint64(kPeriodNs * 4 - kPeriodNs / 5) << 1 << 3;
+    // The instants lie far from 1970, where a double steps by 256 ns: a shifted instant a
+    // nanosecond before a boundary is still before it.
+    QTest::newRow("shifted exactly onto the boundary")
+        << quint8(2) << qint64(kPeriodNs * 4 - kPeriodNs / 4) << 1 << 4;
+    QTest::newRow("shifted to a nanosecond before the boundary")
+        << quint8(2) << qint64(kPeriodNs * 4 - kPeriodNs / 4 - 1) << 1 << 3;
     QTest::newRow("after the last record") << quint8(2) << qint64(kPeriodNs * 30 + 1) << -1 << 255;
     QTest::newRow("before the first record") << quint8(2) << -qint64(kPeriodNs * 11) << -1 << 255;
 }

@@ -76,6 +76,14 @@ private slots:
         QCOMPARE(model->resolution(), 10 * kSecond);
         model->setData({});
         QCOMPARE(model->horizontalRange(), Range(kT + 700 * kSecond, kT + 1000 * kSecond));
+
+        // A value at the window's end is inside it: the window stays.
+        Vtl15CmstLiveModeTimePlotModel* atEnd = timePlot(&owner);
+        atEnd->append({kT, 1.0});
+        atEnd->append({kT + 300 * kSecond, 2.0});
+        QCOMPARE(atEnd->horizontalRange(), Range(kT, kT + 300 * kSecond));
+        QCOMPARE(atEnd->dots().size(), 2);
+        QCOMPARE(atEnd->resolution(), 300 * kSecond);
     }
 
     void valuesAreReducedPerBucket()
@@ -129,6 +137,14 @@ private slots:
         QCOMPARE(peakOf(70.0), qMakePair(-70.0, 70.0));
         nowMs += 10000;
         QCOMPARE(peakOf(60.0), qMakePair(-70.0, 70.0));
+        // Exactly 80 % is not below it, and exactly 3 s is not more than 3 s.
+        nowMs += 10000;
+        QCOMPARE(peakOf(56.0), qMakePair(-70.0, 70.0));
+        QCOMPARE(peakOf(75.0), qMakePair(-75.0, 75.0));
+        nowMs += 3000;
+        QCOMPARE(peakOf(50.0), qMakePair(-75.0, 75.0));
+        nowMs += 1;
+        QCOMPARE(peakOf(50.0), qMakePair(-50.0, 50.0));
         nowMs += 10000;
         QCOMPARE(peakOf(150.0), qMakePair(-150.0, 150.0));
         // More than one bucket: the plain samples.

@@ -137,6 +137,12 @@ private slots:
         Vtl15CmstLiveModeHarmonicsPlotModel all(Vtl15CmgValueTypeWithUnit(), 1);
         all.setData({1.0, 2.0});
         QCOMPARE(all.bars(), (Bars{bar(1, 0.0, 1.0), bar(2, 0.0, 2.0)}));
+        // A negative value hangs below the axis; a NaN one has a NaN lower end.
+        all.setData({-2.0, qQNaN()});
+        QCOMPARE(all.bars().size(), 2);
+        QCOMPARE(all.bars().at(0), bar(1, -2.0, 0.0));
+        QVERIFY(std::isnan(all.bars().at(1).lower.y));
+        QCOMPARE(all.bars().at(1).upper.y, 0.0);
         all.clear();
         QVERIFY(all.bars().isEmpty());
     }

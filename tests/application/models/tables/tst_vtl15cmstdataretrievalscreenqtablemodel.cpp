@@ -108,6 +108,17 @@ void TstVtl15CmstDataRetrievalScreenQTableModel::selection()
     model.updateScreens({});
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.isAllSelected());
+
+    // An inserted record keeps the flag it carries in the new list.
+    model.updateScreens(screens({"b"}));
+    QList<Vtl15CpiScreanRecord> fresh = screens({"a", "b", "c"});
+    fresh[0].setSelected(true);
+    fresh[2].setSelected(true);
+    model.updateScreens(fresh);
+    QCOMPARE(namesOf(model), (QStringList{"a", "b", "c"}));
+    QVERIFY(model.data(model.index(0, 0)).toBool());
+    QVERIFY(!model.data(model.index(1, 0)).toBool());
+    QVERIFY(model.data(model.index(2, 0)).toBool());
 }
 
 void TstVtl15CmstDataRetrievalScreenQTableModel::headersAndRoles()

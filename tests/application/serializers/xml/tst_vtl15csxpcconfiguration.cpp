@@ -53,6 +53,7 @@ private slots:
     void tariffsOnTheirOwn();
     void import_data();
     void import();
+    void importWithoutElementKeepsOptions();
     void importRoundTrip();
 };
 
@@ -362,6 +363,18 @@ void TstVtl15CsxpcConfiguration::import()
     QCOMPARE(Vtl15CsxpiConfig(&config, nullptr).deserialize(element), Status_Ok);
     QCOMPARE(config.excludedPaths(), paths);
     QCOMPARE(config.timeZone(), timeZone);
+}
+
+void TstVtl15CsxpcConfiguration::importWithoutElementKeepsOptions()
+{
+    Vtl15CpiConfig config;
+    config.clearExcludedPaths();
+    config.addExcludedPath(QStringLiteral("X:\\"));
+    config.setTimeZone(0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("element not found"));
+    Vtl15CsxpiConfig(&config, nullptr).deserialize("<Export/>");
+    QCOMPARE(config.excludedPaths(), QStringList({"X:\\"}));
+    QCOMPARE(config.timeZone(), 0);
 }
 
 void TstVtl15CsxpcConfiguration::importRoundTrip()

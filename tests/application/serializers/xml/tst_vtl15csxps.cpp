@@ -322,6 +322,7 @@ private slots:
     void aggregateFlagsRead_data();
     void aggregateFlagsRead();
     void minimumCurrentOfOtherClampsStartsAgain();
+    void unknownClampsTakeTheMinimumCurrent();
     void transientsDisabledStaysDisabled();
     void shortHarmonicList();
     void singlePointCodec();
@@ -869,6 +870,15 @@ void TstVtl15Csxps::aggregateChildrenInRecordingOrder()
     QVERIFY(parsed.setContent(writeFile(document, models)));
     QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("Aggregate"))),
              always + quadrant + powerDirection);
+
+    // Each capability adds its own measures: power direction without the quadrant ones.
+    const FakeModels directionOnly(false, true);
+    Vtl15Cps other;
+    useModel(other, directionOnly);
+    QDomDocument otherParsed;
+    QVERIFY(otherParsed.setContent(writeFile(other, directionOnly)));
+    QCOMPARE(childNames(firstNamed(otherParsed, QStringLiteral("Aggregate"))),
+             always + powerDirection);
 }
 
 void TstVtl15Csxps::aggregateFlagsWriteBySource()
@@ -933,6 +943,9 @@ void TstVtl15Csxps::aggregateFlagsRead_data()
         << R"(<MTPowerP max="TRUE" min="FALSE" avg="TRUE" inst="FALSE"/>)"
            R"(<MTPositivePowerP max="FALSE" min="FALSE" avg="FALSE" inst="FALSE"/>)"
         << int(MTNegativePowerP) << "TFTF";
+    QTest::newRow("missing positive power takes active power")
+        << false << true << R"(<MTPowerP max="FALSE" min="TRUE" avg="FALSE" inst="TRUE"/>)"
+        << int(MTPositivePowerP) << "FTFT";
     QTest::newRow("present positive power kept as read")
         << false << true
         << R"(<MTPowerP max="TRUE" min="TRUE" avg="TRUE" inst="TRUE"/>)"
@@ -994,6 +1007,26 @@ void TstVtl15Csxps::minimumCurrentOfOtherClampsStartsAgain()
     QCOMPARE(read.value(0), 0.0);
     for (const quint8 clamps : {1, 3, 4, 5, 8, 9, 16})
         QCOMPARE(read.value(clamps), 0.02);
+}
+
+void TstVtl15Csxps::unknownClampsTakeTheMinimumCurrent()
+{
+    // A clamps text outside the table reads as no clamps (type 0), and the file's minimum current
+    // is then the value of type 0; the other types start again from their defaults.
+    const FakeModels models(true, true);
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(m_validFile));
+    QDomElement general = firstNamed(parsed, QStringLiteral("General"));
+    general.setAttribute(QStringLiteral("clamps"), QStringLiteral("no such clamps"));
+    general.firstChildElement(QStringLiteral("MinimumCurrent"))
+        .setAttribute(QStringLiteral("value"), QStringLiteral("0.07"));
+    Vtl15Cps target;
+    useModel(target, models);
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    const Vtl15CpsGeneral& read = pointOf(target, 0).general();
+    QCOMPARE(int(read.clampsType()), 0);
+    QCOMPARE(read.minimumCurrent().value(0), 0.07);
+    QCOMPARE(read.minimumCurrent().value(2), 0.02);
 }
 
 void TstVtl15Csxps::transientsDisabledStaysDisabled()

@@ -203,6 +203,12 @@ private slots:
         row("revision: R35 FW1.50", Check_SettingsRevision, "OQT-R35", "FW1.50", true);
         // Only the analyzers' layout (one digit, a point, two digits) gives a version here.
         row("revision: R35 1.5 holds no version", Check_SettingsRevision, "OQT-R35", "1.5", false);
+        row("revision: R35 1.500 holds no version", Check_SettingsRevision, "OQT-R35", "1.500",
+            false);
+        row("revision: R35 FW 1.50 holds no version", Check_SettingsRevision, "OQT-R35", "FW 1.50",
+            false);
+        row("revision: R35 10.50 holds no version", Check_SettingsRevision, "OQT-R35", "10.50",
+            false);
         row("revision: R82 0.00", Check_SettingsRevision, "OQT-R82", "0.00", true);
         row("revision: R82 without a version", Check_SettingsRevision, "OQT-R82", "new", false);
         row("revision: R18 has none", Check_SettingsRevision, "OQT-R18", "0.01", true);

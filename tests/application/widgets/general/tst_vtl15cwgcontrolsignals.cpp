@@ -172,6 +172,14 @@ private slots:
         QCOMPARE(editor.slider()->value(), 5);
         QCOMPARE(editor.value(), 57.0);
         QCOMPARE(reportedValues(changed), QList<double>{57.0});
+
+        // Below the half: the slider steps down and the grid value below replaces the typed one.
+        typeAndReturn(editor.spinBox(), QStringLiteral("52"));
+        QCOMPARE(editor.slider()->value(), 4);
+        QCOMPARE(editor.value(), 50.0);
+        typeAndReturn(editor.spinBox(), QStringLiteral("100"));
+        QCOMPARE(editor.slider()->value(), 9);
+        QCOMPARE(editor.value(), 100.0);
     }
 
     // A new step re-fits the slider without moving the value: the slider's old position, clamped

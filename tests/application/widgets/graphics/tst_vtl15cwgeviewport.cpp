@@ -5,6 +5,7 @@
 #include "FakeWaveform.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrLineDraw.h"
+#include "Vtl15CmgZoom.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmgrMarker.h"
 #include "Vtl15CmgrVerticalRange.h"
@@ -14,9 +15,12 @@
 #include "VtlTest.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QTouchDevice>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGesture>
+#include <QtWidgets/QGestureEvent>
 
 #include <memory>
 
@@ -201,6 +205,40 @@ private slots:
         QTEST(f.viewport.visibleSceneRect().right(), "right");
         QCOMPARE(f.viewport.visibleSceneRect().top(), qint64(0));
         QCOMPARE(f.viewport.visibleSceneRect().bottom(), qint64(100));
+    }
+
+    // From a view already narrowed and moved: the anchored point stays, the left edge stays
+    // within the scene for the new width.
+    void spansFromAMovedView_data()
+    {
+        QTest::addColumn<qint64>("startLeft");
+        QTest::addColumn<qint64>("startWidth");
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<double>("anchor");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        QTest::newRow("wider at the end stops at the end")
+            << qint64(900) << qint64(100) << qint64(200) << 0.0 << qint64(800) << qint64(1000);
+        // 200 + 100 x 0.3 - 33 x 0.3 (9.9 cut to 9).
+        QTest::newRow("anchor inside a moved view")
+            << qint64(200) << qint64(100) << qint64(33) << 0.3 << qint64(221) << qint64(254);
+        QTest::newRow("narrower about the right edge")
+            << qint64(200) << qint64(100) << qint64(50) << 1.0 << qint64(250) << qint64(300);
+    }
+    void spansFromAMovedView()
+    {
+        Fixture f;
+        QFETCH(qint64, startLeft);
+        QFETCH(qint64, startWidth);
+        QFETCH(qint64, width);
+        QFETCH(double, anchor);
+        f.viewport.setHorizontalSpan(startWidth, qQNaN());
+        f.viewport.scrollToLeft(startLeft);
+        QSignalSpy data(&f.viewport, &Vtl15CwgeViewport::signalSceneDataChanged);
+        f.viewport.setHorizontalSpan(width, anchor);
+        QTEST(f.viewport.visibleSceneRect().left(), "left");
+        QTEST(f.viewport.visibleSceneRect().right(), "right");
+        QCOMPARE(data.count(), 0);
     }
 
     void verticalSpanKeepsTheAnchor()
@@ -530,6 +568,106 @@ private slots:
         QCOMPARE(scene.count(), 1);
         QCOMPARE(scene.first().at(1).value<PlotType>(), PlotType());
         QCOMPARE(data.count(), 1);
+    }
+
+    // When the data's extent changes, the view keeps its place relative to the data: both
+    // edges scaled from the previous extent onto the new one, rounded half away from zero; without
+    // a previous extent the whole new extent is shown. The vertical range stays.
+    void extentChangeScalesTheViewRounded_data()
+    {
+        QTest::addColumn<Vtl15CmgeRect64>("previous");
+        QTest::addColumn<qint64>("viewLeft");
+        QTest::addColumn<qint64>("viewWidth");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        // 1 and 3 of 2000 onto 1000: 0.5 and 1.5.
+        QTest::newRow("halves round up")
+            << corners(0, 0, 2000, 100) << qint64(1) << qint64(2) << qint64(1) << qint64(2);
+        // -1 and 1 of 2000 onto 1000: -0.5 and 0.5.
+        QTest::newRow("negative halves round down")
+            << corners(2, 0, 2002, 100) << qint64(1) << qint64(2) << qint64(-1) << qint64(1);
+        // 1 and 2 of 3 onto 1000: 333.3 and 666.7.
+        QTest::newRow("thirds") << corners(0, 0, 3, 100) << qint64(1) << qint64(1) << qint64(333)
+                                << qint64(667);
+        QTest::newRow("no previous extent")
+            << Vtl15CmgeRect64() << qint64(100) << qint64(50) << qint64(0) << qint64(1000);
+        QTest::newRow("previous extent without width")
+            << corners(5, 0, 5, 100) << qint64(100) << qint64(50) << qint64(0) << qint64(1000);
+    }
+    void extentChangeScalesTheViewRounded()
+    {
+        Fixture f;
+        QFETCH(Vtl15CmgeRect64, previous);
+        QFETCH(qint64, viewLeft);
+        QFETCH(qint64, viewWidth);
+        f.viewport.setHorizontalSpan(viewWidth, qQNaN());
+        f.viewport.scrollToLeft(viewLeft);
+        f.viewport.setVerticalSpan(40, qQNaN());
+        f.viewport.scrollToTop(30);
+        QSignalSpy data(&f.viewport, &Vtl15CwgeViewport::signalSceneDataChanged);
+        QVERIFY(QMetaObject::invokeMethod(&f.viewport, "slotWaveformAboutToChange",
+                                          Qt::DirectConnection, Q_ARG(Vtl15CmgeRect64, previous)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&f.viewport, "slotWaveformChanged", Qt::DirectConnection));
+        QTEST(f.viewport.visibleSceneRect().left(), "left");
+        QTEST(f.viewport.visibleSceneRect().right(), "right");
+        QCOMPARE(f.viewport.visibleSceneRect().top(), qint64(30));
+        QCOMPARE(f.viewport.visibleSceneRect().bottom(), qint64(70));
+        QCOMPARE(data.count(), 1);
+    }
+
+    // A pinch zooms each axis by its share of the fingers' direction: a horizontal pair zooms
+    // only horizontally (the vertical thresholds are infinite), a vertical pair only vertically;
+    // in at 1.25 (1.125 vertically), out at 0.875 (0.9375), nothing between.
+    void pinchZoomsTheAxisOfTheFingers_data()
+    {
+        QTest::addColumn<QPointF>("second");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("horizontalStep");
+        QTest::addColumn<int>("verticalStep");
+        const QPointF beside(260, 135);
+        const QPointF below(200, 235);
+        QTest::newRow("horizontal pair in") << beside << 1.25 << 1 << 0;
+        QTest::newRow("horizontal pair out") << beside << 0.875 << -1 << 0;
+        QTest::newRow("horizontal pair, too little") << beside << 1.2 << 0 << 0;
+        QTest::newRow("vertical pair in") << below << 1.125 << 0 << 1;
+        QTest::newRow("vertical pair out") << below << 0.9375 << 0 << -1;
+        QTest::newRow("vertical pair, too little") << below << 1.1 << 0 << 0;
+    }
+    void pinchZoomsTheAxisOfTheFingers()
+    {
+        QFETCH(QPointF, second);
+        QFETCH(double, factor);
+        QFETCH(int, horizontalStep);
+        QFETCH(int, verticalStep);
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.viewport));
+        // Both zooms stand on a middle step, so that a step either way shows.
+        for (Vtl15CmgZoom* zoom : {&f.graph.horizontalZoom(), &f.graph.verticalZoom()}) {
+            QVERIFY(zoom->lastStepIndex() >= 2);
+            zoom->setStepIndex(1);
+        }
+        const int horizontal = f.graph.horizontalZoom().stepIndex();
+        const int vertical = f.graph.verticalZoom().stepIndex();
+
+        QTouchDevice* device = QTest::createTouchDevice();
+        const QPointF first(200, 135);
+        QTest::touchEvent(&f.viewport, device)
+            .press(0, first.toPoint(), &f.viewport)
+            .press(1, second.toPoint(), &f.viewport);
+        QSignalSpy zoomed(&f.viewport, &Vtl15CwgeViewport::signalZoomChanged);
+        QPinchGesture pinch;
+        pinch.setTotalScaleFactor(factor);
+        pinch.setCenterPoint(f.viewport.mapToGlobal(first.toPoint()));
+        QGestureEvent event(QList<QGesture*>{&pinch});
+        QApplication::sendEvent(&f.viewport, &event);
+        QTest::touchEvent(&f.viewport, device)
+            .release(0, first.toPoint(), &f.viewport)
+            .release(1, second.toPoint(), &f.viewport);
+
+        QCOMPARE(f.graph.horizontalZoom().stepIndex() - horizontal, horizontalStep);
+        QCOMPARE(f.graph.verticalZoom().stepIndex() - vertical, verticalStep);
+        QCOMPARE(zoomed.count(), horizontalStep != 0 || verticalStep != 0 ? 1 : 0);
     }
 
     void paintsTheGraphAndTheRubberBand()

@@ -147,6 +147,22 @@ private slots:
         QCOMPARE(details.spanText(), spanText(kSecondNs));
     }
 
+    // Before any scene a language change shows no span and no time; the time shift moves times,
+    // it does not make a time out of none.
+    void withoutSceneTheShiftMakesNoTime()
+    {
+        Vtl15CwgrGraphDetails unshifted(0, nullptr, PlotType(7));
+        Vtl15CwgrGraphDetails shifted(3600 * kSecondNs, nullptr, PlotType(7));
+        for (Vtl15CwgrGraphDetails* details : {&unshifted, &shifted}) {
+            QEvent change(QEvent::LanguageChange);
+            QApplication::sendEvent(details, &change);
+        }
+        QCOMPARE(shifted.spanText(), spanText(0));
+        QCOMPARE(shifted.startText(), unshifted.startText());
+        QCOMPARE(shifted.endText(), unshifted.endText());
+        QVERIFY(shifted.startText() != timeText(3600 * kSecondNs));
+    }
+
     void nullSceneOnlyTakesTheType()
     {
         Vtl15CwgrGraphDetails details(0, nullptr, PlotType(7));

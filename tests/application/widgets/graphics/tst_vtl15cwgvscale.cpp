@@ -122,6 +122,24 @@ private slots:
         QCOMPARE(scale.scale(), 42);
     }
 
+    // A new level count puts the slider back on 0, and the level follows it there.
+    void newCountReturnsToTheWidestLevel()
+    {
+        Vtl15CwgVScale scale;
+        scale.setScale(40);
+        QSignalSpy spy(&scale, &Vtl15IwgScale::signalZoomChanged);
+        scale.setScaleCount(10);
+        QCOMPARE(scale.scaleMaximum(), 9);
+        QCOMPARE(scale.slider()->maximum(), 9);
+        QCOMPARE(scale.scale(), 0);
+        QVERIFY(!spy.isEmpty());
+        QCOMPARE(spy.last().first().toInt(), 0);
+        spy.clear();
+        scale.setScaleCount(5);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(scale.scale(), 0);
+    }
+
     void oneLevelDisablesTheScale_data()
     {
         QTest::addColumn<uint>("count");

@@ -404,6 +404,7 @@ private slots:
         const Vtl15CmtDateTimeRange around(after(kHourNs - kMsNs), after(kHourNs + kMsNs));
         const Vtl15CmtDateTimeRange atBegin(after(kHourNs), after(kHourNs + kMsNs));
         const Vtl15CmtDateTimeRange beforeIt(after(0), after(kHourNs - kMsNs));
+        const Vtl15CmtDateTimeRange atEnd(after(kHourNs - kMsNs), after(kHourNs));
         const Vtl15CmgValueMacroType none(5, 2, 3);
 
         QTest::addColumn<QVector<Vtl15CmstSingleEvent>>("events");
@@ -416,6 +417,12 @@ private slots:
         QTest::newRow("the range's begin counts")
             << QVector<Vtl15CmstSingleEvent>{dip}
             << QVector<Vtl15CmgValueMacroType>{macroTypeOf(dip)} << atBegin << 0;
+        QTest::newRow("the range's end counts")
+            << QVector<Vtl15CmstSingleEvent>{dip}
+            << QVector<Vtl15CmgValueMacroType>{macroTypeOf(dip)} << atEnd << 0;
+        QTest::newRow("a type without events gives way to the next")
+            << QVector<Vtl15CmstSingleEvent>{dip, current}
+            << QVector<Vtl15CmgValueMacroType>{none, macroTypeOf(current)} << around << 1;
         QTest::newRow("an event outside the range")
             << QVector<Vtl15CmstSingleEvent>{dip}
             << QVector<Vtl15CmgValueMacroType>{macroTypeOf(dip)} << beforeIt << -1;

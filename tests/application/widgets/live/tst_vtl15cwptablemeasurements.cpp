@@ -76,6 +76,23 @@ private slots:
         QCOMPARE(table.stackedWidget()->currentIndex(), 1);
     }
 
+    // The view writes value columns 0 to 7 after the unit column; groups count from 1.
+    void cellsAndColoursReachTheModel()
+    {
+        Vtl15CwpTableMeasurements table;
+        Vtl15CmlMeasurementTable* model = table.model();
+        table.setUnitText(0, QStringLiteral("V"));
+        table.setCellText(0, 0, QStringLiteral("230.1"));
+        table.setCellText(0, 7, QStringLiteral("0.5"));
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("V"));
+        QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("230.1"));
+        QCOMPARE(model->index(0, 8).data().toString(), QStringLiteral("0.5"));
+        table.setGroupColor(Qt::green, 0);
+        table.setGroupColor(Qt::blue, 6);
+        QCOMPARE(model->groupColor(Vtl15CmlMeasurementTable::Group(1)), QColor(Qt::green));
+        QCOMPARE(model->groupColor(Vtl15CmlMeasurementTable::Group(7)), QColor(Qt::blue));
+    }
+
     void groupNamesAndTypes_data()
     {
         QTest::addColumn<uint>("index");

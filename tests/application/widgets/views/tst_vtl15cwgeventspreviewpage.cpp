@@ -469,6 +469,9 @@ void TstVtl15CwgEventsPreviewPage::eventSeries_data()
         << quint8(0) << true << false << qint64(30) << true << ticks(0, 10, 8) << 0;
     QTest::newRow("records apart make a pair")
         << quint8(0) << true << false << qint64(100) << true << ticks(0, 10, 5) << 1;
+    // The end record starts at the begin record's last sample, not before it: still a pair.
+    QTest::newRow("records that touch make a pair")
+        << quint8(0) << true << false << qint64(40) << true << ticks(0, 10, 5) << 1;
     QTest::newRow("an empty end record fails")
         << quint8(0) << true << true << qint64(100) << false << QVector<qint64>() << 0;
     QTest::newRow("without a record at the begin nothing is read")

@@ -91,6 +91,9 @@ private slots:
         QTest::newRow("one") << QList<QPoint>{{2, 4}} << 2 << 4;
         QTest::newRow("apart: first only") << QList<QPoint>{{6, 7}, {1, 2}} << 1 << 2;
         QTest::newRow("adjacent joined") << QList<QPoint>{{5, 6}, {3, 4}, {9, 9}} << 3 << 6;
+        QTest::newRow("a chain of three joined") << QList<QPoint>{{0, 2}, {3, 5}, {6, 8}} << 0 << 8;
+        QTest::newRow("a gap filled by a later pick")
+            << QList<QPoint>{{0, 2}, {4, 5}, {3, 3}} << 0 << 5;
     }
 
     void selectedBlock()

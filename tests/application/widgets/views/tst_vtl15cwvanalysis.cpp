@@ -287,6 +287,8 @@ private slots:
         QTest::newRow("empty path") << "" << QStringList();
         QTest::newRow("not an archive") << "text" << QStringList{"archive open failed"};
         QTest::newRow("version 5") << "5" << QStringList{"invalid archive version"};
+        // Only version 6 is read: a later one is refused as well.
+        QTest::newRow("version 7") << "7" << QStringList{"invalid archive version"};
         QTest::newRow("no version record")
             << "none" << QStringList{"readRange Error", "invalid archive version"};
     }

@@ -10,6 +10,7 @@
 #include "ModelModules.h"
 #include "RecordedMessages.h"
 #include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdaImportProgress.h"
@@ -20,6 +21,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
@@ -276,6 +278,28 @@ private slots:
             config->pointNumbers(),
             (QList<Vtl15CmgMeasurementPointNumber>{Vtl15CmgMeasurementPointNumber::fromNumber(1),
                                                    Vtl15CmgMeasurementPointNumber::fromNumber(3)}));
+    }
+
+    // While the analyzer records its data cannot be erased: the choice is locked, a tick left in
+    // it asks nothing and queues no removal.
+    void eraseIsNotOfferedWhileTheAnalyzerRecords()
+    {
+        Vtl15CplStatusData& status =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        status.setRecordingState(2);
+        const auto notRecording = qScopeGuard([&status] { status.setRecordingState(0); });
+        VtlTest::RecordedMessages messages(1);
+        Vtl15CwvDataRetrieval view;
+        QSignalSpy accepted(&view, &Vtl15IwvDataRetrieval::signalAccepted);
+        startReading(view, true);
+        QVERIFY(!view.findChild<QCheckBox*>(QStringLiteral("checkBox_delete"))->isEnabled());
+        QCOMPARE(messages.ids(), QList<int>{});
+        for (int sent = 0; sent < 3 && accepted.isEmpty(); ++sent)
+            m_commander->complete(m_commander->queued.last(), Status_Ok);
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(sentTypes(),
+                 (Operations{Vtl15Imo::Operation_DateTimeGet, Vtl15Imo::Operation_PointDownload,
+                             Vtl15Imo::Operation_LogImport}));
     }
 
     // A download switches the analyzer to mass storage only for more than 1 MiB of chosen data

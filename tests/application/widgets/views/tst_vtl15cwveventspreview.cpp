@@ -81,6 +81,8 @@ private slots:
     void reportsAndPlotsAreEnclosed();
     void componentTypes_data();
     void componentTypes();
+    void pickedTypes_data();
+    void pickedTypes();
     void polyphaseComponentsInTheDialog();
     void pickedPointsInTheDialog();
 
@@ -416,6 +418,42 @@ void TstVtl15CwvEventsPreview::componentTypes()
                               2000, 230.5f, 220.25f);
     const Vtl15CmstSingleEvent event(id, EventArchiveFixture::day(0), EventArchiveFixture::day(0));
     QCOMPARE(Vtl15CwvEventsPreview::componentTypes(event), components);
+}
+
+// The types read for events picked on a value/duration or ANSI/CBEMA plot: a polyphase RVC asks
+// for every phase combination, a voltage event for itself and the polyphase codes of its kind
+// (none beyond dips, swells and interruptions), any other event for itself.
+void TstVtl15CwvEventsPreview::pickedTypes_data()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QTest::addColumn<Vtl15CmgValueMacroType>("type");
+    QTest::addColumn<Types>("types");
+    QTest::newRow("polyphase RVC: all seven phase masks")
+        << Vtl15CmgValueMacroType(37, 3, 35)
+        << Types{{37, 3, 35},  {37, 3, 67},  {37, 3, 99}, {37, 3, 131},
+                 {37, 3, 163}, {37, 3, 195}, {37, 3, 227}};
+    QTest::newRow("dip") << Vtl15CmgValueMacroType(0, 0, 1) << Types{{0, 0, 1}, {0, 0, 17}};
+    QTest::newRow("swell") << Vtl15CmgValueMacroType(0, 1, 2) << Types{{0, 1, 2}, {0, 1, 18}};
+    QTest::newRow("interruption") << Vtl15CmgValueMacroType(0, 2, 3)
+                                  << Types{{0, 2, 3}, {0, 2, 19}};
+    QTest::newRow("polyphase interruption")
+        << Vtl15CmgValueMacroType(0, 2, 19) << Types{{0, 2, 19}, {0, 2, 3}};
+    QTest::newRow("voltage event of another kind: itself only")
+        << Vtl15CmgValueMacroType(0, 0, 5) << Types{{0, 0, 5}};
+    QTest::newRow("voltage event of kind 0: itself only")
+        << Vtl15CmgValueMacroType(0, 0, 0) << Types{{0, 0, 0}};
+    QTest::newRow("current: itself only") << Vtl15CmgValueMacroType(1, 0, 1) << Types{{1, 0, 1}};
+}
+
+void TstVtl15CwvEventsPreview::pickedTypes()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QFETCH(Vtl15CmgValueMacroType, type);
+    QFETCH(Types, types);
+    const Vtl15CmstEventId id(0, quint8(type.measureType()), quint8(type.channel()),
+                              EventStatus_WholeEvent, false, false, quint8(type.value()), 1000,
+                              2000, 230.5f, 220.25f);
+    QCOMPARE(Vtl15CwvEventsPreview::pickedTypes({id}), types);
 }
 
 void TstVtl15CwvEventsPreview::polyphaseComponentsInTheDialog()

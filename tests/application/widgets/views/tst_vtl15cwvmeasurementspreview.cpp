@@ -37,6 +37,7 @@
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
 #include "Vtl15CwgComboBox.h"
+#include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwiPlot.h"
@@ -47,6 +48,7 @@
 
 #include "VtlTest.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QtEndian>
 #include <QtTest/QSignalSpy>
@@ -171,6 +173,7 @@ private slots:
     void columns_data();
     void columns();
     void selectionSurvivesRebuild();
+    void loadCurrentChoiceRebuildsTheTable();
     void settingsAreReadOncePerBinding();
     void firstSelectedRowGivesTheTime();
     void enablingRules();
@@ -461,6 +464,39 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
     QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
     QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
+}
+
+// The load current of the TDD: "Auto" locks the user's value; choosing the user's value unlocks it
+// and rebuilds the table, and then every change of the value rebuilds it, which the automatic
+// value does not; the button names the automatic value with two decimals.
+void TstVtl15CwvMeasurementsPreview::loadCurrentChoiceRebuildsTheTable()
+{
+    const Ui_Vtl15CwvMeasurementsPreview& form = m_preview->form();
+    Vtl15CwgDoubleSpinBox* value = form.TDD_userValue_left;
+    QVERIFY(form.TDD_autoRadiobutton_left->isChecked());
+    QVERIFY(!value->isEnabled());
+    QVERIFY(form.TDD_autoRadiobutton_left->text().startsWith(QStringLiteral("Auto (")));
+    QVERIFY(form.TDD_autoRadiobutton_left->text().endsWith(QStringLiteral(") A")));
+    QVERIFY(!form.TDD_groupBox_left->title().contains(QStringLiteral("%1")));
+
+    QPointer<Vtl15CmstAggregateQTableModel> model = VtlTest::tableModel(*m_preview);
+    form.TDD_userRadioButton_left->setChecked(true);
+    QVERIFY(!form.TDD_autoRadiobutton_left->isChecked());
+    QVERIFY(value->isEnabled());
+    QVERIFY(model.isNull());
+
+    value->setMaximum(100.0);
+    model = VtlTest::tableModel(*m_preview);
+    value->setValue(12.5);
+    QVERIFY(model.isNull());
+    QCOMPARE(m_preview->tddCurrentLeft(), 12.5);
+
+    form.TDD_autoRadiobutton_left->setChecked(true);
+    QVERIFY(!value->isEnabled());
+    model = VtlTest::tableModel(*m_preview);
+    value->setValue(20.0);
+    QVERIFY(!model.isNull());
+    QVERIFY(m_preview->tddCurrentLeft() != 20.0);
 }
 
 // The point's settings are decoded when the archive is bound and kept while it stays bound: the

@@ -10,6 +10,7 @@
 // is too small; the form's widgets, places and texts in the selector's context.
 #include "ArchiveEntryNames.h"
 #include "FormPlaces.h"
+#include "ImportAbortMessages.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
 #include "RecordedPointSource.h"
@@ -360,6 +361,27 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(Vtl15CagHistoryProjectionDataImport::instance()->isFinished());
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+    }
+
+    // An import that ends without data tells why: an obsolete data format, a stop by the user,
+    // and every other failure as a failed import.
+    void importEndsAreToldByTheirStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("message");
+        QTest::newRow("obsolete format")
+            << int(Status_Analysis_FirmwareVerNotSupported) << int(Message_ImportObsoleteFormat);
+        QTest::newRow("stopped") << int(Status_Terminated) << int(Message_ImportAborted);
+        QTest::newRow("invalid argument")
+            << int(Status_ArgumentInvalid) << int(Message_ImportInvalidData);
+        QTest::newRow("dequeued, next to stopped")
+            << int(Status_Dequeued) << int(Message_ImportInvalidData);
+        QTest::newRow("undefined") << int(Status_Undefined) << int(Message_ImportInvalidData);
+    }
+    void importEndsAreToldByTheirStatus()
+    {
+        QFETCH(int, status);
+        QTEST(importAbortMessage(Status(status)), "message");
     }
 
     void saving_data()
