@@ -18,6 +18,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CegTextFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegrGraphAnalysisHarmonics.h"
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
@@ -581,7 +582,14 @@ void Vtl15CwvMeasurementsPreview::updateTddTexts()
             const QSignalBlocker blocker(side.box);
             side.box->setValue(side.value);
         }
-        side.automatic->setText(tr("Auto (%1) A").arg(QString::number(side.value, 'f', 2)));
+        // Two decimals in the program's locale, "---" where there is no automatic value, as
+        // the norm report's choice names the same current.
+        constexpr int kDecimals = 2;
+        constexpr int kFixedMode = 1;
+        side.automatic->setText(
+            tr("Auto (%1) A")
+                .arg(Vtl15CegTextFormater(QString(), QString(), kDecimals, kFixedMode)
+                         .formatValue(float(side.value))));
     }
 }
 

@@ -468,7 +468,8 @@ void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
 
 // The load current of the TDD: "Auto" locks the user's value; choosing the user's value unlocks it
 // and rebuilds the table, and then every change of the value rebuilds it, which the automatic
-// value does not; the button names the automatic value with two decimals.
+// value does not; the button names the automatic value with two decimals, or the missing-value
+// text where there is none.
 void TstVtl15CwvMeasurementsPreview::loadCurrentChoiceRebuildsTheTable()
 {
     const Ui_Vtl15CwvMeasurementsPreview& form = m_preview->form();
@@ -478,6 +479,9 @@ void TstVtl15CwvMeasurementsPreview::loadCurrentChoiceRebuildsTheTable()
     QVERIFY(form.TDD_autoRadiobutton_left->text().startsWith(QStringLiteral("Auto (")));
     QVERIFY(form.TDD_autoRadiobutton_left->text().endsWith(QStringLiteral(") A")));
     QVERIFY(!form.TDD_groupBox_left->title().contains(QStringLiteral("%1")));
+    // Without the IEEE 519 norm there is no automatic value of the additional averaging: the
+    // button says so as every missing value does, not with the number's "nan".
+    QCOMPARE(form.TDD_autoRadiobutton_right->text(), QStringLiteral("Auto (---) A"));
 
     QPointer<Vtl15CmstAggregateQTableModel> model = VtlTest::tableModel(*m_preview);
     form.TDD_userRadioButton_left->setChecked(true);
