@@ -15,6 +15,7 @@
 #include "UserFolders.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagStyleSheetTracker.h"
+#include "Vtl15CagTranslator.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "Vtl15CplStatusData.h"
@@ -667,9 +668,28 @@ private slots:
     }
 
     // At the main window's first size the maximised data-retrieval page shows its controls
-    // whole: none reaches past the work area's right or bottom edge.
+    // whole in every language: none reaches past the work area's right or bottom edge.
+    void dataRetrievalFitsTheFirstWindowSize_data()
+    {
+        // The program's numbers of the languages: their tool bars and the page's texts differ
+        // in width.
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Dutch") << 2;
+        QTest::newRow("Polish") << 5;
+        QTest::newRow("Spanish (Mexico)") << 7;
+        QTest::newRow("German") << 8;
+        QTest::newRow("Russian") << 9;
+        QTest::newRow("Ukrainian") << 12;
+        QTest::newRow("Turkish") << 13;
+        QTest::newRow("Chinese (traditional)") << 14;
+        QTest::newRow("Chinese (simplified)") << 15;
+    }
     void dataRetrievalFitsTheFirstWindowSize()
     {
+        QFETCH(int, language);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const auto british = qScopeGuard([] { Vtl15CagTranslator::instance()->setLanguage(1); });
         QWidget* top = ui().mainWindow();
         const QSize earlier = top->size();
         top->resize(kFirstWindowSize);

@@ -358,7 +358,9 @@ private slots:
             view = std::make_unique<Vtl15CwvR57DataRetrieval>();
         // The background's selector is the page's own name, or the page stays plain.
         QVERIFY(view->styleSheet().startsWith("QWidget #" + view->objectName() + "{"));
-        QCOMPARE(view->minimumSize(), QSize(1057, 650));
+        // As high as every retrieval page; its least width is its layout's, so that it fits a
+        // work area narrowed by a translated tool bar.
+        QCOMPARE(view->minimumSize(), QSize(0, 650));
         QVERIFY(!readButton(*view)->isEnabled());
         auto* list = view->findChild<QToolButton*>(QStringLiteral("list"));
         QVERIFY(list->isEnabled());
