@@ -3,15 +3,19 @@
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemDelegate>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeView>
 
 #include <functional>
 
@@ -184,6 +188,92 @@ QStringList cutColumns(const QHeaderView* header)
     return cut;
 }
 
+// The cut choice of a combo box that is no edit field: its current choice wider than the box's
+// text field.
+QStringList cutChoices(const QComboBox* combo)
+{
+    QStringList cut;
+    if (combo->isEditable() || combo->currentIndex() < 0)
+        return cut;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const int i = combo->currentIndex();
+    const QString text = combo->itemText(i);
+    if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
+        return cut;
+    int needs = widestLine(combo->fontMetrics(), text);
+    if (!combo->itemIcon(i).isNull())
+        needs += combo->iconSize().width() + 4;
+    if (needs > field.width() + 1)
+        cut << QStringLiteral("choice \"%1\": needs %2 px, has %3")
+                   .arg(text)
+                   .arg(needs)
+                   .arg(field.width());
+    return cut;
+}
+
+// How deep and how many items of a tree are looked at (the first of a long one say enough).
+constexpr int kTreeDepth = 3;
+constexpr int kTreeRows = 200;
+
+void addCutItems(QStringList* cut, const QTreeView* tree, const QModelIndex& parent, int depth)
+{
+    const QAbstractItemModel* model = tree->model();
+    const int rows = qMin(model->rowCount(parent), kTreeRows);
+    const int right = tree->viewport()->width();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            if (tree->isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column, parent);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = tree->visualRect(index);
+            if (text.trimmed().isEmpty() || rect.isEmpty() || tree->indexWidget(index))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(tree);
+            option.rect = rect;
+            option.font = tree->font();
+            option.fontMetrics = tree->fontMetrics();
+            option.decorationSize = tree->iconSize().isValid()
+                ? tree->iconSize()
+                : QSize(tree->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                        tree->style()->pixelMetric(QStyle::PM_SmallIconSize));
+            option.features = QStyleOptionViewItem::HasDisplay;
+            // The delegate's size of the item holds its check box, icon and text as it draws
+            // them.
+            const int needs = tree->itemDelegate(index)->sizeHint(option, index).width();
+            // The item's room ends with its column and with the tree's visible width; the toolkit
+            // elides a longer one, which passes when its tooltip gives the whole text.
+            const int has = qMin(rect.right() + 1, right) - rect.left();
+            const bool elided = tree->textElideMode() != Qt::ElideNone && rect.right() < right;
+            if (needs > has + 1 && !(elided && index.data(Qt::ToolTipRole).toString() == text))
+                *cut << QStringLiteral("item \"%1\": needs %2 px, has %3")
+                            .arg(text)
+                            .arg(needs)
+                            .arg(has);
+        }
+        const QModelIndex first = model->index(row, 0, parent);
+        if (depth < kTreeDepth && model->hasChildren(first) && tree->isExpanded(first))
+            addCutItems(cut, tree, first, depth + 1);
+    }
+}
+
+// The cut items of a tree: an item, with its check box and icon, wider than the room its column
+// gives it within the tree's visible width; the toolkit elides it, which cuts it as well.
+QStringList cutItems(const QTreeView* tree)
+{
+    QStringList cut;
+    if (tree->model())
+        addCutItems(&cut, tree, tree->rootIndex(), 0);
+    return cut;
+}
+
 // The tab and stacked widgets that switch the pages of page itself: shown, and not inside another
 // one below page (a tab widget's own stack is the tab widget's).
 QList<QWidget*> switchersOf(QWidget* page, QWidget* top)
@@ -245,6 +335,18 @@ void visitPages(QWidget* screen, QWidget* page, QWidget* top, QStringList* cut,
     }
 }
 
+// Where the widget is: its object name under up to two named parents.
+QString placeOf(const QWidget* widget)
+{
+    QString path = widget->objectName();
+    for (const QWidget* up = widget->parentWidget(); up && path.count(QLatin1Char('/')) < 2;
+         up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
+            path = up->objectName() + QLatin1Char('/') + path;
+    }
+    return path;
+}
+
 } // namespace
 
 namespace VtlTest {
@@ -252,15 +354,6 @@ namespace VtlTest {
 QStringList cutTexts(QWidget* screen, QWidget* top)
 {
     QStringList cut;
-    const auto place = [](const QWidget* widget) {
-        QString path = widget->objectName();
-        for (const QWidget* up = widget->parentWidget(); up && path.count(QLatin1Char('/')) < 2;
-             up = up->parentWidget()) {
-            if (!up->objectName().isEmpty() && !up->objectName().startsWith(QLatin1String("qt_")))
-                path = up->objectName() + QLatin1Char('/') + path;
-        }
-        return path;
-    };
     QList<QWidget*> widgets = screen->findChildren<QWidget*>();
     widgets.prepend(screen);
     for (QWidget* widget : widgets) {
@@ -280,13 +373,32 @@ QStringList cutTexts(QWidget* screen, QWidget* top)
             fits = groupFits(box, top, &why);
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
             for (const QString& tab : cutTabs(bar))
-                cut << place(widget) + QStringLiteral(": ") + tab;
+                cut << placeOf(widget) + QStringLiteral(": ") + tab;
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
             for (const QString& column : cutColumns(header))
-                cut << place(widget) + QStringLiteral(": ") + column;
+                cut << placeOf(widget) + QStringLiteral(": ") + column;
         }
         if (!fits)
-            cut << QStringLiteral("%1 \"%2\": %3").arg(place(widget), text, why);
+            cut << QStringLiteral("%1 \"%2\": %3").arg(placeOf(widget), text, why);
+    }
+    return cut;
+}
+
+QStringList cutChoicesAndEntries(QWidget* screen, QWidget* top)
+{
+    QStringList cut;
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(top) || widget->width() < 2 || widget->height() < 2)
+            continue;
+        QStringList found;
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            found = cutChoices(combo);
+        else if (auto* tree = qobject_cast<QTreeView*>(widget))
+            found = cutItems(tree);
+        for (const QString& line : found)
+            cut << placeOf(widget) + QStringLiteral(": ") + line;
     }
     return cut;
 }

@@ -8,7 +8,8 @@ class QWidget;
 
 // Finds the texts a screen shows cut: a label, button, group title, tab or column title wider
 // than the room its widget has, unless it is elided and its tooltip gives the whole text, and a
-// group title drawn across the group's own widgets. The
+// group title drawn across the group's own widgets; and, asked apart, the current choice of a
+// combo box wider than the box's text field and a tree entry wider than its room. The
 // screens in the longer languages (German, Russian) are checked with it at the main window's
 // first size. GUI thread.
 namespace VtlTest {
@@ -17,6 +18,13 @@ namespace VtlTest {
 // widget is (its object name under up to two named parents), its text and the room it needs and
 // has.
 QStringList cutTexts(QWidget* screen, QWidget* top);
+
+// The cut choices and tree entries of the widgets of screen that are shown within top, one line
+// each as cutTexts gives them: a combo box whose current choice is wider than its text field,
+// and a tree entry (check box, icon and text as the tree's delegate sizes it) wider than the room
+// its column leaves it within the tree's visible width, unless the toolkit elides it and its
+// tooltip gives the whole text.
+QStringList cutChoicesAndEntries(QWidget* screen, QWidget* top);
 
 // Lets the screen lay itself out: true once the places of its widgets within top stay the same
 // over a pass of the event loop, false when they still move after timeoutMs.

@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
@@ -31,9 +32,16 @@ constexpr int kRowsRead = 200;
 constexpr int kColumnsRead = 60;
 constexpr int kDepthRead = 3;
 
-// A text as compared: accelerator marks taken out ("&&" stays one "&"), the ends trimmed.
-QString comparable(const QString& text)
+// A text as compared: rich text as the text it shows ("U<sub>0</sub>" reads "U0"), accelerator
+// marks taken out ("&&" stays one "&"), the ends trimmed.
+QString comparable(const QString& written)
 {
+    QString text = written;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
     QString plain;
     plain.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
@@ -439,6 +447,17 @@ bool LanguageTexts::passes(const QString& text, int depth) const
 {
     if (text.isEmpty() || m_texts.contains(text) || ofRule(text))
         return true;
+    // A text in brackets, and a list the code joins with commas ("(Norm, Benutzer)"), pass as
+    // their texts do.
+    if (text.size() > 2 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+        return passes(text.mid(1, text.size() - 2).trimmed(), depth);
+    if (text.contains(QLatin1String(", "))) {
+        bool each = true;
+        for (const QString& part : text.split(QStringLiteral(", ")))
+            each = each && !part.trimmed().isEmpty() && passes(part.trimmed(), depth);
+        if (each)
+            return true;
+    }
     if (depth >= kComposedDepth)
         return false;
     for (const Pattern& pattern : m_patterns) {
@@ -458,15 +477,27 @@ bool LanguageTexts::ofRule(const QString& text) const
 }
 
 // A quantity's name or a value as the code joins them: a symbol or number of a rule's form, a
-// blank and what follows it ("U L1 mom.", "0,00 мин"), or a number with a unit of the catalogues
-// right after it, maybe behind a prefix of theirs ("0,00Б", "14,66МБ").
+// blank and what follows it ("U L1 mom.", "0,00 мин"), a name and the symbols after it
+// ("Spannung U", "Energie P+", "Überhöhungen L1"), a text with a form of no language in brackets
+// within it ("Analyse [/home/user/day.trvar20] Konfiguration Nr. 1", "Einbrüche L1 [L1, L2]"), or
+// a number with a unit of the catalogues right after it, maybe behind a prefix of theirs
+// ("0,00Б", "14,66МБ").
 bool LanguageTexts::afterSymbol(const QString& text, int depth) const
 {
     for (int blank = text.indexOf(QLatin1Char(' ')); blank > 0;
          blank = text.indexOf(QLatin1Char(' '), blank + 1)) {
         if (ofRule(text.left(blank)) && passes(text.mid(blank + 1).trimmed(), depth + 1))
             return true;
+        if (ofRule(text.mid(blank + 1).trimmed()) && passes(text.left(blank).trimmed(), depth + 1))
+            return true;
     }
+    static const QRegularExpression bracketed(QStringLiteral("^(.*?)\\s*\\[([^\\]]+)\\]\\s*(.*)$"));
+    const QRegularExpressionMatch within = bracketed.match(text);
+    if (within.hasMatch() && ofRule(within.captured(2))
+        && (within.captured(1).isEmpty() || passes(within.captured(1), depth + 1))
+        && (within.captured(3).isEmpty() || passes(within.captured(3), depth + 1))
+        && !(within.captured(1).isEmpty() && within.captured(3).isEmpty()))
+        return true;
     static const QRegularExpression number(QStringLiteral("^[-+−]?\\d+(?:[.,]\\d+)*"));
     const QRegularExpressionMatch leading = number.match(text);
     if (!leading.hasMatch())

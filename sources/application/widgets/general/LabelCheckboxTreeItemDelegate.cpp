@@ -15,7 +15,24 @@ const QString kLabelStyle = QStringLiteral(
 
 LabelCheckboxTreeItemDelegate::LabelCheckboxTreeItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
+    , m_measure(std::make_unique<QLabel>())
 {
+    m_measure->setStyleSheet(kLabelStyle);
+}
+
+LabelCheckboxTreeItemDelegate::~LabelCheckboxTreeItemDelegate() = default;
+
+QSize LabelCheckboxTreeItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                              const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString text = index.model() ? index.data(Qt::DisplayRole).toString() : QString();
+    if (text.isEmpty())
+        return size;
+    m_measure->setText(text);
+    m_measure->ensurePolished();
+    size.setWidth(qMax(size.width(), kLabelOffsetPx + m_measure->sizeHint().width()));
+    return size;
 }
 
 QString LabelCheckboxTreeItemDelegate::displayText(const QVariant&, const QLocale&) const

@@ -1,5 +1,6 @@
 #include "Vtl15CwgHistorySelector.h"
 
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
@@ -32,8 +33,21 @@ QToolButton* Vtl15CwgHistorySelector::button(Selection selection) const
 void Vtl15CwgHistorySelector::retranslate()
 {
     // A language change may come before the form exists.
-    if (m_form.groupBox)
-        m_form.retranslateUi(this);
+    if (!m_form.groupBox)
+        return;
+    m_form.retranslateUi(this);
+    // A selector whose place fixes its width keeps that width, wider where the group's title in
+    // the new language needs more (the style sheet draws the title with 12 px of frame and
+    // padding).
+    constexpr int kTitleFramePx = 12;
+    if (m_placeWidth == 0)
+        m_placeWidth = minimumWidth() == maximumWidth() ? maximumWidth() : -1;
+    if (m_placeWidth < 0)
+        return;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int title = m_form.groupBox->fontMetrics().horizontalAdvance(m_form.groupBox->title())
+        + kTitleFramePx + margins.left() + margins.right();
+    setFixedWidth(qMax(m_placeWidth, title));
 }
 
 void Vtl15CwgHistorySelector::slotAnyToggled()

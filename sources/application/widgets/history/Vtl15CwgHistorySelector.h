@@ -47,6 +47,8 @@ private:
 
     Ui_Vtl15CwgHistorySelector m_form{};
     Selection m_selection = Selection_General;
+    // The width the selector's place gives it (0 until the first language change).
+    int m_placeWidth = 0;
 };
 
 } // namespace Vtl15

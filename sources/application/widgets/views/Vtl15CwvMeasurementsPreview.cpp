@@ -9,6 +9,7 @@
 #include "ReportsDataPlot.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
+#include "TreeWidth.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
@@ -74,6 +75,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QtNumeric>
 #include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QAbstractItemDelegate>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -83,6 +85,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -196,6 +199,7 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     , m_autoTddRight(invalidDouble())
 {
     m_ui.setupUi(this);
+    m_sidePanelWidth = m_ui.widget_1->maximumWidth();
     flowOptionGroups();
     // The menu's select and copy keys belong to the table: elsewhere on the page they keep their
     // own meaning.
@@ -629,9 +633,44 @@ void Vtl15CwvMeasurementsPreview::setActiveTree(MeasureTree* tree)
             widget->setParent(nullptr);
         delete item;
     }
-    m_activeTree = tree;
     if (m_activeTree)
+        m_activeTree->treeWidget()->viewport()->removeEventFilter(this);
+    m_activeTree = tree;
+    if (m_activeTree) {
         m_activeTree->addToLayout(layout);
+        QTreeWidget* shown = m_activeTree->treeWidget();
+        shown->viewport()->installEventFilter(this);
+        // An entry opened may be the widest.
+        connect(shown, &QTreeWidget::itemExpanded, this, &Vtl15CwvMeasurementsPreview::fitSidePanel,
+                Qt::UniqueConnection);
+    }
+    fitSidePanel();
+}
+
+void Vtl15CwvMeasurementsPreview::fitSidePanel()
+{
+    QWidget* panel = m_ui.widget_1;
+    int width = qMax(m_sidePanelWidth, panel->minimumSizeHint().width());
+    // The tree shows each entry whole in the room the panel leaves its viewport: what the panel
+    // holds around the viewport stays as it is laid out now.
+    if (m_activeTree && m_activeTree->treeWidget()->isVisibleTo(panel)) {
+        QTreeWidget* tree = m_activeTree->treeWidget();
+        const int around = panel->width() - tree->viewport()->width();
+        if (around > 0 && tree->viewport()->width() > 0)
+            width = qMax(width, around + widestShownEntry(*tree));
+    }
+    if (panel->minimumWidth() == width && panel->maximumWidth() == width)
+        return;
+    panel->setFixedWidth(width);
+    arrangeSidePanelButtons();
+}
+
+bool Vtl15CwvMeasurementsPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_activeTree
+        && watched == m_activeTree->treeWidget()->viewport())
+        fitSidePanel();
+    return Vtl15IwvPreview::eventFilter(watched, event);
 }
 
 bool Vtl15CwvMeasurementsPreview::allTreeItemsChecked() const
@@ -1090,6 +1129,7 @@ void Vtl15CwvMeasurementsPreview::retranslateContent()
         const QSignalBlocker blocker(m_activeTree->treeWidget());
         m_activeTree->retitle([projection](quint8 id) { return projection->codeName(id); });
     }
+    fitSidePanel();
     {
         const QSignalBlocker blocker(m_flickerNorm.get());
         m_flickerNorm->clear();

@@ -186,6 +186,8 @@ public slots:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The shown tree's viewport: once laid out anew, the panel is fitted to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The bound archive's point at the index, decoded at its first use after the binding and
@@ -229,6 +231,9 @@ private:
     void flowOptionGroups();
     // Side by side or one above the other, as the side panel's width holds the buttons' texts.
     void arrangeSidePanelButtons();
+    // The side panel as wide as its form gives it, or wider where its groups or the shown tree's
+    // widest entry (in the language shown) need more; the buttons arranged again for it.
+    void fitSidePanel();
     void updateAggregationControls();
     void onTddAutoToggled(bool left, bool automatic);
     void setActiveTree(MeasureTree* tree);
@@ -269,6 +274,8 @@ private:
     Vtl15CwvMeasurementsPreviewReportSummarize* m_reportSummarize = nullptr;
 
     MeasureTree* m_activeTree = nullptr;
+    // The side panel's width in the form, the least it has.
+    int m_sidePanelWidth = 0;
     MeasureTree* m_standardTree = nullptr;
     MeasureTree* m_userTree = nullptr;
 

@@ -12,7 +12,12 @@
 #include "Vtl15IwvReportScreens.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QPair>
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
 
 namespace Vtl15 {
 
@@ -51,6 +56,46 @@ NormReportChoice shownChoice(const Vtl15CdrStandardChoice& dialog,
     dialog.fillMicroinstallationSettings(choice.microinstallation);
     choice.hvdc = dialog.isHvdc();
     return choice;
+}
+
+// Deletes a widget once the events already posted have been delivered, the repaints (posted at
+// low priority) among them: what was shown after the widget was hidden is painted before the
+// widget is taken down.
+class ReleaseAfterRepaint final : public QObject
+{
+public:
+    explicit ReleaseAfterRepaint(QWidget* widget)
+        : m_widget(widget)
+    {
+    }
+
+    static QEvent::Type releaseType()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != releaseType())
+            return QObject::event(event);
+        delete m_widget.data();
+        deleteLater();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+void releaseAfterRepaint(std::unique_ptr<Vtl15CdrStandardChoice> dialog)
+{
+    if (!dialog)
+        return;
+    auto* release = new ReleaseAfterRepaint(dialog.release());
+    QCoreApplication::postEvent(release, new QEvent(ReleaseAfterRepaint::releaseType()),
+                                Qt::LowEventPriority - 1);
 }
 
 } // namespace
@@ -109,14 +154,15 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
     const Reports::ReportAdditionalData& header, double loadCurrentBasic,
     double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-    bool& accepted, int& status)
+    bool& accepted, int& status, std::unique_ptr<Vtl15CdrStandardChoice>& shownDialog)
 {
     status = Status_NotSet;
     accepted = false;
     if (!context)
         return nullptr;
-    Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
-                                  basicText, additionalText);
+    shownDialog = std::make_unique<Vtl15CdrStandardChoice>(
+        parent, context, loadCurrentBasic, loadCurrentAdditional, basicText, additionalText);
+    Vtl15CdrStandardChoice& dialog = *shownDialog;
     const auto choiceOf = [&dialog, &context, loadCurrentBasic, loadCurrentAdditional] {
         return shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
     };
@@ -161,9 +207,10 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
 {
     bool accepted = false;
     int status = Status_NotSet;
+    std::unique_ptr<Vtl15CdrStandardChoice> dialog;
     Vtl15CwiReport50160* window =
         run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-            additionalText, accepted, status);
+            additionalText, accepted, status, dialog);
     if (!window) {
         if (accepted)
             Vtl15IdgMessages::exec(status == Status_Terminated ? Message_ReportGenerationAborted
@@ -174,6 +221,8 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
     if (!screens
         || !screens->placeReport(window, newWindow, QSize(kScreenWidthPx, kScreenHeightPx)))
         delete window;
+    // The closed dialog is taken down once the report is painted, not before.
+    releaseAfterRepaint(std::move(dialog));
 }
 
 bool Vtl15CwvMeasurementsPreviewReport50160::generate(
@@ -183,8 +232,9 @@ bool Vtl15CwvMeasurementsPreviewReport50160::generate(
 {
     bool accepted = false;
     int status = Status_NotSet;
+    std::unique_ptr<Vtl15CdrStandardChoice> dialog;
     return run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-               additionalText, accepted, status)
+               additionalText, accepted, status, dialog)
         != nullptr;
 }
 

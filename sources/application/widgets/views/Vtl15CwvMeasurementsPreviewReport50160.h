@@ -75,11 +75,13 @@ public:
 private:
     // Runs the dialog and the generation: the watched window of a generated report; null when
     // the dialog was not accepted or the generation failed with status (the window is then
-    // deleted).
+    // deleted). The dialog, closed, is handed to the caller in shownDialog, which takes it down
+    // once the report is painted (or at once without a report).
     Vtl15CwiReport50160* run(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
                              const Reports::ReportAdditionalData& header, double loadCurrentBasic,
                              double loadCurrentAdditional, const QString& basicText,
-                             const QString& additionalText, bool& accepted, int& status);
+                             const QString& additionalText, bool& accepted, int& status,
+                             std::unique_ptr<Vtl15CdrStandardChoice>& shownDialog);
 
     Vtl15CwgReportStatusList m_statuses;
     std::optional<NormReportChoice> m_preparedChoice;

@@ -1,33 +1,50 @@
 // ctest-labels: gui
-// ctest-links: vtl_testcuttexts
+// ctest-links: vtl_testcuttexts vtl_simulator vtl_simrecordings vtl_agents_core Qt5::Sql
 // The screens in every language of the program: with it chosen, the main window at its first
 // size shows each screen (status and control, data retrieval, live mode, recording settings with
 // every page, analyzer database, program and analyzer settings, the connection wizard and the
-// report windows) with no text cut: no label, button, group title, tab or column title is wider
-// than the room it has, unless it is elided and its tooltip gives the whole text. And none of the
+// report windows, and the analysis of a recorded day with the language changed while it is open)
+// with no text cut: no label, button, group title, tab or column title is wider than the room it
+// has, unless it is elided and its tooltip gives the whole text, no combo box's choice is wider
+// than the box and no tree item wider than the tree shows it. And none of the
 // texts a page shows (labels, buttons, items, headers, titles, menus, tooltips, the status line)
 // is an English text that the language's catalogues translate, or a text that no catalogue of the
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
 // that is no language (the rules below).
 #include "CutTexts.h"
+#include "ImportThreadRun.h"
 #include "ModelModules.h"
+#include "RecordedPointSource.h"
 #include "ShownTexts.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
 #include "StyleResources.h"
+#include "TestFiles.h"
 #include "UserFolders.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsReport.h"
+#include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvEventsPreview.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLibraryInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -39,6 +56,11 @@ namespace {
 
 // The main window's size at its first start (its form's size).
 constexpr QSize kFirstWindowSize(1254, 767);
+// The analysis walked: a day recorded by the simulator's analyzer, imported as the timeline
+// selector imports it, opened as an analysis file.
+const QDate kRecordedDay(2026, 3, 2);
+constexpr int kAnalysisFileKind = 7;
+constexpr int kImportTimeoutMs = 60000;
 // The program's numbers of the languages and their catalogues.
 constexpr int kBritish = 1;
 struct Language
@@ -88,9 +110,14 @@ const QList<VtlTest::TextRule>& notLanguage()
                                 .arg(unit, number))},
         // "+/-", "−", "...".
         rule("signs", "^[^\\p{L}\\p{N}]+$"),
-        // "U L1", "L1-L2", "I N", "THD", "CSV": symbols, phases and abbreviations, each word
-        // up to four capitals and digits (a longer one, "VOLTAGE", is a word).
-        rule("codes", "^[A-Z][A-Z0-9]{0,3}(?:[\\s/+_-]+[A-Z0-9][A-Z0-9]{0,3})*$"),
+        // "U L1", "L1-L2", "I N", "THD", "CSV", "P+", "L1, L2", "N (Σ)": symbols, phases and
+        // abbreviations, each word up to four capitals and digits (a longer one, "VOLTAGE", is a
+        // word), maybe with its sign, and the sum of the phases.
+        rule("codes",
+             "^[A-Z][A-Z0-9]{0,3}[+-]?(?:[\\s/"
+             "+_,、-]+[A-Z0-9][A-Z0-9]{0,3}[+-]?)*(?:\\s*\\(Σ\\))?$"),
+        // The flicker severities, short and long term.
+        rule("flicker symbols", "^P(?:st|lt)$"),
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
@@ -133,9 +160,9 @@ const VtlTest::LanguageTexts& languageTexts(const Language& language)
     return *read.value(language.number);
 }
 
-// The cut texts, the English texts and the texts in no catalogue of every page of the screen, on
-// lines of their own.
-QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
+// The cut texts, the English texts and the texts in no catalogue of the screen as it stands (or
+// of every page of it), on lines of their own.
+QStringList faultsOf(QWidget* screen, QWidget* top, int number, bool everyPage)
 {
     const Language* language = languageOf(number);
     if (!language)
@@ -144,13 +171,33 @@ QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
     const VtlTest::LanguageTexts& catalogued = languageTexts(*language);
     if (!english.isValid() || !catalogued.isValid())
         return {QStringLiteral("no catalogue of language %1").arg(number)};
-    return VtlTest::onEveryPage(screen, top, [&] {
+    const auto collect = [&] {
         QStringList found = VtlTest::cutTexts(screen, top);
+        found << VtlTest::cutChoicesAndEntries(screen, top);
         const QStringList shown = VtlTest::shownTexts(screen, top);
         found << english.englishOf(shown, QStringLiteral("English"));
         found << catalogued.unknownOf(shown, QStringLiteral("in no catalogue"));
         return found;
-    });
+    };
+    if (everyPage)
+        return VtlTest::onEveryPage(screen, top, collect);
+    return VtlTest::settle(screen, top) ? collect()
+                                        : QStringList{QStringLiteral("the screen did not rest")};
+}
+
+QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
+{
+    return faultsOf(screen, top, number, true);
+}
+
+// Adds the lines not yet in found, each with where the user was.
+void addFaults(QStringList* found, const QString& where, const QStringList& faults)
+{
+    for (const QString& line : faults) {
+        const QString entry = where + QStringLiteral(": ") + line;
+        if (!found->contains(entry))
+            *found << entry;
+    }
 }
 
 } // namespace
@@ -160,8 +207,67 @@ class TstTranslatedScreens : public QObject
     Q_OBJECT
 
     VtlTest::TemporaryUserFolders m_folders;
+    QTemporaryDir m_recording;
+    bool m_imported = false;
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
+
+    QString analysisFile() const { return m_recording.filePath(QStringLiteral("day.trvar20")); }
+
+    // The analysis screen with the recorded day opened, maximized in the main window; the day is
+    // recorded and imported on the first call. Null with a warning when it did not come.
+    Vtl15CwsAnalysis* openedAnalysis()
+    {
+        Vtl15CwsAnalysis* screen = ui().analysisScreen();
+        if (screen && screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded())
+            return screen;
+        if (!m_imported) {
+            const QString card = m_recording.filePath(QStringLiteral("card"));
+            VtlTest::ImportRun run;
+            run.range = Vtl15CmtDateTimeRange(
+                Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
+                                           kRecordedDay.day()),
+                Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
+                                           kRecordedDay.day() + 1));
+            m_imported =
+                Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, VtlTest::testKey())
+                && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), VtlTest::testKey(),
+                                                    kRecordedDay, 1)
+                && VtlTest::runImportThread(card, analysisFile(), run) == Status_Ok;
+            if (!m_imported) {
+                qWarning("the recorded day was not imported");
+                return nullptr;
+            }
+        }
+        Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(analysisFile(),
+                                                                       kAnalysisFileKind);
+        screen = ui().analysisScreen();
+        if (!screen
+            || !QTest::qWaitFor(
+                [screen] {
+                    return screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded();
+                },
+                kImportTimeoutMs)) {
+            qWarning("the analysis did not open");
+            return nullptr;
+        }
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        if (!sub)
+            return nullptr;
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        return screen;
+    }
+
+    // The language chosen, as the Language menu chooses it with the screens open: each open
+    // widget has taken the change once the call returns.
+    static bool changeLanguage(int language)
+    {
+        if (!Vtl15CagTranslator::instance()->setLanguage(language))
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        return true;
+    }
 
     // Each cut or English text on a line of its own (a failure message is shortened), then the
     // failure.
@@ -193,7 +299,16 @@ class TstTranslatedScreens : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_recording.isValid());
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(VtlTest::testKey()));
         QVERIFY(installProgramModels(false));
+        installRecordedPointSource();
+        // A message the walk meets is told and answered as its first button answers it.
+        Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+        Vtl15CagDialogFactory::setDialogRunner([](Vtl15Cdg& dialog) {
+            qInfo("message: %s", qPrintable(dialog.html()));
+            return 1;
+        });
         registerStyleResources();
         qApp->setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Germany));
         ui().mainWindow()->setUp();
@@ -202,7 +317,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(ui().mainWindow()));
     }
 
-    void cleanupTestCase() { Vtl15CagTranslator::instance()->setLanguage(kBritish); }
+    void cleanupTestCase()
+    {
+        ui().closeAnalysisScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+        Vtl15CagTranslator::instance()->setLanguage(kBritish);
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    }
 
     // The check of the catalogues finds a text that none holds, also as a part of a pattern,
     // and lets pass a translation, a composed one and a form that is no language.
@@ -222,6 +344,17 @@ private slots:
         QTest::newRow("a model name") << QStringLiteral("OQT-R69P") << false;
         QTest::newRow("a quantity's name") << QStringLiteral("U L1 mom.") << false;
         QTest::newRow("a quantity's name in English") << QStringLiteral("U L1 inst.") << true;
+        QTest::newRow("a name and its symbol")
+            << QStringLiteral("Symmetrische Komponente U<sub>0</sub>") << false;
+        QTest::newRow("made-up English and a symbol") << QStringLiteral("Frobnicate U") << true;
+        QTest::newRow("a file name in brackets")
+            << QStringLiteral("Konfiguration Nr. 1 [/home/user/day.trvar20]") << false;
+        QTest::newRow("a list in brackets") << QStringLiteral(
+            "Analyse (Norm, Benutzer) [/home/user/day.trvar20] Konfiguration Nr. 1")
+                                            << false;
+        QTest::newRow("made-up English in a list") << QStringLiteral("(Norm, Frobnicate)") << true;
+        QTest::newRow("made-up English beside a file name")
+            << QStringLiteral("[/home/user/day.trvar20] Frobnicate") << true;
     }
     void catalogueCheckFindsTextsInNoCatalogue()
     {
@@ -299,6 +432,62 @@ private slots:
             QTRY_VERIFY(!shown);
         }
         report(cut);
+    }
+
+    // The analysis of the recorded day, open while the language changes from English (as the
+    // user chooses it from the Language menu over the analysis): each selection of its history
+    // selector with the history band and its range editor above it, the measurements with the
+    // norm's data and with the user's, each with its check-box tree in the side panel.
+    void analysisShowsItsTextsWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void analysisShowsItsTextsWhole()
+    {
+        QFETCH(int, language);
+        QVERIFY(changeLanguage(kBritish));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        Vtl15CwsAnalysis* screen = openedAnalysis();
+        QVERIFY(screen);
+        QVERIFY(changeLanguage(language));
+        Vtl15CwgHistorySelector* selector = screen->analysis()->form().HistorySelector;
+        Vtl15CwvMeasurementsPreview* measurements =
+            screen->analysis()->form().wvMeasurementsPreview;
+        QStringList found;
+        const QList<QPair<Vtl15CwgHistorySelector::Selection, QWidget*>> selections = {
+            {Vtl15CwgHistorySelector::Selection_General,
+             screen->analysis()->form().wvGeneralPreview},
+            {Vtl15CwgHistorySelector::Selection_Measurements, measurements}};
+        for (const auto& selection : selections) {
+            QTest::mouseClick(selector->button(selection.first), Qt::LeftButton);
+            QTRY_COMPARE(selector->selection(), selection.first);
+            const QString where = selector->button(selection.first)->text();
+            if (selection.second == measurements) {
+                // The norm's data, then the user's: each its own tree.
+                for (const char* data :
+                     {"radioButton_aggregationData_standard", "radioButton_aggregationData_user"}) {
+                    auto* button = measurements->findChild<QAbstractButton*>(data);
+                    QVERIFY(button);
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    QTRY_VERIFY(button->isChecked() && measurements->isEnabled());
+                    // Every group of the tree opened, as its "expand all" button opens them.
+                    auto* expand = measurements->findChild<QAbstractButton*>("expandAllButton");
+                    QVERIFY(expand);
+                    QTest::mouseClick(expand, Qt::LeftButton);
+                    addFaults(&found, where + QLatin1Char(' ') + button->text(),
+                              faultsOf(screen, top, language, false));
+                    addFaults(&found, where + QLatin1Char(' ') + button->text(),
+                              faultsOfEveryPage(measurements, top, language));
+                }
+                continue;
+            }
+            addFaults(&found, where, faultsOf(screen, top, language, false));
+            addFaults(&found, where, faultsOfEveryPage(selection.second, top, language));
+        }
+        report(found);
     }
 };
 

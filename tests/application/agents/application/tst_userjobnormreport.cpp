@@ -510,6 +510,15 @@ private slots:
                 exclusionOffered = group && group->isEnabled();
             });
         QVERIFY(report);
+        // The closed choice is taken down once the report is shown: none stays behind.
+        const auto choicesLeft = [] {
+            int left = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                left += top->findChildren<Vtl15CdrStandardChoice*>().size()
+                    + (qobject_cast<Vtl15CdrStandardChoice*>(top) ? 1 : 0);
+            return left;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(choicesLeft(), 0, VtlTest::kWaitTimeoutMs);
         // The dialog offers the norm the recording was made against: the card's NORM.CFG.
         QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
         // The recording's OQT-R69P firmware reaches its model's minimum for excluding flagged

@@ -13,6 +13,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <memory>
+
 using namespace Vtl15;
 
 namespace {
@@ -454,6 +456,104 @@ private slots:
             20, 2, Vtl15CmtDateTimeSpan(kMs), 0);
         QCOMPARE(row.open(), Status_OperationError);
         QCOMPARE(row.seekIndex(5), Vtl15CmtDateTime());
+    }
+
+    // Present-day time stamps (2027-01-02 12:00:00 UTC and on) keep every nanosecond: a time
+    // 1 ns past a row or 1 ns before the next one is placed as exactly as one near 1970.
+    void rowsKeepNanosecondsOfPresentDayStamps_data()
+    {
+        QTest::addColumn<bool>("linear");
+        QTest::addColumn<int>("search");
+        QTest::addColumn<qint64>("t");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<qint64>("index");
+        enum {
+            NotBefore,
+            After,
+            Exact
+        };
+        const qint64 tenMinutes = qint64(10 * kMinute);
+        const qint64 ms = qint64(kMs);
+        // Explicit rows at 12:00, 12:10 and 12:20; times relative to 12:00.
+        QTest::newRow("explicit, not before, 1 ns after a row")
+            << false << int(NotBefore) << qint64(1) << tenMinutes << qint64(1);
+        QTest::newRow("explicit, not before, 1 ns before a row")
+            << false << int(NotBefore) << tenMinutes - 1 << tenMinutes << qint64(1);
+        QTest::newRow("explicit, after, 1 ns before a row")
+            << false << int(After) << tenMinutes - 1 << tenMinutes << qint64(1);
+        QTest::newRow("explicit, after, on a row")
+            << false << int(After) << tenMinutes << 2 * tenMinutes << qint64(2);
+        QTest::newRow("explicit, exact, last ns of a row's tick")
+            << false << int(Exact) << tenMinutes + 99999 << tenMinutes + 99999 << qint64(1);
+        // Linear rows: one 200 ms record of 20 sub-rows ending at 12:00.
+        QTest::newRow("linear, not before, 1 ns before the first sub-row")
+            << true << int(NotBefore) << -190 * ms - 1 << -190 * ms << qint64(0);
+        QTest::newRow("linear, not before, 1 ns after the first sub-row")
+            << true << int(NotBefore) << -190 * ms + 1 << -180 * ms << qint64(1);
+        QTest::newRow("linear, after, 1 ns before the last sub-row")
+            << true << int(After) << qint64(-1) << qint64(0) << qint64(19);
+        QTest::newRow("linear, exact, 1 ns off a sub-row")
+            << true << int(Exact) << -100 * ms + 1 << qint64(-1) << qint64(-1);
+    }
+
+    void rowsKeepNanosecondsOfPresentDayStamps()
+    {
+        QFETCH(bool, linear);
+        QFETCH(int, search);
+        QFETCH(qint64, t);
+        QFETCH(qint64, expected);
+        QFETCH(qint64, index);
+        const quint64 noonKey = 17988912000000ull; // 2027-01-02 12:00:00 UTC in 100 us ticks
+        const quint64 noon = noonKey * 100000;
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        std::unique_ptr<Vtl15IestRowReader> row;
+        if (linear) {
+            row.reset(new Vtl15CestLinearDateTimeRow(
+                stored.index("B", {noonKey}),
+                stored.entry("D", VtlTest::StoredRows::record(
+                                      2000, VtlTest::StoredRows::int16s(QVector<qint16>(20, 1)))),
+                20, 2, Vtl15CmtDateTimeSpan(10 * kMs), 0));
+        } else {
+            row.reset(new Vtl15CestExplicitDateTimeRow(
+                stored.index("B", {noonKey, noonKey + 6000000, noonKey + 12000000}),
+                stored.entry("D", numberedRecords(3, 6000000)), Vtl15CmtDateTimeSpan(10 * kMinute),
+                0));
+        }
+        QCOMPARE(row->open(), Status_Ok);
+        const Vtl15CmtDateTime from = at(quint64(qint64(noon) + t));
+        const Vtl15CmtDateTime reached = search == 0 ? row->seekAtOrAfter(from)
+            : search == 1                            ? row->seekAfter(from)
+                                                     : row->seekExact(from);
+        if (index < 0) {
+            QCOMPARE(reached, Vtl15CmtDateTime());
+            QVERIFY(!row->rowData());
+            return;
+        }
+        QCOMPARE(reached, at(quint64(qint64(noon) + expected)));
+        QCOMPARE(row->currentIndex(), index);
+        QVERIFY(row->rowData());
+    }
+
+    // A record whose span field holds the largest 32-bit count (about 119 h) splits into its
+    // sub-rows without overflow, at present-day stamps.
+    void linearRowSplitsTheLargestSpanField()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const quint64 noonKey = 17988912000000ull;
+        const quint64 noon = noonKey * 100000;
+        Vtl15CestLinearDateTimeRow row(
+            stored.index("B", {noonKey}),
+            stored.entry("D", VtlTest::StoredRows::record(
+                                  0xFFFFFFFFu, VtlTest::StoredRows::int16s(QVector<qint16>(60, 1)))),
+            60, 2, Vtl15CmtDateTimeSpan(10 * kSecond), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        // D = 429496729500000 ns; D / 60 = 7158278825000 ns exactly.
+        QCOMPARE(row.seekIndex(0), at(noon - 422338450675000ull));
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(7158278825000ull));
+        QCOMPARE(row.seekIndex(59), at(noon));
+        QCOMPARE(row.countInRange({at(noon - 422338450675000ull), at(noon)}), qint64(60));
     }
 
     void emptyRowHasNoRows()

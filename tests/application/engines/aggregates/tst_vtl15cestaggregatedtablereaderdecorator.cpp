@@ -153,6 +153,10 @@ void TestAggregatedTableReaderDecorator::seeksAtTheEdgesOfPeriods_data()
     QTest::newRow("on a row") << tickAt(12, 20) * ns << tickAt(12, 20) * ns << qint64(0);
     QTest::newRow("just after a row")
         << tickAt(12, 20) * ns + 1 << tickAt(13, 20) * ns << qint64(1);
+    QTest::newRow("just before a row")
+        << tickAt(13, 20) * ns - 1 << tickAt(13, 20) * ns << qint64(1);
+    QTest::newRow("just before the period's end")
+        << tickAt(14, 20) * ns - 1 << tickAt(14, 20) * ns << qint64(2);
     QTest::newRow("on the last row") << tickAt(14, 20) * ns << tickAt(14, 20) * ns << qint64(2);
     QTest::newRow("after the last row") << tickAt(14, 20) * ns + 1 << quint64(0) << qint64(0);
 }

@@ -221,6 +221,44 @@ private slots:
         QCOMPARE(reader->seekToIndex(-1), Vtl15CmtDateTime());
     }
 
+    // A range bound 1 ns off a row's time stamp takes that row in or leaves it out exactly as
+    // the instant says: the row at the begin counts only from its own stamp, the row at the end
+    // only up to it.
+    void rangeBoundsOneNanosecondOffARow_data()
+    {
+        QTest::addColumn<qint64>("beginOffset");
+        QTest::addColumn<qint64>("endOffset");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("firstSecond");
+        QTest::addColumn<int>("lastSecond");
+        QTest::newRow("on the stamps") << qint64(0) << qint64(0) << 10 << 11 << 20;
+        QTest::newRow("begin 1 ns after a stamp") << qint64(1) << qint64(0) << 9 << 12 << 20;
+        QTest::newRow("end 1 ns before a stamp") << qint64(0) << qint64(-1) << 9 << 11 << 19;
+        QTest::newRow("1 ns outside both stamps") << qint64(-1) << qint64(1) << 10 << 11 << 20;
+    }
+
+    void rangeBoundsOneNanosecondOffARow()
+    {
+        QFETCH(qint64, beginOffset);
+        QFETCH(qint64, endOffset);
+        QFETCH(int, rows);
+        QFETCH(int, firstSecond);
+        QFETCH(int, lastSecond);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto shifted = [](Vtl15CmtDateTime t, qint64 ns) {
+            return Vtl15CmtDateTime(quint64(qint64(t.nanoseconds()) + ns));
+        };
+        auto reader =
+            table(stored, {shifted(second(11), beginOffset), shifted(second(20), endOffset)});
+        QCOMPARE(reader->attach(), Status_Ok);
+        QCOMPARE(reader->rowCount(), rows);
+        QCOMPARE(reader->seekToIndex(0), second(quint64(firstSecond)));
+        QCOMPARE(reader->value(0), double(firstSecond));
+        QCOMPARE(reader->seekToIndex(rows - 1), second(quint64(lastSecond)));
+        QCOMPARE(reader->seekNext(), Vtl15CmtDateTime());
+    }
+
     void attachReadsNoRowBytes_data()
     {
         QTest::addColumn<QString>("question");

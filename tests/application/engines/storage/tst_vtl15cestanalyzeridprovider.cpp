@@ -305,6 +305,8 @@ void TstVtl15CestAnalyzerIdProvider::firmwareChecks_data()
         << currentRecord("DVX-R91", 'P', "A1", 3, 5) << true << false;
     QTest::newRow("3.10: current") << currentRecord("DVX-R91", 'P', "A1", 3, 10) << true << true;
     QTest::newRow("2.99: neither") << currentRecord("DVX-R91", 'P', "A1", 2, 99) << false << false;
+    // Versions compare as numbers: 10.00 is above 3.10 although "1" sorts before "3".
+    QTest::newRow("10.00: current") << currentRecord("DVX-R91", 'P', "A1", 10, 0) << true << true;
     QTest::newRow("legacy 1.9 below 1.17")
         << legacyRecord("OQT-R35", ' ', "V 1.9", "1") << false << false;
     QTest::newRow("legacy 1.30") << legacyRecord("OQT-R35", ' ', "V 1.30", "1") << true << true;

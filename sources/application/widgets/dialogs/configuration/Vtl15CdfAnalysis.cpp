@@ -2,6 +2,7 @@
 
 #include "AnalysisPlotLineThickness.h"
 #include "OptionPagePictures.h"
+#include "TreeWidth.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CdfAnalysisEvents.h"
 #include "Vtl15CdfAnalysisGeneral.h"
@@ -31,6 +32,7 @@ void Vtl15CdfAnalysis::buildForm()
 {
     registerOptionPagePictures();
     m_ui.setupUi(this);
+    tipEveryEntry(m_ui.treeWidget);
     // The line thickness shows only while its tree row is chosen.
     m_ui.analysisPlotLine->hide();
 
@@ -60,6 +62,7 @@ void Vtl15CdfAnalysis::retranslate()
     if (!hasChildObjects())
         return;
     m_ui.retranslateUi(this);
+    tipEveryEntry(m_ui.treeWidget);
 }
 
 void Vtl15CdfAnalysis::refresh()

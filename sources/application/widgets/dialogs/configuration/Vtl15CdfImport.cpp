@@ -1,5 +1,6 @@
 #include "Vtl15CdfImport.h"
 
+#include "TreeWidth.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CdfCurveANSI.h"
 #include "Vtl15CdfCurveCBEMA.h"
@@ -61,6 +62,7 @@ void Vtl15CdfImport::retranslate()
     if (!hasChildObjects())
         return;
     m_ui.retranslateUi(this);
+    tipEveryEntry(m_ui.treeWidget);
     m_ui.widget_2->bar()->retranslateUi();
     m_ui.widget_3->bar()->retranslateUi();
 }
@@ -75,6 +77,7 @@ void Vtl15CdfImport::showEvent(QShowEvent* event)
     if (!hasChildObjects()) {
         // The form has no size of its own: set up on the first show, it keeps the page's size.
         m_ui.setupUi(this);
+        tipEveryEntry(m_ui.treeWidget);
         // The page takes its own name on its first show, whatever its owner named it.
         setObjectName(QStringLiteral("Vtl15CdfImport"));
         connect(m_ui.widget_7, &Vtl15CdfEnergyCostCalculatorMultiZone::signalEnableAccept, this,

@@ -1,5 +1,6 @@
 #include "Vtl15CdfLiveMode.h"
 
+#include "TreeWidth.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CdfHarmonics.h"
@@ -24,6 +25,7 @@ Vtl15CdfLiveMode::Vtl15CdfLiveMode(QWidget* parent)
 void Vtl15CdfLiveMode::buildForm()
 {
     m_ui.setupUi(this);
+    tipEveryEntry(m_ui.treeWidget);
 
     readWorkingCopy();
     m_ui.treeWidget->setCurrentItem(m_ui.treeWidget->itemAt(0, 0)
@@ -41,6 +43,7 @@ void Vtl15CdfLiveMode::retranslate()
     if (!hasChildObjects())
         return;
     m_ui.retranslateUi(this);
+    tipEveryEntry(m_ui.treeWidget);
 }
 
 void Vtl15CdfLiveMode::refresh()

@@ -1,5 +1,6 @@
 #include "Vtl15CdfMedia.h"
 
+#include "TreeWidth.h"
 #include "Vtl15CagPresenterMedia.h"
 
 #include <QtCore/QModelIndex>
@@ -22,6 +23,7 @@ Vtl15CdfMedia::Vtl15CdfMedia(QWidget* parent)
 void Vtl15CdfMedia::buildForm()
 {
     m_ui.setupUi(this);
+    tipEveryEntry(m_ui.treeWidget);
     QTreeWidget* tree = m_ui.treeWidget;
     tree->setCurrentItem(tree->itemAt(0, 0) ? tree->itemAt(0, 0) : tree->topLevelItem(0));
     tree->show();
@@ -35,6 +37,7 @@ void Vtl15CdfMedia::retranslate()
     if (!hasChildObjects())
         return;
     m_ui.retranslateUi(this);
+    tipEveryEntry(m_ui.treeWidget);
 }
 
 void Vtl15CdfMedia::refresh()

@@ -1,6 +1,7 @@
 #include "Vtl15CdfReport.h"
 
 #include "ReportAdditionalData.h"
+#include "TreeWidth.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CdrForm.h"
@@ -14,6 +15,7 @@ Vtl15CdfReport::Vtl15CdfReport(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
     m_ui.setupUi(this);
+    tipEveryEntry(m_ui.treeWidget);
     m_ui.treeWidget->setCurrentItem(m_ui.treeWidget->itemAt(0, 0));
     m_ui.treeWidget->show();
     connect(m_ui.treeWidget, &QTreeWidget::clicked, this, &Vtl15CdfReport::slotItemClicked);
@@ -36,6 +38,7 @@ void Vtl15CdfReport::refresh()
 void Vtl15CdfReport::retranslate()
 {
     m_ui.retranslateUi(this);
+    tipEveryEntry(m_ui.treeWidget);
 }
 
 Reports::ReportAdditionalData* Vtl15CdfReport::reportData() const
