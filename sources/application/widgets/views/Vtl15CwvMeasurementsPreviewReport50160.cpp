@@ -18,7 +18,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
-
 namespace Vtl15 {
 
 namespace {

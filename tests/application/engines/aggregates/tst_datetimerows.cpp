@@ -511,8 +511,9 @@ private slots:
         if (linear) {
             row.reset(new Vtl15CestLinearDateTimeRow(
                 stored.index("B", {noonKey}),
-                stored.entry("D", VtlTest::StoredRows::record(
-                                      2000, VtlTest::StoredRows::int16s(QVector<qint16>(20, 1)))),
+                stored.entry("D",
+                             VtlTest::StoredRows::record(
+                                 2000, VtlTest::StoredRows::int16s(QVector<qint16>(20, 1)))),
                 20, 2, Vtl15CmtDateTimeSpan(10 * kMs), 0));
         } else {
             row.reset(new Vtl15CestExplicitDateTimeRow(
@@ -545,8 +546,9 @@ private slots:
         const quint64 noon = noonKey * 100000;
         Vtl15CestLinearDateTimeRow row(
             stored.index("B", {noonKey}),
-            stored.entry("D", VtlTest::StoredRows::record(
-                                  0xFFFFFFFFu, VtlTest::StoredRows::int16s(QVector<qint16>(60, 1)))),
+            stored.entry("D",
+                         VtlTest::StoredRows::record(
+                             0xFFFFFFFFu, VtlTest::StoredRows::int16s(QVector<qint16>(60, 1)))),
             60, 2, Vtl15CmtDateTimeSpan(10 * kSecond), 0);
         QCOMPARE(row.open(), Status_Ok);
         // D = 429496729500000 ns; D / 60 = 7158278825000 ns exactly.
