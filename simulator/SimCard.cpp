@@ -89,15 +89,16 @@ QByteArray SimCard::logBytes(const SimR35Identity& identity, quint32 seed,
         const int point = measurementPoint.number();
         const qint64 begin = start + point * kSecondsPerHour;
         const qint64 end = begin + kSecondsPerHour / 2 + qint64(generator.next() % kSecondsPerHour);
-        const auto line = [point](const char* code, qint64 secs, const char* what) {
+        const auto line = [point](const char* code, qint64 secs, const QByteArray& what) {
             return QByteArray(code) + QByteArray::number(point) + ' '
                 + QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                       .toLatin1()
                 + ' ' + what + "\r\n";
         };
-        text += line("M01", begin, "Measurement started");
-        text += line("M11", end, "Measurement stopped");
+        const QByteArray named = ", POINT " + QByteArray::number(point);
+        text += line("M01", begin, "Measurements started by user" + named);
+        text += line("M11", end, "Measurements stopped by user" + named);
     }
     return text;
 }

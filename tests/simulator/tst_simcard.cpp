@@ -135,10 +135,18 @@ private slots:
             const QDateTime time =
                 QDateTime::fromString(text.mid(5, 23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
             QVERIFY(time.isValid());
-            if (match.captured(1) == QLatin1String("M01"))
+            // The start and stop lines name their point as the analyzer writes them, which is
+            // how the import finds the time zone of each point's recording.
+            if (match.captured(1) == QLatin1String("M01")) {
                 starts[point] = time;
-            if (match.captured(1) == QLatin1String("M11"))
+                QCOMPARE(match.captured(10),
+                         QStringLiteral("Measurements started by user, POINT %1").arg(point));
+            }
+            if (match.captured(1) == QLatin1String("M11")) {
                 QVERIFY(starts.value(point).isValid() && starts.value(point) < time);
+                QCOMPARE(match.captured(10),
+                         QStringLiteral("Measurements stopped by user, POINT %1").arg(point));
+            }
             codes[point] << match.captured(1);
         }
         for (int point = 1; point <= 4; ++point)
