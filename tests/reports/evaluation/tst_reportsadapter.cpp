@@ -2074,6 +2074,213 @@ private slots:
         QCOMPARE(result->characteristicValue(7, 1), double(0.95f));
         QCOMPARE(result->characteristicValue(7, 0), double(0.9f));
     }
+
+    // Which samples of a phase the flicker checks keep, for Plt (2-hour values, phase bits 8, 16,
+    // 32) and Pst (10-minute values, phase bits 1, 2, 4): twelve values 0.5 of which one is 1.0
+    // (equal to the limit, within) and one 1.2 whose status word is given; L3 holds none. With
+    // the flicker-validity option every sample counts and the flagged count is that of the
+    // invalid samples; without it the count is that of the status words with the quantity's bits.
+    void flickerFlagsByQuantity_data()
+    {
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("flaggingMode");
+        QTest::addColumn<bool>("validityOption");
+        QTest::addColumn<float>("statusWord");
+        QTest::addColumn<double>("l2Share");
+        QTest::addColumn<double>("l2Maximum");
+        QTest::addColumn<int>("flagged");
+        const double all = 100.0 * 11 / 12;
+        const double high = double(1.2f);
+        QTest::newRow("Plt, validity option keeps the L2 sample")
+            << 28 << 2 << true << 16.0f << all << high << 1;
+        QTest::newRow("Plt, validity option, flags kept")
+            << 28 << 0 << true << 16.0f << all << high << 0;
+        QTest::newRow("Plt ignores a Pst bit") << 28 << 2 << false << 2.0f << all << high << 0;
+        // Eleven values left: q = 0.95, h = 9, 10/11 < 0.95, the largest of them, 1.0.
+        QTest::newRow("Pst, L2 sample dropped") << 27 << 2 << false << 2.0f << 100.0 << 1.0 << 1;
+        QTest::newRow("Pst ignores a Plt bit") << 27 << 2 << false << 16.0f << all << high << 0;
+        QTest::newRow("Pst, validity option keeps the L2 sample")
+            << 27 << 2 << true << 2.0f << all << high << 1;
+    }
+    void flickerFlagsByQuantity()
+    {
+        QFETCH(int, measureType);
+        QFETCH(int, flaggingMode);
+        QFETCH(bool, validityOption);
+        QFETCH(float, statusWord);
+        QFETCH(double, l2Share);
+        QFETCH(double, l2Maximum);
+        QFETCH(int, flagged);
+        const bool plt = measureType == 28;
+        const double all = 100.0 * 11 / 12;
+        const double high = double(1.2f);
+        auto source = rows(12);
+        QVector<float> values = repeated(12, 0.5f);
+        values[2] = 1.0f;
+        values[4] = 1.2f;
+        QVector<float> status = repeated(12, 0);
+        status[4] = statusWord;
+        for (quint8 channel : {0, 1})
+            source->setValues(column(quint8(measureType), channel, 131, plt ? 17 : kTenMinutes),
+                              values);
+        source->setValues(column(254, 254, 254), status);
+        Norms::NormData norm = en50160();
+        const auto partialType = plt ? NormParameters::PltPartial : NormParameters::PstPartial;
+        const auto weekType = plt ? NormParameters::PltWeek : NormParameters::PstWeek;
+        // The EN 50160 style norm has the Plt limits already; a value set again is no change.
+        norm.tolerances().setTolerance(partialType, kPlus, 1);
+        norm.tolerances().setTolerance(weekType, kPlus, 1.5);
+        norm.timeIntervals().setTimeInterval(partialType, 95);
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = flaggingMode;
+        Run run(std::move(source), norm, generatorData(3, 0.0, validityOption), options);
+        if (plt)
+            run.adapter.getPlt();
+        else
+            run.adapter.getPst();
+        const ReportsDataPltPst* partial = plt ? run.set.plt() : run.set.pst();
+        const ReportsDataPltPst* week = plt ? run.set.pltSecondary() : run.set.pstSecondary();
+        QCOMPARE(partial->tolerance(standardReport).upper(), 1.0);
+        QCOMPARE(week->tolerance(standardReport).upper(), 1.5);
+        QCOMPARE(partial->value(Time, Vtl15::Wire_None, standardReport), 95.0);
+        QCOMPARE(week->value(Time, Vtl15::Wire_None, standardReport), 100.0);
+        QVERIFY(qFuzzyCompare(partial->value(InTolerance, Vtl15::Wire_L1, standardReport), all));
+        QCOMPARE(week->value(InTolerance, Vtl15::Wire_L1, standardReport), 100.0);
+        QCOMPARE(partial->value(Maximum, Vtl15::Wire_L1, standardReport), high);
+        QVERIFY(
+            qFuzzyCompare(partial->value(InTolerance, Vtl15::Wire_L2, standardReport), l2Share));
+        QCOMPARE(partial->value(Maximum, Vtl15::Wire_L2, standardReport), l2Maximum);
+        QCOMPARE(week->value(Maximum, Vtl15::Wire_L2, standardReport), l2Maximum);
+        QCOMPARE(partial->status(Vtl15::Wire_L2, standardReport), 0);
+        // L3 without values: Plt marks it enabled, Pst (standard report) by whether it has any.
+        QCOMPARE(partial->status(Vtl15::Wire_L3, standardReport), 1);
+        QCOMPARE(week->status(Vtl15::Wire_L3, standardReport), 1);
+        QCOMPARE(partial->isChannelEnabled(Vtl15::Wire_L3, standardReport), plt);
+        QCOMPARE(partial->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+        QCOMPARE(week->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+    }
+
+    // Unbalance records that are stored without results: mains type 0 (warned), an ordinary
+    // norm whose additional averaging is the 10-minute code (both passes skipped), and the GOST
+    // zero-sequence check without values (not applicable).
+    void unbalanceWithoutResults_data()
+    {
+        QTest::addColumn<bool>("zeroSequence");
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("additionalAveraging");
+        QTest::addColumn<bool>("withValues");
+        QTest::addColumn<bool>("applicable");
+        QTest::newRow("mains type 0")
+            << false << 0 << int(Vtl15::Averaging_Undefined) << true << true;
+        QTest::newRow("additional averaging of 10 minutes")
+            << false << 3 << int(kTenMinutes) << true << true;
+        QTest::newRow("GOST zero sequence without values")
+            << true << 3 << int(Vtl15::Averaging_Undefined) << false << false;
+    }
+    void unbalanceWithoutResults()
+    {
+        QFETCH(bool, zeroSequence);
+        QFETCH(int, mains);
+        QFETCH(int, additionalAveraging);
+        QFETCH(bool, withValues);
+        QFETCH(bool, applicable);
+        auto source = rows(10);
+        if (withValues) {
+            source->setValues(column(248, 14, 130), repeated(10, 0.5f));
+            source->setValues(column(25, 14, 130), repeated(10, 0.5f));
+        }
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = quint8(additionalAveraging);
+        Run run(std::move(source), gost(), generatorData(quint8(mains)), options);
+        if (mains == 0)
+            QTest::ignoreMessage(QtWarningMsg, "invalid mains type");
+        const ReportsDataAsymmetry* before =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        if (zeroSequence)
+            run.adapter.getUnbalanceZero();
+        else
+            run.adapter.getUnbalanceNegative();
+        const ReportsDataAsymmetry* record =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        QVERIFY(record != before);
+        for (int kind : {0, 1}) {
+            QCOMPARE(record->isApplicable(kind), applicable);
+            QVERIFY(std::isnan(record->value(InTolerance, kind, standardReport)));
+            QVERIFY(std::isnan(record->value(Maximum, kind, standardReport)));
+        }
+    }
+
+    // THD U of an ordinary norm: 8 % for 95 % of the values and 8 % for all of them; nineteen
+    // values from 1.0 to 1.9 % and one 9 %. q = 0.95, h = floor(0.95 x 19) = 18 and q is not
+    // above 19/20: the 19th smallest, 1.9 (the exact rank, not the next one).
+    void voltageThdOfAnOrdinaryNorm()
+    {
+        auto source = rows(20);
+        QVector<float> values;
+        for (int i = 0; i < 19; ++i)
+            values << 1.0f + 0.05f * float(i);
+        values.insert(6, 9.0f);
+        source->setValues(column(22, 0, 130), values);
+        Norms::NormData norm = en50160();
+        setTolerance(norm, NormParameters::VoltageTHDWeek, 8);
+        Run run(std::move(source), norm);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QCOMPARE(partial->tolerance(0).upper(), 8.0);
+        QCOMPARE(week->tolerance(0).upper(), 8.0);
+        QCOMPARE(partial->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 95.0);
+        QCOMPARE(week->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 100.0);
+        QCOMPARE(partial->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), 95.0);
+        QCOMPARE(week->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), 95.0);
+        QCOMPARE(partial->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0),
+                 double(1.0f + 0.05f * 18.0f));
+        QCOMPARE(week->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0), 9.0);
+    }
+
+    // The voltage column of the characteristic: a single-phase installation reads the phase
+    // voltage of the evaluated channel's phase (L2: channel 1), any other the positive-sequence
+    // voltage (246) on channel 14; a channel the settings do not enable stores nothing. 245 V at
+    // -2000 W and 242 V at -2600 W interpolate to -2240 W at 243.8 V: 74.67 % of 3000 W.
+    void microinstallationCharacteristicVoltageColumn_data()
+    {
+        QTest::addColumn<bool>("singlePhase");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("single-phase L2") << true << 8 << true << 2240.0 / 30.0;
+        QTest::newRow("three-phase, positive sequence") << false << 9 << true << 2240.0 / 30.0;
+        QTest::newRow("channel not enabled") << true << 8 << false << qQNaN();
+    }
+    void microinstallationCharacteristicVoltageColumn()
+    {
+        QFETCH(bool, singlePhase);
+        QFETCH(int, channel);
+        QFETCH(bool, enabled);
+        QFETCH(double, percent);
+        const QVector<float> voltages{245, 242, 230};
+        auto source = rows(3);
+        // The columns the installation does not read hold 230 V throughout: no interval there
+        // lies at or around 243.8 V.
+        for (quint8 phase : {0, 1, 2})
+            source->setValues(column(0, phase, 130),
+                              singlePhase && phase == channel - 7 ? voltages : repeated(3, 230));
+        source->setValues(column(246, 14, 130), singlePhase ? repeated(3, 230) : voltages);
+        source->setValues(column(5, quint8(channel), 130), {-2000, -2600, 500});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        // P < 0: the evaluated phase, or another one so that the row stays in use.
+        channels[8 + (enabled ? channel - 7 : 3)] = true;
+        options.microinstallationSettings.set(singlePhase, singlePhase ? 1 : 3, 3000.0, 0.0, 0.0,
+                                              channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations),
+                generatorData(singlePhase ? 1 : 3), options);
+        run.adapter.getAdditionalDataForMicroinstallation();
+        const ReportsMicroinstallationData* data = run.set.microinstallationData();
+        QVERIFY(data);
+        QVERIFY2(same(data->characteristicPercent(quint8(channel), 1), percent),
+                 qPrintable(QString::number(data->characteristicPercent(quint8(channel), 1))));
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstReportsAdapter)
