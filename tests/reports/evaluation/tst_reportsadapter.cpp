@@ -1586,6 +1586,58 @@ private slots:
         QCOMPARE(c(Maximum, kDaily), 90.0);
     }
 
+    // The raised THD U limits apply to IEEE 519 above 161 kV only, and only with the option:
+    // 2 % (at the week type's 99 %) for the 10-minute values and 3 % (at the partial type's
+    // 95 %) for each day of the 3-second values; otherwise the norm's own limits (above 161 kV
+    // 2.25 % and 1.5 %, 69-161 kV 3.75 % and 2.5 %). THD U 1, 2.5, 2 and 1.75 %.
+    void ieee519RaisedThdLimits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<double>("tenMinuteLimit");
+        QTest::addColumn<double>("tenMinuteShare");
+        QTest::addColumn<double>("dailyLimit");
+        QTest::addColumn<double>("dailyShare");
+        QTest::newRow("above 161 kV, raised")
+            << QStringLiteral("ieee519_hv_161kV.xml") << true << 2.0 << 75.0 << 3.0 << 100.0;
+        QTest::newRow("above 161 kV, the norm's limits")
+            << QStringLiteral("ieee519_hv_161kV.xml") << false << 2.25 << 75.0 << 1.5 << 25.0;
+        QTest::newRow("69 to 161 kV, the option changes nothing")
+            << QStringLiteral("ieee519_hv_69kV_161kV.xml") << true << 3.75 << 100.0 << 2.5 << 100.0;
+    }
+    void ieee519RaisedThdLimits()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, raised);
+        QFETCH(double, tenMinuteLimit);
+        QFETCH(double, tenMinuteShare);
+        QFETCH(double, dailyLimit);
+        QFETCH(double, dailyShare);
+        constexpr quint8 kThreeSeconds = 5;
+        auto source = rows(4);
+        for (quint8 averaging : {kTenMinutes, kThreeSeconds})
+            source->setValues(column(22, 0, 130, averaging), {1, 2.5f, 2, 1.75f});
+        const Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.isIEEE519());
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = kThreeSeconds;
+        options.ieee519RaisedThdLimits = raised;
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* tenMinutes = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* daily = run.set.voltageHarmonics(2);
+        QVERIFY(tenMinutes && daily);
+        QCOMPARE(tenMinutes->tolerance(0).upper(), tenMinuteLimit);
+        QCOMPARE(tenMinutes->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 99.0);
+        QCOMPARE(tenMinutes->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0),
+                 tenMinuteShare);
+        // q = 0.99, h = 2, 3/4 < 0.99: the largest.
+        QCOMPARE(tenMinutes->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0), 2.5);
+        QCOMPARE(daily->tolerance(0).upper(), dailyLimit);
+        QCOMPARE(daily->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 95.0);
+        QCOMPARE(daily->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), dailyShare);
+    }
+
     void ieee519DayByDay()
     {
         // Two days of 3-second TDD and current harmonics of L1: the daily checks take each day's
