@@ -1455,6 +1455,55 @@ private slots:
         QCOMPARE(value(Maximum, 2, 1), 9.0);
     }
 
+    // The last current harmonic order evaluated: 40 for other norms (here one with frequency
+    // intervals), 50 for IEEE 519; the order after it is not read. Every order of L1 holds
+    // 1, 2, 9 and 4 %.
+    void currentHarmonicsLastOrder_data()
+    {
+        QTest::addColumn<bool>("ieee");
+        QTest::addColumn<int>("lastOrder");
+        QTest::newRow("frequency intervals: 40") << false << 40;
+        QTest::newRow("IEEE 519: 50") << true << 50;
+    }
+    void currentHarmonicsLastOrder()
+    {
+        QFETCH(bool, ieee);
+        QFETCH(int, lastOrder);
+        Norms::NormData norm = ieee ? builtInNorm(QStringLiteral("ieee519_lv.xml")) : en50160();
+        if (ieee) {
+            QVERIFY(norm.isIEEE519());
+        } else {
+            setAvailable(norm,
+                         {NormParameters::FrequencyInterval, NormParameters::PstPartial,
+                          NormParameters::VoltageHarmonicsExtendedThresholds});
+            QVERIFY(norm.hasFrequencyInterval());
+            for (int order = 2; order <= 40; ++order) {
+                for (auto type : {NormParameters::CurrentHarmonicsPartial,
+                                  NormParameters::CurrentHarmonicsWeek})
+                    norm.tolerances().setCurrentHarmonicLimit(order, type, 20);
+            }
+        }
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentHarmonicsPartial, 95);
+        auto source = rows(4);
+        for (int order = 2; order <= 51; ++order)
+            source->setValues(column(16, 7, 130, kTenMinutes, order, 1), {1, 2, 9, 4});
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* record = run.set.currentHarmonicsTotal();
+        QVERIFY(record);
+        const auto maximum = [record](int order) {
+            return record->harmonicValue(Maximum, order - 1, Vtl15::Wire_L1, 1, standardReport, 0);
+        };
+        QCOMPARE(maximum(2), 9.0);
+        QCOMPARE(maximum(lastOrder), 9.0);
+        // The record's orders end at 50.
+        if (lastOrder < 50)
+            QVERIFY(std::isnan(maximum(lastOrder + 1)));
+    }
+
     void ieee519Tdd()
     {
         // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects its TDD limit L = 8 %
