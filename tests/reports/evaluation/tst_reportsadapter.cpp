@@ -2311,6 +2311,57 @@ private slots:
         }
     }
 
+    // A micro-installation report takes the unbalance limits of its own types (U2/U1 35 and
+    // 36, U0/U1 37 and 38: 2 % at 95 % and 3 % for all values; the ordinary types 7, 14, 15, 16
+    // hold 0.5 %) and evaluates the generation row: the intervals with P < 0 hold 1, 2.5, 1.5 %,
+    // the one with P > 0 holds 9 %.
+    void microinstallationUnbalance_data()
+    {
+        QTest::addColumn<bool>("zeroSequence");
+        QTest::newRow("negative sequence") << false;
+        QTest::newRow("zero sequence") << true;
+    }
+    void microinstallationUnbalance()
+    {
+        QFETCH(bool, zeroSequence);
+        auto source = rows(4);
+        source->setValues(column(zeroSequence ? 25 : 248, 14, 130), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(5, 14, 130), {-100, -200, -50, 300});
+        Norms::NormData norm = withKind(NormParameters::Microinstallations);
+        const NormParameters::Type partialType = zeroSequence
+            ? NormParameters::UnbalanceU0U1Partial
+            : NormParameters::UnbalanceU2U1Partial;
+        const NormParameters::Type weekType =
+            zeroSequence ? NormParameters::UnbalanceU0U1Week : NormParameters::UnbalanceU2U1Week;
+        setAvailable(norm, {partialType, weekType});
+        setTolerance(norm, partialType, 2);
+        setTolerance(norm, weekType, 3);
+        norm.timeIntervals().setTimeInterval(partialType, 95);
+        for (auto ordinary :
+             {NormParameters::UnbalanceNegativePartial, NormParameters::UnbalanceNegativeWeek,
+              NormParameters::UnbalanceZeroPartial, NormParameters::UnbalanceZeroWeek})
+            norm.tolerances().setTolerance(ordinary, kPlus, 0.5);
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[11] = true; // P < 0, total
+        options.microinstallationSettings.set(false, 3, 3000.0, 0.0, 0.0, channels);
+        Run run(std::move(source), norm, generatorData(3), options);
+        if (zeroSequence)
+            run.adapter.getUnbalanceZero();
+        else
+            run.adapter.getUnbalanceNegative();
+        const ReportsDataAsymmetry* record =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        QVERIFY(record);
+        QCOMPARE(record->range(0, powerUnderZero).upper(), 2.0);
+        QCOMPARE(record->range(1, powerUnderZero).upper(), 3.0);
+        QCOMPARE(record->value(Time, 0, powerUnderZero), 95.0);
+        QCOMPARE(record->value(InTolerance, 0, powerUnderZero), 100.0 * 2 / 3);
+        QCOMPARE(record->value(InTolerance, 1, powerUnderZero), 100.0);
+        QCOMPARE(record->value(Maximum, 1, powerUnderZero), 2.5);
+        QVERIFY(std::isnan(record->value(Maximum, 1, powerOverZero)));
+    }
+
     // THD U of an ordinary norm: 8 % for 95 % of the values and 8 % for all of them; nineteen
     // values from 1.0 to 1.9 % and one 9 %. q = 0.95, h = floor(0.95 x 19) = 18 and q is not
     // above 19/20: the 19th smallest, 1.9 (the exact rank, not the next one).
