@@ -2362,6 +2362,48 @@ private slots:
         QVERIFY(std::isnan(record->value(Maximum, 1, powerOverZero)));
     }
 
+    // The micro-installation voltage harmonics of the generation row: THD U and the third
+    // harmonic of L1 hold 1, 2.5, 1.5 % while P < 0 and 9 % while P > 0; THD 2 % (95 %) and
+    // 3 %, the third order 2 % (95 %) and 3 %, both records with their own limits.
+    void microinstallationVoltageHarmonics()
+    {
+        auto source = rows(4);
+        source->setValues(column(22, 0, 130), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(15, 0, 130, kTenMinutes, 3, 1), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(5, 7, 130), {-100, -200, -50, 300});
+        source->setValues(column(5, 14, 130), {-100, -200, -50, 300});
+        Norms::NormData norm = withKind(NormParameters::Microinstallations);
+        setTolerance(norm, NormParameters::VoltageTHDPartial, 2);
+        setTolerance(norm, NormParameters::VoltageTHDWeek, 3);
+        for (int order = 2; order <= 25; ++order)
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsWeek, 5);
+        QVERIFY(norm.tolerances().setHarmonicLimit(3, NormParameters::HarmonicsPartial, 2));
+        QVERIFY(norm.tolerances().setHarmonicLimit(3, NormParameters::HarmonicsWeek, 3));
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true; // P < 0, L1
+        options.microinstallationSettings.set(true, 1, 3000.0, 0.0, 0.0, channels);
+        Run run(std::move(source), norm, generatorData(1), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QVERIFY(partial && week);
+        const auto v = [](const ReportsDataHarmonics* record, int type, int slot) {
+            return record->value(type, slot, powerUnderZero, Vtl15::Wire_L1, 0);
+        };
+        for (int slot : {0, 2}) {
+            QCOMPARE(partial->tolerance(slot).upper(), 2.0);
+            QCOMPARE(week->tolerance(slot).upper(), 3.0);
+            QCOMPARE(v(partial, InTolerance, slot), 100.0 * 2 / 3);
+            // q = 0.95, h = 1, 2/3 < 0.95: the largest of the three.
+            QCOMPARE(v(partial, Maximum, slot), 2.5);
+            QCOMPARE(v(week, InTolerance, slot), 100.0);
+            QCOMPARE(v(week, Maximum, slot), 2.5);
+        }
+        QVERIFY(partial->isChannelEnabled(Vtl15::Wire_L1, powerUnderZero));
+        QVERIFY(std::isnan(partial->value(InTolerance, 0, powerOverZero, Vtl15::Wire_L1, 0)));
+    }
+
     // THD U of an ordinary norm: 8 % for 95 % of the values and 8 % for all of them; nineteen
     // values from 1.0 to 1.9 % and one 9 %. q = 0.95, h = floor(0.95 x 19) = 18 and q is not
     // above 19/20: the 19th smallest, 1.9 (the exact rank, not the next one).
