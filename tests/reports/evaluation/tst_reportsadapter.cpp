@@ -1455,6 +1455,55 @@ private slots:
         QCOMPARE(value(Maximum, 2, 1), 9.0);
     }
 
+    // The last current harmonic order evaluated: 40 for other norms (here one with frequency
+    // intervals), 50 for IEEE 519; the order after it is not read. Every order of L1 holds
+    // 1, 2, 9 and 4 %.
+    void currentHarmonicsLastOrder_data()
+    {
+        QTest::addColumn<bool>("ieee");
+        QTest::addColumn<int>("lastOrder");
+        QTest::newRow("frequency intervals: 40") << false << 40;
+        QTest::newRow("IEEE 519: 50") << true << 50;
+    }
+    void currentHarmonicsLastOrder()
+    {
+        QFETCH(bool, ieee);
+        QFETCH(int, lastOrder);
+        Norms::NormData norm = ieee ? builtInNorm(QStringLiteral("ieee519_lv.xml")) : en50160();
+        if (ieee) {
+            QVERIFY(norm.isIEEE519());
+        } else {
+            setAvailable(norm,
+                         {NormParameters::FrequencyInterval, NormParameters::PstPartial,
+                          NormParameters::VoltageHarmonicsExtendedThresholds});
+            QVERIFY(norm.hasFrequencyInterval());
+            for (int order = 2; order <= 40; ++order) {
+                for (auto type : {NormParameters::CurrentHarmonicsPartial,
+                                  NormParameters::CurrentHarmonicsWeek})
+                    norm.tolerances().setCurrentHarmonicLimit(order, type, 20);
+            }
+        }
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        norm.timeIntervals().setTimeInterval(NormParameters::CurrentHarmonicsPartial, 95);
+        auto source = rows(4);
+        for (int order = 2; order <= 51; ++order)
+            source->setValues(column(16, 7, 130, kTenMinutes, order, 1), {1, 2, 9, 4});
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getCurrentHarmonics();
+        const ReportsDataCurrentHarmonics* record = run.set.currentHarmonicsTotal();
+        QVERIFY(record);
+        const auto maximum = [record](int order) {
+            return record->harmonicValue(Maximum, order - 1, Vtl15::Wire_L1, 1, standardReport, 0);
+        };
+        QCOMPARE(maximum(2), 9.0);
+        QCOMPARE(maximum(lastOrder), 9.0);
+        // The record's orders end at 50.
+        if (lastOrder < 50)
+            QVERIFY(std::isnan(maximum(lastOrder + 1)));
+    }
+
     void ieee519Tdd()
     {
         // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects its TDD limit L = 8 %
@@ -1584,6 +1633,58 @@ private slots:
         QCOMPARE(current->harmonicRange(2, kDaily).upper(), 14.0);
         QCOMPARE(c(InTolerance, kDaily), 25.0);
         QCOMPARE(c(Maximum, kDaily), 90.0);
+    }
+
+    // The raised THD U limits apply to IEEE 519 above 161 kV only, and only with the option:
+    // 2 % (at the week type's 99 %) for the 10-minute values and 3 % (at the partial type's
+    // 95 %) for each day of the 3-second values; otherwise the norm's own limits (above 161 kV
+    // 2.25 % and 1.5 %, 69-161 kV 3.75 % and 2.5 %). THD U 1, 2.5, 2 and 1.75 %.
+    void ieee519RaisedThdLimits_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<double>("tenMinuteLimit");
+        QTest::addColumn<double>("tenMinuteShare");
+        QTest::addColumn<double>("dailyLimit");
+        QTest::addColumn<double>("dailyShare");
+        QTest::newRow("above 161 kV, raised")
+            << QStringLiteral("ieee519_hv_161kV.xml") << true << 2.0 << 75.0 << 3.0 << 100.0;
+        QTest::newRow("above 161 kV, the norm's limits")
+            << QStringLiteral("ieee519_hv_161kV.xml") << false << 2.25 << 75.0 << 1.5 << 25.0;
+        QTest::newRow("69 to 161 kV, the option changes nothing")
+            << QStringLiteral("ieee519_hv_69kV_161kV.xml") << true << 3.75 << 100.0 << 2.5 << 100.0;
+    }
+    void ieee519RaisedThdLimits()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, raised);
+        QFETCH(double, tenMinuteLimit);
+        QFETCH(double, tenMinuteShare);
+        QFETCH(double, dailyLimit);
+        QFETCH(double, dailyShare);
+        constexpr quint8 kThreeSeconds = 5;
+        auto source = rows(4);
+        for (quint8 averaging : {kTenMinutes, kThreeSeconds})
+            source->setValues(column(22, 0, 130, averaging), {1, 2.5f, 2, 1.75f});
+        const Norms::NormData norm = builtInNorm(file);
+        QVERIFY(norm.isIEEE519());
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = kThreeSeconds;
+        options.ieee519RaisedThdLimits = raised;
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* tenMinutes = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* daily = run.set.voltageHarmonics(2);
+        QVERIFY(tenMinutes && daily);
+        QCOMPARE(tenMinutes->tolerance(0).upper(), tenMinuteLimit);
+        QCOMPARE(tenMinutes->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 99.0);
+        QCOMPARE(tenMinutes->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0),
+                 tenMinuteShare);
+        // q = 0.99, h = 2, 3/4 < 0.99: the largest.
+        QCOMPARE(tenMinutes->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0), 2.5);
+        QCOMPARE(daily->tolerance(0).upper(), dailyLimit);
+        QCOMPARE(daily->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 95.0);
+        QCOMPARE(daily->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), dailyShare);
     }
 
     void ieee519DayByDay()
@@ -2073,6 +2174,306 @@ private slots:
         QVERIFY(same(result->characteristicPercent(7, 0), 80.0));
         QCOMPARE(result->characteristicValue(7, 1), double(0.95f));
         QCOMPARE(result->characteristicValue(7, 0), double(0.9f));
+    }
+
+    // Which samples of a phase the flicker checks keep, for Plt (2-hour values, phase bits 8, 16,
+    // 32) and Pst (10-minute values, phase bits 1, 2, 4): twelve values 0.5 of which one is 1.0
+    // (equal to the limit, within) and one 1.2 whose status word is given; L3 holds none. With
+    // the flicker-validity option every sample counts and the flagged count is that of the
+    // invalid samples; without it the count is that of the status words with the quantity's bits.
+    void flickerFlagsByQuantity_data()
+    {
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("flaggingMode");
+        QTest::addColumn<bool>("validityOption");
+        QTest::addColumn<float>("statusWord");
+        QTest::addColumn<double>("l2Share");
+        QTest::addColumn<double>("l2Maximum");
+        QTest::addColumn<int>("flagged");
+        const double all = 100.0 * 11 / 12;
+        const double high = double(1.2f);
+        QTest::newRow("Plt, validity option keeps the L2 sample")
+            << 28 << 2 << true << 16.0f << all << high << 1;
+        QTest::newRow("Plt, validity option, flags kept")
+            << 28 << 0 << true << 16.0f << all << high << 0;
+        QTest::newRow("Plt ignores a Pst bit") << 28 << 2 << false << 2.0f << all << high << 0;
+        // Eleven values left: q = 0.95, h = 9, 10/11 < 0.95, the largest of them, 1.0.
+        QTest::newRow("Pst, L2 sample dropped") << 27 << 2 << false << 2.0f << 100.0 << 1.0 << 1;
+        QTest::newRow("Pst ignores a Plt bit") << 27 << 2 << false << 16.0f << all << high << 0;
+        QTest::newRow("Pst, validity option keeps the L2 sample")
+            << 27 << 2 << true << 2.0f << all << high << 1;
+    }
+    void flickerFlagsByQuantity()
+    {
+        QFETCH(int, measureType);
+        QFETCH(int, flaggingMode);
+        QFETCH(bool, validityOption);
+        QFETCH(float, statusWord);
+        QFETCH(double, l2Share);
+        QFETCH(double, l2Maximum);
+        QFETCH(int, flagged);
+        const bool plt = measureType == 28;
+        const double all = 100.0 * 11 / 12;
+        const double high = double(1.2f);
+        auto source = rows(12);
+        QVector<float> values = repeated(12, 0.5f);
+        values[2] = 1.0f;
+        values[4] = 1.2f;
+        QVector<float> status = repeated(12, 0);
+        status[4] = statusWord;
+        for (quint8 channel : {0, 1})
+            source->setValues(column(quint8(measureType), channel, 131, plt ? 17 : kTenMinutes),
+                              values);
+        source->setValues(column(254, 254, 254), status);
+        Norms::NormData norm = en50160();
+        const auto partialType = plt ? NormParameters::PltPartial : NormParameters::PstPartial;
+        const auto weekType = plt ? NormParameters::PltWeek : NormParameters::PstWeek;
+        // The EN 50160 style norm has the Plt limits already; a value set again is no change.
+        norm.tolerances().setTolerance(partialType, kPlus, 1);
+        norm.tolerances().setTolerance(weekType, kPlus, 1.5);
+        norm.timeIntervals().setTimeInterval(partialType, 95);
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = flaggingMode;
+        Run run(std::move(source), norm, generatorData(3, 0.0, validityOption), options);
+        if (plt)
+            run.adapter.getPlt();
+        else
+            run.adapter.getPst();
+        const ReportsDataPltPst* partial = plt ? run.set.plt() : run.set.pst();
+        const ReportsDataPltPst* week = plt ? run.set.pltSecondary() : run.set.pstSecondary();
+        QCOMPARE(partial->tolerance(standardReport).upper(), 1.0);
+        QCOMPARE(week->tolerance(standardReport).upper(), 1.5);
+        QCOMPARE(partial->value(Time, Vtl15::Wire_None, standardReport), 95.0);
+        QCOMPARE(week->value(Time, Vtl15::Wire_None, standardReport), 100.0);
+        QVERIFY(qFuzzyCompare(partial->value(InTolerance, Vtl15::Wire_L1, standardReport), all));
+        QCOMPARE(week->value(InTolerance, Vtl15::Wire_L1, standardReport), 100.0);
+        QCOMPARE(partial->value(Maximum, Vtl15::Wire_L1, standardReport), high);
+        QVERIFY(
+            qFuzzyCompare(partial->value(InTolerance, Vtl15::Wire_L2, standardReport), l2Share));
+        QCOMPARE(partial->value(Maximum, Vtl15::Wire_L2, standardReport), l2Maximum);
+        QCOMPARE(week->value(Maximum, Vtl15::Wire_L2, standardReport), l2Maximum);
+        QCOMPARE(partial->status(Vtl15::Wire_L2, standardReport), 0);
+        // L3 without values: Plt marks it enabled, Pst (standard report) by whether it has any.
+        QCOMPARE(partial->status(Vtl15::Wire_L3, standardReport), 1);
+        QCOMPARE(week->status(Vtl15::Wire_L3, standardReport), 1);
+        QCOMPARE(partial->isChannelEnabled(Vtl15::Wire_L3, standardReport), plt);
+        QCOMPARE(partial->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+        QCOMPARE(week->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+    }
+
+    // Unbalance records that are stored without results: mains type 0 (warned), an ordinary
+    // norm whose additional averaging is the 10-minute code (both passes skipped), and the GOST
+    // zero-sequence check without values (not applicable).
+    void unbalanceWithoutResults_data()
+    {
+        QTest::addColumn<bool>("zeroSequence");
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("additionalAveraging");
+        QTest::addColumn<bool>("withValues");
+        QTest::addColumn<bool>("applicable");
+        QTest::newRow("mains type 0")
+            << false << 0 << int(Vtl15::Averaging_Undefined) << true << true;
+        QTest::newRow("additional averaging of 10 minutes")
+            << false << 3 << int(kTenMinutes) << true << true;
+        QTest::newRow("GOST zero sequence without values")
+            << true << 3 << int(Vtl15::Averaging_Undefined) << false << false;
+    }
+    void unbalanceWithoutResults()
+    {
+        QFETCH(bool, zeroSequence);
+        QFETCH(int, mains);
+        QFETCH(int, additionalAveraging);
+        QFETCH(bool, withValues);
+        QFETCH(bool, applicable);
+        auto source = rows(10);
+        if (withValues) {
+            source->setValues(column(248, 14, 130), repeated(10, 0.5f));
+            source->setValues(column(25, 14, 130), repeated(10, 0.5f));
+        }
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = quint8(additionalAveraging);
+        Run run(std::move(source), gost(), generatorData(quint8(mains)), options);
+        if (mains == 0)
+            QTest::ignoreMessage(QtWarningMsg, "invalid mains type");
+        const ReportsDataAsymmetry* before =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        if (zeroSequence)
+            run.adapter.getUnbalanceZero();
+        else
+            run.adapter.getUnbalanceNegative();
+        const ReportsDataAsymmetry* record =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        QVERIFY(record != before);
+        for (int kind : {0, 1}) {
+            QCOMPARE(record->isApplicable(kind), applicable);
+            QVERIFY(std::isnan(record->value(InTolerance, kind, standardReport)));
+            QVERIFY(std::isnan(record->value(Maximum, kind, standardReport)));
+        }
+    }
+
+    // A micro-installation report takes the unbalance limits of its own types (U2/U1 35 and
+    // 36, U0/U1 37 and 38: 2 % at 95 % and 3 % for all values; the ordinary types 7, 14, 15, 16
+    // hold 0.5 %) and evaluates the generation row: the intervals with P < 0 hold 1, 2.5, 1.5 %,
+    // the one with P > 0 holds 9 %.
+    void microinstallationUnbalance_data()
+    {
+        QTest::addColumn<bool>("zeroSequence");
+        QTest::newRow("negative sequence") << false;
+        QTest::newRow("zero sequence") << true;
+    }
+    void microinstallationUnbalance()
+    {
+        QFETCH(bool, zeroSequence);
+        auto source = rows(4);
+        source->setValues(column(zeroSequence ? 25 : 248, 14, 130), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(5, 14, 130), {-100, -200, -50, 300});
+        Norms::NormData norm = withKind(NormParameters::Microinstallations);
+        const NormParameters::Type partialType = zeroSequence
+            ? NormParameters::UnbalanceU0U1Partial
+            : NormParameters::UnbalanceU2U1Partial;
+        const NormParameters::Type weekType =
+            zeroSequence ? NormParameters::UnbalanceU0U1Week : NormParameters::UnbalanceU2U1Week;
+        setAvailable(norm, {partialType, weekType});
+        setTolerance(norm, partialType, 2);
+        setTolerance(norm, weekType, 3);
+        norm.timeIntervals().setTimeInterval(partialType, 95);
+        for (auto ordinary :
+             {NormParameters::UnbalanceNegativePartial, NormParameters::UnbalanceNegativeWeek,
+              NormParameters::UnbalanceZeroPartial, NormParameters::UnbalanceZeroWeek})
+            norm.tolerances().setTolerance(ordinary, kPlus, 0.5);
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[11] = true; // P < 0, total
+        options.microinstallationSettings.set(false, 3, 3000.0, 0.0, 0.0, channels);
+        Run run(std::move(source), norm, generatorData(3), options);
+        if (zeroSequence)
+            run.adapter.getUnbalanceZero();
+        else
+            run.adapter.getUnbalanceNegative();
+        const ReportsDataAsymmetry* record =
+            zeroSequence ? run.set.unbalanceZero() : run.set.unbalanceNegative();
+        QVERIFY(record);
+        QCOMPARE(record->range(0, powerUnderZero).upper(), 2.0);
+        QCOMPARE(record->range(1, powerUnderZero).upper(), 3.0);
+        QCOMPARE(record->value(Time, 0, powerUnderZero), 95.0);
+        QCOMPARE(record->value(InTolerance, 0, powerUnderZero), 100.0 * 2 / 3);
+        QCOMPARE(record->value(InTolerance, 1, powerUnderZero), 100.0);
+        QCOMPARE(record->value(Maximum, 1, powerUnderZero), 2.5);
+        QVERIFY(std::isnan(record->value(Maximum, 1, powerOverZero)));
+    }
+
+    // The micro-installation voltage harmonics of the generation row: THD U and the third
+    // harmonic of L1 hold 1, 2.5, 1.5 % while P < 0 and 9 % while P > 0; THD 2 % (95 %) and
+    // 3 %, the third order 2 % (95 %) and 3 %, both records with their own limits.
+    void microinstallationVoltageHarmonics()
+    {
+        auto source = rows(4);
+        source->setValues(column(22, 0, 130), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(15, 0, 130, kTenMinutes, 3, 1), {1, 2.5f, 1.5f, 9});
+        source->setValues(column(5, 7, 130), {-100, -200, -50, 300});
+        source->setValues(column(5, 14, 130), {-100, -200, -50, 300});
+        Norms::NormData norm = withKind(NormParameters::Microinstallations);
+        setTolerance(norm, NormParameters::VoltageTHDPartial, 2);
+        setTolerance(norm, NormParameters::VoltageTHDWeek, 3);
+        for (int order = 2; order <= 25; ++order)
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsWeek, 5);
+        QVERIFY(norm.tolerances().setHarmonicLimit(3, NormParameters::HarmonicsPartial, 2));
+        QVERIFY(norm.tolerances().setHarmonicLimit(3, NormParameters::HarmonicsWeek, 3));
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true; // P < 0, L1
+        options.microinstallationSettings.set(true, 1, 3000.0, 0.0, 0.0, channels);
+        Run run(std::move(source), norm, generatorData(1), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QVERIFY(partial && week);
+        const auto v = [](const ReportsDataHarmonics* record, int type, int slot) {
+            return record->value(type, slot, powerUnderZero, Vtl15::Wire_L1, 0);
+        };
+        for (int slot : {0, 2}) {
+            QCOMPARE(partial->tolerance(slot).upper(), 2.0);
+            QCOMPARE(week->tolerance(slot).upper(), 3.0);
+            QCOMPARE(v(partial, InTolerance, slot), 100.0 * 2 / 3);
+            // q = 0.95, h = 1, 2/3 < 0.95: the largest of the three.
+            QCOMPARE(v(partial, Maximum, slot), 2.5);
+            QCOMPARE(v(week, InTolerance, slot), 100.0);
+            QCOMPARE(v(week, Maximum, slot), 2.5);
+        }
+        QVERIFY(partial->isChannelEnabled(Vtl15::Wire_L1, powerUnderZero));
+        QVERIFY(std::isnan(partial->value(InTolerance, 0, powerOverZero, Vtl15::Wire_L1, 0)));
+    }
+
+    // THD U of an ordinary norm: 8 % for 95 % of the values and 8 % for all of them; nineteen
+    // values from 1.0 to 1.9 % and one 9 %. q = 0.95, h = floor(0.95 x 19) = 18 and q is not
+    // above 19/20: the 19th smallest, 1.9 (the exact rank, not the next one).
+    void voltageThdOfAnOrdinaryNorm()
+    {
+        auto source = rows(20);
+        QVector<float> values;
+        for (int i = 0; i < 19; ++i)
+            values << 1.0f + 0.05f * float(i);
+        values.insert(6, 9.0f);
+        source->setValues(column(22, 0, 130), values);
+        Norms::NormData norm = en50160();
+        setTolerance(norm, NormParameters::VoltageTHDWeek, 8);
+        Run run(std::move(source), norm);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QCOMPARE(partial->tolerance(0).upper(), 8.0);
+        QCOMPARE(week->tolerance(0).upper(), 8.0);
+        QCOMPARE(partial->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 95.0);
+        QCOMPARE(week->value(Time, 0, standardReport, Vtl15::Wire_None, 0), 100.0);
+        QCOMPARE(partial->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), 95.0);
+        QCOMPARE(week->value(InTolerance, 0, standardReport, Vtl15::Wire_L1, 0), 95.0);
+        QCOMPARE(partial->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0),
+                 double(1.0f + 0.05f * 18.0f));
+        QCOMPARE(week->value(Maximum, 0, standardReport, Vtl15::Wire_L1, 0), 9.0);
+    }
+
+    // The voltage column of the characteristic: a single-phase installation reads the phase
+    // voltage of the evaluated channel's phase (L2: channel 1), any other the positive-sequence
+    // voltage (246) on channel 14; a channel the settings do not enable stores nothing. 245 V at
+    // -2000 W and 242 V at -2600 W interpolate to -2240 W at 243.8 V: 74.67 % of 3000 W.
+    void microinstallationCharacteristicVoltageColumn_data()
+    {
+        QTest::addColumn<bool>("singlePhase");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("single-phase L2") << true << 8 << true << 2240.0 / 30.0;
+        QTest::newRow("three-phase, positive sequence") << false << 9 << true << 2240.0 / 30.0;
+        QTest::newRow("channel not enabled") << true << 8 << false << qQNaN();
+    }
+    void microinstallationCharacteristicVoltageColumn()
+    {
+        QFETCH(bool, singlePhase);
+        QFETCH(int, channel);
+        QFETCH(bool, enabled);
+        QFETCH(double, percent);
+        const QVector<float> voltages{245, 242, 230};
+        auto source = rows(3);
+        // The columns the installation does not read hold 230 V throughout: no interval there
+        // lies at or around 243.8 V.
+        for (quint8 phase : {0, 1, 2})
+            source->setValues(column(0, phase, 130),
+                              singlePhase && phase == channel - 7 ? voltages : repeated(3, 230));
+        source->setValues(column(246, 14, 130), singlePhase ? repeated(3, 230) : voltages);
+        source->setValues(column(5, quint8(channel), 130), {-2000, -2600, 500});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        // P < 0: the evaluated phase, or another one so that the row stays in use.
+        channels[8 + (enabled ? channel - 7 : 3)] = true;
+        options.microinstallationSettings.set(singlePhase, singlePhase ? 1 : 3, 3000.0, 0.0, 0.0,
+                                              channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations),
+                generatorData(singlePhase ? 1 : 3), options);
+        run.adapter.getAdditionalDataForMicroinstallation();
+        const ReportsMicroinstallationData* data = run.set.microinstallationData();
+        QVERIFY(data);
+        QVERIFY2(same(data->characteristicPercent(quint8(channel), 1), percent),
+                 qPrintable(QString::number(data->characteristicPercent(quint8(channel), 1))));
     }
 };
 

@@ -110,6 +110,12 @@ private slots:
         row("up to date: R57 any firmware", Check_FirmwareUpToDate, "OQT-R57", "0.01", true);
         row("up to date: JMV-R91 any firmware", Check_FirmwareUpToDate, "JMV-R91", "0.01", true);
         row("up to date: R82 0.00", Check_FirmwareUpToDate, "OQT-R82", "0.00", true);
+        // Every model of the R57 generation keeps its own firmware line, not only the first two.
+        row("up to date: DVX-R91 any firmware", Check_FirmwareUpToDate, "DVX-R91", "0.01", true);
+        row("up to date: DVX-R91-PS any firmware", Check_FirmwareUpToDate, "DVX-R91-PS", "0.01",
+            true);
+        row("up to date: HQZ-R57 any firmware", Check_FirmwareUpToDate, "HQZ-R57", "0.01", true);
+        row("up to date: R64 0.01 is not exempt", Check_FirmwareUpToDate, "OQT-R64", "0.01", false);
         row("up to date: no installed model", Check_FirmwareUpToDate, "OQT-X00", "0.01", true);
 
         row("supported: R35 with code", Check_PresentAnalyzerSupported, "OQT-R35", "1.56", true);

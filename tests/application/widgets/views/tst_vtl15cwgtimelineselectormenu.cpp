@@ -119,6 +119,16 @@ private slots:
         QCOMPARE(menu.pointItem(2)->periods().first()->timeShift(), 0);
     }
 
+    // Each point takes the shift listed beside its own index, wherever the index stands.
+    void shiftFollowsThePointIndex()
+    {
+        Vtl15CwgTimelineSelectorMenu menu;
+        menu.setTimeline(pointsOneAndThree(), {kHourNs, 2 * kHourNs, 3 * kHourNs, 4 * kHourNs},
+                         QByteArray("\x03\x02\x01\x00", 4));
+        QCOMPARE(menu.pointItem(0)->periods().first()->timeShift(), 4 * kHourNs);
+        QCOMPARE(menu.pointItem(2)->periods().first()->timeShift(), 2 * kHourNs);
+    }
+
     void clickSelectsTheLineOfTheVisibleEntry()
     {
         Vtl15CwgTimelineSelectorMenu menu;

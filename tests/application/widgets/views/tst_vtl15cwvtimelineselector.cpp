@@ -275,6 +275,51 @@ private slots:
         QCOMPARE(menu->pointItem(0)->periods().first()->timeShift(), shift);
     }
 
+    // Each point keeps the zone that follows its own start line; the program's clock offset
+    // follows the first point alone.
+    void eachPointHasItsOwnShift()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Vtl::SimCard::generate(dir.path(), Vtl::SimR35Identity(), 7, {}, testKey()));
+        const QByteArray zones[] = {"UTC+60min, DST on", "UTC-300min, DST off", "UTC+0min, DST on",
+                                    "UTC+840min, DST off"};
+        const QString logPath = dir.filePath("OQTR35.LOG");
+        QByteArray log;
+        int starts = 0;
+        for (const QByteArray& line : readFile(logPath).split('\n')) {
+            if (line.isEmpty())
+                continue;
+            // A start line as the analyzer writes it, "M01p yyyy-MM-dd hh:mm:ss.zzz Measurements
+            // started by user, POINT p", and the zone in force from then on.
+            if (line.startsWith("M01") && line.size() > 28) {
+                const int point = line.at(3) - '1';
+                QVERIFY(point >= 0 && point < 4);
+                const QByteArray time = line.mid(5, 23);
+                log += line.left(4) + ' ' + time + " Measurements started by user, POINT "
+                    + QByteArray::number(point + 1) + "\r\n";
+                log += "I300 " + time + " Info: " + zones[point] + "\r\n";
+                ++starts;
+                continue;
+            }
+            log += line + '\n';
+        }
+        QCOMPARE(starts, 4);
+        QFile file(logPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(log), qint64(log.size()));
+        file.close();
+        setTimeZone(Vtl15CpiConfig::kTimeZoneLocal);
+        Vtl15CpsPeriods::setPeriodTimeOffset(12345);
+
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(dir.path()));
+        QCOMPARE(
+            page.timeShifts(),
+            (QList<qint64>{120 * kMinuteNs, -300 * kMinuteNs, 60 * kMinuteNs, 840 * kMinuteNs}));
+        QCOMPARE(page.selection()->timeShift(), 120 * kMinuteNs);
+        QCOMPARE(Vtl15CpsPeriods::periodTimeOffset(), -7200);
+    }
+
     void analysisNeedsRoomSummaryDoesNot()
     {
         QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());

@@ -331,6 +331,9 @@ private slots:
         QTest::newRow("card failure") << int(Vtl15CplStatusData::AnalyzerState_CardFailure) << true;
         QTest::newRow("update") << int(Vtl15CplStatusData::AnalyzerState_Update) << true;
         QTest::newRow("stopped") << int(Vtl15CplStatusData::AnalyzerState_Stopped) << false;
+        // The R35 reports its anti-theft mode as 9, which the line sees as state 8: a state of no
+        // known meaning, only written to the log.
+        QTest::newRow("anti-theft mode, state 8 of the line") << 9 << false;
     }
     void analyzerStateDecidesTheConnection()
     {
@@ -364,6 +367,28 @@ private slots:
             QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_Disconnect), 0);
         }
         QVERIFY(m_messages.ids.isEmpty());
+    }
+
+    // The GSM status is read on the first refresh with a connected analyzer and then on every
+    // thirtieth: refreshes 0 and 30 read it, the 29 between and those up to 59 do not, 60 does.
+    void gsmStatusIsReadOnEveryThirtiethRefresh()
+    {
+        if (!VtlTest::presentUnit().isValid())
+            QVERIFY(VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb,
+                                               int(kPin)));
+        QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
+                             &Vtl15CagTaskAdmiral::signalTaskCompleted);
+        // Never shown: its poll asks nothing, so only these refreshes count.
+        Vtl15CwgStatusBar bar;
+        for (int refresh = 0; refresh < 60; ++refresh)
+            bar.updateView();
+        QTRY_COMPARE_WITH_TIMEOUT(completionsOf(completed, Vtl15Imo::Operation_GsmStatusRead), 2,
+                                  VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.wait(kSettleMs), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_GsmStatusRead), 2);
+        bar.updateView();
+        QTRY_COMPARE_WITH_TIMEOUT(completionsOf(completed, Vtl15Imo::Operation_GsmStatusRead), 3,
+                                  VtlTest::kWaitTimeoutMs);
     }
 
 private:

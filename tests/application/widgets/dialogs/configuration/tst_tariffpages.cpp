@@ -326,6 +326,13 @@ private slots:
         QTest::newRow("a zone not in use does not conflict")
             << 2 << ZoneSetups{spring, {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}, spring}
             << QStringList();
+        // Zone II overlaps both neighbours, I and III do not meet: the third row stays hidden.
+        QTest::newRow("two of three pairs conflict")
+            << 3
+            << ZoneSetups{{QDate(2023, 1, 1), QDate(2023, 3, 31), kAllDays},
+                          {QDate(2023, 3, 1), QDate(2023, 10, 31), kAllDays},
+                          {QDate(2023, 10, 1), QDate(2023, 12, 31), kAllDays}}
+            << QStringList{QStringLiteral("I,II"), QStringLiteral("II,III")};
         QTest::newRow("three overlapping zones")
             << 3 << ZoneSetups{spring, spring, spring}
             << QStringList{QStringLiteral("I,II"), QStringLiteral("II,III"),
