@@ -116,8 +116,9 @@ const QList<VtlTest::TextRule>& notLanguage()
         rule("codes",
              "^[A-Z][A-Z0-9]{0,3}[+-]?(?:[\\s/"
              "+_,、-]+[A-Z0-9][A-Z0-9]{0,3}[+-]?)*(?:\\s*\\(Σ\\))?$"),
-        // The flicker severities, short and long term.
-        rule("flicker symbols", "^P(?:st|lt)$"),
+        // The flicker severities, short and long term, and the largest and the steady-state
+        // change of a rapid voltage change.
+        rule("quantity symbols", "^(?:P(?:st|lt)|ΔU(?:max|ss))$"),
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
@@ -460,7 +461,9 @@ private slots:
         const QList<QPair<Vtl15CwgHistorySelector::Selection, QWidget*>> selections = {
             {Vtl15CwgHistorySelector::Selection_General,
              screen->analysis()->form().wvGeneralPreview},
-            {Vtl15CwgHistorySelector::Selection_Measurements, measurements}};
+            {Vtl15CwgHistorySelector::Selection_Measurements, measurements},
+            {Vtl15CwgHistorySelector::Selection_Events,
+             screen->analysis()->form().wvEventsPreview}};
         for (const auto& selection : selections) {
             QTest::mouseClick(selector->button(selection.first), Qt::LeftButton);
             QTRY_COMPARE(selector->selection(), selection.first);
