@@ -113,9 +113,12 @@ void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
         }
         const QByteArray header(reinterpret_cast<const char*>(feeder.current()), int(piece));
         reader->setHeader(reinterpret_cast<const uchar*>(header.constData()), piece);
+        // A block without a time (its end not set) adds nothing to the recorded range.
         const Vtl15CmtDateTimeRange block = reader->timeRange(feeder.currentDay());
-        span = block.span();
-        blocks.add(block);
+        if (block.end().isValid()) {
+            span = block.span();
+            blocks.add(block);
+        }
         const int length = reader->headerLength(int(foundLength));
         if (length > int(piece)) {
             if (feeder.next(quint32(length) - piece) != Status::Status_Ok)
