@@ -3,13 +3,14 @@
 // ctest-timeout: 900
 // ctest-part r35: "recordedDayReadAsRecorded:OQT-R35 1.17"
 // ctest-part r82: "recordedDayReadAsRecorded:OQT-R82 1.16"
-// A recording of an analyzer whose firmware records in the model's newer format, or just before
-// it, is read as the OQT-R35's is: the simulator's card of the model at that firmware (an OQT-R82
-// below the firmware its settings call supported, an OQT-R35 at the first firmware of the newer
-// format) is opened from the main window and imported, nothing is asked on the way, the user's
-// measurements show every 10-minute mean of L1 the simulator recorded, and the time plot of that
-// column reads the recorded voltage. The program runs with "--oqtR82", so that the OQT-R82 is
-// installed beside the others.
+// ctest-part r18: "recordedDayReadAsRecorded:OQT-R18 1.30"
+// A recording of an analyzer whose firmware records in the model's newer format is read as the
+// OQT-R35's is: the simulator's card of the model at that firmware (an OQT-R82 below the firmware
+// its settings call supported, an OQT-R18 at 1.30, whose settings name no supported firmware, an
+// OQT-R35 at the first firmware of the newer format) is opened from the main window and imported,
+// nothing is asked on the way, the user's measurements show every 10-minute mean of L1 the
+// simulator recorded, and the time plot of that column reads the recorded voltage. The program
+// runs with "--oqtR82", so that the OQT-R82 is installed beside the others.
 #include "AnalysisJourney.h"
 #include "MeasurementsPage.h"
 #include "PackedRecording.h"
@@ -124,6 +125,9 @@ private slots:
         QTest::newRow("OQT-R82 1.16") << "OQT-R82"
                                       << "1.16"
                                       << "oqtR82";
+        QTest::newRow("OQT-R18 1.30") << "OQT-R18"
+                                      << "1.30"
+                                      << "oqtR18";
     }
 
     void recordedDayReadAsRecorded()
