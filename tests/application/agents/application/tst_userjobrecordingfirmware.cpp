@@ -30,6 +30,7 @@
 #include "Vtl15CwgrMarker.h"
 #include "Vtl15CwgrMarkerContainer.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReport50160.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvMeasurementsPreview.h"
@@ -37,8 +38,11 @@
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
+#include "WarningCollector.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QHeaderView>
@@ -119,15 +123,16 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("normRecorded");
         QTest::newRow("OQT-R35 1.17") << "OQT-R35"
                                       << "1.17"
-                                      << "oqtR35";
+                                      << "oqtR35" << true;
         QTest::newRow("OQT-R82 1.16") << "OQT-R82"
                                       << "1.16"
-                                      << "oqtR82";
+                                      << "oqtR82" << false;
         QTest::newRow("OQT-R18 1.30") << "OQT-R18"
                                       << "1.30"
-                                      << "oqtR18";
+                                      << "oqtR18" << false;
     }
 
     void recordedDayReadAsRecorded()
@@ -135,6 +140,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, firmware);
         QFETCH(QString, suffix);
+        QFETCH(bool, normRecorded);
         const QString file = writeRecording(model, firmware, suffix);
         QVERIFY(!file.isEmpty());
 
@@ -218,6 +224,36 @@ private slots:
             const double value = marker->dot().y;
             QVERIFY2(value >= least - 0.006 && value <= largest + 0.006,
                      qPrintable(QString::number(value)));
+        }
+
+        // The norm report of the day counts every value of the norm's record: 8,640 ten-second
+        // values, 144 ten-minute values and 12 two-hour values, none excluded (a day short of
+        // the norm's week). The simulator's cards keep the norm's record from the firmware on that
+        // the model's settings call supported (an OQT-R82 from 1.17, never an OQT-R18): the
+        // others record the user's aggregation only and offer no norm report.
+        if (normRecorded) {
+            QStringList warnings;
+            const VtlTest::WarningCollector collector(&warnings);
+            QString chosenNorm;
+            Vtl15CwiReport50160* report =
+                VtlTest::makeNormReport(messages, chosenNorm, kImportTimeoutMs);
+            QVERIFY(report);
+            const QString path =
+                m_program.home() + QStringLiteral("/report-%1-%2.html").arg(model, firmware);
+            QVERIFY(VtlTest::saveReport(report, {path}));
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(saved.readAll());
+            QString text = html;
+            text.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+            QVERIFY2(
+                text.contains(QRegularExpression(QStringLiteral(
+                    "every 2 h:\\s*Number of excluded samples:\\s*8,640\\s+144\\s+12\\s+0\\b"))),
+                qPrintable(text.left(2000)));
+            // No warning of the program's own (the offscreen platform's notes aside).
+            for (const QString& warning : warnings)
+                QVERIFY2(warning.startsWith(QLatin1String("This plugin does not support")),
+                         qPrintable(warning));
         }
         QCOMPARE(messages.asked(), QList<int>());
     }
