@@ -905,6 +905,17 @@ void TstR26AnalysisImport::importsAggregates()
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
+    // The recorded time: the first record's interval ends at the first row and begins one
+    // averaging time before it (the point's 10 seconds; with every quantity the 2 hours of the
+    // flicker Plt), the last ends at the last row.
+    const QByteArray periods = stored.readEntry(a1PeriodsEntryName(0));
+    QCOMPARE(periods.size(), 16);
+    const uchar* boundary = reinterpret_cast<const uchar*>(periods.constData());
+    const quint64 firstEndUs = kFromUs + 600 * 1000 * kMsUs;
+    const quint64 firstBeginUs = firstEndUs - (everyQuantity ? 7200 : 10) * 1000 * kMsUs;
+    QCOMPARE(qFromLittleEndian<quint64>(boundary), firstBeginUs * 1000);
+    QCOMPARE(qFromLittleEndian<quint64>(boundary + 8),
+             (kFromUs + quint64(kAggregateRows) * 600 * 1000 * kMsUs) * 1000);
     const Vtl15CestSchemaProvider provider(stored, 0);
     QVERIFY(provider.a1Schema());
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
