@@ -676,6 +676,28 @@ int aggregateValue(int column, int row)
     return 100 * row + column;
 }
 
+// The harmonic series of a row as the table holds it: orders 1 to 50 back to back, 16-bit for the
+// measure types 15 to 17 (order k = 1000 + 10 k + row), 32-bit floats for 18 and 19
+// (order k = k / 2 + row).
+QByteArray harmonicSeries(quint8 measureType, int row)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= 50; ++k) {
+        uchar at[4];
+        if (measureType <= 17) {
+            qToLittleEndian<quint16>(quint16(1000 + 10 * k + row), at);
+            bytes.append(reinterpret_cast<const char*>(at), 2);
+        } else {
+            const float value = 0.5f * float(k) + float(row);
+            quint32 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            qToLittleEndian<quint32>(bits, at);
+            bytes.append(reinterpret_cast<const char*>(at), 4);
+        }
+    }
+    return bytes;
+}
+
 // A recorded point that also aggregated one quantity the R26 point record has no member for (the
 // fixture adds it to the point's settings): its measure types in the user record, on one channel
 // and value kind, or on all of them where they are -1; with fifteenMinutes, under a norm that
@@ -860,9 +882,14 @@ void TstR26AnalysisImport::importsAggregates()
 
     // "pqa": one row per 10 minutes, a value in every column the import reads.
     QStringList tableColumns;
-    for (const QString& name : names) {
+    QMap<QString, quint8> seriesTypes;
+    for (int c = 0; c < names.size(); ++c) {
+        const QString& name = names.at(c);
         if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
             tableColumns.append(tableColumn(name));
+        const quint8 m = quint8(columns.at(c).valueType().measureType());
+        if (!name.isEmpty() && m >= 15 && m <= 19)
+            seriesTypes.insert(name, m);
     }
     {
         QSqlDatabase db =
@@ -888,6 +915,8 @@ void TstR26AnalysisImport::importsAggregates()
                     query.addBindValue(1.0);
                 else if (names.contains(name + kDivided))
                     query.addBindValue(aggregateValue(i, row) * 100.0);
+                else if (seriesTypes.contains(name))
+                    query.addBindValue(harmonicSeries(seriesTypes.value(name), row));
                 else
                     query.addBindValue(aggregateValue(i, row));
             }
@@ -956,6 +985,40 @@ void TstR26AnalysisImport::importsAggregates()
             ++plts;
     }
     QVERIFY2(checked >= 3, qPrintable(names.join(' ')));
+
+    // Each order of a harmonic series is taken from its own place in the row's series: the 16-bit
+    // orders k at 2 (k - 1), the floats at 4 (k - 1).
+    int orders = 0;
+    for (const QString& entry : files.subFileNames()) {
+        const QVector<Vtl15SmstColumnDescription> own = files.subFileColumns(entry).columns();
+        const QStringList ownNames = r26AnalysisColumnNames(
+            own, quint8(rowAveraging(own.first().dataType(), own.first().averaging())));
+        int recordSize = 0;
+        QVector<int> offsets;
+        for (const Vtl15SmstColumnDescription& column : own) {
+            offsets.append(recordSize);
+            recordSize +=
+                column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+        }
+        const QByteArray bytes = stored.readEntry(entry);
+        for (int c = 0; c < own.size(); ++c) {
+            const quint8 m = quint8(own.at(c).valueType().measureType());
+            const int k = own.at(c).valueType().harmonicOrder();
+            if (m < 15 || m > 19 || ownNames.at(c).isEmpty() || k < 1)
+                continue;
+            QCOMPARE(bytes.size(), kAggregateRows * recordSize);
+            for (int row = 0; row < kAggregateRows; row += kAggregateRows - 1) {
+                const uchar* at = reinterpret_cast<const uchar*>(bytes.constData())
+                    + row * recordSize + offsets.at(c);
+                if (m <= 17)
+                    QCOMPARE(int(qFromLittleEndian<quint16>(at)), 1000 + 10 * k + row);
+                else
+                    QCOMPARE(floatAt(at), 0.5f * float(k) + float(row));
+            }
+            ++orders;
+        }
+    }
+    QVERIFY(everyQuantity ? orders > 0 : orders == 0);
     // The Plt of L1, L2 and L3, in records of their two hours that hold no span of their own.
     QCOMPARE(plts, everyQuantity ? 3 : 0);
     stored.close();
