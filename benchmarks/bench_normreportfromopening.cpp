@@ -5,10 +5,12 @@
 // timeline imported whole) into the analysis window, whose opening starts the report's
 // evaluation in the background; then at once the measurements page, "Report according to
 // standard" and Accept of the choice as it comes. Times the wait from that Accept until the
-// report window's first paint (wait_at_once_from_opening_s: stamped by the paint itself, not by
-// the journey's polls, whose sleeps the user does not wait for), and the time from the analysis
-// loaded to that Accept (opening_to_accept_s: what the user gave the evaluation ahead; 0 is at
-// once).
+// report window's first paint (wait_at_once_from_opening_s: stamped by the paint itself), and
+// the time from the analysis loaded to that Accept (opening_to_accept_s: what the user gave the
+// evaluation ahead; 0 is at once). From the report's trigger to its paint the program runs in an
+// event loop of its own, as under the application's: a journey's poll sleeps between its rounds
+// of events, and a sleep between the report's placing and its first paint is no wait of the
+// program's.
 // Against the plain read, in the same run right after, of the bytes the evaluation reads: every
 // byte of the time index and the rows of each stored file of the columns a norm evaluation of
 // the chosen norm read over the analysis's archive (noted by its table readers, untimed), and
@@ -21,6 +23,7 @@
 #include "ArchiveTableReaderSource.h"
 #include "BenchNotedReads.h"
 #include "BenchRecordedDays.h"
+#include "MeasurementsPage.h"
 #include "NormData.h"
 #include "NormReportEvaluation.h"
 #include "NormResources.h"
@@ -44,12 +47,15 @@
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvAnalysis.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -58,6 +64,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Vtl15;
@@ -85,6 +92,8 @@ public:
     ~FirstReportPaint() override { qApp->removeEventFilter(this); }
 
     void arm() { m_armed = true; }
+    // Quit once the report is painted.
+    void quitOnPaint(QEventLoop* loop) { m_loop = loop; }
     bool painted() const { return m_paintedNs >= 0; }
     qint64 paintedNs() const { return m_paintedNs; }
 
@@ -95,6 +104,8 @@ protected:
             for (QObject* object = watched; object; object = object->parent()) {
                 if (qobject_cast<Vtl15CwiReport50160*>(object)) {
                     m_paintedNs = m_clock.nsecsElapsed();
+                    if (m_loop)
+                        m_loop->quit();
                     break;
                 }
             }
@@ -106,6 +117,7 @@ private:
     const QElapsedTimer& m_clock;
     bool m_armed = false;
     qint64 m_paintedNs = -1;
+    QEventLoop* m_loop = nullptr;
 };
 
 QString recordingPath()
@@ -140,6 +152,60 @@ Vtl15CwsAnalysis* openIntoAnalysis()
         || !VtlTest::importShownRecording(screen, kJobTimeoutMs, nullptr))
         return nullptr;
     return screen;
+}
+
+// From the analysis: its measurements page with the norm data shown, and its "Report according
+// to standard"; null when the route is not offered.
+QAction* standardReportOffered()
+{
+    QAbstractButton* measurements =
+        ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+    if (!measurements)
+        return nullptr;
+    QTest::mouseClick(measurements, Qt::LeftButton);
+    if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
+                         kJobTimeoutMs))
+        return nullptr;
+    Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+    QAbstractButton* standard =
+        ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_standard"));
+    if (!standard || !standard->isEnabled())
+        return nullptr;
+    if (!standard->isChecked())
+        QTest::mouseClick(standard, Qt::LeftButton);
+    QAction* normReport = VtlTest::standardReportAction(*preview);
+    if (!normReport
+        || !QTest::qWaitFor([normReport] { return normReport->isEnabled(); }, kJobTimeoutMs))
+        return nullptr;
+    return normReport;
+}
+
+// Triggers the report and accepts its choice at the first look (every 20 ms, as a journey's
+// user) that finds Accept enabled, in an event loop that ends with the report's first paint or
+// the time-out; the norm accepted, empty when no choice was accepted.
+QString acceptAtOnce(QAction* normReport, FirstReportPaint& paint,
+                     const std::function<void()>& accepting)
+{
+    QEventLoop loop;
+    paint.quitOnPaint(&loop);
+    QString chosenNorm;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* dialog = VtlTest::shownWindow<Vtl15CdrStandardChoice>();
+        if (!dialog || !dialog->acceptButton() || !dialog->acceptButton()->isEnabled())
+            return;
+        look.stop();
+        chosenNorm = dialog->selectedNorm().first;
+        accepting();
+        dialog->acceptButton()->click();
+    });
+    QTimer::singleShot(kJobTimeoutMs, &loop, &QEventLoop::quit);
+    look.start();
+    QTimer::singleShot(0, normReport, &QAction::trigger);
+    loop.exec();
+    paint.quitOnPaint(nullptr);
+    return chosenNorm;
 }
 
 Norms::NormData builtInNorm(const QString& fileName)
@@ -208,15 +274,18 @@ void BM_NormReportFromOpening(benchmark::State& state)
         loaded.start();
         QElapsedTimer accepted;
         FirstReportPaint paint(accepted);
-        QString chosenNorm;
-        Vtl15CwiReport50160* report = VtlTest::makeNormReport(
-            messages, chosenNorm, kJobTimeoutMs, [&](Vtl15CdrStandardChoice*) {
-                toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
-                accepted.start();
-                paint.arm();
-            });
-        if (!report || !accepted.isValid()
-            || !QTest::qWaitFor([&paint] { return paint.painted(); }, kJobTimeoutMs)) {
+        QAction* normReport = standardReportOffered();
+        if (!normReport) {
+            state.SkipWithError("no report according to standard");
+            break;
+        }
+        const QString chosenNorm = acceptAtOnce(normReport, paint, [&] {
+            toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
+            accepted.start();
+            paint.arm();
+        });
+        if (chosenNorm.isEmpty() || !accepted.isValid() || !paint.painted()
+            || !messages.shown().isEmpty()) {
             state.SkipWithError("the norm report was not painted");
             break;
         }

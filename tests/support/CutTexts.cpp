@@ -162,7 +162,10 @@ QStringList cutColumns(const QHeaderView* header)
     if (!model || header->orientation() != Qt::Horizontal)
         return cut;
     for (int column = 0; column < model->columnCount(); ++column) {
-        if (header->isSectionHidden(column))
+        // A column beyond the header's right end is seen once scrolled to (a table that sizes
+        // its columns to what is in view sizes it then).
+        if (header->isSectionHidden(column)
+            || header->sectionViewportPosition(column) >= header->width())
             continue;
         const QString text = model->headerData(column, Qt::Horizontal).toString();
         if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))

@@ -80,6 +80,11 @@ int Vtl15ImimPQAHeaderReader::listedLength(const QList<quint32>& lengths, int de
 Vtl15CmtDateTimeRange Vtl15ImimPQAHeaderReader::biasedRange(Vtl15CmtDateTime base, quint32 start,
                                                             quint32 end)
 {
+    // An end not set is no time: read as one it would lie some 59.65 hours after the day's
+    // midnight, and every later block of its averaging would then look as going back in time.
+    // Without a range the block is refused as damaged.
+    if (end == kNotSet)
+        return Vtl15CmtDateTimeRange();
     const Vtl15CmtDateTime last = fromBiased(base, end);
     Vtl15CmtDateTime first;
     if (start <= kEarliestStart || start == kNotSet)

@@ -113,9 +113,12 @@ void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
         }
         const QByteArray header(reinterpret_cast<const char*>(feeder.current()), int(piece));
         reader->setHeader(reinterpret_cast<const uchar*>(header.constData()), piece);
+        // A block without a time (its end not set) adds nothing to the recorded range.
         const Vtl15CmtDateTimeRange block = reader->timeRange(feeder.currentDay());
-        span = block.span();
-        blocks.add(block);
+        if (block.end().isValid()) {
+            span = block.span();
+            blocks.add(block);
+        }
         const int length = reader->headerLength(int(foundLength));
         if (length > int(piece)) {
             if (feeder.next(quint32(length) - piece) != Status::Status_Ok)
@@ -134,10 +137,16 @@ void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
     set.add(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(before), last + span));
 }
 
+// The field is a signed offset from the day's midnight (biased by 2^31 in the later form): an
+// event of the day's file may have begun on the day before. A time before 1970 is none (0).
 Vtl15CmtDateTime eventTime(Vtl15CmtDateTime day, quint32 field, bool biased)
 {
-    const quint64 ticks = biased ? quint64(quint32(field - kTickBias)) : quint64(field);
-    return afterTicks(day, ticks);
+    const qint64 ticks = biased ? qint64(field) - qint64(kTickBias) : qint64(qint32(field));
+    if (ticks >= 0)
+        return afterTicks(day, quint64(ticks));
+    const quint64 before = Vtl15::ticksToNanoseconds(quint64(-ticks));
+    return day.nanoseconds() > before ? Vtl15CmtDateTime(day.nanoseconds() - before)
+                                      : Vtl15CmtDateTime();
 }
 
 // Every event as a range; a missing end or begin is a minute from the other, or the day's edge.

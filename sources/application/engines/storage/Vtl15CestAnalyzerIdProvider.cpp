@@ -70,13 +70,18 @@ bool Vtl15CestAnalyzerIdProvider::meetsLimit(const QString& modelName, const QSt
                                              const Vtl15IestAnalyzerCatalogue& catalogue,
                                              Limit limit)
 {
-    QString supported;
-    QString current;
-    if (modelName.isEmpty() || !catalogue.firmwareLimits(modelName, supported, current)) {
+    // A recording is supported from the firmware on that records in the newer format, the one
+    // its import read it in; its settings' supported firmware is another limit.
+    QString required;
+    QString settingsSupported;
+    const bool known = !modelName.isEmpty()
+        && (limit == Limit::Supported
+                ? catalogue.recordingFormatFirmware(modelName, required)
+                : catalogue.firmwareLimits(modelName, settingsSupported, required));
+    if (!known) {
         qWarning() << "Module not found for. AnalyzerID:" << modelName;
         return false;
     }
-    const QString& required = limit == Limit::Supported ? supported : current;
     if (required.trimmed().isEmpty())
         return true;
     bool ok = false;

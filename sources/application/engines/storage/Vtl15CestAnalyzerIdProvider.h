@@ -26,8 +26,9 @@ public:
     // The short version text ("3.05") the firmware checks use.
     QString version() const { return m_version; }
 
-    // True when the catalogue knows the model and the version is not below its supported
-    // firmware version. Versions compare as numbers, part by part ("1.9" is below "1.17"); a
+    // True when the catalogue knows the model and the version is not below its recording-format
+    // firmware: the version records in the format the import reads over the newer block headers
+    // and the readers through the separate schemas. Versions compare as numbers, part by part ("1.9" is below "1.17"); a
     // version that is not a number is below every non-empty limit.
     static bool isAnalyzerVersionSupported(const QString& modelName, const QString& version,
                                            const Vtl15IestAnalyzerCatalogue& catalogue);

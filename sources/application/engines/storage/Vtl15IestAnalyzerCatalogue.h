@@ -23,6 +23,12 @@ public:
     // name.
     virtual bool firmwareLimits(const QString& modelName, QString& supportedVersion,
                                 QString& currentVersion) const = 0;
+
+    // Fills the firmware version from which the model records in its newer recording format:
+    // the import takes the newer aggregate block headers from it on, and the archive readers
+    // read such a recording through its separate schemas. False, with the text untouched, when
+    // no module is registered under the name.
+    virtual bool recordingFormatFirmware(const QString& modelName, QString& version) const = 0;
 };
 
 } // namespace Vtl15

@@ -15,12 +15,10 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
-#include "Vtl15CmgVersion.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
@@ -54,19 +52,11 @@ const Vtl15CmgMap<QString, QString>& minimumVersions()
 // Whether a recording of the model made with firmware version is in the newer recording format
 // (two aggregate passes over the newer block headers): the version reaches the model's own
 // recording-format threshold ("1.10" for the OQT-R18, "0.00" for the OQT-R82), which is not the
-// threshold of its settings.
+// threshold of its settings. The archive's readers ask the same question of the same threshold.
 bool reachesRecordingFormat(const QString& modelName, const QString& version)
 {
-    const Vtl15ImgAnalyzerFeatures* features =
-        modelName.isEmpty() ? nullptr : Vtl15CcgMainModuleUtilities::analyzerSpecs(modelName);
-    if (!features) {
-        qWarning() << "Module not found for. AnalyzerID:" << modelName;
-        return false;
-    }
-    bool ok = false;
-    const int order =
-        Vtl15CmgVersion::compareTexts(version, features->minFirmwareRecordingFormat(), &ok);
-    return ok && order >= 0;
+    return Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
+        modelName, version, Vtl15CmgModelCatalogue::instance());
 }
 
 // One aggregate pass of the newer block headers: the classes taken, those of the other passes

@@ -126,6 +126,17 @@ bool Vtl15CmgModelCatalogue::firmwareLimits(const QString& modelName, QString& s
     return true;
 }
 
+bool Vtl15CmgModelCatalogue::recordingFormatFirmware(const QString& modelName,
+                                                     QString& version) const
+{
+    Vtl15IcgMainModule* module = m_factory ? m_factory->moduleByName(modelName) : nullptr;
+    const Vtl15CmgModelDescription* found = description(modelName);
+    if (module == nullptr || found == nullptr || found->features() == nullptr)
+        return false;
+    version = found->features()->minFirmwareRecordingFormat();
+    return true;
+}
+
 QStringList Vtl15CmgModelCatalogue::installedModels() const
 {
     QStringList names;

@@ -55,6 +55,8 @@ public:
     // full support.
     bool firmwareLimits(const QString& modelName, QString& supportedVersion,
                         QString& currentVersion) const override;
+    // The model's own recording-format threshold, not its settings' supported firmware.
+    bool recordingFormatFirmware(const QString& modelName, QString& version) const override;
     // Vtl15IpsModelList
     QStringList installedModels() const override;
     QStringList listedModels() const override;

@@ -64,6 +64,17 @@ Vtl15IwgColumnsWidthProvider& Vtl15CwgColumnsWidthProvider::update()
     return *this;
 }
 
+void Vtl15CwgColumnsWidthProvider::remeasure()
+{
+    m_computedCells = QRect(QPoint(-1, -1), QPoint(-2, -2));
+    // An interactive column the user left at its computed width is measured again; one the user
+    // gave a width of their own keeps it.
+    for (int column = 0; column < m_recordedWidths.size(); ++column) {
+        if (m_recordedWidths.at(column) == m_computedWidths.at(column))
+            m_recordedWidths[column] = -1;
+    }
+}
+
 void Vtl15CwgColumnsWidthProvider::addModeOverride(int column, int headerMode, int widthMode)
 {
     m_overrides.append(ModeOverride{widthMode, headerMode, column});
@@ -71,8 +82,8 @@ void Vtl15CwgColumnsWidthProvider::addModeOverride(int column, int headerMode, i
 
 bool Vtl15CwgColumnsWidthProvider::canCompute(QTableView* view) const
 {
-    return view && view->model() && view->horizontalHeader() && view->model()->columnCount() > 0
-        && view->model()->rowCount() > 0;
+    // A table without rows still gives its columns the widths of their titles.
+    return view && view->model() && view->horizontalHeader() && view->model()->columnCount() > 0;
 }
 
 int Vtl15CwgColumnsWidthProvider::firstVisibleColumn(QTableView* view) const
@@ -100,8 +111,10 @@ int Vtl15CwgColumnsWidthProvider::lastVisibleRow(QTableView* view) const
 void Vtl15CwgColumnsWidthProvider::prepareRange(QTableView* view)
 {
     m_changes.clear();
-    m_visibleCells = QRect(QPoint(firstVisibleColumn(view), firstVisibleRow(view)),
-                           QPoint(lastVisibleColumn(view), lastVisibleRow(view)));
+    m_visibleCells = view->model()->rowCount() > 0
+        ? QRect(QPoint(firstVisibleColumn(view), firstVisibleRow(view)),
+                QPoint(lastVisibleColumn(view), lastVisibleRow(view)))
+        : QRect(QPoint(firstVisibleColumn(view), 0), QPoint(lastVisibleColumn(view), -1));
     const int columns = view->model()->columnCount();
     if (columns != m_computedWidths.size()) {
         m_computedWidths = QVector<int>(columns, -1);

@@ -30,6 +30,9 @@ public:
 
     // For column, when the header reports headerMode, widthMode is used instead.
     void addModeOverride(int column, int headerMode, int widthMode);
+    // The next update measures every column in view again, its title among it (after a language
+    // change the header's titles are new); an interactive column keeps a width the user gave it.
+    void remeasure();
     void clearModeOverrides() { m_overrides.clear(); }
 
     // The width of a text of that length under the text-length policy.

@@ -2,6 +2,8 @@
 
 #include "Vtl15CwgColumnsWidthProvider.h"
 
+#include <QtCore/QEvent>
+
 #include <QtWidgets/QHeaderView>
 
 namespace Vtl15 {
@@ -29,6 +31,15 @@ void Vtl15CwgSelfSizedColumnsTableView::setColumnSizedToContents(int column)
     if (!m_provider || !model() || column < 0 || column >= model()->columnCount())
         return;
     m_provider->addModeOverride(column, QHeaderView::Fixed, QHeaderView::ResizeToContents);
+}
+
+void Vtl15CwgSelfSizedColumnsTableView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_provider) {
+        m_provider->remeasure();
+        viewport()->update();
+    }
+    QTableView::changeEvent(event);
 }
 
 void Vtl15CwgSelfSizedColumnsTableView::paintEvent(QPaintEvent* event)

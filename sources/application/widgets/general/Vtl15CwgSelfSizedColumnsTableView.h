@@ -29,6 +29,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // After a language change the columns are measured again with their new titles.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Vtl15CwgColumnsWidthProvider> m_provider;

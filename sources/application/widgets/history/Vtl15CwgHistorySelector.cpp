@@ -36,10 +36,24 @@ void Vtl15CwgHistorySelector::retranslate()
     if (!m_form.groupBox)
         return;
     m_form.retranslateUi(this);
+    fitTitle();
+}
+
+void Vtl15CwgHistorySelector::showEvent(QShowEvent* event)
+{
+    // A selector made in a language other than English gets no language change.
+    fitTitle();
+    Vtl15CwgWidget::showEvent(event);
+}
+
+void Vtl15CwgHistorySelector::fitTitle()
+{
     // A selector whose place fixes its width keeps that width, wider where the group's title in
-    // the new language needs more (the style sheet draws the title with 12 px of frame and
+    // the language shown needs more (the style sheet draws the title with 12 px of frame and
     // padding).
     constexpr int kTitleFramePx = 12;
+    if (!m_form.groupBox)
+        return;
     if (m_placeWidth == 0)
         m_placeWidth = minimumWidth() == maximumWidth() ? maximumWidth() : -1;
     if (m_placeWidth < 0)

@@ -34,6 +34,9 @@ public:
 
     void retranslate() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void signalSelectionChanged(Vtl15CwgHistorySelector::Selection eSelection);
 
@@ -43,11 +46,14 @@ public slots:
     void slotAnyToggled();
 
 private:
+    // The width of its place, or wider for the group's title.
+    void fitTitle();
+
     std::array<QToolButton*, 4> buttons() const;
 
     Ui_Vtl15CwgHistorySelector m_form{};
     Selection m_selection = Selection_General;
-    // The width the selector's place gives it (0 until the first language change).
+    // The width the selector's place gives it (0 until it is first fitted, -1 for none).
     int m_placeWidth = 0;
 };
 

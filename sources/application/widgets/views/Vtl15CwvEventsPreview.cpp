@@ -50,6 +50,8 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
     : Vtl15IwvPreview(parent)
 {
     m_ui.setupUi(this);
+    m_sidePanelWidth = m_ui.widget->maximumWidth();
+    m_ui.scrollArea_3->viewport()->installEventFilter(this);
     retranslate();
 
     connect(m_ui.checkBox_selectAll, &QCheckBox::toggled, this,
@@ -105,6 +107,28 @@ void Vtl15CwvEventsPreview::retranslate()
         return;
     m_ui.retranslateUi(this);
     retranslateRows(m_ui.verticalLayoutEvents);
+    fitSidePanel();
+}
+
+void Vtl15CwvEventsPreview::fitSidePanel()
+{
+    QWidget* panel = m_ui.widget;
+    int width = m_sidePanelWidth;
+    // Each type's box whole in the room the panel leaves the list's viewport: what the panel
+    // holds around the viewport stays as it is laid out now.
+    QWidget* list = m_ui.scrollAreaWidgetContents_3;
+    const int around = panel->width() - m_ui.scrollArea_3->viewport()->width();
+    if (panel->isVisible() && around > 0) {
+        int widest = 0;
+        for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(m_ui.verticalLayoutEvents)) {
+            if (box->isVisibleTo(list))
+                widest = qMax(widest, box->mapTo(list, QPoint(0, 0)).x() + box->sizeHint().width());
+        }
+        width = qMax(width, around + widest);
+    }
+    if (panel->minimumWidth() == width && panel->maximumWidth() == width)
+        return;
+    panel->setFixedWidth(width);
 }
 
 void Vtl15CwvEventsPreview::showEvent(QShowEvent* event)
@@ -258,6 +282,7 @@ void Vtl15CwvEventsPreview::slotEventsMarksChanged()
 void Vtl15CwvEventsPreview::slotPresentationChanged()
 {
     rebuildRows(m_ui.verticalLayoutEvents);
+    fitSidePanel();
     slotRowsChanged(false);
     slotUpdateButtons();
 }
@@ -450,6 +475,9 @@ void Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable(const Vtl15Cms
 
 bool Vtl15CwvEventsPreview::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list laid out anew: the panel is fitted to its boxes.
+    if (watched == m_ui.scrollArea_3->viewport() && event->type() == QEvent::Resize)
+        fitSidePanel();
     auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(watched);
     if (dialog && event->type() == QEvent::Paint) {
         if (const Vtl15CwgSelfSizedColumnsTableView* table =

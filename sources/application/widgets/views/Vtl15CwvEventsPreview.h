@@ -123,6 +123,9 @@ protected:
 private:
     // The location text of the recording's first measurement point.
     QString locationText() const;
+    // The side panel as wide as its form gives it, or wider where an event type's box (in the
+    // language shown) needs more.
+    void fitSidePanel();
 
     Ui_Vtl15CwvEventsPreview m_ui{};
 
@@ -134,6 +137,8 @@ private:
     WaveformReader m_signalling;
     QSharedPointer<Vtl15CmaHistoryProjectionEvents> m_projection;
     bool m_polyphase = false;
+    // The side panel's width in the form, the least it has.
+    int m_sidePanelWidth = 0;
 };
 
 } // namespace Vtl15

@@ -124,12 +124,16 @@ void Vtl15CwvMeasurementsPreviewReport50160::prepare(
     NormReportChoice choice =
         shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
     m_prepared = Vtl15CwiReport50160::startEvaluation(choice);
-    if (m_prepared)
-        m_preparedChoice = std::move(choice);
+    if (!m_prepared)
+        return;
+    m_preparedChoice = std::move(choice);
+    // The report's window too, hidden and on its own until a report takes it.
+    m_preparedWindow = std::make_unique<Vtl15CwiReport50160>();
 }
 
 void Vtl15CwvMeasurementsPreviewReport50160::stopPrepared()
 {
+    m_preparedWindow.reset();
     m_preparedChoice.reset();
     if (!m_prepared)
         return;
@@ -189,7 +193,15 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     if (choice.norm.takesLimitsFromMediumVoltage())
         headerCopy.appendNote(mediumVoltageLimitsNote());
 
-    auto* window = new Vtl15CwiReport50160(parent);
+    // The window made when the recording was opened, in the language of now, serves the first
+    // report; a child of the parent as a new one would be when no screen takes it.
+    Vtl15CwiReport50160* window = nullptr;
+    if (m_preparedWindow) {
+        window = m_preparedWindow.release();
+        window->retranslate();
+    } else {
+        window = new Vtl15CwiReport50160(parent);
+    }
     m_statuses.watchReport(window);
     status = window->generate(choice, headerCopy, ahead.take(choice));
     if (status == Status_Ok)
@@ -232,9 +244,13 @@ bool Vtl15CwvMeasurementsPreviewReport50160::generate(
     bool accepted = false;
     int status = Status_NotSet;
     std::unique_ptr<Vtl15CdrStandardChoice> dialog;
-    return run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-               additionalText, accepted, status, dialog)
-        != nullptr;
+    Vtl15CwiReport50160* window =
+        run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
+            additionalText, accepted, status, dialog);
+    // Kept, not shown, under the parent as any window the run made.
+    if (window && window->parentWidget() != parent)
+        window->setParent(parent);
+    return window != nullptr;
 }
 
 } // namespace Vtl15

@@ -59,11 +59,12 @@ public:
     // preselect over the opened recording, so that a user who accepts it at once finds it done
     // or nearly: the next dialog takes it over when it shows that very choice, and stops it
     // otherwise. An earlier one is stopped first; nothing starts when the preselected choice
-    // cannot be evaluated.
+    // cannot be evaluated. With it the report's window is made, hidden, for the next accepted
+    // report (whatever its choice) to take instead of making its own.
     void prepare(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
                  double loadCurrentBasic, double loadCurrentAdditional);
     // Stops the evaluation begun by prepare, when there is one, and waits for its worker's end
-    // (the worker ends before its next operation).
+    // (the worker ends before its next operation); the window made with it goes.
     void stopPrepared();
     // The choice under evaluation since prepare, when there is one.
     const std::optional<NormReportChoice>& preparedChoice() const { return m_preparedChoice; }
@@ -86,6 +87,9 @@ private:
     Vtl15CwgReportStatusList m_statuses;
     std::optional<NormReportChoice> m_preparedChoice;
     std::unique_ptr<Reports::NormReportEvaluation> m_prepared;
+    // The report window made with that evaluation, hidden and without a parent, until the next
+    // accepted report takes it.
+    std::unique_ptr<Vtl15CwiReport50160> m_preparedWindow;
 };
 
 } // namespace Vtl15

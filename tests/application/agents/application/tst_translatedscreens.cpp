@@ -11,10 +11,12 @@
 // is an English text that the language's catalogues translate, or a text that no catalogue of the
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
 // that is no language (the rules below).
+#include "AveragingFormater.h"
 #include "CutTexts.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
+#include "RecordingPhaseLabels.h"
 #include "ShownTexts.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
@@ -29,6 +31,7 @@
 #include "Vtl15CdcConnection.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
@@ -116,8 +119,9 @@ const QList<VtlTest::TextRule>& notLanguage()
         rule("codes",
              "^[A-Z][A-Z0-9]{0,3}[+-]?(?:[\\s/"
              "+_,、-]+[A-Z0-9][A-Z0-9]{0,3}[+-]?)*(?:\\s*\\(Σ\\))?$"),
-        // The flicker severities, short and long term.
-        rule("flicker symbols", "^P(?:st|lt)$"),
+        // The flicker severities, short and long term, and the largest and the steady-state
+        // change of a rapid voltage change.
+        rule("quantity symbols", "^(?:P(?:st|lt)|ΔU(?:max|ss))$"),
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
@@ -303,6 +307,14 @@ private slots:
         QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(VtlTest::testKey()));
         QVERIFY(installProgramModels(false));
         installRecordedPointSource();
+        // As the program gives them: the averaging periods in the texts of the reports (the
+        // groups of the quantity trees), the channels by the recording's mains system.
+        Vtl15CegValueTypeNamer::setAveragingTextFunction([](quint8 averaging) {
+            return averaging == Vtl15CegValueTypeNamer::kNoAveraging
+                ? QString()
+                : Reports::AveragingFormater::toText(averaging, true);
+        });
+        RecordingPhaseLabels::install();
         // A message the walk meets is told and answered as its first button answers it.
         Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
         Vtl15CagDialogFactory::setDialogRunner([](Vtl15Cdg& dialog) {
@@ -460,7 +472,9 @@ private slots:
         const QList<QPair<Vtl15CwgHistorySelector::Selection, QWidget*>> selections = {
             {Vtl15CwgHistorySelector::Selection_General,
              screen->analysis()->form().wvGeneralPreview},
-            {Vtl15CwgHistorySelector::Selection_Measurements, measurements}};
+            {Vtl15CwgHistorySelector::Selection_Measurements, measurements},
+            {Vtl15CwgHistorySelector::Selection_Events,
+             screen->analysis()->form().wvEventsPreview}};
         for (const auto& selection : selections) {
             QTest::mouseClick(selector->button(selection.first), Qt::LeftButton);
             QTRY_COMPARE(selector->selection(), selection.first);

@@ -149,6 +149,8 @@ private slots:
                                          << "^unable to map error code$" << 1 << 0;
         QTest::newRow("no number")
             << QVariant(QStringLiteral("12a")) << 1 << "" << -5 << "^InvalidArgument$" << 0 << 0;
+        QTest::newRow("empty PIN")
+            << QVariant(QString()) << 1 << "" << -5 << "^InvalidArgument$" << 0 << 0;
         // Refused rather than cut to another code.
         QTest::newRow("too long") << QVariant(int(kPin + 65536)) << 1 << "" << -5
                                   << "^InvalidArgument$" << 0 << 0;
@@ -306,6 +308,36 @@ private slots:
     void endlessPeer_data() { VtlTest::addEndlessR26PeerRows(); }
 
     void endlessPeer() { VtlTest::checkEndlessR26PeerRow<FedTransport>(); }
+
+    // A second open while the port is held is turned away and leaves the link working; a close of
+    // a lost link sends no connection end; a telegram of the other family never reaches the port.
+    void heldPortAndQuietClose()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        QCOMPARE(transport.openPrivate(m_simulator->endpoint()), Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg, "Device already connected");
+        QCOMPARE(transport.openPrivate(m_simulator->endpoint()), Status_Busy);
+        QCOMPARE(transport.checkConnectionState(), Status_Ok);
+
+        struct Foreign final : Vtl15Itg
+        {
+            int requestSize() const override { return 0; }
+            QByteArray request() override { return QByteArray(); }
+            Status setRequest(const QByteArray&) override { return Status_Ok; }
+            int answerSize() const override { return 0; }
+            QByteArray answer() override { return QByteArray(); }
+            Status setAnswer(const QByteArray&) override { return Status_Ok; }
+        } foreign;
+        QTest::ignoreMessage(QtWarningMsg, "not a oqtR26 telegram...");
+        QCOMPARE(transport.processTelegram(&foreign, true), Status_ArgumentInvalid);
+
+        QCOMPARE(transport.closePrivate(true), Status_Ok);
+        QCOMPARE(transport.closePrivate(true), Status_NoResources);
+        // The link check's telegram is the last the analyzer saw.
+        QCOMPARE(m_simulator->counter()->count(code("OV")), 1);
+        QCOMPARE(m_simulator->counter()->count(code("ZL")), 0);
+    }
 
     void withoutPort()
     {

@@ -1,8 +1,9 @@
 // The record lengths of an earlier-generation analysis file's aggregate table: the span of a
 // record after another, the default span of the first one, and the first span taken from the
-// first two row times.
+// first two row times; and the mains systems whose 15-minute reactive values are computed.
 
 #include "R26AggregateSpan.h"
+#include "Vtl15CeimR26AnalysisAggregate.h"
 #include "Vtl15CeimR26AnalysisAggregateFirstSpanCalculator.h"
 
 #include "VtlTest.h"
@@ -31,6 +32,8 @@ private slots:
     void spanAfterPrevious();
     void firstSpan();
     void firstSpanRefusals();
+    void reactiveValuesComputed_data();
+    void reactiveValuesComputed();
 };
 
 void TestR26AggregateSpans::defaultSpans_data()
@@ -111,6 +114,37 @@ void TestR26AggregateSpans::firstSpanRefusals()
     backwards.add(kBase);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid times appended "));
     QCOMPARE(backwards.span().nanoseconds(), quint64(0));
+}
+
+void TestR26AggregateSpans::reactiveValuesComputed_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<bool>("computed");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("single phase") << 1 << false << false;
+    QTest::newRow("split phase") << 2 << false << false;
+    QTest::newRow("wye with N") << 3 << false << false;
+    QTest::newRow("delta") << 4 << true << false;
+    QTest::newRow("wye") << 5 << true << false;
+    QTest::newRow("delta Aron") << 6 << true << false;
+    QTest::newRow("wye Aron") << 7 << true << false;
+    QTest::newRow("wye without V2") << 8 << false << false;
+    QTest::newRow("open delta") << 9 << true << false;
+    QTest::newRow("transducers 4P") << 10 << false << false;
+    QTest::newRow("transducers 3P") << 11 << true << false;
+    QTest::newRow("transducers 2PT") << 12 << true << false;
+    QTest::newRow("0") << 0 << false << true;
+    QTest::newRow("13") << 13 << false << true;
+}
+
+void TestR26AggregateSpans::reactiveValuesComputed()
+{
+    QFETCH(int, mains);
+    QFETCH(bool, computed);
+    QFETCH(bool, warned);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value not handled"));
+    QCOMPARE(Vtl15CeimR26AnalysisAggregate::computesReactiveValues(quint8(mains)), computed);
 }
 
 QTEST_GUILESS_MAIN(TestR26AggregateSpans)

@@ -403,6 +403,12 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks_data()
         QTest::addRow("repeated block%s", how)
             << block(0, 10, 1.5f) + block(0, 10, 9.0f) + block(10, 20, 2.5f)
             << QVector<float>{1.5f, 2.5f} << 28 << byPlace << peeks;
+        // An end field holding the not-set value: the block is damaged, and the blocks after it
+        // are still imported (read as a time, its end would lie days ahead of them).
+        QTest::addRow("block without end%s", how)
+            << block(0, 10, 1.5f) + tickBlock(10 * kTicksPerMinute, 0x7FFFFFFFu, 9.0f)
+                + block(10, 20, 2.5f) + block(20, 30, 3.5f)
+            << QVector<float>{1.5f, 2.5f, 3.5f} << 28 << byPlace << peeks;
         QTest::addRow("block going back%s", how)
             << block(10, 20, 2.5f) + block(0, 10, 9.0f) + block(20, 30, 3.5f)
             << QVector<float>{2.5f, 3.5f} << 28 << byPlace << peeks;

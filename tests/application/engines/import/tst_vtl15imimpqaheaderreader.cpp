@@ -63,6 +63,8 @@ private slots:
     void times_data();
     void times();
     void endBeforeStart();
+    void endNotSetGivesNoTime_data();
+    void endNotSetGivesNoTime();
     void quarterHourBit_data();
     void quarterHourBit();
     void nextMagicAndShortHeaders();
@@ -186,6 +188,34 @@ void TestPQAHeaderReader::times()
     const Vtl15CmtDateTimeRange range = reader->timeRange(kBase);
     QCOMPARE(qint64(range.begin().nanoseconds() - kBase.nanoseconds()), beginNs);
     QCOMPARE(qint64(range.end().nanoseconds() - kBase.nanoseconds()), endNs);
+}
+
+// An end field holding the not-set value is no time: the block has no range (and so is refused
+// as damaged by the import), rather than ending some 59.65 hours after its day's midnight.
+void TestPQAHeaderReader::endNotSetGivesNoTime_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("end");
+    QTest::newRow("v2, start set") << 2 << kBias + kUnitsPerMinute << 0xFFFFFFFFu;
+    QTest::newRow("v5, start set") << 5 << kBias + kUnitsPerMinute << 0xFFFFFFFFu;
+    QTest::newRow("v5, neither set") << 5 << 0xFFFFFFFFu << 0xFFFFFFFFu;
+    // The first layout stores signed times: -1 is its not-set value.
+    QTest::newRow("v0, start set") << 0 << 10 * kUnitsPerMinute << 0xFFFFFFFFu;
+}
+
+void TestPQAHeaderReader::endNotSetGivesNoTime()
+{
+    QFETCH(int, version);
+    QFETCH(quint32, start);
+    QFETCH(quint32, end);
+    const int offset = version == 0 ? 10 : version <= 3 ? 15 : 16;
+    const QByteArray bytes = header(24, quint8(version), 13, offset, start, end);
+    auto reader = readerFor(quint8(version));
+    reader->setHeader(reinterpret_cast<const uchar*>(bytes.constData()), quint32(bytes.size()));
+    const Vtl15CmtDateTimeRange range = reader->timeRange(kBase);
+    QCOMPARE(range.end().nanoseconds(), quint64(0));
+    QCOMPARE(range.begin().nanoseconds(), quint64(0));
 }
 
 void TestPQAHeaderReader::endBeforeStart()

@@ -78,6 +78,17 @@ QByteArray eventWithoutEnd(quint32 beginMinute)
     return SimRecordingRecords::vovV2(event);
 }
 
+// An event of the file's day that began before the day's midnight (minutes may be negative).
+QByteArray eventAcrossMidnight(qint32 beginMinute, qint32 endMinute)
+{
+    SimRecordingRecords::Event event;
+    event.value = 1;
+    event.spanKind = 2;
+    event.beginTicks = quint32(beginMinute * qint32(kTicksPerMinute));
+    event.endTicks = quint32(endMinute * qint32(kTicksPerMinute));
+    return SimRecordingRecords::vovV2(event);
+}
+
 } // namespace
 
 class TestLogRecoveryScan : public QObject
@@ -116,6 +127,13 @@ void TestLogRecoveryScan::substituteLog_data()
                       "M112 2026-03-02 00:01:00 Measurements stopped by user recover, POINT 2\r\n"
                       "M011 2026-03-03 00:00:00 Measurements started by user recover, POINT 1\r\n"
                       "M111 2026-03-03 00:01:00 Measurements stopped by user recover, POINT 1\r\n");
+    // Event times are signed offsets from the file's day: 10 minutes before its midnight is the
+    // day before, not some 119 hours after.
+    QTest::newRow("an event begun before the day's midnight")
+        << QStringList{"POINT1/20260303/26030300.VOV"}
+        << QList<QByteArray>{eventAcrossMidnight(-10, 5)} << Status_Ok
+        << QByteArray("M011 2026-03-02 23:50:00 Measurements started by user recover, POINT 1\r\n"
+                      "M111 2026-03-03 00:05:00 Measurements stopped by user recover, POINT 1\r\n");
     QTest::newRow("nothing recorded")
         << QStringList{"POINT1/20260302/notes.txt"} << QList<QByteArray>{QByteArray("x")}
         << Status_ReadError << QByteArray();
@@ -182,6 +200,16 @@ void TestLogRecoveryScan::scannedRange_data()
     QTest::newRow("R35 part file with lengths")
         << "OQT-R35"
         << "POINT1/20260302/26030200.PQA" << aggregateBlocks() << "2026-03-02T09:50:00Z"
+        << "2026-03-02T12:10:00Z" << 100.0;
+    // A block whose end is not set has no time: the range is that of the other blocks.
+    QTest::newRow("R35 part file, a block without end")
+        << "OQT-R35"
+        << "POINT1/20260302/26030200.PQA"
+        << aggregateBlocks()
+            + SimRecordingRecords::pqaV45(5, 0, 13,
+                                          SimRecordingRecords::kBias + 720 * kTicksPerMinute,
+                                          0xFFFFFFFFu, QByteArray(36, '\0'))
+        << "2026-03-02T09:50:00Z"
         << "2026-03-02T12:10:00Z" << 100.0;
     QTest::newRow("R26 day file, length of the first block")
         << "OQT-R26"

@@ -15,8 +15,8 @@
 #include "Vtl15CestA1SchemaSeparateStandard.h"
 #include "Vtl15CestA1SchemaSeparateUser.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
-#include "Vtl15CmgVersion.h"
 #include "Vtl15CmimR18Schema.h"
 #include "Vtl15CmimR26Schema.h"
 #include "Vtl15CmimR35Schema.h"
@@ -84,7 +84,7 @@ Q_DECLARE_METATYPE(Recording)
 namespace {
 
 // A settings-document point of the recording; the firmware-supported flag is the one the archive
-// gives (the model's supported firmware reached).
+// gives (the model's recording-format firmware reached).
 class RecordedPoint
 {
 public:
@@ -96,11 +96,8 @@ public:
         general.setNormSource(&m_norms);
         general.setAnalyzer(catalogue.analyzerByName(recording.model));
         general.setFirmwareVersion(recording.firmware);
-        QString supported;
-        QString current;
-        general.setFirmwareSupported(
-            catalogue.firmwareLimits(recording.model, supported, current)
-            && Vtl15CmgVersion::isTextAtLeast(recording.firmware, supported));
+        general.setFirmwareSupported(Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
+            recording.model, recording.firmware, catalogue));
         general.setDataLayoutFlag(recording.extremes);
         general.setNominalFrequency(0);
         general.setClampsType(recording.clamps);

@@ -25,7 +25,7 @@ using Vtl15::Vtl15CestAnalyzerIdProvider;
 
 static const QByteArray kTestKey = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 
-// Test-only catalogue: firmware limits per model and an R26 serial rule (serials from 50000 are
+// Test-only catalogue: firmware limits per model (recording format, current) and an R26 serial rule (serials from 50000 are
 // R26K, from 90000 R26Kx).
 class FakeCatalogue final : public Vtl15::Vtl15IestAnalyzerCatalogue
 {
@@ -51,6 +51,13 @@ public:
             return false;
         supported = limits.value(model).first;
         current = limits.value(model).second;
+        return true;
+    }
+    bool recordingFormatFirmware(const QString& model, QString& version) const override
+    {
+        if (!limits.contains(model))
+            return false;
+        version = limits.value(model).first;
         return true;
     }
 };

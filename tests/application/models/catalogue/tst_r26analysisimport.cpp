@@ -248,7 +248,7 @@ void recordEveryQuantity(Vtl15CmsR26MeasurementPoint& point)
 }
 
 QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en50160 = false,
-                      bool everyQuantity = false)
+                      bool everyQuantity = false, Mains mains = Mains_WyeN)
 {
     const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
@@ -259,7 +259,7 @@ QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en5
         point.setEn50160Enabled(false);
         point.setAveragingTime(Averaging_HalfPeriod);
     }
-    point.setMainsType(Mains_WyeN);
+    point.setMainsType(mains);
     point.setNominalFrequency(Frequency_50Hz);
     Vtl15CmsR26Voltage voltage = point.voltage();
     Vtl15CmsR26Group group = voltage.group();
@@ -342,6 +342,8 @@ private slots:
     void importsTenSecondFrequencies();
     void columnsWithoutTableColumns_data();
     void columnsWithoutTableColumns();
+    void fifteenMinuteReactiveValues_data();
+    void fifteenMinuteReactiveValues();
     void stopLeavesTheArchive();
     void unreadableEventTable();
     void normWithoutPointRow();
@@ -674,30 +676,55 @@ int aggregateValue(int column, int row)
     return 100 * row + column;
 }
 
+// The harmonic series of a row as the table holds it: orders 1 to 50 back to back, 16-bit for the
+// measure types 15 to 17 (order k = 1000 + 10 k + row), 32-bit floats for 18 and 19
+// (order k = k / 2 + row).
+QByteArray harmonicSeries(quint8 measureType, int row)
+{
+    QByteArray bytes;
+    for (int k = 1; k <= 50; ++k) {
+        uchar at[4];
+        if (measureType <= 17) {
+            qToLittleEndian<quint16>(quint16(1000 + 10 * k + row), at);
+            bytes.append(reinterpret_cast<const char*>(at), 2);
+        } else {
+            const float value = 0.5f * float(k) + float(row);
+            quint32 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            qToLittleEndian<quint32>(bits, at);
+            bytes.append(reinterpret_cast<const char*>(at), 4);
+        }
+    }
+    return bytes;
+}
+
 // A recorded point that also aggregated one quantity the R26 point record has no member for (the
-// fixture adds it to the point's settings): its measure type in the user record, on one channel
-// and value kind, or on all of them where they are -1.
+// fixture adds it to the point's settings): its measure types in the user record, on one channel
+// and value kind, or on all of them where they are -1; with fifteenMinutes, under a norm that
+// keeps the 15-minute powers and tan phi.
 class AddedQuantitySettings final : public Vtl15IestA1SchemaSettings
 {
 public:
     AddedQuantitySettings(std::shared_ptr<const Vtl15IestA1SchemaSettings> point,
-                          quint8 measureType, int channel, qint32 valueKind)
+                          QVector<quint8> measureTypes, int channel, qint32 valueKind,
+                          bool fifteenMinutes = false)
         : m_point(std::move(point))
-        , m_measureType(measureType)
+        , m_measureTypes(std::move(measureTypes))
         , m_channel(channel)
         , m_valueKind(valueKind)
+        , m_fifteenMinutes(fifteenMinutes)
     {
     }
 
     bool isAvailable(quint8 m, quint8 c, qint32 v, int kind) const override
     {
-        if (m == m_measureType)
+        if (m_measureTypes.contains(m))
             return isAdded(c, v, kind);
         return m_point->isAvailable(m, c, v, kind);
     }
     bool isChecked(quint8 m, quint8 c, qint32 v, int kind) const override
     {
-        if (m == m_measureType)
+        if (m_measureTypes.contains(m))
             return isAdded(c, v, kind);
         return m_point->isChecked(m, c, v, kind);
     }
@@ -732,10 +759,13 @@ public:
     bool isFirmwareSupported() const override { return m_point->isFirmwareSupported(); }
     bool isNormIeee519() const override { return m_point->isNormIeee519(); }
     bool isNormMicroinstallations() const override { return m_point->isNormMicroinstallations(); }
-    bool isNormPowerFifteenMinutes() const override { return m_point->isNormPowerFifteenMinutes(); }
+    bool isNormPowerFifteenMinutes() const override
+    {
+        return m_fifteenMinutes || m_point->isNormPowerFifteenMinutes();
+    }
     bool isNormTanPhiFifteenMinutes() const override
     {
-        return m_point->isNormTanPhiFifteenMinutes();
+        return m_fifteenMinutes || m_point->isNormTanPhiFifteenMinutes();
     }
     QPair<int, int> harmonicOrderRange(quint8 m) const override
     {
@@ -755,24 +785,31 @@ private:
     }
 
     std::shared_ptr<const Vtl15IestA1SchemaSettings> m_point;
-    quint8 m_measureType = 0;
+    QVector<quint8> m_measureTypes;
     int m_channel = -1;
     qint32 m_valueKind = -1;
+    bool m_fifteenMinutes = false;
 };
 
-// Makes the recorded points of the imports until the guard ends also aggregate the quantity.
-auto addRecordedQuantity(quint8 measureType, int channel, qint32 valueKind)
+// Makes the recorded points of the imports until the guard ends also aggregate the quantities.
+auto addRecordedQuantities(QVector<quint8> measureTypes, int channel, qint32 valueKind,
+                           bool fifteenMinutes = false)
 {
     const PqaRecordedPointSource recorded = pqaRecordedPointSource();
-    setPqaRecordedPointSource([recorded, measureType, channel,
-                               valueKind](const Vtl15IeaArchiver& archive) {
+    setPqaRecordedPointSource([recorded, measureTypes, channel, valueKind,
+                               fifteenMinutes](const Vtl15IeaArchiver& archive) {
         PqaRecordedPoint point = recorded(archive);
         if (point.settings)
-            point.settings = std::make_shared<AddedQuantitySettings>(point.settings, measureType,
-                                                                     channel, valueKind);
+            point.settings = std::make_shared<AddedQuantitySettings>(
+                point.settings, measureTypes, channel, valueKind, fifteenMinutes);
         return point;
     });
     return qScopeGuard([] { installRecordedPointSource(); });
+}
+
+auto addRecordedQuantity(quint8 measureType, int channel, qint32 valueKind)
+{
+    return addRecordedQuantities({measureType}, channel, valueKind);
 }
 
 // An A1 file of the user record: its entry, columns and the "pqa" columns they are read from.
@@ -845,9 +882,14 @@ void TstR26AnalysisImport::importsAggregates()
 
     // "pqa": one row per 10 minutes, a value in every column the import reads.
     QStringList tableColumns;
-    for (const QString& name : names) {
+    QMap<QString, quint8> seriesTypes;
+    for (int c = 0; c < names.size(); ++c) {
+        const QString& name = names.at(c);
         if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
             tableColumns.append(tableColumn(name));
+        const quint8 m = quint8(columns.at(c).valueType().measureType());
+        if (!name.isEmpty() && m >= 15 && m <= 19)
+            seriesTypes.insert(name, m);
     }
     {
         QSqlDatabase db =
@@ -873,6 +915,8 @@ void TstR26AnalysisImport::importsAggregates()
                     query.addBindValue(1.0);
                 else if (names.contains(name + kDivided))
                     query.addBindValue(aggregateValue(i, row) * 100.0);
+                else if (seriesTypes.contains(name))
+                    query.addBindValue(harmonicSeries(seriesTypes.value(name), row));
                 else
                     query.addBindValue(aggregateValue(i, row));
             }
@@ -890,6 +934,17 @@ void TstR26AnalysisImport::importsAggregates()
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
+    // The recorded time: the first record's interval ends at the first row and begins one
+    // averaging time before it (the point's 10 seconds; with every quantity the 2 hours of the
+    // flicker Plt), the last ends at the last row.
+    const QByteArray periods = stored.readEntry(a1PeriodsEntryName(0));
+    QCOMPARE(periods.size(), 16);
+    const uchar* boundary = reinterpret_cast<const uchar*>(periods.constData());
+    const quint64 firstEndUs = kFromUs + 600 * 1000 * kMsUs;
+    const quint64 firstBeginUs = firstEndUs - (everyQuantity ? 7200 : 10) * 1000 * kMsUs;
+    QCOMPARE(qFromLittleEndian<quint64>(boundary), firstBeginUs * 1000);
+    QCOMPARE(qFromLittleEndian<quint64>(boundary + 8),
+             (kFromUs + quint64(kAggregateRows) * 600 * 1000 * kMsUs) * 1000);
     const Vtl15CestSchemaProvider provider(stored, 0);
     QVERIFY(provider.a1Schema());
     const Vtl15CmstA1Files files(provider.a1Schema()->columns());
@@ -930,6 +985,40 @@ void TstR26AnalysisImport::importsAggregates()
             ++plts;
     }
     QVERIFY2(checked >= 3, qPrintable(names.join(' ')));
+
+    // Each order of a harmonic series is taken from its own place in the row's series: the 16-bit
+    // orders k at 2 (k - 1), the floats at 4 (k - 1).
+    int orders = 0;
+    for (const QString& entry : files.subFileNames()) {
+        const QVector<Vtl15SmstColumnDescription> own = files.subFileColumns(entry).columns();
+        const QStringList ownNames = r26AnalysisColumnNames(
+            own, quint8(rowAveraging(own.first().dataType(), own.first().averaging())));
+        int recordSize = 0;
+        QVector<int> offsets;
+        for (const Vtl15SmstColumnDescription& column : own) {
+            offsets.append(recordSize);
+            recordSize +=
+                column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+        }
+        const QByteArray bytes = stored.readEntry(entry);
+        for (int c = 0; c < own.size(); ++c) {
+            const quint8 m = quint8(own.at(c).valueType().measureType());
+            const int k = own.at(c).valueType().harmonicOrder();
+            if (m < 15 || m > 19 || ownNames.at(c).isEmpty() || k < 1)
+                continue;
+            QCOMPARE(bytes.size(), kAggregateRows * recordSize);
+            for (int row = 0; row < kAggregateRows; row += kAggregateRows - 1) {
+                const uchar* at = reinterpret_cast<const uchar*>(bytes.constData())
+                    + row * recordSize + offsets.at(c);
+                if (m <= 17)
+                    QCOMPARE(int(qFromLittleEndian<quint16>(at)), 1000 + 10 * k + row);
+                else
+                    QCOMPARE(floatAt(at), 0.5f * float(k) + float(row));
+            }
+            ++orders;
+        }
+    }
+    QVERIFY(everyQuantity ? orders > 0 : orders == 0);
     // The Plt of L1, L2 and L3, in records of their two hours that hold no span of their own.
     QCOMPARE(plts, everyQuantity ? 3 : 0);
     stored.close();
@@ -1385,6 +1474,103 @@ void TstR26AnalysisImport::columnsWithoutTableColumns()
     QCOMPARE(record.size(), offset);
     QVERIFY(added > 0);
     QVERIFY(held > 0);
+}
+
+// The 15-minute P, Q, S and tan phi of L1 in a row with P 3, Q 2 and S 5. Where the mains
+// system has no neutral (and on transducers) Q is computed as sqrt(S^2 - P^2) = 4 and tan phi as
+// 4 / 3; elsewhere Q is the table's own and tan phi is Q / P = 2 / 3. Tan phi is never read from
+// its own column (which holds 9 here).
+void TstR26AnalysisImport::fifteenMinuteReactiveValues_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<float>("reactive");
+    QTest::addColumn<float>("tanPhi");
+    QTest::newRow("wye with N: measured") << int(Mains_WyeN) << 2.0f << 2.0f / 3.0f;
+    QTest::newRow("single phase: measured") << int(Mains_SinglePhase) << 2.0f << 2.0f / 3.0f;
+    QTest::newRow("wye: computed") << int(Mains_Wye) << 4.0f << 4.0f / 3.0f;
+    QTest::newRow("delta: computed") << int(Mains_Delta) << 4.0f << 4.0f / 3.0f;
+}
+
+void TstR26AnalysisImport::fifteenMinuteReactiveValues()
+{
+    QFETCH(int, mains);
+    QFETCH(float, reactive);
+    QFETCH(float, tanPhi);
+
+    QVERIFY(pqaRecordedPointSource());
+    const auto restore = addRecordedQuantities({236, 237, 238, 239}, 0, 130, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    QVERIFY(writeAnalysisFile(file, identity,
+                              pointImage(true, false, false, false, Mains(mains)).mid(1)));
+    const QString first = dir.filePath(QStringLiteral("first.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, first)), statusToString(Status_Ok));
+    std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
+    {
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(first, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        settings = pqaRecordedPointSource()(stored).settings;
+    }
+    QVERIFY(settings);
+
+    const QVector<A1File> files = userA1Files(*settings);
+    QStringList tableColumns;
+    const A1File* powers = nullptr;
+    for (const A1File& a1 : files) {
+        for (const QString& name : a1.names) {
+            if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
+                tableColumns.append(tableColumn(name));
+        }
+        for (const Vtl15SmstColumnDescription& column : a1.columns) {
+            if (column.valueType().measureType() == 239)
+                powers = &a1;
+        }
+    }
+    QVERIFY2(powers, "no 15-minute tan phi in the schema");
+    const QMap<QString, QString> values{
+        {"_5_L1avg", "3"}, {"_6_L1avg", "2"}, {"_7_L1avg", "5"}, {"_11_L1avg", "9"}};
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE pqa (%1)").arg(tableColumns.join(','))));
+        QStringList row;
+        for (const QString& name : tableColumns)
+            row.append(name == QLatin1String("uiTime")
+                           ? QString::number(kFromUs + 900 * 1000 * kMsUs)
+                           : values.value(name, QStringLiteral("1")));
+        QVERIFY2(query.exec(QStringLiteral("INSERT INTO pqa VALUES (%1)").arg(row.join(','))),
+                 qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const QByteArray record = stored.readEntry(powers->entry);
+    const uchar* bytes = reinterpret_cast<const uchar*>(record.constData());
+    QMap<int, float> found;
+    int offset = 0;
+    for (const Vtl15SmstColumnDescription& column : powers->columns) {
+        const int width =
+            column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+        const int m = column.valueType().measureType();
+        if (m >= 236 && m <= 239 && width == 4 && offset + 4 <= record.size())
+            found.insert(m, floatAt(bytes + offset));
+        offset += width;
+    }
+    QCOMPARE(record.size(), offset);
+    QCOMPARE(found.value(236), 3.0f);
+    QCOMPARE(found.value(238), 5.0f);
+    QCOMPARE(found.value(237), reactive);
+    QCOMPARE(found.value(239), tanPhi);
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()

@@ -113,6 +113,8 @@ private slots:
         const Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_4);
         QCOMPARE(period.start(), boundary);
         QCOMPARE(period.stop(), boundary);
+        // 2009-01-01 00:00:00 in UTC, whatever the zone the program runs in.
+        QCOMPARE(boundary.nanoseconds(), Q_UINT64_C(1230768000) * 1000000000u);
         QVERIFY(!period.startEnabled());
         QVERIFY(!period.stopEnabled());
 

@@ -1,7 +1,7 @@
 // ctest-labels: gui
 // The self-sizing table view and its column-width provider: the widths of the text-length
-// policy, a model without rows, columns that follow the data in view, and interactive columns
-// that keep a width the user gave them.
+// policy, a model without rows (its columns as wide as their titles), columns that follow the
+// data in view, and interactive columns that keep a width the user gave them.
 #include "Vtl15CwgColumnsWidthProvider.h"
 #include "Vtl15CwgSelfSizedColumnsTableView.h"
 #include "VtlTest.h"
@@ -33,7 +33,7 @@ class TstVtl15CwgSelfSizedColumnsTableView : public QObject
 private slots:
     void textLengthWidths_data();
     void textLengthWidths();
-    void withoutRowsNothingChanges();
+    void withoutRowsColumnsHoldTheirTitles();
     void fixedColumnsFollowTheData();
     void interactiveColumnKeepsTheUsersWidth();
     void eachColumnIsMeasuredByItsMode();
@@ -60,12 +60,22 @@ void TstVtl15CwgSelfSizedColumnsTableView::textLengthWidths()
     QCOMPARE(Vtl15CwgColumnsWidthProvider::textLengthWidth(length), width);
 }
 
-void TstVtl15CwgSelfSizedColumnsTableView::withoutRowsNothingChanges()
+void TstVtl15CwgSelfSizedColumnsTableView::withoutRowsColumnsHoldTheirTitles()
 {
+    // Each column as wide as its title needs (the header's size for it and the 10 px the
+    // measured cells get), and measured once.
     QTableView view;
     QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("U"), QStringLiteral("A title far wider than a default column")});
     view.setModel(&model);
     Vtl15CwgColumnsWidthProvider provider(Vtl15CwgColumnsWidthProvider::kPolicyTextLength, &view);
+    const QVector<Vtl15CwgColumnWidth> changes = provider.update().changes();
+    QCOMPARE(changes.size(), 2);
+    for (const Vtl15CwgColumnWidth& change : changes)
+        QCOMPARE(change.width(), view.horizontalHeader()->sectionSizeHint(change.column()) + 10);
+    for (const Vtl15CwgColumnWidth& change : changes)
+        view.setColumnWidth(change.column(), change.width());
     QVERIFY(provider.update().changes().isEmpty());
 
     // A view that never had a model paints without a provider.
