@@ -202,15 +202,14 @@ void TestLogRecoveryScan::scannedRange_data()
         << "POINT1/20260302/26030200.PQA" << aggregateBlocks() << "2026-03-02T09:50:00Z"
         << "2026-03-02T12:10:00Z" << 100.0;
     // A block whose end is not set has no time: the range is that of the other blocks.
-    QTest::newRow("R35 part file, a block without end")
-        << "OQT-R35"
-        << "POINT1/20260302/26030200.PQA"
-        << aggregateBlocks()
+    QTest::newRow("R35 part file, a block without end") << "OQT-R35"
+                                                        << "POINT1/20260302/26030200.PQA"
+                                                        << aggregateBlocks()
             + SimRecordingRecords::pqaV45(5, 0, 13,
                                           SimRecordingRecords::kBias + 720 * kTicksPerMinute,
                                           0xFFFFFFFFu, QByteArray(36, '\0'))
-        << "2026-03-02T09:50:00Z"
-        << "2026-03-02T12:10:00Z" << 100.0;
+                                                        << "2026-03-02T09:50:00Z"
+                                                        << "2026-03-02T12:10:00Z" << 100.0;
     QTest::newRow("R26 day file, length of the first block")
         << "OQT-R26"
         << "POINT1/20260302/20260302.PQA" << r26AggregateBlocks(3, 100) << "2026-03-02T09:50:00Z"
