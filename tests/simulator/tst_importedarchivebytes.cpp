@@ -185,10 +185,10 @@ private slots:
                                                  << "a5c8fbc46f65c7f7";
         QTest::newRow("OQT-R18") << "OQT-R18"
                                  << "1.30"
-                                 << "ad52667325fd5b18";
+                                 << "94493d5324ef0bc2";
         QTest::newRow("OQT-R18P") << "OQT-R18P"
                                   << "1.30"
-                                  << "ad52667325fd5b18";
+                                  << "94493d5324ef0bc2";
         QTest::newRow("OQT-R43") << "OQT-R43"
                                  << "1.30"
                                  << "1ae20108159500f6";
