@@ -126,6 +126,18 @@ private slots:
             << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b",
                       "M011 2026-03-02 11:00:00 c"})
             << int(Status_Analysis_DataError) << 1 << 0 << 5;
+        QTest::newRow("start at the begin of an earlier period")
+            << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b",
+                      "M011 2026-03-02 10:00:00 c"})
+            << int(Status_Analysis_DataError) << 1 << 0 << 5;
+        QTest::newRow("start after stop reason 9 gets reason 13")
+            << lines({"M011 2026-03-02 10:00:00 a", "M161 2026-03-02 11:00:00 b",
+                      "M031 2026-03-02 11:30:00 c", "M111 2026-03-02 12:00:00 d"})
+            << 0 << 2 << 13 << 5;
+        QTest::newRow("start after stop reason 11 gets reason 13")
+            << lines({"M011 2026-03-02 10:00:00 a", "M181 2026-03-02 11:00:00 b",
+                      "M041 2026-03-02 11:30:00 c", "M191 2026-03-02 12:00:00 d"})
+            << 0 << 2 << 13 << 12;
         QTest::newRow("start at the end of an earlier period")
             << lines({"M011 2026-03-02 10:00:00 a", "M111 2026-03-02 12:00:00 b",
                       "M011 2026-03-02 12:00:00 c", "M111 2026-03-02 13:00:00 d"})
