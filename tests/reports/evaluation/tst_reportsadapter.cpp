@@ -1970,6 +1970,36 @@ private slots:
         QVERIFY(!record->signal(1).hasData());
     }
 
+    void controlSignalsAvailability_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<bool>("provided");
+        // Without the generator's option nothing is evaluated, even for a signal the analyzer
+        // has; a norm checking control signals without any signal recorded ends unavailable.
+        QTest::newRow("option off") << false << true;
+        QTest::newRow("no signal recorded") << true << false;
+    }
+    void controlSignalsAvailability()
+    {
+        QFETCH(bool, option);
+        QFETCH(bool, provided);
+        auto source = rows(4);
+        for (quint8 channel : {0, 1, 2})
+            source->setValues(column(228, channel, 130, 5), {2, 2, 2, 30});
+        const ReportsMeasureAvailability availability = fullAvailability();
+        ReportsGeneratorData data;
+        data.set(QStringLiteral("Point 1"), 3, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0, 183.3,
+                 183.3, false, option);
+        Run run(std::move(source), withKind(NormParameters::ControlSignalsPartial), data,
+                defaultOptions(), nullptr, provided ? &availability : nullptr);
+        run.adapter.getControlSignals();
+        const ReportsDataControlSignalsAll* record = run.set.controlSignals();
+        QVERIFY(record);
+        QVERIFY(!record->available());
+        QVERIFY(!record->signal(0).hasData());
+        QVERIFY(!record->signal(1).hasData());
+    }
+
     void events()
     {
         // An L1 dip (source 1) and a polyphase interruption (107) on a three-phase mains.
