@@ -2000,6 +2000,19 @@ private slots:
         QVERIFY(!record->signal(1).hasData());
     }
 
+    void ieee519EvaluatesNeitherRapidChangesNorControlSignals()
+    {
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(rows(1), withKind(NormParameters::IEEE519), generatorData(3, 183.3),
+                defaultOptions(), nullptr, &availability);
+        const ReportsDataRvc* ranges = run.set.eventRanges();
+        const ReportsDataControlSignalsAll* mains = run.set.controlSignals();
+        run.adapter.getRapidVoltageChanges();
+        run.adapter.getControlSignals();
+        QCOMPARE(run.set.eventRanges(), ranges);
+        QCOMPARE(run.set.controlSignals(), mains);
+    }
+
     void events()
     {
         // An L1 dip (source 1) and a polyphase interruption (107) on a three-phase mains.
