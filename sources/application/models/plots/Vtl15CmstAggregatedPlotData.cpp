@@ -253,8 +253,7 @@ Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::ato
     lowest.fill(INFINITY, columns);
     highest.fill(-INFINITY, columns);
     // Rows [first, last) of the run into the series.
-    const auto append = [&](const quint64* runTimes, const double* runValues, int first,
-                            int last) {
+    const auto append = [&](const quint64* runTimes, const double* runValues, int first, int last) {
         const int count = last - first;
         if (count <= 0)
             return;

@@ -278,7 +278,8 @@ private slots:
             names.append(Vtl15CmstRowOverviewFile::columnKey(reader->columnValueType(c)));
 
         const Vtl15CmstRowOverviewFile file(
-            m_archive, Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, choice.decorated()));
+            m_archive,
+            Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, choice.decorated()));
         QList<QByteArray> kept;
         std::optional<Vtl15CmstRowOverview> made = file.load(&kept);
         QVERIFY(made);

@@ -63,8 +63,7 @@ private slots:
         QTest::addColumn<bool>("en50160");
         QTest::addColumn<QList<int>>("parameters");
         QTest::addColumn<bool>("forced");
-        QTest::newRow("micro-installations")
-            << true << QList<int>{NP::Microinstallations} << true;
+        QTest::newRow("micro-installations") << true << QList<int>{NP::Microinstallations} << true;
         QTest::newRow("voltage percentile") << true << QList<int>{NP::VoltagePercentile} << true;
         QTest::newRow("frequency without synchronisation")
             << true << QList<int>{NP::FrequencyNoSyncWeek, NP::FrequencyNoSyncPartial} << true;

@@ -79,8 +79,7 @@ private slots:
         const Vtl15CmgValueType currentL1(1, 0, 0);
         QCOMPARE(reader.valueOffset(1, currentL1), block + 4);
         // 2^31 samples per channel, two channels before: 2^33 bytes, past any 32-bit product.
-        QCOMPARE(reader.dataOffset(1, currentL1, quint64(1) << 31),
-                 block + 6 + (quint64(1) << 33));
+        QCOMPARE(reader.dataOffset(1, currentL1, quint64(1) << 31), block + 6 + (quint64(1) << 33));
     }
 
     // A quantity without a scale of its own, a channel the record lacks and a record past the

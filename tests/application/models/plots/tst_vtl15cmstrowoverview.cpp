@@ -565,10 +565,10 @@ void TestRowOverview::builtAsTheRowsComeIsFromRows_data()
     QTest::newRow("one row") << kPeriod << one.times << rows(one) << 1 << QVector<int>{};
     // Zeros of both signs and equal values in one group: the first of them is kept.
     const QVector<qint64> zerosAt{0, 600, 1200, 1800, 7200, 7800};
-    QTest::newRow("signed zeros")
-        << kPeriod << zerosAt << QVector<float>{-0.0f, 0.0f, 0.0f, -0.0f, 0.0f, -0.0f,
-                                                0.0f, -0.0f, -0.0f, 0.0f, -0.0f, 0.0f}
-        << 2 << QVector<int>{};
+    QTest::newRow("signed zeros") << kPeriod << zerosAt
+                                  << QVector<float>{-0.0f, 0.0f,  0.0f,  -0.0f, 0.0f,  -0.0f,
+                                                    0.0f,  -0.0f, -0.0f, 0.0f,  -0.0f, 0.0f}
+                                  << 2 << QVector<int>{};
     // A period whose coarser spans would pass the end of time: only the finer levels are made.
     const qint64 huge = std::numeric_limits<qint64>::max() / 100;
     QTest::newRow("near the end of time")
