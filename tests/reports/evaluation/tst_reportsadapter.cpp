@@ -1970,6 +1970,49 @@ private slots:
         QVERIFY(!record->signal(1).hasData());
     }
 
+    void controlSignalsAvailability_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<bool>("provided");
+        // Without the generator's option nothing is evaluated, even for a signal the analyzer
+        // has; a norm checking control signals without any signal recorded ends unavailable.
+        QTest::newRow("option off") << false << true;
+        QTest::newRow("no signal recorded") << true << false;
+    }
+    void controlSignalsAvailability()
+    {
+        QFETCH(bool, option);
+        QFETCH(bool, provided);
+        auto source = rows(4);
+        for (quint8 channel : {0, 1, 2})
+            source->setValues(column(228, channel, 130, 5), {2, 2, 2, 30});
+        const ReportsMeasureAvailability availability = fullAvailability();
+        ReportsGeneratorData data;
+        data.set(QStringLiteral("Point 1"), 3, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0, 183.3,
+                 183.3, false, option);
+        Run run(std::move(source), withKind(NormParameters::ControlSignalsPartial), data,
+                defaultOptions(), nullptr, provided ? &availability : nullptr);
+        run.adapter.getControlSignals();
+        const ReportsDataControlSignalsAll* record = run.set.controlSignals();
+        QVERIFY(record);
+        QVERIFY(!record->available());
+        QVERIFY(!record->signal(0).hasData());
+        QVERIFY(!record->signal(1).hasData());
+    }
+
+    void ieee519EvaluatesNeitherRapidChangesNorControlSignals()
+    {
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(rows(1), withKind(NormParameters::IEEE519), generatorData(3, 183.3),
+                defaultOptions(), nullptr, &availability);
+        const ReportsDataRvc* ranges = run.set.eventRanges();
+        const ReportsDataControlSignalsAll* mains = run.set.controlSignals();
+        run.adapter.getRapidVoltageChanges();
+        run.adapter.getControlSignals();
+        QCOMPARE(run.set.eventRanges(), ranges);
+        QCOMPARE(run.set.controlSignals(), mains);
+    }
+
     void events()
     {
         // An L1 dip (source 1) and a polyphase interruption (107) on a three-phase mains.
@@ -2028,6 +2071,76 @@ private slots:
         QCOMPARE(range.lower(), 0.0);
         QVERIFY2(std::abs(range.upper() - limit) < 0.01,
                  qPrintable(QString::number(range.upper())));
+    }
+
+    void controlSignalLimitUpperSegments_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("at10k");
+        QTest::addColumn<double>("at100k");
+        QTest::addColumn<double>("limit");
+        // Breakpoints 2 % at 10 kHz (4.6 V) and 0.5 % at 100 kHz (1.15 V): past 100 kHz the last
+        // segment goes on, 1.15 - 3.45 x log(2) = 0.111 V at 200 kHz.
+        QTest::newRow("past the last breakpoint") << 200000.0 << 2.0 << 0.5 << 0.111;
+        // 5 % (11.5 V) to 0.1 % (0.23 V): a decade later the line is below zero and reads 0.
+        QTest::newRow("below zero reads 0") << 1000000.0 << 5.0 << 0.1 << 0.0;
+        // 10 kHz ends the segment from 1 kHz, whose 1 kHz breakpoint the norm lacks.
+        QTest::newRow("10 kHz ends the third segment") << 10000.0 << 5.0 << 0.1 << 23.0;
+        QTest::newRow("negative frequency") << -5.0 << 5.0 << 0.1 << 23.0;
+    }
+    void controlSignalLimitUpperSegments()
+    {
+        QFETCH(double, frequency);
+        QFETCH(double, at10k);
+        QFETCH(double, at100k);
+        QFETCH(double, limit);
+        Norms::NormData norm = en50160();
+        norm.tolerances().setControlSignalLimit(3, at10k);
+        norm.tolerances().setControlSignalLimit(4, at100k);
+        const Run run(rows(1), norm, generatorData(3, frequency));
+        const CommonRepresentations::ToleranceRange range = run.adapter.controlSignalLimit(0);
+        QCOMPARE(range.lower(), 0.0);
+        QVERIFY2(std::abs(range.upper() - limit) < 0.01,
+                 qPrintable(QString::number(range.upper())));
+    }
+
+    void rapidVoltageChangeTypesAndDays_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<float>("volts");
+        QTest::addColumn<int>("types");
+        QTest::addColumn<int>("days");
+        // Exactly 5 % of 230 V is not below the day share; three-phase mains read the neutral's
+        // seven codes and codes 2 and 3 of each phase.
+        QTest::newRow("single-phase, 5 % exactly") << 1 << 11.5f << 1 << 1;
+        QTest::newRow("three-phase, 4.8 %") << 3 << 11.0f << 13 << 0;
+    }
+    void rapidVoltageChangeTypesAndDays()
+    {
+        QFETCH(int, mains);
+        QFETCH(float, volts);
+        QFETCH(int, types);
+        QFETCH(int, days);
+        const quint32 ticks = 600000 * 30;
+        const Vtl15::Vtl15CmstEventId id(0, 37, 0, 3, 0, 0, 2, ticks, ticks + 10000, volts, 1.0f);
+        Vtl15::Vtl15CmtDateTimeRange askedRange;
+        Vtl15::Vtl15IestEventsReader::Filter askedFilter;
+        Run run(rows(1), en50160(), generatorData(quint8(mains)), defaultOptions(),
+                std::make_unique<VtlTest::FixedEventsReader>(
+                    QVector<Vtl15::Vtl15CmstSingleEvent>{Vtl15::Vtl15CmstSingleEvent(
+                        id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0))},
+                    &askedRange, &askedFilter));
+        run.adapter.getRapidVoltageChanges();
+        QCOMPARE(int(askedFilter.size()), types);
+        QVERIFY(askedFilter.contains(Vtl15::Vtl15CmgValueMacroType(37, 0, 2)));
+        const ReportsDataRvc* record = run.set.eventRanges();
+        QCOMPARE(record->count(Vtl15::Wire_L1, standardReport), 1.0);
+        int dayEvents = 0;
+        for (const ReportsDataRvc::DayCounts& counts : record->dayEvents()) {
+            for (int n : counts)
+                dayEvents += n;
+        }
+        QCOMPARE(dayEvents, days);
     }
 
     void rapidVoltageChanges()

@@ -63,8 +63,11 @@ bool isRunning(const std::atomic<bool>* running)
 }
 
 // The threads that read the parts of one table, at most: each part's reader costs its making,
-// so a table is cut into about as many parts as there are threads.
-constexpr int kMostPartThreads = 8;
+// so a table is cut into about as many parts as there are threads. Every part reads every row
+// of its file, which its own handle of the archive copies into memory of its own: beyond three
+// parts, the copies and their fresh memory cost more than the decoding shared out saves (a year
+// of the simulator's card: 0.10 to 0.12 s with three, 0.23 to 0.26 s with eight).
+constexpr int kMostPartThreads = 3;
 
 // The table of one point as the overview reads it: its 10-minute quantities in the units the
 // preview opens with, in the order of the schema, and the reader's averaging choice for them.
@@ -154,18 +157,19 @@ void readTableParts(const QString& archivePath, int point, const TableColumns& t
                               qQNaN(), qQNaN(), QSharedPointer<RamSortingCache>()));
         if (!reader || reader->columnCount() != asked.size())
             continue;
-        Vtl15CmstAggregatedPlotData data(reader, kEveryRow);
-        data.calculate(running);
-        if (!isRunning(running))
+        // The overview is made as the rows are read, their series not kept: a year of a table's
+        // rows would take its memory fresh from the system on every thread, page by page.
+        const Vtl15CmstAggregatedPlotData data(reader, kEveryRow);
+        QVector<qint64> times;
+        std::optional<Vtl15CmstRowOverview> overview = data.overviewOfRows(running, &times);
+        if (!overview || !isRunning(running))
             return;
-        const Vtl15CmstPlotData& rows = data.plotData();
-        part.period = rows.period();
-        part.times = rows.times();
-        part.overview = Vtl15CmstRowOverview::fromRows(rows.period(), rows.times(), rows.series());
+        part.period = qint64(reader->columnNominalSpan(0).nanoseconds());
+        part.times = times;
+        part.overview = std::move(*overview);
         for (int c = 0; c < reader->columnCount(); ++c)
             part.names.append(Vtl15CmstRowOverviewFile::columnKey(reader->columnValueType(c)));
-        part.read = rows.series().size() == asked.size()
-            && (rows.times().isEmpty() || part.overview.seriesCount() == asked.size());
+        part.read = !times.isEmpty() && part.overview.seriesCount() == asked.size();
     }
 }
 

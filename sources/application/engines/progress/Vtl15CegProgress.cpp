@@ -34,9 +34,11 @@ Vtl15CegProgress::~Vtl15CegProgress()
 
 void Vtl15CegProgress::slotIncrement(uint uiSteps)
 {
-    // Saturating, so that a huge step cannot wrap round to a small, seemingly valid value.
+    // Saturating, so that a huge step cannot wrap round to a small, seemingly valid value; a sum
+    // past 32 bits lies beyond even the widest maximum, so it never reads as the finished run.
+    const bool beyond32Bits = uiSteps > std::numeric_limits<quint32>::max() - m_value;
     m_value = saturatingAdd(m_value, uiSteps);
-    if (m_value > m_maximum) {
+    if (beyond32Bits || m_value > m_maximum) {
         qWarning() << "invalid value:" << m_value.load();
         return;
     }

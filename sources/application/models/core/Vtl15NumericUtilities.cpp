@@ -51,10 +51,13 @@ T roundHalfAwayOf(T value)
 {
     const T magnitude = std::fabs(value);
     // Whether the ceiling lies more than a half above picks the step from a table: a comparison
-    // the compiler would branch on follows no pattern a branch predictor could learn.
+    // the compiler would branch on follows no pattern a branch predictor could learn. The
+    // magnitude is compared with the ceiling less a half, which is exact: the difference of
+    // ceiling and magnitude is not, and rounds to a half just below one half (0.49999999999999994
+    // would give 1).
     static constexpr T kSteps[2] = {T(0), T(1)};
     const T ceiling = ceilOfMagnitude(magnitude);
-    const T rounded = ceiling - kSteps[ceiling - magnitude > T(0.5)];
+    const T rounded = ceiling - kSteps[magnitude < ceiling - T(0.5)];
     return std::copysign(rounded, value);
 }
 
@@ -149,7 +152,7 @@ void roundToStepAsFloats(const double* values, int count, double scale, float* o
     int i = 0;
 #if defined(__SSE2__)
     // Two values at a time, with the same steps as roundHalfAwayOf: the ceiling of the
-    // magnitude, one less where it lies more than a half above. Adding and taking away 2^52
+    // magnitude, one less where the magnitude lies below the ceiling less a half. Adding and taking away 2^52
     // rounds a magnitude below it to a nearest integer, one up from there where that is below the
     // magnitude gives the ceiling; every larger magnitude, infinity and NaN is its own ceiling.
     // NaN is passed on as read.
@@ -169,7 +172,7 @@ void roundToStepAsFloats(const double* values, int count, double scale, float* o
                        _mm_add_pd(nearest, _mm_and_pd(_mm_cmplt_pd(nearest, magnitude), one))),
             _mm_andnot_pd(small, magnitude));
         const __m128d rounded = _mm_sub_pd(
-            ceiling, _mm_and_pd(_mm_cmpgt_pd(_mm_sub_pd(ceiling, magnitude), half), one));
+            ceiling, _mm_and_pd(_mm_cmplt_pd(magnitude, _mm_sub_pd(ceiling, half)), one));
         const __m128d withSign = _mm_or_pd(rounded, _mm_and_pd(sign, scaled));
         const __m128d stepped = _mm_div_pd(withSign, scales);
         const __m128d nan = _mm_cmpunord_pd(value, value);

@@ -161,16 +161,70 @@ void Vtl15CmstAggregatedPlotData::calculate(const std::atomic<bool>* running)
     }
 }
 
-std::optional<Vtl15CmstAggregatedPlotData::Rows>
-Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::atomic<bool>* running,
-                                      bool reportProgress) const
+template <typename RowsOfRun, typename Gap>
+bool Vtl15CmstAggregatedPlotData::walkRows(quint64 begin, quint64 end,
+                                           const std::atomic<bool>* running, bool reportProgress,
+                                           RowsOfRun&& rows, Gap&& gap) const
 {
     // The row period is the (nominal, so fixed) averaging period of the first column's rows;
     // without one there is no gap to mark.
     const quint64 period = m_reader->columnNominalSpan(0).nanoseconds();
+    const quint64 gapSpan = quint64(kGapPeriods * double(period));
+    const quint64 start = begin < gapSpan ? 0 : begin - gapSpan;
+    const double toRead = end > start ? double(end - start) : 0.0;
+    const int columns = int(m_columnCount);
+
+    // The rows are read a run at a time, column by column: every series is then written as one
+    // stretch, and the reader decodes a column's values without a call per value.
+    std::vector<quint64> runTimes(static_cast<size_t>(kRunRows));
+    std::vector<double> runValues(size_t(kRunRows) * size_t(columns));
+
+    Vtl15CmtDateTime current = m_reader->seekFirstNotBefore(Vtl15CmtDateTime(start));
+    quint64 previous = current.nanoseconds();
+    bool past = false;
+    while (current.isValid() && !past) {
+        if (running && !running->load(std::memory_order_relaxed))
+            return false;
+        const int read = m_reader->readRows(current, kRunRows, runTimes.data(), runValues.data(),
+                                            kRunRows, columns);
+        if (read <= 0)
+            break;
+        // The rows up to the first whose averaging interval starts after the range, split at
+        // the gaps.
+        int first = 0;
+        int kept = 0;
+        for (; kept < read; ++kept) {
+            const quint64 t = runTimes[size_t(kept)];
+            if (t >= period && t - period > end) {
+                past = true;
+                break;
+            }
+            if (period > 0 && t > previous && t - previous > gapSpan) {
+                rows(runTimes.data(), runValues.data(), first, kept);
+                first = kept;
+                gap(qint64(t >= period ? t - period : 0));
+            }
+            previous = t;
+        }
+        rows(runTimes.data(), runValues.data(), first, kept);
+        if (kept > 0 && reportProgress) {
+            const quint64 t = runTimes[size_t(kept - 1)];
+            const double done = t > start ? double(t - start) : 0.0;
+            // The last rows read may end after the range.
+            m_progress.store(toRead > 0 ? std::min(100.0, done / toRead * 100.0) : 0.0,
+                             std::memory_order_relaxed);
+        }
+    }
+    return true;
+}
+
+std::optional<Vtl15CmstAggregatedPlotData::Rows>
+Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::atomic<bool>* running,
+                                      bool reportProgress) const
+{
+    const quint64 period = m_reader->columnNominalSpan(0).nanoseconds();
     const quint64 gap = quint64(kGapPeriods * double(period));
     const quint64 start = begin < gap ? 0 : begin - gap;
-    const double toRead = end > start ? double(end - start) : 0.0;
 
     // Room for the rows the index counts in the range, the one after it and some gap markers, so
     // that a year of rows is not copied again and again while the series grow.
@@ -191,10 +245,6 @@ Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::ato
     QVector<qint64>& times = rows.times;
     times.reserve(room);
 
-    // The rows are read a run at a time, column by column: every series is then written as one
-    // stretch, and the reader decodes a column's values without a call per value.
-    std::vector<quint64> runTimes(static_cast<size_t>(kRunRows));
-    std::vector<double> runValues(size_t(kRunRows) * size_t(columns));
     // The lowest and highest value of every series (NaN passed over), taken while the values
     // are in hand: the graph's first question is for the bounds of every series over the whole
     // range.
@@ -203,18 +253,18 @@ Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::ato
     lowest.fill(INFINITY, columns);
     highest.fill(-INFINITY, columns);
     // Rows [first, last) of the run into the series.
-    const auto append = [&](int first, int last) {
+    const auto append = [&](const quint64* runTimes, const double* runValues, int first, int last) {
         const int count = last - first;
         if (count <= 0)
             return;
         for (int i = first; i < last; ++i)
-            times.append(qint64(runTimes[size_t(i)]));
+            times.append(qint64(runTimes[i]));
         for (int c = 0; c < columns; ++c) {
             QVector<float>& values = series[c];
             const int size = values.size();
             values.resize(size + count);
             float* out = values.data() + size;
-            roundToStepAsFloats(runValues.data() + size_t(c) * kRunRows + size_t(first), count,
+            roundToStepAsFloats(runValues + size_t(c) * kRunRows + size_t(first), count,
                                 kValueScale, out);
             widenBounds(out, count, lowest[c], highest[c]);
         }
@@ -224,45 +274,47 @@ Vtl15CmstAggregatedPlotData::readRows(quint64 begin, quint64 end, const std::ato
         for (QVector<float>& values : series)
             values.append(float(NAN));
     };
-
-    Vtl15CmtDateTime current = m_reader->seekFirstNotBefore(Vtl15CmtDateTime(start));
-    quint64 previous = current.nanoseconds();
-    bool past = false;
-    while (current.isValid() && !past) {
-        if (running && !running->load(std::memory_order_relaxed))
-            return std::nullopt;
-        const int read = m_reader->readRows(current, kRunRows, runTimes.data(), runValues.data(),
-                                            kRunRows, columns);
-        if (read <= 0)
-            break;
-        // The rows up to the first whose averaging interval starts after the range, split at
-        // the gaps.
-        int first = 0;
-        int kept = 0;
-        for (; kept < read; ++kept) {
-            const quint64 t = runTimes[size_t(kept)];
-            if (t >= period && t - period > end) {
-                past = true;
-                break;
-            }
-            if (period > 0 && t > previous && t - previous > gap) {
-                append(first, kept);
-                first = kept;
-                gapMarker(qint64(t >= period ? t - period : 0));
-            }
-            previous = t;
-        }
-        append(first, kept);
-        if (kept > 0 && reportProgress) {
-            const quint64 t = runTimes[size_t(kept - 1)];
-            const double done = t > start ? double(t - start) : 0.0;
-            // The last rows read may end after the range.
-            m_progress.store(toRead > 0 ? std::min(100.0, done / toRead * 100.0) : 0.0,
-                             std::memory_order_relaxed);
-        }
-    }
+    if (!walkRows(begin, end, running, reportProgress, append, gapMarker))
+        return std::nullopt;
     m_rowsLoaded += quint64(times.size());
     return rows;
+}
+
+std::optional<Vtl15CmstRowOverview>
+Vtl15CmstAggregatedPlotData::overviewOfRows(const std::atomic<bool>* running,
+                                            QVector<qint64>* times) const
+{
+    if (!m_reader || m_columnCount == 0)
+        return Vtl15CmstRowOverview();
+    const int columns = int(m_columnCount);
+    Vtl15CmstRowOverview::Builder builder(qint64(m_reader->columnNominalSpan(0).nanoseconds()),
+                                          columns);
+    // A run's rows rounded as the series keep them, column after column.
+    std::vector<float> rounded(size_t(kRunRows) * size_t(columns));
+    std::vector<qint64> runStamps(static_cast<size_t>(kRunRows));
+    const auto take = [&](const quint64* runTimes, const double* runValues, int first, int last) {
+        const int count = last - first;
+        if (count <= 0)
+            return;
+        for (int i = 0; i < count; ++i) {
+            runStamps[size_t(i)] = qint64(runTimes[first + i]);
+            if (times)
+                times->append(runStamps[size_t(i)]);
+        }
+        for (int c = 0; c < columns; ++c)
+            roundToStepAsFloats(runValues + size_t(c) * kRunRows + size_t(first), count,
+                                kValueScale, rounded.data() + size_t(c) * kRunRows);
+        builder.addRows(runStamps.data(), count, rounded.data(), kRunRows);
+    };
+    const auto gapRow = [&](qint64 at) {
+        if (times)
+            times->append(at);
+        builder.addEmptyRow(at);
+    };
+    if (!walkRows(m_range.begin().nanoseconds(), m_range.end().nanoseconds(), running, false, take,
+                  gapRow))
+        return std::nullopt;
+    return builder.finish();
 }
 
 void Vtl15CmstAggregatedPlotData::holdRows(qint64 from, qint64 to) const

@@ -59,6 +59,13 @@ public:
     // column one sample from the group's lowest to its highest value.
     QVector<Vtl15SmgrBoundedDot> samples(unsigned column, qint64 from, qint64 to,
                                          unsigned pixelCount) const;
+    // The overview of every row of the range: what Vtl15CmstRowOverview::fromRows gives of the
+    // rows calculate() reads without an overview file, made as they are read, without keeping
+    // their series; times, where given, gets the rows' time stamps (with those of the NaN rows
+    // of the gaps). Keeps nothing of it. None when running turned false (checked as calculate()
+    // checks it).
+    std::optional<Vtl15CmstRowOverview> overviewOfRows(const std::atomic<bool>* running,
+                                                       QVector<qint64>* times = nullptr) const;
     // The overview calculate() read or built; empty without an overview file. Taken from the
     // table's, its series are the table's: seriesOf() tells a column's.
     const Vtl15CmstRowOverview& overview() const { return m_overview; }
@@ -95,6 +102,12 @@ private:
     };
     std::optional<Rows> readRows(quint64 from, quint64 to, const std::atomic<bool>* running,
                                  bool reportProgress) const;
+    // The walk of readRows over [from, to]: rows(runTimes, runValues, first, last) gets rows
+    // [first, last) of a run read (column c's values from runValues + c * kRunRows), gap(at)
+    // each NaN row; false when running turned false.
+    template <typename RowsOfRun, typename Gap>
+    bool walkRows(quint64 from, quint64 to, const std::atomic<bool>* running, bool reportProgress,
+                  RowsOfRun&& rows, Gap&& gap) const;
     // Makes the rows held cover [from, to], reading them when they do not.
     void holdRows(qint64 from, qint64 to) const;
     // Reads every row of the range again and keeps their overview in place of the one held.

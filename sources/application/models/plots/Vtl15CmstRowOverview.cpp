@@ -357,6 +357,253 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::joined(const QVector<Vtl15CmstRowOver
     return overview;
 }
 
+// The groups of the builder: per series the accumulation of the finest group under way, and per
+// level that of its group under way and the results of its groups ended, group after group (the
+// series of a group side by side), turned into the level's block at the end.
+struct Vtl15CmstRowOverview::Builder::Groups
+{
+    struct Sums
+    {
+        std::vector<float> low;
+        std::vector<float> high;
+        std::vector<double> sum;
+        std::vector<int> taken;
+
+        explicit Sums(int series)
+            : low(size_t(series))
+            , high(size_t(series))
+            , sum(size_t(series))
+            , taken(size_t(series))
+        {
+            reset();
+        }
+        void reset()
+        {
+            std::fill(low.begin(), low.end(), float(INFINITY));
+            std::fill(high.begin(), high.end(), -float(INFINITY));
+            std::fill(sum.begin(), sum.end(), 0.0);
+            std::fill(taken.begin(), taken.end(), 0);
+        }
+    };
+    struct LevelUnderWay
+    {
+        qint64 span = 0;
+        bool started = false;
+        qint64 start = 0;
+        Sums sums;
+        std::vector<qint64> starts;
+        std::vector<float> lowest;
+        std::vector<float> highest;
+        std::vector<float> mean;
+
+        LevelUnderWay(qint64 levelSpan, int series)
+            : span(levelSpan)
+            , sums(series)
+        {
+        }
+    };
+
+    qint64 period = 0;
+    int series = 0;
+    qint64 rows = 0;
+    qint64 firstTime = 0;
+    qint64 lastTime = 0;
+    bool fineStarted = false;
+    qint64 fineStart = 0;
+    std::unique_ptr<Sums> fine;
+    std::vector<LevelUnderWay> levels;
+
+    // The finest group under way taken into every level's group, each level's group ended first
+    // where the finest group lies in the next one.
+    void endFine()
+    {
+        for (LevelUnderWay& level : levels) {
+            const qint64 start = groupStart(fineStart, level.span);
+            if (!level.started || start != level.start) {
+                if (level.started)
+                    endLevelGroup(level);
+                level.started = true;
+                level.start = start;
+                level.sums.reset();
+            }
+            for (int s = 0; s < series; ++s) {
+                const size_t at = size_t(s);
+                if (fine->taken[at] == 0)
+                    continue;
+                level.sums.low[at] = std::min(level.sums.low[at], fine->low[at]);
+                level.sums.high[at] = std::max(level.sums.high[at], fine->high[at]);
+                level.sums.sum[at] += fine->sum[at];
+                level.sums.taken[at] += fine->taken[at];
+            }
+        }
+    }
+    void endLevelGroup(LevelUnderWay& level)
+    {
+        level.starts.push_back(level.start);
+        for (int s = 0; s < series; ++s) {
+            const size_t at = size_t(s);
+            const int taken = level.sums.taken[at];
+            level.lowest.push_back(taken > 0 ? level.sums.low[at] : float(NAN));
+            level.highest.push_back(taken > 0 ? level.sums.high[at] : float(NAN));
+            level.mean.push_back(taken > 0 ? float(level.sums.sum[at] / taken) : float(NAN));
+        }
+    }
+    // The row at into the finest group of its time, the group under way ended first where the
+    // row lies in another one.
+    void reach(qint64 time)
+    {
+        if (rows == 0)
+            firstTime = time;
+        lastTime = time;
+        if (levels.empty())
+            return;
+        const qint64 start = groupStart(time, levels.front().span);
+        if (fineStarted && start == fineStart)
+            return;
+        if (fineStarted)
+            endFine();
+        fineStarted = true;
+        fineStart = start;
+        fine->reset();
+    }
+};
+
+Vtl15CmstRowOverview::Builder::Builder(qint64 period, int series)
+    : m_groups(std::make_unique<Groups>())
+{
+    m_groups->period = period;
+    m_groups->series = std::max(0, series);
+    m_groups->fine = std::make_unique<Groups::Sums>(m_groups->series);
+    if (period <= 0)
+        return;
+    for (const int periods : kLevelPeriods) {
+        if (period > std::numeric_limits<qint64>::max() / periods)
+            break;
+        m_groups->levels.emplace_back(period * periods, m_groups->series);
+    }
+}
+
+Vtl15CmstRowOverview::Builder::~Builder() = default;
+
+void Vtl15CmstRowOverview::Builder::addRows(const qint64* times, int count, const float* values,
+                                            qint64 stride)
+{
+    Groups& g = *m_groups;
+    int first = 0;
+    while (first < count) {
+        g.reach(times[first]);
+        ++g.rows;
+        // The rows that follow in the same finest group are taken with it, series by series.
+        int last = first + 1;
+        if (!g.levels.empty()) {
+            const qint64 span = g.levels.front().span;
+            while (last < count && groupStart(times[last], span) == g.fineStart) {
+                g.lastTime = times[last];
+                ++g.rows;
+                ++last;
+            }
+        } else {
+            g.lastTime = times[count - 1];
+            g.rows += count - last;
+            return;
+        }
+        Groups::Sums& fine = *g.fine;
+        for (int s = 0; s < g.series; ++s) {
+            const float* column = values + qint64(s) * stride;
+            const size_t at = size_t(s);
+            float low = fine.low[at];
+            float high = fine.high[at];
+            double sum = fine.sum[at];
+            int taken = fine.taken[at];
+            for (int i = first; i < last; ++i) {
+                const float v = column[i];
+                if (std::isnan(v))
+                    continue;
+                low = std::min(low, v);
+                high = std::max(high, v);
+                sum += double(v);
+                ++taken;
+            }
+            fine.low[at] = low;
+            fine.high[at] = high;
+            fine.sum[at] = sum;
+            fine.taken[at] = taken;
+        }
+        first = last;
+    }
+}
+
+void Vtl15CmstRowOverview::Builder::addEmptyRow(qint64 time)
+{
+    m_groups->reach(time);
+    ++m_groups->rows;
+}
+
+Vtl15CmstRowOverview Vtl15CmstRowOverview::Builder::finish()
+{
+    Groups& g = *m_groups;
+    Vtl15CmstRowOverview overview;
+    if (g.period <= 0 || g.rows == 0)
+        return overview;
+    const int count = g.series;
+    overview.m_period = g.period;
+    overview.m_seriesCount = count;
+    overview.m_rowCount = g.rows;
+    overview.m_firstTime = g.firstTime;
+    overview.m_lastTime = g.lastTime;
+    if (g.fineStarted)
+        g.endFine();
+    QVector<Level> levels;
+    for (Groups::LevelUnderWay& under : g.levels) {
+        if (under.started)
+            g.endLevelGroup(under);
+        // A level too large for one block is left out; coarser ones may still fit.
+        const qint64 groups = qint64(under.starts.size());
+        const qint64 bytes = 8 * groups + 12 * groups * count;
+        if (bytes > qint64(std::numeric_limits<int>::max()))
+            continue;
+        Level level;
+        level.span = under.span;
+        level.groups = int(groups);
+        level.series = count;
+        level.data = QByteArray(int(bytes), Qt::Uninitialized);
+        std::memcpy(level.data.data(), under.starts.data(), size_t(8 * groups));
+        float* lowest = reinterpret_cast<float*>(level.data.data() + 8 * groups);
+        float* highest = lowest + groups * count;
+        float* mean = highest + groups * count;
+        // Group after group into series after series.
+        for (qint64 at = 0; at < groups; ++at) {
+            for (int s = 0; s < count; ++s) {
+                const size_t from = size_t(at * count + s);
+                const qint64 to = qint64(s) * groups + at;
+                lowest[to] = under.lowest[from];
+                highest[to] = under.highest[from];
+                mean[to] = under.mean[from];
+            }
+        }
+        levels.append(level);
+    }
+    overview.m_levels = levels;
+    overview.m_lowest.fill(INFINITY, count);
+    overview.m_highest.fill(-INFINITY, count);
+    if (!overview.m_levels.isEmpty()) {
+        // NaN compares false both ways; a series without a value keeps its bounds crossed.
+        const Level& level = overview.m_levels.last();
+        for (int s = 0; s < count; ++s) {
+            for (int at = 0; at < level.groups; ++at) {
+                const float lv = level.lowest()[qint64(s) * level.groups + at];
+                const float hv = level.highest()[qint64(s) * level.groups + at];
+                if (lv < overview.m_lowest[s])
+                    overview.m_lowest[s] = lv;
+                if (hv > overview.m_highest[s])
+                    overview.m_highest[s] = hv;
+            }
+        }
+    }
+    m_groups = std::make_unique<Groups>();
+    return overview;
+}
+
 bool Vtl15CmstRowOverview::hasLevel(int level) const
 {
     return level >= 0 && level < m_levels.size() && m_levels[level].isLoaded();

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QVector>
 
+#include <memory>
 #include <optional>
 
 namespace Vtl15 {
@@ -54,6 +55,30 @@ public:
     // the same rows, on threads of their own). Empty where the parts are not all of the same
     // rows and levels, or a level of one is not loaded.
     static Vtl15CmstRowOverview joined(const QVector<Vtl15CmstRowOverview>& parts);
+
+    // Makes the overview of rows handed over a run at a time, as they are read, without keeping
+    // them: what fromRows gives of all the rows handed over, bit for bit, with only the groups
+    // under way and the levels' results held. One thread at a time.
+    class Builder
+    {
+    public:
+        Builder(qint64 period, int series);
+        ~Builder();
+        Builder(const Builder&) = delete;
+        Builder& operator=(const Builder&) = delete;
+
+        // count rows after those handed over before: their times, and per series its values at
+        // values + series * stride.
+        void addRows(const qint64* times, int count, const float* values, qint64 stride);
+        // One row without a value in any series (the NaN row of a gap).
+        void addEmptyRow(qint64 time);
+        // The overview of every row handed over; the builder is spent.
+        Vtl15CmstRowOverview finish();
+
+    private:
+        struct Groups;
+        std::unique_ptr<Groups> m_groups;
+    };
 
     bool isEmpty() const { return m_rowCount == 0; }
     qint64 period() const { return m_period; }

@@ -54,21 +54,18 @@ Status Vtl15CsxR26msCurrent::readElement(const QDomElement& element)
     // A wrong count of one kind of child keeps that part as it was and reads the others.
     Vtl15CmsR26Current read = *m_current;
     bool partial = false;
-    QList<QDomElement> found = descendantsNamed(element, kGroupTag);
-    if (found.size() == 1) {
-        // Read over the present group: its harmonics base, and its averages when the element
-        // has no single averages child, keep their values.
-        Vtl15CmsR26Group group = read.group();
-        const Status status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
-        if (status != Status_Ok && status != Status_PartiallyRead)
-            return status;
-        partial = partial || status == Status_PartiallyRead;
+    // Read over the present group: its harmonics base, and its averages when the element has no
+    // single averages child, keep their values.
+    Vtl15CmsR26Group group = read.group();
+    bool taken = false;
+    const Status groupStatus = readOneGroup<Vtl15CsxR26msGroup_VoltageCurrent>(
+        descendantsNamed(element, kGroupTag), &group, &partial, &taken);
+    if (groupStatus != Status_Ok)
+        return groupStatus;
+    if (taken)
         read.setGroup(group);
-    } else {
-        partial = true;
-    }
 
-    found = descendantsNamed(element, kRangeTag);
+    const QList<QDomElement> found = descendantsNamed(element, kRangeTag);
     if (found.size() == Vtl15CmsR26Current::kWireCount) {
         for (int i = 0; i < Vtl15CmsR26Current::kWireCount; ++i) {
             Vtl15CmsR26ValueRange range;

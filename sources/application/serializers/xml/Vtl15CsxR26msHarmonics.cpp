@@ -64,22 +64,19 @@ Status Vtl15CsxR26msHarmonics::readElement(const QDomElement& element)
         partial = true;
     }
 
+    // Read into a new group: the fields the element does not carry come back as defaults, and so
+    // do the averages when the element holds none or several.
     found = descendantsNamed(element, kGroupTag);
-    if (found.size() == 1) {
-        // Read into a new group: the fields the element does not carry come back as defaults,
-        // and so do the averages when the element holds none or several.
-        if (descendantsNamed(found.first(), kAveragesTag).size() != 1)
-            partial = true;
-        Vtl15CmsR26Group group;
-        const Status status =
-            Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group).readElement(found.first());
-        if (status != Status_Ok && status != Status_PartiallyRead)
-            return status;
-        partial = partial || status == Status_PartiallyRead;
-        read.setGroup(group);
-    } else {
+    if (found.size() == 1 && descendantsNamed(found.first(), kAveragesTag).size() != 1)
         partial = true;
-    }
+    Vtl15CmsR26Group group;
+    bool taken = false;
+    const Status groupStatus = readOneGroup<Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold>(
+        found, &group, &partial, &taken);
+    if (groupStatus != Status_Ok)
+        return groupStatus;
+    if (taken)
+        read.setGroup(group);
     *m_harmonics = read;
     return partial ? Status_PartiallyRead : Status_Ok;
 }

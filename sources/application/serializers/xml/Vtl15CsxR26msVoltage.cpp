@@ -54,20 +54,17 @@ Status Vtl15CsxR26msVoltage::readElement(const QDomElement& element)
     // A wrong count of one kind of child keeps that part as it was and reads the others.
     Vtl15CmsR26Voltage read = *m_voltage;
     bool partial = false;
-    QList<QDomElement> found = descendantsNamed(element, kGroupTag);
-    if (found.size() == 1) {
-        // Read into a new group: the harmonics base the element lacks comes back as RMS.
-        Vtl15CmsR26Group group;
-        const Status status = Vtl15CsxR26msGroup_VoltageCurrent(&group).readElement(found.first());
-        if (status != Status_Ok && status != Status_PartiallyRead)
-            return status;
-        partial = partial || status == Status_PartiallyRead;
+    // Read into a new group: the harmonics base the element lacks comes back as RMS.
+    Vtl15CmsR26Group group;
+    bool taken = false;
+    const Status groupStatus = readOneGroup<Vtl15CsxR26msGroup_VoltageCurrent>(
+        descendantsNamed(element, kGroupTag), &group, &partial, &taken);
+    if (groupStatus != Status_Ok)
+        return groupStatus;
+    if (taken)
         read.setGroup(group);
-    } else {
-        partial = true;
-    }
 
-    found = descendantsNamed(element, kThresholdTag);
+    const QList<QDomElement> found = descendantsNamed(element, kThresholdTag);
     if (found.size() == Vtl15CmsR26Voltage::kWireCount) {
         for (int i = 0; i < Vtl15CmsR26Voltage::kWireCount; ++i) {
             Vtl15CmsR26VoltageThreshold threshold;

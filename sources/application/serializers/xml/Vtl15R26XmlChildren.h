@@ -60,6 +60,27 @@ void writeMinMax(QDomElement& element, const Vtl15CmsR26MinMax& minMax)
     RangeCodec(&range, &element).serialize();
 }
 
+// Reads the one group element of found (the children of the group codec's tag) into group, over
+// what group holds. Another count than one leaves group as it was and marks the read partial, as
+// does a group read in part; a group that does not read gives its status. taken tells whether
+// group holds what was read.
+template <typename GroupCodec>
+Status readOneGroup(const QList<QDomElement>& found, Vtl15CmsR26Group* group, bool* partial,
+                    bool* taken)
+{
+    *taken = false;
+    if (found.size() != 1) {
+        *partial = true;
+        return Status_Ok;
+    }
+    const Status status = GroupCodec(group).readElement(found.first());
+    if (status != Status_Ok && status != Status_PartiallyRead)
+        return status;
+    *partial = *partial || status == Status_PartiallyRead;
+    *taken = true;
+    return Status_Ok;
+}
+
 // Reads a min/max element: exactly one group child into a new group record and exactly one range
 // child into a new range record (0.0 / 100.0). With minimumFromMaximum the range's minimum is set
 // to the maximum read (the apparent energy keeps one limit). The two are read apart: a wrong
@@ -70,18 +91,15 @@ Status readMinMax(const QDomElement& element, bool minimumFromMaximum, Vtl15CmsR
     Vtl15CmsR26MinMax read = *minMax;
     bool partial = false;
     Vtl15CmsR26Group group;
-    QList<QDomElement> found = descendantsNamed(element, GroupCodec(&group).tagName());
-    if (found.size() == 1) {
-        const Status status = GroupCodec(&group).readElement(found.first());
-        if (status != Status_Ok && status != Status_PartiallyRead)
-            return status;
-        partial = partial || status == Status_PartiallyRead;
+    bool taken = false;
+    const Status groupStatus = readOneGroup<GroupCodec>(
+        descendantsNamed(element, GroupCodec(&group).tagName()), &group, &partial, &taken);
+    if (groupStatus != Status_Ok)
+        return groupStatus;
+    if (taken)
         read.setGroup(group);
-    } else {
-        partial = true;
-    }
     Vtl15CmsR26ValueRange range;
-    found = descendantsNamed(element, RangeCodec(&range).tagName());
+    const QList<QDomElement> found = descendantsNamed(element, RangeCodec(&range).tagName());
     if (found.size() == 1) {
         const Status status = RangeCodec(&range).readElement(found.first());
         if (status != Status_Ok)

@@ -54,6 +54,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -146,9 +147,16 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
     m_status.setPreviews(ui.wvMeasurementsPreview, ui.wvEventsPreview);
     m_sqlTimer.setSingleShot(true);
 
-    m_pSettingsPreview = new Vtl15CwvSettingsPreview(ui.page_Settings);
+    // The recording's settings keep the room their texts and fields need: an analysis window
+    // narrower than the settings pages scrolls them instead of squeezing them.
+    auto* settingsArea = new QScrollArea(ui.page_Settings);
+    settingsArea->setObjectName(QStringLiteral("settingsArea"));
+    settingsArea->setFrameShape(QFrame::NoFrame);
+    settingsArea->setWidgetResizable(true);
+    m_pSettingsPreview = new Vtl15CwvSettingsPreview();
     m_pSettingsPreview->setObjectName(QStringLiteral("m_pSettingsPreview"));
-    ui.gridLayout_2->addWidget(m_pSettingsPreview, 0, 0, 1, 1);
+    settingsArea->setWidget(m_pSettingsPreview);
+    ui.gridLayout_2->addWidget(settingsArea, 0, 0, 1, 1);
     m_pSettingsPreview->hide();
     m_pConfigurationMenu = new Vtl15CwgConfigurationMenuAnalysis(ui.topLeftPanel);
     m_pConfigurationMenu->setObjectName(QStringLiteral("settingsMenu"));

@@ -1,9 +1,11 @@
 // ctest-labels: gui integration journey slow
-// ctest-links: vtl_testjourney vtl_simulator
+// ctest-links: vtl_testjourney vtl_simulator vtl_testcuttexts
 // What the user reads on the analysis pages of a recording read from the registered simulated
 // OQT-R69P: the measurements page's quantity tree names every group it offers by its averaging
-// period.
+// period, and the configuration page shows the recording's settings whole at the main window's
+// first size.
 #include "AnalysisJourney.h"
+#include "CutTexts.h"
 #include "GettextSetup.h"
 #include "MeasureTree.h"
 #include "ScriptedRunWidgets.h"
@@ -103,6 +105,25 @@ private slots:
         }
         VtlTest::screenshot(QStringLiteral("analysis-quantity-tree"));
         qInfo().noquote() << "groups:" << names.join(QStringLiteral(", "));
+    }
+
+    // The recording's settings on the configuration page keep the room their texts and fields
+    // need, however narrow the analysis window is: what does not fit is scrolled to, not squeezed.
+    void configurationPageShowsItsSettingsWhole()
+    {
+        QAbstractButton* settings =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Settings"));
+        QVERIFY(settings);
+        QTest::mouseClick(settings, Qt::LeftButton);
+        QWidget* top = Vtl15CagUserInterface::instance()->mainWindow();
+        QWidget* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (preview = top->findChild<QWidget*>(QStringLiteral("m_pSettingsPreview")))
+                && preview->isVisible(),
+            VtlTest::kWaitTimeoutMs);
+        QVERIFY(VtlTest::settle(preview, top));
+        VtlTest::screenshot(QStringLiteral("analysis-configuration"));
+        QVERIFY(VtlTest::noneCut(VtlTest::cutTexts(preview, top)));
     }
 };
 

@@ -8,10 +8,12 @@
 // the overview of the point's table is there, and its bounds and the screens coarser than the
 // rows draw what the plot's own overview of its rows draws. A plot of quantities in units other
 // than those the table is kept in (of another harmonics display), or of a part of the recording,
-// reads its rows. The archive's bytes are those of the import; a failed import leaves no
+// reads its rows. Each point's table overview is, to the bit, the one made of all the table's
+// rows read at once. The archive's bytes are those of the import; a failed import leaves no
 // overview, nor does a making stopped at the program's end.
 
 #include "AggregateTableReaders.h"
+#include "ArchiveEntryNames.h"
 #include "ImportThreadRun.h"
 #include "ImportedArchiveOverviews.h"
 #include "ModelModules.h"
@@ -25,6 +27,7 @@
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
 #include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmstRowOverview.h"
 #include "Vtl15CmstRowOverviewFile.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
@@ -209,6 +212,82 @@ private slots:
         // The plot's first opening left the archive as the import wrote it.
         archive.close();
         QCOMPARE(fileHash(m_archive), m_archiveHash);
+    }
+
+    // The overview of each point's table the import left is, to the bit, the one made of every
+    // row of the table read at once (the plot data's rows and Vtl15CmstRowOverview::fromRows):
+    // the same series, in the same order under the same names, the same groups and values.
+    void tableOverviewIsThatOfItsRows_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::newRow("user point") << int(Vtl15CestMeasurementsColumns::kPointUser);
+        QTest::newRow("standard point") << kPointStandard;
+    }
+
+    void tableOverviewIsThatOfItsRows()
+    {
+        QFETCH(int, point);
+        QVERIFY(waitForImportedArchiveOverviews(kOverviewsMs));
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.open(m_archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CestSchemaProvider schema(archive, point);
+        QVERIFY(schema.a1Schema());
+        // Every 10-minute quantity a user plots but the TDD and the THD calculated from the
+        // currents, in the units the preview opens with, file after file as the stored files are
+        // named, each file's in the order of the schema.
+        QMap<QString, QVector<Vtl15CmgValueTypeWithUnit>> byFile;
+        QVector<Vtl15CmgValueTypeWithUnit> seen;
+        const Vtl15CmstA1Files files(schema.a1Schema()->columns());
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const quint8 measure = quint8(file.column.valueType().measureType());
+            if (file.column.averaging() != Averaging_10min
+                || file.rowAveraging == Averaging_Undefined
+                || (measure >= MTSpan && measure <= MTCoefficientCurrent)
+                || measure == MTOscillogram || measure == MTFlickerFlags || measure == MTUnknown
+                || measure == MTTDD || measure == quint8(MTCurrentTHDCalculated))
+                continue;
+            const Vtl15CmgValueTypeWithUnit column(
+                file.column.valueType(), Averaging(file.column.averaging()),
+                Vtl15CestMeasurementsColumns::shownUnit(file.column.valueType(), 0, false));
+            if (seen.contains(column))
+                continue;
+            seen.append(column);
+            byFile[a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging)].append(column);
+        }
+        QVector<Vtl15CmgValueTypeWithUnit> columns;
+        for (const QVector<Vtl15CmgValueTypeWithUnit>& ofFile : qAsConst(byFile))
+            columns += ofFile;
+        QVERIFY(columns.size() > kPlotColumns);
+        const ColumnAveraging choice =
+            columnAveraging(schema, columns, ColumnAveraging(Averaging_10min, false));
+        const Vtl15CmtDateTimeRange everyRow(Vtl15CmtDateTime(1),
+                                             Vtl15CmtDateTime(quint64(1) << 62));
+        std::shared_ptr<Vtl15IestTableReader> reader(
+            createTableReader(archive, schema, choice, files.files(), columns, everyRow, qQNaN(),
+                              qQNaN(), QSharedPointer<RamSortingCache>()));
+        QVERIFY(reader);
+        QCOMPARE(reader->columnCount(), columns.size());
+        Vtl15CmstAggregatedPlotData rows(reader, everyRow);
+        rows.calculate(nullptr);
+        const Vtl15CmstPlotData& read = rows.plotData();
+        QCOMPARE(read.times().size(), 144 * kDays);
+        const Vtl15CmstRowOverview whole =
+            Vtl15CmstRowOverview::fromRows(read.period(), read.times(), read.series());
+        QList<QByteArray> names;
+        for (int c = 0; c < columns.size(); ++c)
+            names.append(Vtl15CmstRowOverviewFile::columnKey(reader->columnValueType(c)));
+
+        const Vtl15CmstRowOverviewFile file(
+            m_archive,
+            Vtl15CmstRowOverviewFile::tableKey(point, Averaging_10min, choice.decorated()));
+        QList<QByteArray> kept;
+        std::optional<Vtl15CmstRowOverview> made = file.load(&kept);
+        QVERIFY(made);
+        for (int l = 0; l < made->levels().size(); ++l)
+            QVERIFY(file.loadLevel(*made, l));
+        QCOMPARE(kept, names);
+        QCOMPARE(made->rowCount(), whole.rowCount());
+        QVERIFY(*made == whole);
     }
 
     void stoppedMakingKeepsNothing()

@@ -263,6 +263,9 @@ private slots:
         QTest::newRow("unauthorised")
             << int(Vtl15Imo::Operation_FileRead) << false
             << QStringLiteral("Unable to queue tasks - unit is not authorized");
+        // A code alone does not authorise: the descriptor must be valid too.
+        QTest::newRow("code without a valid descriptor")
+            << -1 << true << QStringLiteral("Unable to queue tasks - unit is not authorized");
     }
     void queueTasksIsAllOrNothing()
     {
@@ -275,6 +278,10 @@ private slots:
         Vtl15CmgAnalyzerUnit third = unit();
         if (!authorised)
             third.setCode(QVariant());
+        if (thirdKind < 0) {
+            third = Vtl15CmgAnalyzerUnit(Vtl15Imd(), QVariant(1));
+            thirdKind = int(Vtl15Imo::Operation_FileRead);
+        }
         tasks.append(Vtl15CmgTask(third, FakeOperation(Vtl15Imo::Operation(thirdKind))));
         QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QVERIFY(!commander.queueTasks(tasks));

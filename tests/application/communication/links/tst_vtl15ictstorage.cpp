@@ -170,6 +170,34 @@ private slots:
         QCOMPARE(usb->closes(), 1);
     }
 
+    // A refused open returns the transport's own status and leaves that transport the present
+    // one, so the next close goes to it; of two accepting transports the first is taken.
+    void aRefusedOpenKeepsItsTransport()
+    {
+        FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));
+        FakeTransport* usb =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Usb);
+        FakeTransport* radio =
+            module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Radio);
+        module.install();
+        Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Usb);
+        usb->addAnalyzer(analyzer);
+        radio->addAnalyzer(analyzer);
+        usb->setOpenStatus(Status_AccessDenied);
+        QCOMPARE(int(module.store().open(analyzer, 1)), int(Status_AccessDenied));
+        QCOMPARE(usb->opens(), 1);
+        QCOMPARE(radio->opens(), 0);
+        QCOMPARE(usb->closes(), 0);
+        QCOMPARE(module.store().currentTransfer(), usb);
+        QCOMPARE(module.store().taskSpooler(), usb->taskSpooler());
+        QCOMPARE(int(module.store().close(false)), int(Status_Ok));
+        QCOMPARE(usb->closes(), 1);
+        QVERIFY(!usb->lastCloseLost());
+        QVERIFY(!module.store().currentTransfer());
+        QVERIFY(!module.store().taskSpooler());
+        QCOMPARE(int(module.store().close(false)), int(Status_NotFound));
+    }
+
     void openAndCloseThroughTheAcceptingTransport()
     {
         FakeModule module(QStringLiteral("OQT-R35"), QStringLiteral("R"));

@@ -81,6 +81,8 @@ private slots:
     void noValues();
     void rowsOfTheRange_data();
     void rowsOfTheRange();
+    void noRowsGiveNoValue_data();
+    void noRowsGiveNoValue();
 };
 
 void TestStoredTddMaximum::largestValue()
@@ -150,6 +152,30 @@ void TestStoredTddMaximum::rowsOfTheRange()
     QCOMPARE(maximumOfStoredTdd(archive.archive(), Averaging_10min, columns(), {{kTdd, 13}}, range,
                                 false, 0, Settings()),
              maximum);
+}
+
+// Without a row to scan the answer is the program's no-value double, not a quiet NaN.
+void TestStoredTddMaximum::noRowsGiveNoValue_data()
+{
+    QTest::addColumn<QVector<qint16>>("currents");
+    QTest::addColumn<quint64>("fromTick");
+    const quint64 row3 = kFirstTick + 3 * kTenMinutesTicks;
+    QTest::newRow("range after the last row") << QVector<qint16>{10, 30, 60} << row3 + 1;
+    QTest::newRow("archive without records") << QVector<qint16>() << kFirstTick;
+}
+
+void TestStoredTddMaximum::noRowsGiveNoValue()
+{
+    QFETCH(QVector<qint16>, currents);
+    QFETCH(quint64, fromTick);
+    A1TestArchive archive;
+    if (!currents.isEmpty())
+        addRecords(archive, 0.5f, currents);
+    const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime(fromTick * 100000),
+                                      Vtl15CmtDateTime::maximum());
+    const double result = maximumOfStoredTdd(archive.archive(), Averaging_10min, columns(),
+                                             {{kTdd, 13}}, range, false, 0, Settings());
+    QCOMPARE(bitsOf(result), 0x7FFFFFFFFFFFFFFFull);
 }
 
 VTL_TEST_MAIN_CORE(TestStoredTddMaximum)

@@ -80,6 +80,8 @@ private slots:
     void smallTreesAgainstStd_data();
     void smallTreesAgainstStd();
     void millionKeys();
+    void keysAtTheEdges_data();
+    void keysAtTheEdges();
     void keyText();
 
 private:
@@ -435,6 +437,49 @@ void TstCebBirchIndex::millionKeys()
     }
     // The reader released every buffer it held.
     QCOMPARE(CedSubFileDataStorage::registeredCount(), registered);
+}
+
+void TstCebBirchIndex::keysAtTheEdges_data()
+{
+    QTest::addColumn<std::vector<quint64>>("keys");
+    QTest::addColumn<quint64>("b");
+
+    // Keys compare as unsigned numbers: the top bit set sorts last, and the largest valid key
+    // (one below the invalid key) is a key like any other.
+    QTest::newRow("across the top bit")
+        << std::vector<quint64>{0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull,
+                                0xFFFFFFFF00000000ull, 0xFFFFFFFFFFFFFFFEull}
+        << quint64(1024);
+    // One key past a full root: the only cell of the second level holds the first key.
+    std::vector<quint64> pastRoot;
+    for (quint64 i = 0; i < 1025; ++i)
+        pastRoot.push_back(0x100000000ull * (i / 600) + 3 * i);
+    QTest::newRow("one key past a full root") << pastRoot << quint64(1024);
+}
+
+void TstCebBirchIndex::keysAtTheEdges()
+{
+    QFETCH(std::vector<quint64>, keys);
+    QFETCH(quint64, b);
+
+    const IedDataStoragePtr window = writeIndex(keys, b);
+    QVERIFY(window);
+    CebBirchReader reader(window, b);
+    QCOMPARE(reader.attach(), Status_Ok);
+    QCOMPARE(reader.count(), quint64(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        QCOMPARE(reader.lowerBound(keys[i]), keys[i]);
+        QCOMPARE(reader.cursor(), quint64(i));
+        if (keys[i] > 0)
+            QCOMPARE(reader.upperBound(keys[i] - 1), keys[i]);
+        QCOMPARE(reader.seek(i), keys[i]);
+    }
+    QCOMPARE(reader.lowerBound(0), keys.front());
+    QCOMPARE(reader.upperBound(keys.back()), kBirchInvalidKey);
+    QCOMPARE(reader.cursor(), quint64(keys.size()));
+    QCOMPARE(reader.lowerBound(kBirchInvalidKey - 1),
+             keys.back() == kBirchInvalidKey - 1 ? keys.back() : kBirchInvalidKey);
+    QCOMPARE(reader.detach(), Status_Ok);
 }
 
 void TstCebBirchIndex::keyText()

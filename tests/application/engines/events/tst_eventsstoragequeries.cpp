@@ -429,6 +429,19 @@ void TestEventsStorageQueries::unfinishedAndInconsistentChains()
     const Events kept = damaged.events(EventArchiveFixture::recording(), {kDip});
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept[0].begin(), EventArchiveFixture::at(0, 10));
+
+    // A begin linked to a record of the next day that carries no end day (0xFFFF): the query
+    // stops there as well and keeps what it found.
+    EventArchiveFixture endless;
+    writeEntries(*endless.archive, {40, 60, 60, 60, 60}, {},
+                 {whole(10, 20), EventArchiveFixture::record(EventStatus_Begin, 1000, 0),
+                  EventArchiveFixture::record(EventStatus_Continuation, 0xFFFF, 5000, true)});
+    Vtl15CestEventsStorageReader noEndDay(*endless.archive, EventArchiveFixture::recording());
+    QCOMPARE(noEndDay.attach(), Status_Ok);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event chain without its end day"));
+    const Events before = noEndDay.events(EventArchiveFixture::recording(), {kDip});
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(before[0].begin(), EventArchiveFixture::at(0, 10));
 }
 
 VTL_TEST_MAIN_CORE(TestEventsStorageQueries)

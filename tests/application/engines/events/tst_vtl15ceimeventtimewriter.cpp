@@ -55,6 +55,8 @@ class TestEventTimeWriter : public QObject
 private slots:
     void indexesOfAnImportedDay();
     void keysAndMacroTypes();
+    void flagsChooseTheIndexes_data();
+    void flagsChooseTheIndexes();
 };
 
 void TestEventTimeWriter::indexesOfAnImportedDay()
@@ -142,6 +144,54 @@ void TestEventTimeWriter::keysAndMacroTypes()
              QVector<quint64>{b.nanoseconds() / kTickNs});
     QCOMPARE(keysOf(*fixture.archive, eventGrainEeEntryName),
              QVector<quint64>{b.nanoseconds() / kTickNs});
+}
+
+void TestEventTimeWriter::flagsChooseTheIndexes_data()
+{
+    QTest::addColumn<QVector<bool>>("beginFlags");
+    QTest::addColumn<QVector<bool>>("endFlags");
+    QTest::addColumn<int>("clear");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("nothing counted") << QVector<bool>() << QVector<bool>() << 0 << 0 << 0;
+    QTest::newRow("every flag clear")
+        << QVector<bool>{false, false} << QVector<bool>{false, false} << 2 << 0 << 0;
+    QTest::newRow("every flag set")
+        << QVector<bool>{true, true} << QVector<bool>{true, true} << 0 << 2 << 2;
+}
+
+void TestEventTimeWriter::flagsChooseTheIndexes()
+{
+    QFETCH(QVector<bool>, beginFlags);
+    QFETCH(QVector<bool>, endFlags);
+    QFETCH(int, clear);
+    QFETCH(int, set);
+    QFETCH(int, ends);
+    EventArchiveFixture fixture;
+    Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0));
+    const Vtl15CmgValueType voltage(0, 0, 1);
+    const auto begin = [](int i) { return EventArchiveFixture::at(0, quint32(1000 * (i + 1))); };
+    const auto end = [](int i) {
+        return EventArchiveFixture::at(0, quint32(1000 * (i + 1) + 500));
+    };
+    for (int i = 0; i < beginFlags.size(); ++i) {
+        QCOMPARE(times.count(voltage, begin(i), beginFlags.at(i)), Status_Ok);
+        QCOMPARE(times.countEnd(end(i), endFlags.at(i)), Status_Ok);
+    }
+    QCOMPARE(times.finishCount(), Status_Ok);
+    for (int i = 0; i < beginFlags.size(); ++i) {
+        QCOMPARE(times.append(voltage, begin(i), beginFlags.at(i)), Status_Ok);
+        QCOMPARE(times.appendEnd(end(i), endFlags.at(i)), Status_Ok);
+    }
+    QCOMPARE(times.finish(), Status_Ok);
+    const Vtl15CmgValueMacroType type(voltage);
+    QCOMPARE(
+        keysOf(*fixture.archive, [&](int level) { return eventTypeGrainEntryName(type, level); })
+            .size(),
+        beginFlags.size());
+    QCOMPARE(keysOf(*fixture.archive, eventGrainNeEntryName).size(), clear);
+    QCOMPARE(keysOf(*fixture.archive, eventGrainBeEntryName).size(), set);
+    QCOMPARE(keysOf(*fixture.archive, eventGrainEeEntryName).size(), ends);
 }
 
 QTEST_GUILESS_MAIN(TestEventTimeWriter)

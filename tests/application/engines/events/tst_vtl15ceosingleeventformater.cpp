@@ -155,6 +155,15 @@ void TestSingleEventFormater::clippedToTheVisibleRange()
     QCOMPARE(before.extremeValueText(), QStringLiteral("---"));
     QCOMPARE(before.averageValueText(), QStringLiteral("---"));
 
+    // Wholly before the range: the clipped end lies before the clipped begin, a duration of 0.
+    const Vtl15CeoSingleEventFormater earlier(settings, makeEvent(0, 0, 1, 20, 50), kVisible, 0);
+    QCOMPARE(earlier.durationText(),
+             QStringLiteral("> ")
+                 + Vtl15CmtDateTimeSpan::fromSeconds(0).toString(
+                     Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    // Its end is not after the range's end, so it is written as it is.
+    QCOMPARE(earlier.endText(), Vtl15CegDateTimeFormater::formatAs(at(50), 0));
+
     const Vtl15CeoSingleEventFormater after(settings, makeEvent(0, 0, 1, 150, 250), kVisible, 0);
     QCOMPARE(after.endText(),
              QStringLiteral("> ") + Vtl15CegDateTimeFormater::formatAs(at(200), 0));

@@ -62,6 +62,8 @@ private slots:
     void queriesOverTheList();
     void presenceFlags_data();
     void presenceFlags();
+    void shortEventCheck_data();
+    void shortEventCheck();
 };
 
 void TestEventsMarkedReader::overlappingInListOrder()
@@ -154,6 +156,43 @@ void TestEventsMarkedReader::presenceFlags()
     markers->setEvents({marked(1000, 1200, 0, channel), marked(1300, 1310, 0, channel)});
     Vtl15CestEventsMarkedReader reader(markers);
     QCOMPARE(reader.presenceFlags(seconds(from, 2000), {Vtl15CmgValueMacroType(0, channel, 1)}),
+             flags);
+}
+
+// The short-event flag: a voltage event of at most 100 s, looked for only when the filter holds
+// one of the voltage keys 1, 17, 2, 18, 3, 19 or the transient keys 2, 4 of channels 3 to 10.
+void TestEventsMarkedReader::shortEventCheck_data()
+{
+    QTest::addColumn<quint32>("lengthTicks");
+    QTest::addColumn<Vtl15CmgValueMacroType>("key");
+    QTest::addColumn<quint16>("flags");
+    const Vtl15CmgValueMacroType first(0, 3, 1);
+    QTest::newRow("exactly 100 s") << 1000000u << first << quint16(0x0101);
+    QTest::newRow("100 s and one tick") << 1000001u << first << quint16(0x0001);
+    QTest::newRow("last channel, last voltage key")
+        << 1000000u << Vtl15CmgValueMacroType(0, 10, 19) << quint16(0x0101);
+    QTest::newRow("transient key 4") << 100000u << Vtl15CmgValueMacroType(35, 4, 4)
+                                     << quint16(0x0101);
+    QTest::newRow("transient key 2") << 100000u << Vtl15CmgValueMacroType(35, 9, 2)
+                                     << quint16(0x0101);
+    QTest::newRow("channel 11") << 100000u << Vtl15CmgValueMacroType(0, 11, 1) << quint16(0x0001);
+    QTest::newRow("channel 2") << 100000u << Vtl15CmgValueMacroType(0, 2, 18) << quint16(0x0001);
+    QTest::newRow("voltage value not listed")
+        << 100000u << Vtl15CmgValueMacroType(0, 3, 4) << quint16(0x0001);
+}
+
+void TestEventsMarkedReader::shortEventCheck()
+{
+    QFETCH(quint32, lengthTicks);
+    QFETCH(Vtl15CmgValueMacroType, key);
+    QFETCH(quint16, flags);
+    const quint32 begin = 1000 * 10000;
+    const Vtl15CmstEventId id(0, 0, 1, 3, 0, 0, 1, begin, begin + lengthTicks, 1.0f, 2.0f);
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    markers->setEvents(
+        {Vtl15CmstSingleEvent(id, Vtl15CmtDateTime(kBaseNs), Vtl15CmtDateTime(kBaseNs))});
+    Vtl15CestEventsMarkedReader reader(markers);
+    QCOMPARE(reader.presenceFlags(seconds(900, 2000), {Vtl15CmgValueMacroType(0, 1, 1), key}),
              flags);
 }
 

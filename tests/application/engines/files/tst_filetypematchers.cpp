@@ -130,6 +130,12 @@ private slots:
             << "4";
         QTest::newRow("configuration of another version")
             << text("g.config", "<VantrelConfiguration version=\"1.4\"/>") << "";
+        // The version is text: "1.50" is not "1.5".
+        QTest::newRow("configuration version with a trailing zero")
+            << text("g2.config", "<VantrelConfiguration version=\"1.50\"/>") << "";
+        QTest::newRow("settings root inside another root")
+            << text("i2.settings", "<Root><AnalyzerConfiguration version=\"7\"/></Root>") << "";
+        QTest::newRow("empty file") << text("m.settings", QByteArray()) << "";
         QTest::newRow("earlier settings") << text("h.settings", "<OQTR26><Point/></OQTR26>") << "1";
         QTest::newRow("settings") << text("i.settings", "<AnalyzerConfiguration version=\"7\"/>")
                                   << "2";

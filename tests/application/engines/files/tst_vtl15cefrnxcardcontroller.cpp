@@ -229,6 +229,10 @@ private slots:
             << "RG000001.PQC" << quint64(3) << quint32(4) << Vtl15::Status_ArgumentInvalid << kept;
         QTest::newRow("offset overflow") << "RG000001.PQC" << quint64(0xFFFFFFFFFFFFFFFFull)
                                          << quint32(4096) << Vtl15::Status_ArgumentInvalid << kept;
+        // 2^62 blocks of 4 bytes lie 2^64 bytes in, which 64 bits would wrap to the first block.
+        QTest::newRow("offset wrapping to the first block")
+            << "RG000001.PQC" << (quint64(1) << 62) << quint32(4) << Vtl15::Status_ArgumentInvalid
+            << kept;
         QTest::newRow("empty file")
             << "DAY/EMPTY.PQC" << quint64(0) << quint32(4) << Vtl15::Status_ReadError << kept;
         QTest::newRow("missing") << "NOPE.PQC" << quint64(0) << quint32(4) << Vtl15::Status_NotFound

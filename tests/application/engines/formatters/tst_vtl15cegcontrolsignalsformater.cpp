@@ -42,6 +42,14 @@ void TestControlSignalsFormater::appendFrequency()
     QString phase = QStringLiteral("L1 level");
     formater.appendFrequency(228, phase, 1);
     QCOMPARE(phase, QStringLiteral("L1:216Hz level"));
+    // The longest label wins over one it contains; a text without a label (the total and the
+    // unknown channel have empty labels) stays as it is.
+    QString lineToLine = QStringLiteral("level L12");
+    formater.appendFrequency(33, lineToLine, 1);
+    QCOMPARE(lineToLine, QStringLiteral("level L12:216Hz"));
+    QString unlabelled = QStringLiteral("level");
+    formater.appendFrequency(33, unlabelled, 1);
+    QCOMPARE(unlabelled, QStringLiteral("level"));
     // No control signal, a name that is not there, an unknown mode: unchanged.
     QString other = first;
     formater.appendFrequency(0, other, 2);

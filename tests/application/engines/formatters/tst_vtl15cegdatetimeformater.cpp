@@ -116,6 +116,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(Vtl15CegDateTimeFormater::format(t, 7), QStringLiteral("03/05/2024 07:08:09"));
         QCOMPARE(Vtl15CegDateTimeFormater::formatPattern(14), QStringLiteral("MM/dd/yyyy"));
+        // The country decides the order, whatever the language.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::UnitedStates));
+        QCOMPARE(Vtl15CegDateTimeFormater::format(t, 7), QStringLiteral("03/05/2024 07:08:09"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QCOMPARE(Vtl15CegDateTimeFormater::formatAs(t, 8),
                  QStringLiteral("2024-03-05 07:08:09.000"));
@@ -138,6 +141,8 @@ private slots:
         QTest::addColumn<QDate>("due");
         QTest::newRow("12 months from a leap day")
             << QDate(2024, 2, 29) << 1 << 365 << QDate(2025, 2, 28);
+        QTest::newRow("6 months from a month's last day")
+            << QDate(2024, 8, 31) << 0 << 181 << QDate(2025, 2, 28);
         QTest::newRow("18 months") << QDate(2024, 1, 31) << 2 << 547 << QDate(2025, 7, 31);
         QTest::newRow("24 months from a leap day")
             << QDate(2024, 2, 29) << 3 << 730 << QDate(2026, 2, 28);

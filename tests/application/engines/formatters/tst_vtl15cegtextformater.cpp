@@ -53,6 +53,12 @@ void TestTextFormater::singleValues_data()
                             << "V";
     QTest::newRow("0: 5") << 0 << 3 << 5.0f << "5.00"
                           << "V";
+    QTest::newRow("0: -1234") << 0 << 3 << -1234.0f << "-1.23"
+                              << "short_kiloV";
+    QTest::newRow("0: -0.5") << 0 << 3 << -0.5f << "-0.50"
+                             << "V";
+    QTest::newRow("0: zero") << 0 << 3 << 0.0f << "0.00"
+                             << "V";
     // Exponent 0 and magnitude 2: no decimals, no prefix.
     QTest::newRow("0: 999.9") << 0 << 3 << 999.9f << "1,000"
                               << "V";
@@ -138,6 +144,19 @@ void TestTextFormater::lists_data()
         << 0 << QList<float>{kNaN, 12.0f} << QStringList{"---", "12.0"} << "W";
     QTest::newRow("all NaN") << 0 << QList<float>{kNaN} << QStringList{"---"} << "W";
     QTest::newRow("empty") << 0 << QList<float>() << QStringList() << "W";
+    // Mode 0 takes the decimals of the largest value for all and pads to the precision; mode 2
+    // counts them per value.
+    const QList<float> wide{1500.0f, 150000.0f};
+    QTest::newRow("0: decimals of the largest")
+        << 0 << wide << QStringList{"  2", "150"} << "short_kiloW";
+    QTest::newRow("2: decimals per value")
+        << 2 << wide << QStringList{"1.50", "150"} << "short_kiloW";
+    QTest::newRow("infinity never wins")
+        << 0 << QList<float>{std::numeric_limits<float>::infinity(), 5.0f}
+        << QStringList{"inf", "5.00"} << "W";
+    QTest::newRow("zero marker in a list")
+        << 0 << QList<float>{Vtl15CegTextFormater::zeroMarker(), 1000.0f}
+        << QStringList{"0*", "1.00"} << "short_kiloW";
     QTest::newRow("beyond the prefix table")
         << 0 << QList<float>{2e15f, 1e15f} << QStringList{"2,000", "1,000"} << "short_teraW";
 }

@@ -442,6 +442,47 @@ private slots:
         QCOMPARE(read.stop(), Vtl15CmtDateTime());
     }
 
+    // A frame stamp reads as the UTC time of its fields when that time lies in the range of
+    // time stamps (1970 to 2106-02-07 06:28:15), else as no time; bit 15 of the year word is the
+    // switched-off flag and never part of the year.
+    void frameStampsAtTheEdgesOfTheCalendar_data()
+    {
+        QTest::addColumn<QByteArray>("stamp");
+        QTest::addColumn<quint64>("nanoseconds");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("last second of the range")
+            << QByteArray("\x3A\x08\x02\x07\x06\x1C\x0F", 7) << 4294967295000000000ull << true;
+        QTest::newRow("one second past the range")
+            << QByteArray("\x3A\x08\x02\x07\x06\x1C\x10", 7) << quint64(0) << true;
+        QTest::newRow("year 2600") << QByteArray("\x28\x0A\x01\x01\x00\x00\x00", 7)
+                                   << quint64(0) << true;
+        QTest::newRow("every year bit, switched off")
+            << QByteArray("\xFF\xFF\x01\x01\x00\x00\x00", 7) << quint64(0) << false;
+        QTest::newRow("leap day 2024") << QByteArray("\xE8\x07\x02\x1D\x00\x00\x00", 7)
+                                       << 1709164800000000000ull << true;
+        QTest::newRow("29 February 2023")
+            << QByteArray("\xE7\x07\x02\x1D\x00\x00\x00", 7) << quint64(0) << true;
+        QTest::newRow("hour 24") << QByteArray("\xE8\x07\x01\x01\x18\x00\x00", 7)
+                                 << quint64(0) << true;
+        QTest::newRow("second 60") << QByteArray("\xE8\x07\x01\x01\x00\x00\x3C", 7)
+                                   << quint64(0) << true;
+    }
+
+    void frameStampsAtTheEdgesOfTheCalendar()
+    {
+        QFETCH(QByteArray, stamp);
+        QFETCH(quint64, nanoseconds);
+        QFETCH(bool, enabled);
+        QByteArray frame = frameOf(fullRecord());
+        frame.replace(kInterval1StartOffset, 7, stamp);
+        const Vtl15CmsTimeInterval read =
+            pointOf(frame).pointConfiguration().registrationInterval(N::RegIntervalNumber_1);
+        QCOMPARE(read.start().nanoseconds(), nanoseconds);
+        QCOMPARE(read.startEnabled(), enabled);
+        if (nanoseconds != 0)
+            QCOMPARE(frameOf(pointOf(frame)).mid(kInterval1StartOffset, 7), stamp);
+    }
+
     // A stamp of zeros (as a blank configuration holds) reads as no time and writes back as it
     // came, switched off or not.
     void zeroStampsWriteBackUnchanged_data()

@@ -115,6 +115,11 @@ private slots:
         QTest::newRow("alternating, bin 128") << 3 << 128 << 2.0 << 0.0 << 0.0;
         QTest::newRow("alternating, bin 1") << 3 << 1 << 0.0 << 0.0 << 0.0;
         QTest::newRow("zeros, bin 0") << 4 << 0 << 0.0 << 0.0 << 0.0;
+        // The last bin below the Nyquist bin still carries the amplitude and phase of its cosine.
+        QTest::newRow("3 cos at 60 degrees, bin 127")
+            << 5 << 127 << 1.5 << 3 * std::sqrt(3.0) / 2 << kPi / 3;
+        // A unit impulse one sample late turns bin k by -2 pi k / 256: a quarter turn at 64.
+        QTest::newRow("late impulse, bin 64") << 6 << 64 << 0.0 << -1.0 / 128 << -kPi / 2;
     }
 
     void spectrumOfKnownSignals()
@@ -133,8 +138,11 @@ private slots:
                 : signal == 1     ? std::sin(angle)
                 : signal == 2     ? 1.0
                 : signal == 3     ? (n % 2 ? -1.0 : 1.0)
+                : signal == 5     ? 3 * std::cos(2 * kPi * 127 * n / 256 + kPi / 3)
+                : signal == 6     ? (n == 1 ? 1.0 : 0.0)
                                   : 0.0;
-            imaginary[n] = 99.0;
+            // Whatever the imaginary parts hold on entry is not part of the samples.
+            imaginary[n] = signal >= 5 ? std::nan("") : 99.0;
         }
         spectrum256(real, imaginary);
         phases256(real, imaginary, phases);

@@ -23,6 +23,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 
@@ -139,7 +140,12 @@ void TestConfigurationImports::cardConfiguration()
 
     QCOMPARE(Vtl15CeimR26PQCConfiguration(&context).import(), Status_Ok);
     QCOMPARE(archive.readEntry(configEntryName()), frame);
-    QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);
+    // Kind 6, then the range's ends in microseconds, little-endian: 2026-03-02 and 2026-03-03.
+    const QByteArray meta = archive.readEntry(metaConfigEntryName());
+    QCOMPARE(meta.size(), 20);
+    QCOMPARE(qFromLittleEndian<quint32>(meta.constData()), 6u);
+    QCOMPARE(qFromLittleEndian<quint64>(meta.constData() + 4), quint64(1772409600000000ull));
+    QCOMPARE(qFromLittleEndian<quint64>(meta.constData() + 12), quint64(1772496000000000ull));
     QCOMPARE(context.isFastStream(), fastStream);
     QCOMPARE(context.isStandardAggregation(), standard);
     QCOMPARE(archive.close(), Status_Ok);

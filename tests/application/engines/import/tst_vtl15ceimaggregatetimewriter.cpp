@@ -58,6 +58,8 @@ private slots:
     void moreRowsThanCountedAreRefused();
     void refusedEntryFailsTheMap();
     void countedRowsMustAllBeAppended();
+    void endKeysDropTheRestOf100us_data();
+    void endKeysDropTheRestOf100us();
     void smallestStepBetweenBegins_data();
     void smallestStepBetweenBegins();
 
@@ -335,6 +337,55 @@ void TstVtl15CeimAggregateTimeWriter::refusedEntryFailsTheMap()
     QVERIFY(writer.append(Averaging_10min, row(0)) != Status_Ok);
 }
 
+void TstVtl15CeimAggregateTimeWriter::endKeysDropTheRestOf100us_data()
+{
+    QTest::addColumn<QVector<quint64>>("endsNs");
+    QTest::addColumn<QVector<quint64>>("keys");
+    QTest::addColumn<quint64>("levelKeys");
+    QTest::newRow("a stamp with nanoseconds") << QVector<quint64>{1700000000123456789ull}
+                                              << QVector<quint64>{17000000001234ull} << quint64(1);
+    // 99 999 ns is key 0; 100 000 and 199 999 ns share key 1, which the levels hold once.
+    QTest::newRow("below, at and just under the next key")
+        << QVector<quint64>{99999, 100000, 199999} << QVector<quint64>{0, 1, 1} << quint64(2);
+}
+
+void TstVtl15CeimAggregateTimeWriter::endKeysDropTheRestOf100us()
+{
+    QFETCH(QVector<quint64>, endsNs);
+    QFETCH(QVector<quint64>, keys);
+    QFETCH(quint64, levelKeys);
+    QVector<Vtl15CmtDateTimeRange> rows;
+    for (const quint64 end : endsNs)
+        rows << Vtl15CmtDateTimeRange(Vtl15CmtDateTime(0), Vtl15CmtDateTime(end));
+    {
+        Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+        for (const Vtl15CmtDateTimeRange& range : rows)
+            QCOMPARE(writer.count(Averaging_1min, range), Status_Ok);
+        QCOMPARE(writer.rowCount(Averaging_1min), quint64(rows.size()));
+        QCOMPARE(writer.finishCount(Averaging_1min), Status_Ok);
+        for (const Vtl15CmtDateTimeRange& range : rows)
+            QCOMPARE(writer.append(Averaging_1min, range), Status_Ok);
+        QCOMPARE(writer.finishAppend(Averaging_1min), Status_Ok);
+    }
+    IedDataStoragePtr storage;
+    QCOMPARE(m_archive->entry("A1/ed1m", storage), Status_Ok);
+    CebBirchReader reader(storage);
+    QCOMPARE(reader.attach(), Status_Ok);
+    QVector<quint64> read;
+    for (quint64 k = reader.seek(0); k != kBirchInvalidKey; k = reader.next())
+        read << k;
+    QCOMPARE(read, keys);
+    quint64 inLevels = 0;
+    for (const QString& name : entriesWith("A1/B/e1m")) {
+        IedDataStoragePtr level;
+        QCOMPARE(m_archive->entry(name, level), Status_Ok);
+        CebBirchReader levelReader(level);
+        QCOMPARE(levelReader.attach(), Status_Ok);
+        inLevels += levelReader.count();
+    }
+    QCOMPARE(inLevels, levelKeys);
+}
+
 void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins_data()
 {
     QTest::addColumn<QVector<quint64>>("begins");
@@ -345,6 +396,8 @@ void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins_data()
     // Only a range with the one before it: 100 to 170 is no step here.
     QTest::newRow("neighbours only") << QVector<quint64>{100, 200, 170, 260} << quint64(90);
     QTest::newRow("equal and falling begins") << QVector<quint64>{300, 300, 200} << quint64(0);
+    QTest::newRow("first step shortest") << QVector<quint64>{0, 1, 100} << quint64(1);
+    QTest::newRow("last step shortest") << QVector<quint64>{0, 100, 101} << quint64(1);
 }
 
 void TstVtl15CeimAggregateTimeWriter::smallestStepBetweenBegins()

@@ -78,6 +78,17 @@ QByteArray eventWithoutEnd(quint32 beginMinute)
     return SimRecordingRecords::vovV2(event);
 }
 
+// An event whose begin is missing, ending at the given minute of the file's day (absent: neither
+// time is known).
+QByteArray eventWithoutBegin(quint32 endTicks)
+{
+    SimRecordingRecords::Event event;
+    event.value = 1;
+    event.spanKind = 1;
+    event.endTicks = endTicks;
+    return SimRecordingRecords::vovV2(event);
+}
+
 // An event of the file's day that began before the day's midnight (minutes may be negative).
 QByteArray eventAcrossMidnight(qint32 beginMinute, qint32 endMinute)
 {
@@ -134,6 +145,17 @@ void TestLogRecoveryScan::substituteLog_data()
         << QList<QByteArray>{eventAcrossMidnight(-10, 5)} << Status_Ok
         << QByteArray("M011 2026-03-02 23:50:00 Measurements started by user recover, POINT 1\r\n"
                       "M111 2026-03-03 00:05:00 Measurements stopped by user recover, POINT 1\r\n");
+    // A missing begin lies a minute before the end; with neither time the event spans its day.
+    QTest::newRow("an event without begin")
+        << QStringList{"POINT1/20260303/26030300.VOV"}
+        << QList<QByteArray>{eventWithoutBegin(90 * kTicksPerMinute)} << Status_Ok
+        << QByteArray("M011 2026-03-03 01:29:00 Measurements started by user recover, POINT 1\r\n"
+                      "M111 2026-03-03 01:30:00 Measurements stopped by user recover, POINT 1\r\n");
+    QTest::newRow("an event without either time")
+        << QStringList{"POINT3/20260303/26030300.VOV"}
+        << QList<QByteArray>{eventWithoutBegin(SimRecordingRecords::kAbsent)} << Status_Ok
+        << QByteArray("M013 2026-03-03 00:00:00 Measurements started by user recover, POINT 3\r\n"
+                      "M113 2026-03-04 00:00:00 Measurements stopped by user recover, POINT 3\r\n");
     QTest::newRow("nothing recorded")
         << QStringList{"POINT1/20260302/notes.txt"} << QList<QByteArray>{QByteArray("x")}
         << Status_ReadError << QByteArray();

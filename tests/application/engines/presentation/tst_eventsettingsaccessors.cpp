@@ -2,6 +2,7 @@
 // an installed OQT-R35: availability, the event and its waveform logging on and off, the norm
 // that forces the event, and the threshold magnitudes.
 
+#include "FakeGeneralAnalyzer.h"
 #include "ModelModules.h"
 #include "RVCEventSettingsAccessor.h"
 #include "VoltageEventSettingsAccessor.h"
@@ -11,6 +12,7 @@
 #include "VtlTest.h"
 
 using namespace Vtl15;
+using NP = Norms::NormParameters;
 
 class TestEventSettingsAccessors : public QObject
 {
@@ -53,6 +55,38 @@ private slots:
         point.general().setNormName(QString());
         point.general().setEn50160(true);
         QVERIFY(!rvc.isForcedByNorm());
+    }
+
+    // Any one of the three norm kinds forces the event, and only while EN 50160 is on.
+    void forcedByTheNormsParameters_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("micro-installations") << true << QList<int>{NP::Microinstallations} << true;
+        QTest::newRow("voltage percentile") << true << QList<int>{NP::VoltagePercentile} << true;
+        QTest::newRow("frequency without synchronisation")
+            << true << QList<int>{NP::FrequencyNoSyncWeek, NP::FrequencyNoSyncPartial} << true;
+        QTest::newRow("another norm kind") << true << QList<int>{NP::Nec22087} << false;
+        QTest::newRow("micro-installations, EN 50160 off")
+            << false << QList<int>{NP::Microinstallations} << false;
+    }
+    void forcedByTheNormsParameters()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(QList<int>, parameters);
+        QFETCH(bool, forced);
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("norm.xml"), parameters);
+        Vtl15CpsMeasurementPoint point;
+        point.general().setNormSource(&norms);
+        point.general().setNormName(QStringLiteral("norm.xml"));
+        point.general().setEn50160(en50160);
+        const Vtl::RVCEventSettingsAccessor rvc(point.general(), point.event(),
+                                                point.oscillogram());
+        QCOMPARE(rvc.isForcedByNorm(), forced);
+        // Forcing does not make the event available without an analyzer.
+        QVERIFY(!rvc.isAvailable());
     }
 
     void voltageThresholds()

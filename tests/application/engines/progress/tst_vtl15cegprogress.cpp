@@ -106,6 +106,13 @@ private slots:
         progress.slotIncrement(std::numeric_limits<uint>::max());
         QCOMPARE(progress.value(), std::numeric_limits<uint>::max());
 
+        // With the widest maximum a sum past 32 bits is beyond it too, not the finished run.
+        const uint widest = std::numeric_limits<uint>::max();
+        Vtl15CegProgress wide(Vtl15IegProgress::ProgressType_Processing, 0, widest);
+        QCOMPARE(announcedValues(wide, "s4294967280"), QList<uint>{4294967280u});
+        QTest::ignoreMessage(QtWarningMsg, "invalid value: 4294967295");
+        QCOMPARE(announcedValues(wide, "i32"), QList<uint>{});
+
         Vtl15CegProgress indeterminate(Vtl15IegProgress::ProgressType_ListingRecordings, 0, 0);
         QTest::ignoreMessage(QtWarningMsg, "invalid value: 1");
         QCOMPARE(announcedValues(indeterminate, "s1"), QList<uint>{});

@@ -90,6 +90,9 @@ private slots:
                                << "g" << N;
         QTest::newRow("ip6 empty") << "ip6"
                                    << "" << I;
+        // A group is ASCII hexadecimal: digits of other scripts name no address.
+        QTest::newRow("ip6 Arabic-Indic digits")
+            << "ip6" << (QString(QChar(0x0661)) + QChar(0x0662)) << N;
     }
 
     void addressesAndPorts()

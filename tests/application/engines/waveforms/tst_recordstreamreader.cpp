@@ -132,6 +132,8 @@ private slots:
     void writerFilesImport();
     void simulatedRecordsFitTheStores();
     void rmsRefusesAnAnalyzerWithout();
+    void analyzerTypesOfEachStream_data();
+    void analyzerTypesOfEachStream();
 };
 
 void TestRecordStreamReader::records_data()
@@ -268,6 +270,29 @@ void TestRecordStreamReader::rmsRefusesAnAnalyzerWithout()
     QCOMPARE(Vtl15CeimPQRRMS(recording.context.get(), 2).run(), Status_ArgumentInvalid);
     QCOMPARE(Vtl15CeimPQTTransients(recording.context.get(), 5).run(), Status_ArgumentInvalid);
     QVERIFY(!recording.archive.entryNames().contains(rmsIndexEntryName()));
+}
+
+// The analyzer types whose recordings hold each stream, by type number; the R26 family (2 to 4)
+// records none of them.
+void TestRecordStreamReader::analyzerTypesOfEachStream_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QVector<int>>("accepted");
+    QTest::newRow("RMS") << "PQR" << QVector<int>{0, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+    QTest::newRow("control signals") << "PQS" << QVector<int>{5, 6, 8, 10, 11, 13};
+    QTest::newRow("transients") << "PQT" << QVector<int>{8, 11, 13};
+}
+
+void TestRecordStreamReader::analyzerTypesOfEachStream()
+{
+    QFETCH(QString, kind);
+    QFETCH(QVector<int>, accepted);
+    for (int type = -1; type <= 19; ++type) {
+        const bool accepts = kind == "PQR" ? Vtl15CeimPQRRMS::acceptsAnalyzerType(type)
+            : kind == "PQS"                ? Vtl15CeimPQSSignals::acceptsAnalyzerType(type)
+                                           : Vtl15CeimPQTTransients::acceptsAnalyzerType(type);
+        QVERIFY2(accepts == accepted.contains(type), qPrintable(QString::number(type)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordStreamReader)

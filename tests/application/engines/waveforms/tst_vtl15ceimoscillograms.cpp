@@ -161,6 +161,8 @@ class TestOscillograms : public QObject
     Q_OBJECT
 
 private slots:
+    void recordTimes_data();
+    void recordTimes();
     void carriedPeriodBits_data();
     void carriedPeriodBits();
     void partsKeepEachChannelsPeriods();
@@ -170,6 +172,34 @@ private slots:
     void everyRecordSizeReadsBack_data();
     void everyRecordSizeReadsBack();
 };
+
+// Time fields count 100 us from the file's day, offset by 2^31: fields below the offset lie
+// before the day, and a time before 1970 is no time.
+void TestOscillograms::recordTimes_data()
+{
+    QTest::addColumn<quint64>("dayNs");
+    QTest::addColumn<quint32>("tick");
+    QTest::addColumn<quint64>("expectedNs");
+    const quint64 day = kDay.nanoseconds();
+    QTest::newRow("the offset is the day's start") << day << kBias << day;
+    QTest::newRow("ten ticks are one millisecond") << day << kBias + 10 << day + 1000000;
+    QTest::newRow("one tick below the offset") << day << kBias - 1 << day - 100000;
+    QTest::newRow("field 0") << day << quint32(0) << day - 214748364800000ull;
+    QTest::newRow("largest present field")
+        << day << quint32(0xFFFFFFFE) << day + 214748364600000ull;
+    QTest::newRow("before 1970") << quint64(0) << kBias - 1 << quint64(0);
+    QTest::newRow("at 1970") << quint64(0) << kBias << quint64(0);
+    QTest::newRow("one tick after 1970") << quint64(0) << kBias + 1 << quint64(100000);
+}
+
+void TestOscillograms::recordTimes()
+{
+    QFETCH(quint64, dayNs);
+    QFETCH(quint32, tick);
+    QFETCH(quint64, expectedNs);
+    QCOMPARE(Vtl15CeimOscillograms::tickTime(Vtl15CmtDateTime(dayNs), tick).nanoseconds(),
+             expectedNs);
+}
 
 void TestOscillograms::carriedPeriodBits_data()
 {

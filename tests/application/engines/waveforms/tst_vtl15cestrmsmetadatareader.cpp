@@ -16,13 +16,12 @@ namespace {
 constexpr quint64 kNo = Vtl15CestWaveformMetaDataReader::kNoPosition;
 
 // Record 1 holds the channels of slots 0, 1 and 4 (U L1, U L2, I L1) in a block at 1000.
-QByteArray descriptors()
+QByteArray descriptors(quint64 block = 1000)
 {
     QByteArray first(24, '\0');
     QByteArray second(24, '\0');
     second[13] = char(0x13);
     WaveformRecords::putU16(second, 14, 0x3FFC);
-    const quint64 block = 1000;
     for (int i = 0; i < 8; ++i)
         second[16 + i] = char((block >> (8 * i)) & 0xFF);
     return first + second;
@@ -66,6 +65,21 @@ private slots:
         QCOMPARE(reader.dataOffset(1, valueType, 100), samples);
         QCOMPARE(reader.scaleOffset(1, valueType), scale);
         QCOMPARE(reader.wordOffset(1), quint64(38));
+    }
+
+    // The block position is read in its full 64 bits: a block beyond 4 GiB keeps its high bytes.
+    void blockBeyondFourGigabytes()
+    {
+        const quint64 block = (quint64(1) << 40) + 1000;
+        WaveformRecords w;
+        QCOMPARE(w.archive->addEntryData(QStringLiteral("R/M1"), descriptors(block), true),
+                 Status_Ok);
+        Vtl15CestRMSMetaDataReader reader(*w.archive);
+        QCOMPARE(reader.open(), Status_Ok);
+        const Vtl15CmgValueType currentL1(1, 0, 0);
+        QCOMPARE(reader.valueOffset(1, currentL1), block + 4);
+        // 2^31 samples per channel, two channels before: 2^33 bytes, past any 32-bit product.
+        QCOMPARE(reader.dataOffset(1, currentL1, quint64(1) << 31), block + 6 + (quint64(1) << 33));
     }
 
     // A quantity without a scale of its own, a channel the record lacks and a record past the

@@ -102,6 +102,12 @@ private slots:
         // A negative value that rounds to zero keeps its sign.
         QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25)));
         QVERIFY(std::signbit(Vtl15::roundHalfAway(-0.25f)));
+        // The largest values below a half round to zero; the ceiling's distance to them, taken
+        // in their own precision, reads as an exact half.
+        QCOMPARE(Vtl15::roundHalfAway(0.49999999999999994), 0.0);
+        QCOMPARE(Vtl15::roundHalfAway(-0.49999999999999994), 0.0);
+        QCOMPARE(Vtl15::roundHalfAway(0.49999997f), 0.0f);
+        QCOMPARE(Vtl15::roundToStep(0.0049999999999999993, 100.0), 0.0);
     }
 
     void roundToStep_data()

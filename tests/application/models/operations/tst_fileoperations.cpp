@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("log updates of different points")
             << make<Vtl15CmotLogUpdate>(QList<Vtl15CmgMeasurementPointNumber>{point(0)})
             << make<Vtl15CmotLogUpdate>(QList<Vtl15CmgMeasurementPointNumber>{point(1)}) << false;
+        QTest::newRow("log updates of the same points in another order")
+            << make<Vtl15CmotLogUpdate>(QList<Vtl15CmgMeasurementPointNumber>{point(0), point(1)})
+            << make<Vtl15CmotLogUpdate>(QList<Vtl15CmgMeasurementPointNumber>{point(1), point(0)})
+            << false;
 
         Vtl15CmdDownloadConfig download;
         download.setPoint(point(0), true);
@@ -157,6 +161,10 @@ private slots:
         size.setBlockSize(4096);
         size.setBlockCount(4000000);
         QCOMPARE(size.diskSize(), Q_UINT64_C(16384000000));
+        // The widest sizes still multiply without wrapping: (2^32 - 1)^2.
+        size.setBlockSize(0xFFFFFFFFu);
+        size.setBlockCount(0xFFFFFFFFu);
+        QCOMPARE(size.diskSize(), Q_UINT64_C(0xFFFFFFFE00000001));
 
         // A point without a usage answers zeros.
         QCOMPARE(size.pointUsage(point(2)), Vtl15CmgPointUsage());
@@ -197,6 +205,9 @@ private slots:
 
     void screenDownloadValidity()
     {
+        Vtl15CmdDownloadScreenConfig pathOnly;
+        pathOnly.setDestinationPath(QStringLiteral("/tmp/screens"));
+        QVERIFY(!Vtl15CmoiScreenDownload(pathOnly).isValid());
         Vtl15CmdDownloadScreenConfig config;
         config.appendScreens(
             {Vtl15CpiScreanRecord(QStringLiteral("Main"), QStringLiteral("S1"), 10)});

@@ -93,6 +93,9 @@ private slots:
         Vtl15CmdDownloadConfig range = complete();
         range.setDateTimeRangeSet(rangeSet(10, 21));
         QTest::newRow("range end differs") << range << false;
+        Vtl15CmdDownloadConfig begin = complete();
+        begin.setDateTimeRangeSet(rangeSet(11, 20));
+        QTest::newRow("range begin differs") << begin << false;
         Vtl15CmdDownloadConfig path = complete();
         path.setDestinationPath(QStringLiteral("/tmp/other"));
         QTest::newRow("path differs") << path << false;

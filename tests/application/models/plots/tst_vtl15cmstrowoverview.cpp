@@ -78,6 +78,8 @@ private slots:
     void seriesNamesOfATable();
     void heldUntilItsFileIsWritten();
     void joinedOfPartsMadeApart();
+    void builtAsTheRowsComeIsFromRows_data();
+    void builtAsTheRowsComeIsFromRows();
 };
 
 void TestRowOverview::groupsOfEveryLevel()
@@ -532,6 +534,99 @@ void TestRowOverview::joinedOfPartsMadeApart()
     QVERIFY(
         Vtl15CmstRowOverview::joined({first, Vtl15CmstRowOverview::decodeHead(second.encodeHead())})
             .isEmpty());
+}
+
+// The overview built from rows handed over a run at a time, as a reader reads them, is the one
+// fromRows makes of all of them at once, to the bit: the same groups, bounds and means, the sign
+// of a zero the one the rows give first, NaN rows (a gap's) handed over as empty rows.
+void TestRowOverview::builtAsTheRowsComeIsFromRows_data()
+{
+    QTest::addColumn<qint64>("period");
+    QTest::addColumn<QVector<qint64>>("times");
+    QTest::addColumn<QVector<float>>("values");
+    // Rows handed over at once, at most; rows whose value is "empty" (NaN in every series) are
+    // handed over as empty rows.
+    QTest::addColumn<int>("run");
+    QTest::addColumn<QVector<int>>("empty");
+
+    const auto rows = [](const Rows& made) {
+        QVector<float> values = made.series[0];
+        for (int i = 0; i < made.times.size(); ++i)
+            values.append(float(i % 5) - 2.5f);
+        return values;
+    };
+    const Rows before(-6 * kPeriod, 200, {7, 8});
+    QTest::newRow("from before time 0, runs of 64")
+        << kPeriod << before.times << rows(before) << 64 << QVector<int>{};
+    const Rows gaps(kSpan / 2, 1000, {3, 40, 41}, {500, 501, 502});
+    QTest::newRow("gaps and missing values, runs of 7, a gap's empty rows")
+        << kPeriod << gaps.times << rows(gaps) << 7 << QVector<int>{0, 250, 499, 996};
+    const Rows one(kPeriod, 1);
+    QTest::newRow("one row") << kPeriod << one.times << rows(one) << 1 << QVector<int>{};
+    // Zeros of both signs and equal values in one group: the first of them is kept.
+    const QVector<qint64> zerosAt{0, 600, 1200, 1800, 7200, 7800};
+    QTest::newRow("signed zeros") << kPeriod << zerosAt
+                                  << QVector<float>{-0.0f, 0.0f,  0.0f,  -0.0f, 0.0f,  -0.0f,
+                                                    0.0f,  -0.0f, -0.0f, 0.0f,  -0.0f, 0.0f}
+                                  << 2 << QVector<int>{};
+    // A period whose coarser spans would pass the end of time: only the finer levels are made.
+    const qint64 huge = std::numeric_limits<qint64>::max() / 100;
+    QTest::newRow("near the end of time")
+        << huge << QVector<qint64>{0, huge, 20 * huge, 70 * huge}
+        << QVector<float>{1, 2, 3, 4, 5, 6, 7, 8} << 3 << QVector<int>{2};
+    QTest::newRow("no rows") << kPeriod << QVector<qint64>{} << QVector<float>{} << 4
+                             << QVector<int>{};
+    QTest::newRow("no period") << qint64(0) << one.times << rows(one) << 1 << QVector<int>{};
+}
+
+void TestRowOverview::builtAsTheRowsComeIsFromRows()
+{
+    QFETCH(qint64, period);
+    QFETCH(QVector<qint64>, times);
+    QFETCH(QVector<float>, values);
+    QFETCH(int, run);
+    QFETCH(QVector<int>, empty);
+    const int count = times.size();
+    // Two series of the rows, the empty rows NaN in both.
+    QVector<QVector<float>> series{values.mid(0, count), values.mid(count, count)};
+    for (const int row : empty) {
+        series[0][row] = float(NAN);
+        series[1][row] = float(NAN);
+    }
+    const Vtl15CmstRowOverview whole = Vtl15CmstRowOverview::fromRows(period, times, series);
+
+    Vtl15CmstRowOverview::Builder builder(period, 2);
+    // Each run series after series, as a reader's run lies in memory.
+    QVector<float> runValues(2 * run);
+    QVector<qint64> runTimes;
+    const auto handOver = [&] {
+        builder.addRows(runTimes.constData(), runTimes.size(), runValues.constData(), run);
+        runTimes.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        if (empty.contains(i)) {
+            if (!runTimes.isEmpty())
+                handOver();
+            builder.addEmptyRow(times[i]);
+            continue;
+        }
+        runValues[runTimes.size()] = series[0][i];
+        runValues[run + runTimes.size()] = series[1][i];
+        runTimes.append(times[i]);
+        if (runTimes.size() == run)
+            handOver();
+    }
+    if (!runTimes.isEmpty())
+        handOver();
+    const Vtl15CmstRowOverview built = builder.finish();
+    QCOMPARE(built.isEmpty(), whole.isEmpty());
+    QCOMPARE(built.rowCount(), whole.rowCount());
+    QCOMPARE(built.levels().size(), whole.levels().size());
+    if (!whole.isEmpty())
+        QCOMPARE(built.bounds(0), whole.bounds(0));
+    QVERIFY(built == whole);
+    // Spent: nothing more is made.
+    QVERIFY(builder.finish().isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TestRowOverview)
