@@ -447,8 +447,8 @@ void TstCebBirchIndex::keysAtTheEdges_data()
     // Keys compare as unsigned numbers: the top bit set sorts last, and the largest valid key
     // (one below the invalid key) is a key like any other.
     QTest::newRow("across the top bit")
-        << std::vector<quint64>{0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull,
-                                0xFFFFFFFF00000000ull, 0xFFFFFFFFFFFFFFFEull}
+        << std::vector<quint64>{0x7FFFFFFFFFFFFFFFull, 0x8000000000000000ull, 0xFFFFFFFF00000000ull,
+                                0xFFFFFFFFFFFFFFFEull}
         << quint64(1024);
     // One key past a full root: the only cell of the second level holds the first key.
     std::vector<quint64> pastRoot;

@@ -171,10 +171,10 @@ void TestEventsMarkedReader::shortEventCheck_data()
     QTest::newRow("100 s and one tick") << 1000001u << first << quint16(0x0001);
     QTest::newRow("last channel, last voltage key")
         << 1000000u << Vtl15CmgValueMacroType(0, 10, 19) << quint16(0x0101);
-    QTest::newRow("transient key 4") << 100000u << Vtl15CmgValueMacroType(35, 4, 4)
-                                     << quint16(0x0101);
-    QTest::newRow("transient key 2") << 100000u << Vtl15CmgValueMacroType(35, 9, 2)
-                                     << quint16(0x0101);
+    QTest::newRow("transient key 4")
+        << 100000u << Vtl15CmgValueMacroType(35, 4, 4) << quint16(0x0101);
+    QTest::newRow("transient key 2")
+        << 100000u << Vtl15CmgValueMacroType(35, 9, 2) << quint16(0x0101);
     QTest::newRow("channel 11") << 100000u << Vtl15CmgValueMacroType(0, 11, 1) << quint16(0x0001);
     QTest::newRow("channel 2") << 100000u << Vtl15CmgValueMacroType(0, 2, 18) << quint16(0x0001);
     QTest::newRow("voltage value not listed")

@@ -454,18 +454,18 @@ private slots:
             << QByteArray("\x3A\x08\x02\x07\x06\x1C\x0F", 7) << 4294967295000000000ull << true;
         QTest::newRow("one second past the range")
             << QByteArray("\x3A\x08\x02\x07\x06\x1C\x10", 7) << quint64(0) << true;
-        QTest::newRow("year 2600") << QByteArray("\x28\x0A\x01\x01\x00\x00\x00", 7)
-                                   << quint64(0) << true;
+        QTest::newRow("year 2600")
+            << QByteArray("\x28\x0A\x01\x01\x00\x00\x00", 7) << quint64(0) << true;
         QTest::newRow("every year bit, switched off")
             << QByteArray("\xFF\xFF\x01\x01\x00\x00\x00", 7) << quint64(0) << false;
-        QTest::newRow("leap day 2024") << QByteArray("\xE8\x07\x02\x1D\x00\x00\x00", 7)
-                                       << 1709164800000000000ull << true;
+        QTest::newRow("leap day 2024")
+            << QByteArray("\xE8\x07\x02\x1D\x00\x00\x00", 7) << 1709164800000000000ull << true;
         QTest::newRow("29 February 2023")
             << QByteArray("\xE7\x07\x02\x1D\x00\x00\x00", 7) << quint64(0) << true;
-        QTest::newRow("hour 24") << QByteArray("\xE8\x07\x01\x01\x18\x00\x00", 7)
-                                 << quint64(0) << true;
-        QTest::newRow("second 60") << QByteArray("\xE8\x07\x01\x01\x00\x00\x3C", 7)
-                                   << quint64(0) << true;
+        QTest::newRow("hour 24") << QByteArray("\xE8\x07\x01\x01\x18\x00\x00", 7) << quint64(0)
+                                 << true;
+        QTest::newRow("second 60")
+            << QByteArray("\xE8\x07\x01\x01\x00\x00\x3C", 7) << quint64(0) << true;
     }
 
     void frameStampsAtTheEdgesOfTheCalendar()
