@@ -153,6 +153,12 @@ void TestEventsQTableModel::highlight()
     QCOMPARE(table.background(1), QColor(QStringLiteral("#ffcf8c")).rgba());
     QCOMPARE(table.background(0), dip);
 
+    // A range that begins and ends at the event's begin still holds it.
+    const Vtl15CmtDateTime frequencyBegin = table.model.eventAt(1).begin();
+    table.model.slotSelectMacrotype({kFrequency},
+                                    Vtl15CmtDateTimeRange(frequencyBegin, frequencyBegin));
+    QCOMPARE(table.background(1), QColor(QStringLiteral("#ffcf8c")).rgba());
+
     // A pick of any channel of voltage events in a range over every day takes both of them.
     const Vtl15CmgValueMacroType anyDip(0, Vtl15CmgValueMacroType::kAnyChannel, 1);
     table.model.slotSelectMacrotype({anyDip}, EventArchiveFixture::recording());
@@ -162,7 +168,7 @@ void TestEventsQTableModel::highlight()
     // An empty pick highlights nothing.
     table.model.slotSelectMacrotype({}, EventArchiveFixture::recording());
     QCOMPARE(table.background(0), dip);
-    QCOMPARE(changed.count(), 3);
+    QCOMPARE(changed.count(), 4);
 }
 
 void TestEventsQTableModel::statusIcons()

@@ -266,6 +266,12 @@ void TestAggregatedPlotData::rowsOfTheRange_data()
     QTest::newRow("the row whose interval begins inside the range is the last")
         << hourly << quint64(10) << quint64(25) << QVector<quint64>{10, 20, 30}
         << QVector<quint64>{};
+    QTest::newRow("15 minutes apart, one and a half periods: no gap")
+        << QVector<quint64>{10, 25, 35} << quint64(10) << quint64(35)
+        << QVector<quint64>{10, 25, 35} << QVector<quint64>{};
+    QTest::newRow("the row whose interval begins at the range's end is kept")
+        << hourly << quint64(10) << quint64(20) << QVector<quint64>{10, 20, 30}
+        << QVector<quint64>{};
     QTest::newRow("range after the rows")
         << hourly << quint64(200) << quint64(300) << QVector<quint64>{} << QVector<quint64>{};
 }
