@@ -5,6 +5,7 @@
 #include "EventsPreviewTables.h"
 #include "ReportsData.h"
 #include "ReportsModelAdditionalDataAdapter.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CdaSelectedEvents.h"
@@ -17,6 +18,7 @@
 #include "Vtl15CmaHistoryProjectionEvents.h"
 #include "Vtl15CmstEventsMarkedQTableModel.h"
 #include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgCheckBoxHtml.h"
@@ -43,6 +45,14 @@ constexpr int kLastPhaseMask = 7;
 constexpr qint32 kRvcSeriesValue = 254;
 // Every event kind, one history line per event measure.
 constexpr int kProjectionAllKinds = 1;
+
+// The rows of an events table are painted in the event colours of the user's analysis
+// configuration; the presenter lives for the whole run, so the model may keep the record.
+void paintWithConfiguredColours(Vtl15CmstEventsQTableModel& model)
+{
+    model.setPlotEvent(
+        &Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent());
+}
 
 } // namespace
 
@@ -200,6 +210,8 @@ void Vtl15CwvEventsPreview::bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisCo
                                              m_context->eventsMarkers(), m_oscillograms,
                                              m_rmsFromOscillograms, m_transients, m_signalling));
 
+    paintWithConfiguredColours(*pointModel);
+    paintWithConfiguredColours(*markerModel);
     m_polyphase = hasPolyphaseType(m_events->macroTypes());
 
     m_ui.view_Points->setEventsModel(pointModel);
@@ -463,6 +475,7 @@ void Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable(const Vtl15Cms
     const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsQTableModel(
         selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
         m_transients, m_signalling));
+    paintWithConfiguredColours(*model);
     model->setDateTimeRange(range);
     model->setMacroTypes(types);
 
@@ -585,6 +598,7 @@ void Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod(QSet<Vtl15CmstEventI
     const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsMarkedQTableModel(
         selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
         m_transients, m_signalling));
+    paintWithConfiguredColours(*model);
     model->setDateTimeRange(range);
     model->setMacroTypes(types);
 

@@ -9,7 +9,9 @@
 #include "FakePlotScreens.h"
 #include "RecordedEvents.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CegColorModifier.h"
 #include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestDotLinesReaderTable.h"
@@ -18,6 +20,7 @@
 #include "Vtl15CmaHistoryProjectionEvents.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwgEventsPreviewPage.h"
@@ -28,6 +31,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -71,6 +75,7 @@ private slots:
     void cleanup();
     void unboundListsNothing();
     void rowsOfTheProjection();
+    void rowsTakeTheConfiguredEventColours();
     void selectAllAndSingleRows();
     void eachRowListsItsOwnEvents_data();
     void eachRowListsItsOwnEvents();
@@ -189,6 +194,27 @@ void TstVtl15CwvEventsPreview::rowsOfTheProjection()
     for (int i = 0; i < rows().size(); ++i)
         QCOMPARE(rows().at(i)->text(), projection->lineName(uint(i)));
     QVERIFY(m_preview->pointsPage()->eventsModel() != before);
+}
+
+void TstVtl15CwvEventsPreview::rowsTakeTheConfiguredEventColours()
+{
+    // A dip (kind 1) is painted with the pale colour of event style 2 of the user's analysis
+    // configuration, on both pages.
+    Vtl15CpaPlotEvent& colours =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent();
+    const Vtl15CpaPlotMeasurePhaseType kept = colours.eventStyle(2);
+    Vtl15CpaPlotMeasurePhaseType style = kept;
+    style.setColor(QColor(200, 0, 0));
+    colours.setEventStyle(2, style);
+    const auto restore = qScopeGuard([&colours, kept] { colours.setEventStyle(2, kept); });
+    bind();
+    m_context->eventsMarkers()->addEvent(m_preview->pointsPage()->eventsModel()->eventAt(0));
+    const QRgb expected = Vtl15CegColorModifier().pale(QColor(200, 0, 0)).rgba();
+    for (Vtl15CwgEventsPreviewPage* page : {m_preview->pointsPage(), m_preview->markersPage()}) {
+        const auto model = page->eventsModel();
+        QCOMPARE(model->data(model->index(0, 1), Qt::BackgroundRole).value<QBrush>().color().rgba(),
+                 expected);
+    }
 }
 
 void TstVtl15CwvEventsPreview::selectAllAndSingleRows()
