@@ -189,6 +189,9 @@ void Vtl15CwvEventsPreview::bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisCo
     }
 
     m_projection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(kProjectionAllKinds);
+    // The history band's lines in the same configured event colours as the tables' rows.
+    m_projection->setPlotEvent(
+        &Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent());
     m_projection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
                        m_context->selection());
     for (Vtl15CwgEventsPreviewPage* page : {m_ui.view_Points, m_ui.view_Markers}) {

@@ -380,6 +380,10 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
     m_measurementsProjection = QSharedPointer<Vtl15CmaHistoryProjectionMeasurements>::create();
     m_measurementsProjection->update(*m_context->archiver(), facts.schema(), pointIndex);
     m_eventsProjection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(1);
+    // The events' lines in the event colours of the user's analysis configuration, which lives
+    // for the whole run.
+    m_eventsProjection->setPlotEvent(
+        &Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent());
     if (m_events) {
         m_eventsProjection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
                                  m_context->selection());

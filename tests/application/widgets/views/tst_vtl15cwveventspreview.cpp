@@ -76,6 +76,7 @@ private slots:
     void unboundListsNothing();
     void rowsOfTheProjection();
     void rowsTakeTheConfiguredEventColours();
+    void historyLinesTakeTheConfiguredEventColours();
     void selectAllAndSingleRows();
     void eachRowListsItsOwnEvents_data();
     void eachRowListsItsOwnEvents();
@@ -215,6 +216,30 @@ void TstVtl15CwvEventsPreview::rowsTakeTheConfiguredEventColours()
         QCOMPARE(model->data(model->index(0, 1), Qt::BackgroundRole).value<QBrush>().color().rgba(),
                  expected);
     }
+}
+
+void TstVtl15CwvEventsPreview::historyLinesTakeTheConfiguredEventColours()
+{
+    // The history band's dip line (kind 1) is drawn in event style 2 of the user's analysis
+    // configuration, not in the default styles.
+    Vtl15CpaPlotEvent& colours =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration()->plotEvent();
+    const Vtl15CpaPlotMeasurePhaseType kept = colours.eventStyle(2);
+    Vtl15CpaPlotMeasurePhaseType style = kept;
+    style.setColor(QColor(200, 0, 0));
+    colours.setEventStyle(2, style);
+    const auto restore = qScopeGuard([&colours, kept] { colours.setEventStyle(2, kept); });
+    bind();
+    auto* projection =
+        qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
+    QVERIFY(projection != nullptr);
+    QStringList seen;
+    bool found = false;
+    for (uint line = 0; line < projection->lineCount(); ++line) {
+        seen << projection->lineColor(line).name();
+        found = found || projection->lineColor(line) == QColor(200, 0, 0);
+    }
+    QVERIFY2(found, qPrintable(seen.join(QLatin1Char(' '))));
 }
 
 void TstVtl15CwvEventsPreview::selectAllAndSingleRows()
