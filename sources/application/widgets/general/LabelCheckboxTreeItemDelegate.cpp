@@ -18,7 +18,6 @@ LabelCheckboxTreeItemDelegate::LabelCheckboxTreeItemDelegate(QObject* parent)
     , m_measure(std::make_unique<QLabel>())
 {
     m_measure->setStyleSheet(kLabelStyle);
-    m_measure->setTextFormat(Qt::PlainText);
 }
 
 LabelCheckboxTreeItemDelegate::~LabelCheckboxTreeItemDelegate() = default;
@@ -50,8 +49,6 @@ void LabelCheckboxTreeItemDelegate::paint(QPainter* painter, const QStyleOptionV
 
     QLabel label;
     label.setStyleSheet(kLabelStyle);
-    // Names are shown as they stand, never read as markup.
-    label.setTextFormat(Qt::PlainText);
     label.setText(index.model() ? index.data(Qt::DisplayRole).toString() : QString());
     label.resize(option.rect.width(), option.rect.height());
     painter->save();

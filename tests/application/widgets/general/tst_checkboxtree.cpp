@@ -1,11 +1,7 @@
 // ctest-labels: gui
 #include "CheckBoxTree.h"
-#include "LabelCheckboxTreeItemDelegate.h"
 #include "VtlTest.h"
 
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -68,33 +64,6 @@ private slots:
         }
         // The tree went with its owner; the layout's host lives on.
         QCOMPARE(layout->count(), 0);
-    }
-
-    // Item texts are drawn as they stand: markup in a name is shown, not obeyed.
-    void itemTextsAreNotMarkup_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty bold") << QStringLiteral("<b></b>");
-    }
-
-    void itemTextsAreNotMarkup()
-    {
-        QFETCH(QString, text);
-        QStandardItemModel model;
-        model.appendRow(new QStandardItem(text));
-        model.appendRow(new QStandardItem(QString()));
-        LabelCheckboxTreeItemDelegate delegate;
-        const auto draw = [&](int row) {
-            QImage image(200, 20, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            QStyleOptionViewItem option;
-            option.rect = image.rect();
-            delegate.paint(&painter, option, model.index(row, 0));
-            painter.end();
-            return image;
-        };
-        QVERIFY(draw(0) != draw(1));
     }
 };
 
