@@ -7,6 +7,9 @@
 
 #include <QtTest/QSignalSpy>
 
+#include <cmath>
+#include <limits>
+
 using namespace Vtl15;
 
 namespace {
@@ -106,6 +109,20 @@ private slots:
         QCOMPARE(current.at(1).lower.y, 0.0);
         QVERIFY(graph.plotModels().at(2)->bars().isEmpty());
         QCOMPARE(graph.waveform(2)->draw(), graph.barDraw());
+    }
+
+    // Unlike the powers of the harmonics, a lone missing first value is not drawn as 0.
+    void loneMissingFirstValueStaysMissing()
+    {
+        m_live.interharmonics().data(Wire_L1).setVoltageValues(
+            orders({std::numeric_limits<float>::quiet_NaN()}));
+        Graph graph(penWidth);
+        graph.setValueTypes({key(MTVoltageInterharmonics, kVoltageL1)});
+        graph.updateData();
+        const auto& voltage = graph.plotModels().at(0)->bars();
+        QCOMPARE(voltage.size(), kOrders);
+        QVERIFY(std::isnan(voltage.at(0).lower.y)); // a missing bar, not a bar of 0
+        QCOMPARE(voltage.at(1).upper.y, 1.0);
     }
 
     // Visibility is the shown wire's; changes go back there, the colour without a signal of

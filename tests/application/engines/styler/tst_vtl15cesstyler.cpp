@@ -129,6 +129,8 @@ private slots:
         QTest::newRow("other name ignored")
             << QStringList{QStringLiteral("__other"), cls + "__other"} << "plot" << false << false
             << kKept;
+        QTest::newRow("no name, name files unused") << QStringList{QStringLiteral("__"), cls + "__"}
+                                                    << QString() << false << false << kKept;
         QTest::newRow("no file keeps sheet") << QStringList() << "plot" << false << false << kKept;
         QTest::newRow("base class off") << all << QString() << true << false << kKept;
         QTest::newRow("base class on") << all << QString() << true << true << cls;
@@ -170,6 +172,14 @@ private slots:
         StylerTest::SampleView sample;
         styler->applyStyleSheet(&sample);
         QCOMPARE(sample.styleSheet(), QStringLiteral("QWidget { color: red; }"));
+
+        QFile utf8(m_dir->path() + QStringLiteral("/StylerTest___DerivedView.qss"));
+        QVERIFY(utf8.open(QIODevice::WriteOnly));
+        utf8.write("/* \xc3\xa9 */");
+        utf8.close();
+        StylerTest::DerivedView derived;
+        styler->applyStyleSheet(&derived);
+        QCOMPARE(derived.styleSheet(), QStringLiteral("/* \u00e9 */"));
 
         StylerTest::Inner::NestedView nested;
         nested.setStyleSheet(kKept);

@@ -110,6 +110,14 @@ private slots:
         QVERIFY(!box.isChecked());
     }
 
+    // Style sheets and casts see a subclass as a QGroupBox: the box adds no meta-object.
+    void noMetaObjectOfItsOwn()
+    {
+        Vtl15CwgGroupBox box;
+        QCOMPARE(box.metaObject(), &QGroupBox::staticMetaObject);
+        QVERIFY(box.inherits("QGroupBox"));
+    }
+
     void refusedEvents_data()
     {
         QTest::addColumn<int>("type");

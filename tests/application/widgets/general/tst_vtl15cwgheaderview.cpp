@@ -28,6 +28,11 @@ public:
     using Vtl15CwgHeaderView::paintSection;
     using Vtl15CwgHeaderView::sectionSizeFromContents;
     using Vtl15CwgHeaderView::Vtl15CwgHeaderView;
+    // What the plain header gives for a section.
+    QSize plainSize(int logicalIndex) const
+    {
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
 };
 
 // The box of the pixels in which two pictures differ; null when they agree.
@@ -88,6 +93,9 @@ private slots:
         QTest::newRow("marker is case-sensitive") << "##v##"
                                                   << "U"
                                                   << "##v##";
+        QTest::newRow("upper-case sub left alone") << "##V##"
+                                                   << "U<SUB>1</SUB>"
+                                                   << "U<SUB>1</SUB>";
     }
 
     void richText()
@@ -102,6 +110,62 @@ private slots:
         header.setModel(&model);
         header.setSectionTemplate(sectionTemplate);
         QCOMPARE(header.sectionRichText(0), text);
+    }
+
+    // The size of a labelled section is that of its rich text; without a label (the display
+    // text alone does not count, nor does a header without model) it is the plain header's.
+    void sectionSizeByLabel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("subscript and unit")
+            << "U<sub>1</sub>" << QString() << "U<sub style=\"font-size:11pt;\">1</sub> [V]";
+        QTest::newRow("empty label") << QString("") << "Display text" << QString();
+        QTest::newRow("display role only") << QString() << "U1 [V]" << QString();
+        QTest::newRow("no model") << QString() << QString() << QString();
+    }
+    void sectionSizeByLabel()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, display);
+        QFETCH(QString, html);
+        QStandardItemModel model(1, 1);
+        if (!display.isNull())
+            model.setHeaderData(0, Qt::Horizontal, display, Qt::DisplayRole);
+        if (!label.isNull())
+            model.setHeaderData(0, Qt::Horizontal, label, Vtl15CwgHeaderView::kLabelRole);
+        QWidget parent;
+        ProbeHeader header(Qt::Horizontal, &parent);
+        header.setSectionTemplate(QStringLiteral("##V## [V]"));
+        if (QTest::currentDataTag() != QByteArray("no model"))
+            header.setModel(&model);
+        QSize expected;
+        if (html.isEmpty()) {
+            expected = header.plainSize(0);
+        } else {
+            QTextDocument document;
+            document.setHtml(html);
+            expected = QSize(int(document.idealWidth()), int(document.size().height()));
+        }
+        QCOMPARE(header.sectionSizeFromContents(0), expected);
+    }
+
+    // A fresh header: the template is the bare label, the menu holds one unchecked checkable
+    // action without text, and sections are highlighted.
+    void freshHeader()
+    {
+        QWidget parent;
+        Vtl15CwgHeaderView header(Qt::Horizontal, &parent);
+        QCOMPARE(header.sectionTemplate(), QStringLiteral("##V##"));
+        QVERIFY(header.highlightSections());
+        auto* menu = parent.findChild<QMenu*>();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        const QAction* action = menu->actions().first();
+        QVERIFY(action->isCheckable());
+        QVERIFY(!action->isChecked());
+        QVERIFY(action->text().isEmpty());
     }
 
     void sectionSize()

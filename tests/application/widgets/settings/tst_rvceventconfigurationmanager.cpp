@@ -124,22 +124,43 @@ private slots:
         QVERIFY(!w.hysteresis.isEnabled());
     }
 
+    // Locked needs both the recording flag and one of the norm's parameters.
+    void lockedByNorm_data()
+    {
+        using NP = Norms::NormParameters;
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("percentile") << true << QList<int>{NP::VoltagePercentile} << true;
+        QTest::newRow("frequency no sync")
+            << true << QList<int>{NP::FrequencyNoSyncWeek, NP::FrequencyNoSyncPartial} << true;
+        QTest::newRow("micro-installations") << true << QList<int>{NP::Microinstallations} << true;
+        QTest::newRow("percentile, flag off")
+            << false << QList<int>{NP::VoltagePercentile} << false;
+        QTest::newRow("flag on, none of them") << true << QList<int>{} << false;
+    }
+
     void lockedByNorm()
     {
+        QFETCH(bool, en50160);
+        QFETCH(QList<int>, parameters);
+        QFETCH(bool, locked);
         FakeGeneralAnalyzer analyzer;
         FakeNormSource norms;
-        norms.addNorm(QStringLiteral("norm.xml"), {Norms::NormParameters::VoltagePercentile});
+        norms.addNorm(QStringLiteral("norm.xml"), parameters);
         Vtl15CpsMeasurementPoint point;
         point.general().setAnalyzer(&analyzer);
         point.general().setNormSource(&norms);
         point.general().setNormName(QStringLiteral("norm.xml"));
         point.general().setFirmwareVersion(QStringLiteral("1.40"));
-        point.general().setEn50160(true);
+        point.general().setEn50160(en50160);
+        point.event().setEventChecked(kRvc, true);
+        QVERIFY(point.event().isEventAvailable(kRvc));
         Widgets w;
         w.manager.load(RVCEventPointSettings(point));
-        QVERIFY(!w.event.isEnabled());
-        QVERIFY(!w.threshold.isEnabled());
-        QVERIFY(!w.hysteresis.isEnabled());
+        QCOMPARE(w.event.isEnabled(), !locked);
+        QCOMPARE(w.threshold.isEnabled(), !locked);
+        QCOMPARE(w.hysteresis.isEnabled(), !locked);
         QVERIFY(w.waveform.isEnabled());
     }
 
