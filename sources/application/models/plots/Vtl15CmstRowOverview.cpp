@@ -274,23 +274,7 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::fromRows(qint64 period, const QVector
             }
         }
     }
-    overview.m_levels = levels;
-    overview.m_lowest.fill(INFINITY, count);
-    overview.m_highest.fill(-INFINITY, count);
-    if (!overview.m_levels.isEmpty()) {
-        // NaN compares false both ways; a series without a value keeps its bounds crossed.
-        const Level& level = overview.m_levels.last();
-        for (int s = 0; s < count; ++s) {
-            for (int g = 0; g < level.groups; ++g) {
-                const float lv = level.lowest()[qint64(s) * level.groups + g];
-                const float hv = level.highest()[qint64(s) * level.groups + g];
-                if (lv < overview.m_lowest[s])
-                    overview.m_lowest[s] = lv;
-                if (hv > overview.m_highest[s])
-                    overview.m_highest[s] = hv;
-            }
-        }
-    }
+    overview.takeLevels(levels, count);
     return overview;
 }
 
@@ -583,25 +567,30 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::Builder::finish()
         }
         levels.append(level);
     }
-    overview.m_levels = levels;
-    overview.m_lowest.fill(INFINITY, count);
-    overview.m_highest.fill(-INFINITY, count);
-    if (!overview.m_levels.isEmpty()) {
-        // NaN compares false both ways; a series without a value keeps its bounds crossed.
-        const Level& level = overview.m_levels.last();
-        for (int s = 0; s < count; ++s) {
-            for (int at = 0; at < level.groups; ++at) {
-                const float lv = level.lowest()[qint64(s) * level.groups + at];
-                const float hv = level.highest()[qint64(s) * level.groups + at];
-                if (lv < overview.m_lowest[s])
-                    overview.m_lowest[s] = lv;
-                if (hv > overview.m_highest[s])
-                    overview.m_highest[s] = hv;
-            }
-        }
-    }
+    overview.takeLevels(levels, count);
     m_groups = std::make_unique<Groups>();
     return overview;
+}
+
+void Vtl15CmstRowOverview::takeLevels(const QVector<Level>& levels, int count)
+{
+    m_levels = levels;
+    m_lowest.fill(INFINITY, count);
+    m_highest.fill(-INFINITY, count);
+    if (m_levels.isEmpty())
+        return;
+    // NaN compares false both ways; a series without a value keeps its bounds crossed.
+    const Level& level = m_levels.last();
+    for (int s = 0; s < count; ++s) {
+        for (int g = 0; g < level.groups; ++g) {
+            const float lv = level.lowest()[qint64(s) * level.groups + g];
+            const float hv = level.highest()[qint64(s) * level.groups + g];
+            if (lv < m_lowest[s])
+                m_lowest[s] = lv;
+            if (hv > m_highest[s])
+                m_highest[s] = hv;
+        }
+    }
 }
 
 bool Vtl15CmstRowOverview::hasLevel(int level) const

@@ -127,6 +127,9 @@ public:
     friend bool operator==(const Vtl15CmstRowOverview& a, const Vtl15CmstRowOverview& b);
 
 private:
+    // Takes the levels, finest first, and the bounds of count series over the coarsest.
+    void takeLevels(const QVector<Level>& levels, int count);
+
     qint64 m_period = 0;
     int m_seriesCount = 0;
     qint64 m_rowCount = 0;
