@@ -168,6 +168,21 @@ private slots:
         QVERIFY(read.aggregateNpe());
         QCOMPARE(read.methodThd(), 1);
     }
+
+    // Bits 8 and 13 to 15 of the 16-bit word carry no field: set, they are ignored.
+    void unusedBitsOfShortWordIgnored()
+    {
+        Vtl15CmsR35ConfigurationFlags read;
+        read.setAggregateNpe(true);
+        QCOMPARE(
+            Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(QByteArray::fromHex("01e1")),
+            Status_Ok);
+        QCOMPARE(read.en50160(), RegistrationStandardMode::EN50160);
+        QVERIFY(!read.aggregateNpe());
+        QVERIFY(!read.aggregateVolP2P());
+        QCOMPARE(read.methodPower(), 0);
+        QCOMPARE(read.methodThd(), 0);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstR35ConfigurationFlags)

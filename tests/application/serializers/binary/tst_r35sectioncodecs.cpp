@@ -216,6 +216,8 @@ private slots:
         QCOMPARE(read, zeroing);
         QCOMPARE(Vtl15CssR35v2msCurrentZeroing_Entire(&read).deserialize(out.left(4)),
                  Status_SizeInvalid);
+        QCOMPARE(Vtl15CssR35v2msCurrentZeroing_Entire(&read).deserialize(out + '\0'),
+                 Status_SizeInvalid);
         QCOMPARE(read, zeroing);
     }
 };
