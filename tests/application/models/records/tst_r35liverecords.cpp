@@ -6,6 +6,7 @@
 #include "Vtl15CmlR35.h"
 #include "Vtl15CmlR35LiveModeMeasurementsResetInterpreter.h"
 #include "Vtl15CmmR35HarmonicValues.h"
+#include "Vtl15CmmR35Harmonics.h"
 #include "Vtl15CmmR35Parameters.h"
 #include "Vtl15CmmR35TimePlot.h"
 #include "Vtl15CmmR35Waveforms.h"
@@ -19,6 +20,11 @@ using Interpreter = Vtl15CmlR35LiveModeMeasurementsResetInterpreter;
 namespace {
 
 bool reducedSet()
+{
+    return true;
+}
+
+bool extendedSet()
 {
     return true;
 }
@@ -44,12 +50,18 @@ class TstR35LiveRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { R35LiveFeatures::setReducedQuadrantSetProvider(nullptr); }
+    void cleanup()
+    {
+        R35LiveFeatures::setReducedQuadrantSetProvider(nullptr);
+        R35LiveFeatures::setExtendedHarmonicSetProvider(nullptr);
+    }
     void valueRecords();
     void measurementsPrepareWires_data();
     void measurementsPrepareWires();
     void measurementsEquality();
     void harmonicValuesKeepTheirCount();
+    void harmonicsPrepareQuantities_data();
+    void harmonicsPrepareQuantities();
     void timePlotAddressing();
     void waveformDefaults();
     void quadrantSetOfThePresentAnalyzer();
@@ -131,6 +143,42 @@ void TstR35LiveRecords::harmonicValuesKeepTheirCount()
     QCOMPARE(values.values().at(49), 1.0f);
     values.clear();
     QVERIFY(values == Vtl15CmmR35HarmonicValues(50));
+}
+
+void TstR35LiveRecords::harmonicsPrepareQuantities_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<QList<int>>("quantities");
+    const QList<int> nine = {1, 2, 4, 8, 16, 32, 64, 128, 256};
+    QTest::newRow("0") << 0 << true << QList<int>{};
+    QTest::newRow("0x03") << 0x03 << false << QList<int>{1, 2};
+    QTest::newRow("0x1FF") << 0x1FF << false << nine;
+    QTest::newRow("reserved without the extended set") << 0x400 << false << QList<int>{};
+    QTest::newRow("0x7FF with the extended set") << 0x7FF << true << (nine + QList<int>{1024});
+}
+
+// An entry of count 0 for each quantity all of whose bits the mask holds; the wire starts at L1
+// and a cleared record holds wire 0 and no entries.
+void TstR35LiveRecords::harmonicsPrepareQuantities()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, extended);
+    QFETCH(QList<int>, quantities);
+    if (extended)
+        R35LiveFeatures::setExtendedHarmonicSetProvider(&extendedSet);
+    Vtl15CmmR35Harmonics harmonics;
+    QCOMPARE(int(harmonics.wire()), 1);
+    harmonics.prepare(mask);
+    QList<int> prepared;
+    for (const auto quantity : harmonics.quantities()) {
+        prepared.append(int(quantity));
+        QCOMPARE(harmonics.values(quantity).count(), 0);
+    }
+    QCOMPARE(prepared, quantities);
+    harmonics.clear();
+    QCOMPARE(int(harmonics.wire()), 0);
+    QVERIFY(harmonics.quantities().isEmpty());
 }
 
 void TstR35LiveRecords::timePlotAddressing()
