@@ -97,6 +97,7 @@ private slots:
         QTest::newRow("1.10") << "1.10" << true << true << false;
         QTest::newRow("1.9 is older than 1.10") << "1.9" << true << false << false;
         QTest::newRow("9.99") << "9.99" << true << true << true;
+        QTest::newRow("10.00 is newer than 9.99") << "10.00" << true << true << true;
     }
 
     void firmwareGates()

@@ -143,33 +143,46 @@ private slots:
         QVERIFY(!record.configurationFlags().aggregateVolDcP2P());
     }
 
-    // The DC group is read when the newer group is missing or gave none of the four.
+    // The DC group is read when the newer group (22 for the voltage, 23 for the current) is
+    // missing or gave none of the four.
     void dcVoltageFallsBackToDcGroup_data()
     {
+        QTest::addColumn<int>("newGroup");
+        QTest::addColumn<int>("dcGroup");
+        QTest::addColumn<int>("measure");
         QTest::addColumn<bool>("newGroupPresent");
-        QTest::addColumn<Flags>("group22");
+        QTest::addColumn<Flags>("newFlags");
         QTest::addColumn<QString>("expected");
         QTest::newRow("group 22 decides")
-            << true << Flags{false, false, true, false} << QStringLiteral("--a-");
-        QTest::newRow("group 22 all off") << true << Flags{} << QStringLiteral("-x--");
-        QTest::newRow("group 22 missing") << false << Flags{} << QStringLiteral("-x--");
+            << 22 << 20 << 20 << true << Flags{false, false, true, false} << QStringLiteral("--a-");
+        QTest::newRow("group 22 all off")
+            << 22 << 20 << 20 << true << Flags{} << QStringLiteral("-x--");
+        QTest::newRow("group 22 missing")
+            << 22 << 20 << 20 << false << Flags{} << QStringLiteral("-x--");
+        QTest::newRow("group 23 decides for the DC current")
+            << 23 << 21 << 21 << true << Flags{false, false, true, false} << QStringLiteral("--a-");
+        QTest::newRow("group 23 all off")
+            << 23 << 21 << 21 << true << Flags{} << QStringLiteral("-x--");
     }
 
     void dcVoltageFallsBackToDcGroup()
     {
+        QFETCH(int, newGroup);
+        QFETCH(int, dcGroup);
+        QFETCH(int, measure);
         QFETCH(bool, newGroupPresent);
-        QFETCH(Flags, group22);
+        QFETCH(Flags, newFlags);
         QFETCH(QString, expected);
         FakePartialRecord record;
-        setGroupFlags(record, 22, group22);
-        setGroupFlags(record, 20, {false, true, false, false});
+        setGroupFlags(record, newGroup, newFlags);
+        setGroupFlags(record, dcGroup, {false, true, false, false});
         if (!newGroupPresent)
-            record.partialGroups.missing.insert(22);
+            record.partialGroups.missing.insert(newGroup);
         Vtl15CpsGeneral general;
         prepare(general);
         Vtl15CpsAggregate section(&general);
         Vtl15CasR18Aggregate().read(section, record);
-        QCOMPARE(text(sectionFlags(section, 20)), expected);
+        QCOMPARE(text(sectionFlags(section, measure)), expected);
     }
 
     // Reading switches off the minimum, maximum and instantaneous value of measure 234.

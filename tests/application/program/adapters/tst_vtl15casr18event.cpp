@@ -337,6 +337,30 @@ private slots:
         QCOMPARE(Vtl15CasR18Event().read(section, record), Status_Ok);
         QCOMPARE(section.eventThreshold(20, kMax, kAny), expected);
     }
+
+    // The DC current maximum comes from group 21 when group 23 has none.
+    void dcCurrentFallback_data()
+    {
+        QTest::addColumn<float>("rangeMaximum");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("range without maximum") << std::numeric_limits<float>::quiet_NaN() << 33.0;
+        QTest::newRow("range with maximum") << 44.0f << 44.0;
+    }
+
+    void dcCurrentFallback()
+    {
+        QFETCH(float, rangeMaximum);
+        QFETCH(double, expected);
+        OqtMeterRecordingConfiguration record;
+        groupOf<Vtl15CmsR35GroupMinMax>(record, 23)
+            ->setRange(Vtl15CmsR35ValueRange(1, rangeMaximum));
+        groupOf<Vtl15CmsR35GroupMax>(record, 21)->setValue(33);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        QCOMPARE(Vtl15CasR18Event().read(section, record), Status_Ok);
+        QCOMPARE(section.eventThreshold(21, kMax, kAny), expected);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15CasR18Event)

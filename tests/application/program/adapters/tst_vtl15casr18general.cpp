@@ -134,6 +134,43 @@ private slots:
         QCOMPARE(int(general.mainsType()), 4);
     }
 
+    // Only a record with clamps on L1 and L3 and none on L2 and N was recorded with two
+    // clamps; lacking any one of the four conditions it keeps its three-clamp code.
+    void twoClampFormNeedsAllFourClampConditions_data()
+    {
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("l1");
+        QTest::addColumn<int>("l2");
+        QTest::addColumn<int>("l3");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("wye, two clamps") << 5 << 3 << 0 << 3 << 0 << 7;
+        QTest::newRow("delta, clamps on N") << 4 << 3 << 0 << 3 << 3 << 4;
+        QTest::newRow("delta, clamps on L2") << 4 << 3 << 3 << 3 << 0 << 4;
+        QTest::newRow("wye, no clamps on L3") << 5 << 3 << 0 << 0 << 0 << 5;
+    }
+
+    void twoClampFormNeedsAllFourClampConditions()
+    {
+        QFETCH(int, recordMains);
+        QFETCH(int, l1);
+        QFETCH(int, l2);
+        QFETCH(int, l3);
+        QFETCH(int, n);
+        QFETCH(int, mains);
+        Config record;
+        record.setMainsType(Mains(recordMains));
+        record.setNominalVoltage(230.0f);
+        record.setClamps(Wire_L1, Clamps(l1));
+        record.setClamps(Wire_L2, Clamps(l2));
+        record.setClamps(Wire_L3, Clamps(l3));
+        record.setClamps(Wire_N, Clamps(n));
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&m_analyzer);
+        converter().read(general, record, QStringLiteral("1.10"));
+        QCOMPARE(int(general.mainsType()), mains);
+    }
+
     void unknownMainsIsWrittenUnchanged()
     {
         Vtl15CpsGeneral general;

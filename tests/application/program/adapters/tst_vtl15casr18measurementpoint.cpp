@@ -118,6 +118,21 @@ private slots:
                  QStringLiteral("2024-03-05 10:00"));
     }
 
+    // The general section goes first, so the aggregation takes the power groups by the method
+    // the record has just been given: under IEEE 1459 group 6 comes from measure 128, not 6.
+    void powerGroupFollowsTheMethodJustWritten()
+    {
+        Vtl15CpsMeasurementPoint point;
+        prepare(point);
+        point.general().setPassivePowerMethod(1);
+        point.aggregate().setChecked(MeasureType(128), kAvg, true);
+        point.aggregate().setChecked(MeasureType(6), kAvg, false);
+        OqtMeterRecordingConfiguration record;
+        QCOMPARE(int(record.configurationFlags().methodPower()), 0);
+        Vtl15CasR18MeasurementPoint(&m_lookup).write(record, point);
+        QVERIFY(record.groups().group(6)->parameterConfig().registerAverage());
+    }
+
     void roundTripKeepsThePoint()
     {
         Vtl15CpsMeasurementPoint source;

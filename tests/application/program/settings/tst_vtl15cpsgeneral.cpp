@@ -56,6 +56,8 @@ private slots:
     void clampsNominalCurrent_data();
     void clampsNominalCurrent();
     void neutralOptions();
+    void neutralOptionsNeedEveryCondition_data();
+    void neutralOptionsNeedEveryCondition();
     void signalsOncePerChange_data();
     void signalsOncePerChange();
     void bubblesFromMembers();
@@ -775,6 +777,48 @@ void TstVtl15CpsGeneral::neutralOptions()
     general.setClampsType(9);
     QVERIFY(!general.minimumCurrent().isChecked());
     QCOMPARE(int(general.clampsType()), 0);
+}
+
+// N current needs a neutral, AC mains and stored clamps; N-PE voltage a neutral and AC mains.
+// A choice that is not available is not stored either.
+void TstVtl15CpsGeneral::neutralOptionsNeedEveryCondition_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("clamps");
+    QTest::addColumn<bool>("nCurrent");
+    QTest::addColumn<bool>("npeVoltage");
+    QTest::newRow("wye N, 50 Hz, clamps") << 3 << 0 << 1 << true << true;
+    QTest::newRow("two and a half element, 60 Hz") << 8 << 1 << 2 << true << true;
+    QTest::newRow("transducers four-wire") << 10 << 0 << 1 << true << true;
+    QTest::newRow("no clamps") << 3 << 0 << 0 << false << true;
+    QTest::newRow("delta, no neutral") << 4 << 0 << 1 << false << false;
+    QTest::newRow("wye aron, no neutral") << 7 << 0 << 1 << false << false;
+    // DC folds the wye into single phase, which has a neutral: DC alone withholds both.
+    QTest::newRow("DC with neutral and clamps") << 3 << 2 << 5 << false << false;
+}
+
+void TstVtl15CpsGeneral::neutralOptionsNeedEveryCondition()
+{
+    QFETCH(int, mains);
+    QFETCH(int, frequency);
+    QFETCH(int, clamps);
+    QFETCH(bool, nCurrent);
+    QFETCH(bool, npeVoltage);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setMainsType(quint8(mains));
+    general.setClampsType(quint8(clamps));
+    general.setNominalFrequency(quint8(frequency));
+    QCOMPARE(general.isNCurrentAvailable(), nCurrent);
+    QCOMPARE(general.isNpeVoltageAvailable(), npeVoltage);
+    general.setNCurrentEnabled(true);
+    general.setNpeVoltageEnabled(true);
+    QCOMPARE(general.nCurrent(), nCurrent);
+    QCOMPARE(general.isNCurrentEnabled(), nCurrent);
+    QCOMPARE(general.npeVoltage(), npeVoltage);
+    QCOMPARE(general.isNpeVoltageEnabled(), npeVoltage);
 }
 
 namespace {

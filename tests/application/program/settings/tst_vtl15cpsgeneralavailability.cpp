@@ -20,6 +20,8 @@ private slots:
     void isChannelAvailable();
     void passivePowerMethod();
     void clampsGateCurrentMeasures();
+    void clampsGateEndsOfTheCurrentRanges_data();
+    void clampsGateEndsOfTheCurrentRanges();
 };
 
 void TstVtl15CpsGeneralAvailability::fixedMeasureSets()
@@ -240,6 +242,37 @@ void TstVtl15CpsGeneralAvailability::clampsGateCurrentMeasures()
     QVERIFY(general.isMeasureAvailable(1));
     QVERIFY(!general.isMeasureAllowedByClamps(9, 1));
     QVERIFY(general.isMeasureAllowedByClamps(9, 0));
+}
+
+// The first and last code of each run of current measures need the clamps; their neighbours
+// outside the runs do not.
+void TstVtl15CpsGeneralAvailability::clampsGateEndsOfTheCurrentRanges_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<bool>("needsClamps");
+    const int rows[][2] = {
+        {0, 0},   {1, 1},   {2, 0},   {4, 0},   {5, 1},   {14, 1},  {15, 0},  {16, 1},  {19, 1},
+        {20, 0},  {26, 1},  {44, 0},  {45, 1},  {46, 1},  {47, 0},  {51, 1},  {52, 0},  {111, 0},
+        {112, 1}, {115, 1}, {116, 0}, {127, 0}, {128, 1}, {129, 1}, {130, 0}, {194, 0}, {195, 1},
+        {197, 1}, {198, 0}, {202, 0}, {203, 1}, {222, 1}, {223, 0}, {224, 0}, {225, 1}, {227, 1},
+        {228, 0}, {232, 0}, {233, 1}, {234, 0}, {235, 0}, {236, 1}, {243, 1}, {244, 0}, {248, 0},
+        {249, 1}, {252, 1}, {253, 0}, {255, 0},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << bool(row[1]);
+}
+
+void TstVtl15CpsGeneralAvailability::clampsGateEndsOfTheCurrentRanges()
+{
+    QFETCH(int, measure);
+    QFETCH(bool, needsClamps);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    // Type 9 is not on the analyzer's list at 50 Hz, type 2 is.
+    QCOMPARE(general.isMeasureAllowedByClamps(9, quint8(measure)), !needsClamps);
+    QVERIFY(general.isMeasureAllowedByClamps(2, quint8(measure)));
+    QCOMPARE(Vtl15CpsGeneral::currentMeasures().contains(quint8(measure)), needsClamps);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CpsGeneralAvailability)
