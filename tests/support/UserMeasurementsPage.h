@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ScriptedRunWidgets.h"
+#include "Vtl15Averaging.h"
+#include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
@@ -37,6 +41,23 @@ inline Vtl15::Vtl15CwvMeasurementsPreview* showUserMeasurements()
                             kWaitTimeoutMs))
         return nullptr;
     return ScriptedRunWidgets::measurementsPreview();
+}
+
+// The table's column of the 10-minute mean of the L1 voltage (not its least or largest value);
+// -1 when the table shows none.
+inline int meanL1VoltageColumn(const Vtl15::Vtl15CmstAggregateQTableModel& table)
+{
+    for (int column = 1; column < table.columnCount(); ++column) {
+        const Vtl15::Vtl15CmstAggregateQTableModel::ColumnValueType shown =
+            table.valueTypeOfColumn(column);
+        if (shown.first.measureType() == Vtl15::MTVoltage
+            && int(shown.first.channel()) == Vtl15::MeasureChannel_L1N
+            && shown.first.value() != Vtl15::Vtl15CmgValueType::kValueMinimum
+            && shown.first.value() != Vtl15::Vtl15CmgValueType::kValueMaximum
+            && shown.second == Vtl15::Averaging_10min)
+            return column;
+    }
+    return -1;
 }
 
 // The row of the table at a time of a day (UTC); -1 when none.

@@ -33,6 +33,7 @@
 #include "SimXr9Port.h"
 #include "UsbSerialIdentities.h"
 #include "UserJourney.h"
+#include "UserMeasurementsPage.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -371,18 +372,7 @@ private:
             VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
         QTRY_VERIFY_WITH_TIMEOUT(table && table->rowCount() == kRowsOfTheDay,
                                  VtlTest::kWaitTimeoutMs);
-        int column = -1;
-        for (int i = 1; i < table->columnCount() && column < 0; ++i) {
-            const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
-                table->valueTypeOfColumn(i);
-            // The mean beside the least and the largest.
-            if (shown.first.measureType() == MTVoltage
-                && int(shown.first.channel()) == MeasureChannel_L1N
-                && shown.first.value() != Vtl15CmgValueType::kValueMinimum
-                && shown.first.value() != Vtl15CmgValueType::kValueMaximum
-                && shown.second == Averaging_10min)
-                column = i;
-        }
+        const int column = VtlTest::meanL1VoltageColumn(*table);
         QVERIFY2(column > 0, "no mean L1 voltage of 10 minutes");
         const Vtl::SimRecordingSignal signal =
             Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);

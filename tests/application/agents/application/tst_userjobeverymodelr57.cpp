@@ -38,6 +38,7 @@
 #include "SimXr9Port.h"
 #include "UsbSerialIdentities.h"
 #include "UserJourney.h"
+#include "UserMeasurementsPage.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -446,17 +447,7 @@ private:
         const Vtl::SimRecordingSignal signal =
             Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);
         const qint64 midnight = QDateTime(kRecordedDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-        int column = -1;
-        for (int c = 1; c < table->columnCount() && column < 0; ++c) {
-            const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
-                table->valueTypeOfColumn(c);
-            if (shown.first.measureType() == MTVoltage
-                && int(shown.first.channel()) == MeasureChannel_L1N
-                && shown.first.value() != Vtl15CmgValueType::kValueMinimum
-                && shown.first.value() != Vtl15CmgValueType::kValueMaximum
-                && shown.second == Averaging_10min)
-                column = c;
-        }
+        const int column = VtlTest::meanL1VoltageColumn(*table);
         QVERIFY2(column > 0, "no 10-minute mean of the L1 voltage");
         for (int row = 0; row < table->rowCount(); ++row) {
             const qint64 from = midnight + row * kRowMs;

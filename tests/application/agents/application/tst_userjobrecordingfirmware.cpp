@@ -20,6 +20,7 @@
 #include "SimRecordingCard.h"
 #include "SimRecordingSignal.h"
 #include "UserJourney.h"
+#include "UserMeasurementsPage.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUserInterface.h"
@@ -161,17 +162,7 @@ private slots:
             VtlTest::tableModel(*ScriptedRunWidgets::measurementsPreview());
         QTRY_VERIFY_WITH_TIMEOUT(table && table->rowCount() == kRowsOfTheDay,
                                  VtlTest::kWaitTimeoutMs);
-        int column = -1;
-        for (int i = 1; i < table->columnCount() && column < 0; ++i) {
-            const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
-                table->valueTypeOfColumn(i);
-            if (shown.first.measureType() == MTVoltage
-                && int(shown.first.channel()) == MeasureChannel_L1N
-                && shown.first.value() != Vtl15CmgValueType::kValueMinimum
-                && shown.first.value() != Vtl15CmgValueType::kValueMaximum
-                && shown.second == Averaging_10min)
-                column = i;
-        }
+        const int column = VtlTest::meanL1VoltageColumn(*table);
         QVERIFY2(column > 0, "no mean L1 voltage of 10 minutes");
         const Vtl::SimRecordingSignal signal =
             Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);
