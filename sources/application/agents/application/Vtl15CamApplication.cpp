@@ -93,6 +93,8 @@ const QString kTemporariesLockName = QStringLiteral("/vantrel.temporaries.lock")
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
 // The longest the end waits for an overview being made to stop.
 constexpr int kOverviewStopMs = 2000;
+// How long the registered-analyzers file stays unchanged before its change is read.
+constexpr int kRegisteredFileSettleMs = 300;
 
 // The document tracker's reader of settings files: analyzer configuration files (kind 2) with the
 // installed models; the R26-family settings files (kind 1) are not read yet.
@@ -413,6 +415,10 @@ int Vtl15CamApplication::initialise()
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
+    m_registeredSettle.setSingleShot(true);
+    m_registeredSettle.setInterval(kRegisteredFileSettleMs);
+    connect(&m_registeredSettle, &QTimer::timeout, this,
+            &Vtl15CamApplication::slotRegisteredFileSettled);
 
     scheduleDeferredStartActions(options, this);
     LogToFile(QStringLiteral("Vantrel started"));
@@ -475,6 +481,13 @@ void Vtl15CamApplication::slotFileChanged(const QString& path)
 {
     if (path != registeredAnalyzersFile())
         return;
+    // Every further change within the settling time starts it again.
+    m_registeredSettle.start();
+}
+
+void Vtl15CamApplication::slotRegisteredFileSettled()
+{
+    const QString path = registeredAnalyzersFile();
     // A file that no longer reads is kept aside by the load, and the user learns where.
     Vtl15CagRegisteredDevices::instance()->load();
     // A file replaced on disk drops out of the watcher.

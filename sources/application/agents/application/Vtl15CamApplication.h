@@ -2,6 +2,7 @@
 
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <atomic>
@@ -92,8 +93,13 @@ private:
     // A scripted run's own log, the shared user files left alone, its temporaries announced.
     void startBesideOtherInstances();
     void slotNewConnection();
+    void slotRegisteredFileSettled();
 
     QFileSystemWatcher m_watcher;
+    // A change of the registered-analyzers file is read once it has settled: an editor that
+    // writes the file in place shows it empty or cut for a moment, and that moment is no
+    // unreadable file to keep aside.
+    QTimer m_registeredSettle;
     std::unique_ptr<QLockFile> m_lock;
     std::thread m_claim;
     std::atomic<bool> m_claimed{false};
