@@ -33,8 +33,7 @@ bool CedSharedFile::open(QIODevice::OpenMode mode)
     const bool opened = m_file.open(mode | QIODevice::Unbuffered);
     // Nothing is known of the bytes of a file opened now.
     m_zeros.clear();
-    m_keptReads.clear();
-    m_keptReadBytes = 0;
+    forgetReads();
     return opened;
 }
 
@@ -42,8 +41,7 @@ void CedSharedFile::close()
 {
     QMutexLocker lock(&m_mutex);
     m_file.close();
-    m_keptReads.clear();
-    m_keptReadBytes = 0;
+    forgetReads();
 }
 
 bool CedSharedFile::isOpen() const
@@ -243,6 +241,28 @@ void CedSharedFile::keepRead(Mapping& mapping)
     }
 }
 
+void CedSharedFile::forgetReads()
+{
+    m_keptReads.clear();
+    m_keptReadBytes = 0;
+    m_seenReads.clear();
+    m_seenOrder.clear();
+}
+
+bool CedSharedFile::seenBefore(quint64 offset, quint64 size)
+{
+    const std::pair<quint64, quint64> range(offset, size);
+    if (m_seenReads.count(range) != 0)
+        return true;
+    m_seenReads.insert(range);
+    m_seenOrder.push_back(range);
+    if (m_seenOrder.size() > kMaxSeenReads) {
+        m_seenReads.erase(m_seenOrder.front());
+        m_seenOrder.pop_front();
+    }
+    return false;
+}
+
 void CedSharedFile::keepSpare(Mapping& mapping)
 {
     if (mapping.size >= kSpareMinBytes && mapping.size <= kSpareMaxBytes) {
@@ -367,7 +387,8 @@ bool CedSharedFile::unmapRead(const uchar* data)
         return false;
     }
     const quint64 size = found->second.size;
-    if (!m_file.isWritable() && size >= kSpareMinBytes && size <= kKeptReadMaxBytes)
+    if (!m_file.isWritable() && size >= kSpareMinBytes && size <= kKeptReadMaxBytes
+        && seenBefore(found->second.offset, size))
         keepRead(found->second);
     else
         keepSpare(found->second);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace Vtl15 {
@@ -108,13 +109,22 @@ private:
     // Called with the mutex held: keeps a released read buffer of a read-only file with its
     // bytes, the oldest given up beyond kKeptReadMaxBytes.
     void keepRead(Mapping& mapping);
-    // Read buffers released while the file is read-only, oldest first, with their bytes: a
-    // request for the same range takes one instead of reading the range again (the walks of a
-    // report map the same windows of an entry one after another). Nothing writes the file
-    // through this object meanwhile; emptied when the file is opened or closed.
+    // Read buffers of ranges released a second time while the file is read-only, oldest first,
+    // with their bytes: a request for the same range takes one instead of reading it again (the
+    // walks of a report map the same windows of an entry one after another). Nothing writes the
+    // file through this object meanwhile; emptied when the file is opened or closed.
     std::deque<Mapping> m_keptReads;
     quint64 m_keptReadBytes = 0;
     static constexpr quint64 kKeptReadMaxBytes = 64 * 1024 * 1024;
+    // Called with the mutex held: true when the range was released once before (and is kept
+    // now); a range seen for the first time is only noted. A walk that reads each range once
+    // (the whole entry in pieces) then reuses one warm buffer instead of filling the keep with
+    // fresh memory it never reads again.
+    bool seenBefore(quint64 offset, quint64 size);
+    void forgetReads();
+    std::set<std::pair<quint64, quint64>> m_seenReads;
+    std::deque<std::pair<quint64, quint64>> m_seenOrder;
+    static constexpr size_t kMaxSeenReads = 4096;
 };
 
 } // namespace Vtl15

@@ -270,6 +270,30 @@ void TstCedSharedFile::readOnlyBuffersComeBackWithTheirBytes()
     QVERIFY(file.unmapRead(first));
     QVERIFY(file.unmapRead(second));
     QCOMPARE(bytesAt(0, size), QByteArray(int(size), 'a'));
+    file.close();
+
+    // A walk that reads each range once takes no fresh memory for every range: one released
+    // buffer serves the next range. A range released a second time is kept for its next request,
+    // and its buffer serves no other range.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uchar* warm = file.mapRead(0, size);
+    QVERIFY(warm && file.unmapRead(warm));
+    const uchar* next = file.mapRead(size, size);
+    QCOMPARE(next, warm);
+    QVERIFY(file.unmapRead(next));
+    const uchar* again = file.mapRead(0, size);
+    QCOMPARE(again, warm);
+    QVERIFY(file.unmapRead(again));
+    const uchar* other = file.mapRead(size, size);
+    QVERIFY(other && other != warm);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(other), int(size)),
+             QByteArray(int(size), 'b'));
+    QVERIFY(file.unmapRead(other));
+    const uchar* kept = file.mapRead(0, size);
+    QCOMPARE(kept, warm);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(kept), int(size)),
+             QByteArray(int(size), 'a'));
+    QVERIFY(file.unmapRead(kept));
 
     // Reopened for writing, the file's new bytes are read, not the kept ones.
     file.close();
