@@ -163,6 +163,22 @@ private slots:
         QTest::newRow("harmonics") << 11 << false;
         QTest::newRow("start time span") << 12 << false;
         QTest::newRow("same NaN hysteresis") << 13 << true;
+        // Every other field the comparison names, one at a time.
+        QTest::newRow("nominal frequency") << 14 << false;
+        QTest::newRow("mains type") << 15 << false;
+        QTest::newRow("current transducer") << 16 << false;
+        QTest::newRow("averaging general") << 17 << false;
+        QTest::newRow("averaging voltage") << 18 << false;
+        QTest::newRow("averaging current") << 19 << false;
+        QTest::newRow("hysteresis voltage/current") << 20 << false;
+        QTest::newRow("start mode") << 21 << false;
+        QTest::newRow("flags standard mode") << 22 << false;
+        QTest::newRow("flags inrush") << 23 << false;
+        QTest::newRow("zeroing enabled") << 24 << false;
+        QTest::newRow("zeroing threshold 0 against NaN") << 25 << false;
+        QTest::newRow("start time span year") << 26 << false;
+        QTest::newRow("start time span second") << 27 << false;
+        QTest::newRow("same nominal voltage") << 28 << true;
     }
     void equality()
     {
@@ -197,6 +213,31 @@ private slots:
         case 13:
             left.setHysteresis(Config::ValueKind_VoltageCurrent, qQNaN());
             right.setHysteresis(Config::ValueKind_VoltageCurrent, qQNaN());
+            break;
+        case 14: right.setNominalFrequency(Frequency_60Hz); break;
+        case 15: right.setMainsType(Mains_Delta); break;
+        case 16:
+            right.setTransducer(Config::ValueKind_Current, Wire_N,
+                                Vtl15CmsR35Transducer(qQNaN(), 5.0f));
+            break;
+        case 17: right.setAveragingTime(Config::ValueKind_General, Averaging_Period); break;
+        case 18: right.setAveragingTime(Config::ValueKind_Voltage, Averaging_Period); break;
+        case 19: right.setAveragingTime(Config::ValueKind_Current, Averaging_Period); break;
+        case 20: right.setHysteresis(Config::ValueKind_VoltageCurrent, 1.0f); break;
+        case 21: right.setStartMode(StartMode_Threshold); break;
+        case 22: right.configurationFlags().setEn50160(RegistrationStandardMode::EN50160); break;
+        case 23: right.configurationFlags().setAggregateInrushVoltage(true); break;
+        case 24: right.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(true, qQNaN())); break;
+        case 25: right.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(false, 0.0f)); break;
+        case 26:
+            right.setStartTimeSpan(OqtCommunication::ScheduleDateTime(1, 0, 0, 0, 0, 0));
+            break;
+        case 27:
+            right.setStartTimeSpan(OqtCommunication::ScheduleDateTime(0, 0, 0, 0, 0, 1));
+            break;
+        case 28:
+            left.setNominalVoltage(230.0f);
+            right.setNominalVoltage(230.0f);
             break;
         default: break;
         }
@@ -259,7 +300,8 @@ private slots:
                               "\n\ten50160:         RegistrationStandardMode::GOST"
                               "\n\taggregate.npe:   false\n\taggregate.volp2p:false"
                               "\n\taggregate.volDCp2p:true\n\tmethod.power:    0"
-                              "\n\tmethod.thd:      1"));
+                              "\n\tmethod.thd:      1\n\tphaseToPhaseMinmaxVoltage:      false"
+                              "\n\taggregateInrushVoltage:      false"));
         QVERIFY(text.contains("\ngroups:                [Vtl15::Vtl15CmsR35Groups]"));
         QVERIFY(
             text.trimmed().endsWith("\ncurrent zeroing:       [Vtl15::Vtl15CmsR35CurrentZeroing]"
@@ -268,6 +310,10 @@ private slots:
 
     void measurementPointsCompareByIndexAndConfiguration()
     {
+        const Vtl15CmsR35MeasurementPoint unset;
+        QCOMPARE(unset.pointNumber().index(), 0);
+        QCOMPARE(unset.pointNumber().number(), 0);
+        QVERIFY(unset.pointNumber().name().isEmpty());
         Vtl15CmsR35MeasurementPoint first;
         first.setPointConfiguration(comparableConfig());
         Vtl15CmgMeasurementPointNumber number(2);

@@ -4,18 +4,23 @@
 #include "Vtl15CegcR35GroupVoltage.h"
 #include "Vtl15CmsR35GroupControlSignal.h"
 #include "Vtl15CmsR35GroupCurrent.h"
+#include "Vtl15CmsR35GroupEnergy.h"
 #include "Vtl15CmsR35GroupHarmonics.h"
+#include "Vtl15CmsR35GroupInterharmonics.h"
 #include "Vtl15CmsR35GroupMax.h"
 #include "Vtl15CmsR35GroupMaxMultiple.h"
 #include "Vtl15CmsR35GroupMinMax.h"
 #include "Vtl15CmsR35GroupMinMaxMultiple.h"
 #include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsR35GroupTemperature.h"
 #include "Vtl15CmsR35GroupTransients.h"
 #include "Vtl15CmsR35GroupVoltage.h"
 #include "Vtl15CmsR35Groups.h"
 #include "VtlTest.h"
 
 #include <QtCore/QSet>
+
+#include <functional>
 
 #include <typeinfo>
 
@@ -253,6 +258,169 @@ private slots:
         }
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("GroupId_|unknown"));
         QVERIFY(left != right);
+    }
+
+    void newGroupsHoldTheirDefaults()
+    {
+        const Vtl15CmsR35Groups groups;
+        for (int id : {C::GroupId_15_Harmonics_Voltage, C::GroupId_16_Harmonics_Current})
+            QCOMPARE(groups.groupAs<Vtl15CmsR35GroupHarmonics>(id)->thresholds().values(),
+                     QVector<float>(49, 0.0f));
+        for (int id : {C::GroupId_29_Interharmonics_Voltage, C::GroupId_30_Interharmonics_Current})
+            QCOMPARE(groups.groupAs<Vtl15CmsR35GroupInterharmonics>(id)->thresholds().values(),
+                     QVector<float>(51, 0.0f));
+        const auto* voltage = groups.groupAs<Vtl15CmsR35GroupVoltage>(C::GroupId_0_Voltage);
+        QVERIFY(qIsNaN(voltage->thresholds().threshold2()));
+        QVERIFY(qIsNaN(voltage->extraThreshold()));
+        const auto* transients =
+            groups.groupAs<Vtl15CmsR35GroupTransients>(C::GroupId_35_Transients);
+        QVERIFY(qIsNaN(transients->threshold()));
+        QCOMPARE(transients->periodBefore(), 0u);
+        QCOMPARE(transients->periodAfter(), 0u);
+        const auto* control =
+            groups.groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_34_ControlSignal_MS2);
+        QVERIFY(qIsNaN(control->frequency()) && qIsNaN(control->threshold()));
+        QCOMPARE(int(control->registrationTime()), 0);
+        QVERIFY(qIsNaN(groups.groupAs<Vtl::GroupMaxTime>(C::GroupId_49_Waveshape)->value()));
+        QVERIFY(qIsNaN(groups.groupAs<Vtl::GroupTDD>(C::GroupId_51_TDD)->value()));
+        for (int id : groups.groupIds())
+            QCOMPARE(groups.group(id)->parameterConfig(), Vtl15CmsR35ParameterConfig());
+    }
+
+    // The fields the first comparison table leaves out, each changed alone on the right.
+    void remainingFieldsTakePartInTheComparison_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("energy second threshold") << 1;
+        QTest::newRow("harmonics last value") << 2;
+        QTest::newRow("interharmonics last value") << 3;
+        QTest::newRow("max value") << 4;
+        QTest::newRow("min/max maximum") << 5;
+        QTest::newRow("voltage third threshold") << 6;
+        QTest::newRow("control signal threshold") << 7;
+        QTest::newRow("transients sampling frequency") << 8;
+        QTest::newRow("transients threshold") << 9;
+        QTest::newRow("transients period before") << 10;
+        QTest::newRow("transients period after, largest") << 11;
+        QTest::newRow("temperature second threshold") << 12;
+        QTest::newRow("rvc second threshold") << 13;
+        QTest::newRow("min/max double second range") << 14;
+        QTest::newRow("max double second value") << 15;
+        QTest::newRow("max quadruple last value") << 16;
+        QTest::newRow("waveshape maximum") << 17;
+        QTest::newRow("tdd maximum") << 18;
+    }
+    void remainingFieldsTakePartInTheComparison()
+    {
+        const VtlTest::DebugOutputOn debugOutput("vtl.models.records");
+        QFETCH(int, change);
+        const Vtl15CmsR35Groups left = comparableGroups();
+        Vtl15CmsR35Groups right = comparableGroups();
+        switch (change) {
+        case 1: {
+            auto* group = right.groupAs<Vtl15CmsR35GroupEnergy>(C::GroupId_13_Energy_Eq);
+            Vtl15CmsR35EnergyThresholds thresholds = group->thresholds();
+            thresholds.setSecond(10.0f);
+            group->setThresholds(thresholds);
+            break;
+        }
+        case 2: {
+            QVector<float> values(49, 0.0f);
+            values[48] = 1.0f;
+            right.groupAs<Vtl15CmsR35GroupHarmonics>(C::GroupId_16_Harmonics_Current)
+                ->setThresholds(Vtl15CmsR35HarmonicsThresholds(values));
+            break;
+        }
+        case 3: {
+            QVector<float> values(51, 0.0f);
+            values[50] = 1.0f;
+            right.groupAs<Vtl15CmsR35GroupInterharmonics>(C::GroupId_30_Interharmonics_Current)
+                ->setThresholds(Vtl15CmsR35InterharmonicsThresholds(values));
+            break;
+        }
+        case 4: right.groupAs<Vtl15CmsR35GroupMax>(C::GroupId_50_PhaseJump)->setValue(5.0f); break;
+        case 5:
+            right.groupAs<Vtl15CmsR35GroupMinMax>(C::GroupId_Unnamed23)
+                ->setRange(Vtl15CmsR35ValueRange(qQNaN(), 1.0f));
+            break;
+        case 6: {
+            auto* group = right.groupAs<Vtl15CmsR35GroupVoltage>(C::GroupId_0_Voltage);
+            Vtl15CmsR35VoltageThresholds thresholds = group->thresholds();
+            thresholds.setThreshold2(90.0f);
+            group->setThresholds(thresholds);
+            break;
+        }
+        case 7:
+            right.groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_34_ControlSignal_MS2)
+                ->setThreshold(2.0f);
+            break;
+        case 8:
+            right.groupAs<Vtl15CmsR35GroupTransients>(C::GroupId_35_Transients)
+                ->setSamplingFrequency(1);
+            break;
+        case 9:
+            right.groupAs<Vtl15CmsR35GroupTransients>(C::GroupId_35_Transients)->setThreshold(0.0f);
+            break;
+        case 10:
+            right.groupAs<Vtl15CmsR35GroupTransients>(C::GroupId_35_Transients)->setPeriodBefore(1);
+            break;
+        case 11:
+            right.groupAs<Vtl15CmsR35GroupTransients>(C::GroupId_35_Transients)
+                ->setPeriodAfter(0xFFFFFFFFu);
+            break;
+        case 12: {
+            auto* group = right.groupAs<Vtl15CmsR35GroupTemperature>(C::GroupId_36_Temperature);
+            Vtl15CmsR35TemperatureThresholds thresholds = group->thresholds();
+            thresholds.setSecond(60.0f);
+            group->setThresholds(thresholds);
+            break;
+        }
+        case 13: right.groupAs<Vtl15CmsR35GroupRVC>(C::GroupId_37_RVC)->setSecondValue(2.0f); break;
+        case 14:
+            right.groupAs<Vtl15CmsR35GroupMinMaxMultiple>(C::GroupId_42_Power_D_SN)
+                ->setRange(1, Vtl15CmsR35ValueRange(0.0f, 1.0f));
+            break;
+        case 15:
+            right.groupAs<Vtl15CmsR35GroupMaxMultiple>(C::GroupId_47_Energy_Es_4Q)
+                ->setValue(1, 3.0f);
+            break;
+        case 16:
+            right.groupAs<Vtl15CmsR35GroupMaxMultiple>(C::GroupId_46_Energy_Eq_4Q)
+                ->setValue(3, 3.0f);
+            break;
+        case 17: right.groupAs<Vtl::GroupMaxTime>(C::GroupId_49_Waveshape)->setValue(1.0f); break;
+        case 18: right.groupAs<Vtl::GroupTDD>(C::GroupId_51_TDD)->setValue(1.0f); break;
+        default: QFAIL("row without a change");
+        }
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("GroupId_|unknown"));
+        QVERIFY(left != right);
+    }
+
+    // The parameter configuration is equal only when all nine bytes are.
+    void everyParameterConfigurationByteCounts()
+    {
+        using Config = Vtl15CmsR35ParameterConfig;
+        const std::function<void(Config&)> changes[] = {
+            [](Config& c) { c.setRegisterEvents(true); },
+            [](Config& c) { c.setLogEventWaveforms(true); },
+            [](Config& c) { c.setLogAverageWaveforms(true); },
+            [](Config& c) { c.setThresholdValue(2); },
+            [](Config& c) { c.setRegisterInstantaneous(true); },
+            [](Config& c) { c.setRegisterAverage(true); },
+            [](Config& c) { c.setRegisterMaximum(true); },
+            [](Config& c) { c.setRegisterMinimum(true); },
+            [](Config& c) { c.setMeasurementBase(255); },
+        };
+        const Vtl15CmsR35GroupMax left;
+        for (const auto& change : changes) {
+            Config config;
+            change(config);
+            QVERIFY(!(config == Config()));
+            Vtl15CmsR35GroupMax right;
+            right.setParameterConfig(config);
+            QCOMPARE(right.parameterConfig(), config);
+            QVERIFY(left != right);
+        }
     }
 
     void floatRules()
