@@ -485,6 +485,37 @@ private slots:
         QCOMPARE(events.eventThresholdInUnits(measure, type, channel, number, convert), expected);
     }
 
+    // The frequency threshold in hertz at each nominal frequency: fn x (v + 100) / 100; DC has
+    // no nominal frequency.
+    void frequencyThresholdInHertz_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("50 Hz, 1 % above") << 0 << kMax << 1.0 << 50.5;
+        QTest::newRow("60 Hz, 2 % below") << 1 << kMin << -2.0 << 58.8;
+        QTest::newRow("DC") << 2 << kMax << 1.0 << qQNaN();
+    }
+
+    void frequencyThresholdInHertz()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, type);
+        QFETCH(double, stored);
+        QFETCH(double, expected);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setNominalFrequency(quint8(frequency));
+        Vtl15CpsEvent events(&general);
+        events.setEventThreshold(4, type, kBoth, stored);
+        const double hertz = events.eventThresholdInUnits(4, type, 0, 0, false);
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(hertz));
+        else
+            QCOMPARE(hertz, expected);
+    }
+
     // The RVC threshold is Un x (Max on N-PE) / 100 whatever is asked for.
     void rvcThresholdInUnits()
     {
