@@ -6,6 +6,8 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 
+#include <limits>
+
 using Vtl15::Vtl15CesNotificationListener;
 using Vtl15::Vtl15IesDeviceNotifier;
 
@@ -49,6 +51,8 @@ private slots:
         QTest::newRow("non-zero mask refuses 0") << 2u << 2u << 0 << 2 << false;
         QTest::newRow("zero masks accept 0, 0") << 0u << 0u << 0 << 0 << true;
         QTest::newRow("zero masks refuse 2, 2") << 0u << 0u << 2 << 2 << false;
+        QTest::newRow("zero masks refuse type 2 alone") << 0u << 0u << 0 << 2 << false;
+        QTest::newRow("zero masks refuse action 1 alone") << 0u << 0u << 1 << 0 << false;
     }
 
     void masks()
@@ -153,14 +157,23 @@ private slots:
         QVERIFY(listener.wait(kShortWaitMs));
     }
 
-    void negativeTimeOutEndsAtOnce()
+    void zeroOrNegativeTimeOutEndsAtOnce_data()
     {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min();
+    }
+
+    void zeroOrNegativeTimeOutEndsAtOnce()
+    {
+        QFETCH(int, timeoutMs);
         Vtl15CesNotificationListener listener;
         QVERIFY(listener.expect(2, 2));
         QElapsedTimer clock;
         clock.start();
         QTest::ignoreMessage(QtWarningMsg, "Timeout exceeded...");
-        QVERIFY(!listener.wait(-1));
+        QVERIFY(!listener.wait(timeoutMs));
         QVERIFY(clock.elapsed() < VtlTest::kWaitTimeoutMs / 2);
     }
 

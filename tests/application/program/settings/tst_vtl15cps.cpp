@@ -213,6 +213,44 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
+    // Each of the seven bound sections is reported once by the point, data before document, and
+    // clears both marks (the choice lists are not bound: see below).
+    void everyBoundSectionIsReportedByThePoint_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::newRow("general") << 0;
+        QTest::newRow("aggregate") << 1;
+        QTest::newRow("event") << 2;
+        QTest::newRow("additional") << 3;
+        QTest::newRow("oscillogram") << 4;
+        QTest::newRow("periods") << 5;
+        QTest::newRow("event period") << 6;
+    }
+
+    void everyBoundSectionIsReportedByThePoint()
+    {
+        QFETCH(int, section);
+        Vtl15CpsMeasurementPoint measurementPoint;
+        measurementPoint.setLocalMark(true);
+        measurementPoint.setRemoteMark(true);
+        QSignalSpy data(&measurementPoint, SIGNAL(signalDataChanged()));
+        QSignalSpy document(&measurementPoint, SIGNAL(signalDocumentChanged()));
+        bool dataBeforeDocument = false;
+        QObject::connect(&measurementPoint, &Vtl15Ipg::signalDataChanged, &measurementPoint,
+                         [&]() { dataBeforeDocument = document.isEmpty(); });
+        Vtl15Ipg* const sections[] = {
+            &measurementPoint.general(),     &measurementPoint.aggregate(),
+            &measurementPoint.event(),       &measurementPoint.additional(),
+            &measurementPoint.oscillogram(), &measurementPoint.periods(),
+            &measurementPoint.eventPeriod()};
+        emit sections[section]->signalDataChanged();
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(document.count(), 1);
+        QVERIFY(dataBeforeDocument);
+        QVERIFY(!measurementPoint.localMark());
+        QVERIFY(!measurementPoint.remoteMark());
+    }
+
     void unboundSectionsAreNotReportedByThePoint()
     {
         Vtl15CpsMeasurementPoint measurementPoint;

@@ -21,6 +21,7 @@ constexpr int kMinMin = Vtl15CpsSingleEvent::EventThresholdType_MinMin;
 constexpr int kMin = Vtl15CpsSingleEvent::EventThresholdType_Min;
 constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
 constexpr int kTime = Vtl15CpsSingleEvent::EventThresholdType_Time;
+constexpr int kHysteresis = Vtl15CpsSingleEvent::EventThresholdType_Hysteresis;
 constexpr int kBoth = 254;
 constexpr int kRvc = 37;
 
@@ -264,8 +265,18 @@ private slots:
         QTest::addColumn<bool>("available");
         QTest::newRow("dpf, mains 3") << 3 << 9 << true;
         QTest::newRow("dpf, mains 5") << 5 << 9 << false;
+        for (int mains : {4, 6, 7, 9, 11, 12})
+            QTest::newRow(qPrintable(QStringLiteral("dpf, mains %1").arg(mains)))
+                << mains << 9 << false;
+        for (int mains : {1, 2, 8, 10})
+            QTest::newRow(qPrintable(QStringLiteral("dpf, mains %1").arg(mains)))
+                << mains << 9 << true;
         QTest::newRow("unbalance, single phase") << 1 << 25 << false;
         QTest::newRow("unbalance, mains 3") << 3 << 248 << true;
+        QTest::newRow("voltage unbalance, split phase") << 2 << 25 << false;
+        QTest::newRow("current unbalance, single phase") << 1 << 26 << false;
+        QTest::newRow("current sequence, split phase") << 2 << 252 << false;
+        QTest::newRow("voltage sequence, delta") << 4 << 245 << true;
     }
 
     void mainsTypeRules()
@@ -472,6 +483,37 @@ private slots:
             events.unitChoice().setUnitIndex(quint8(measure), unit);
         events.setEventThresholdValue(measure, type, kBoth, number, stored);
         QCOMPARE(events.eventThresholdInUnits(measure, type, channel, number, convert), expected);
+    }
+
+    // The frequency threshold in hertz at each nominal frequency: fn x (v + 100) / 100; DC has
+    // no nominal frequency.
+    void frequencyThresholdInHertz_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("50 Hz, 1 % above") << 0 << kMax << 1.0 << 50.5;
+        QTest::newRow("60 Hz, 2 % below") << 1 << kMin << -2.0 << 58.8;
+        QTest::newRow("DC") << 2 << kMax << 1.0 << qQNaN();
+    }
+
+    void frequencyThresholdInHertz()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, type);
+        QFETCH(double, stored);
+        QFETCH(double, expected);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setNominalFrequency(quint8(frequency));
+        Vtl15CpsEvent events(&general);
+        events.setEventThreshold(4, type, kBoth, stored);
+        const double hertz = events.eventThresholdInUnits(4, type, 0, 0, false);
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(hertz));
+        else
+            QCOMPARE(hertz, expected);
     }
 
     // The RVC threshold is Un x (Max on N-PE) / 100 whatever is asked for.
@@ -784,6 +826,321 @@ private slots:
         expected << Vtl15CmgValueMacroType(kRvc, 3, Vtl15CmgValueMacroType::kAnyValue);
         QCOMPARE(events.checkedEventValueTypes(0), expected);
         QCOMPARE(events.checkedEventValueTypes(1), expected);
+    }
+
+    // The 44 events with every measure code that selects each: setting a code's flag sets it for
+    // exactly the codes of its row.
+    void everyCodeOfTheEventTable()
+    {
+        const QList<QList<int>> rows = {{0},
+                                        {1},
+                                        {2},
+                                        {3},
+                                        {4},
+                                        {5},
+                                        {6, 128},
+                                        {7},
+                                        {8, 129},
+                                        {9},
+                                        {10},
+                                        {11},
+                                        {12, 240},
+                                        {13, 241},
+                                        {14},
+                                        {15},
+                                        {16},
+                                        {22},
+                                        {23},
+                                        {24},
+                                        {25, 245, 246, 247, 248},
+                                        {26, 249, 250, 251, 252},
+                                        {27},
+                                        {28},
+                                        {29},
+                                        {30},
+                                        {31},
+                                        {32},
+                                        {20},
+                                        {21},
+                                        {35},
+                                        {33},
+                                        {34},
+                                        {37},
+                                        {46},
+                                        {206},
+                                        {207},
+                                        {208},
+                                        {45},
+                                        {203},
+                                        {204},
+                                        {205},
+                                        {49},
+                                        {50}};
+        QCOMPARE(rows.size(), Vtl15CpsEventOverridable::kEventCount);
+        QList<int> allCodes;
+        for (const QList<int>& row : rows)
+            allCodes += row;
+        Vtl15CpsGeneral general;
+        prepare(general);
+        for (int index = 0; index < rows.size(); ++index) {
+            for (int code : rows.at(index))
+                QCOMPARE(Vtl15CpsEventOverridable::eventIndex(code), index);
+            Vtl15CpsEvent events(&general);
+            events.setEventCheckedStored(rows.at(index).first(), true);
+            for (int code : qAsConst(allCodes))
+                QVERIFY2(events.isEventCheckedStored(code) == rows.at(index).contains(code),
+                         qPrintable(QStringLiteral("row %1, code %2").arg(index).arg(code)));
+        }
+        for (int code : {17, 18, 19, 36, 38, 47, 127, 130, 209, 239, 242, 244, 253, 255})
+            QCOMPARE(Vtl15CpsEventOverridable::eventIndex(code), -1);
+    }
+
+    // Which of the five threshold types each event code has.
+    void thresholdTypesOfEveryCode()
+    {
+        auto range = [](int first, int last) {
+            QList<int> codes;
+            for (int code = first; code <= last; ++code)
+                codes << code;
+            return codes;
+        };
+        const QList<int> minCodes =
+            range(0, 11) + QList<int>{128, 129, 45, 203, 204, 205, 21, 20, 37};
+        const QList<int> maxCodes = range(0, 16) + range(20, 35)
+            + QList<int>{37, 45, 46, 49, 50, 128, 129} + range(203, 208) + QList<int>{240, 241}
+            + range(245, 252);
+        const QList<QList<int>> byType = {{0}, minCodes, maxCodes, {49}, {37}};
+        Vtl15CpsGeneral general;
+        prepare(general);
+        const Vtl15CpsEvent events(&general);
+        for (int code = 0; code < 256; ++code) {
+            if (Vtl15CpsEventOverridable::eventIndex(code) < 0)
+                continue;
+            for (int type = kMinMin; type <= kHysteresis; ++type)
+                QVERIFY2(events.hasThresholdType(code, type) == byType.at(type).contains(code),
+                         qPrintable(QStringLiteral("code %1, type %2").arg(code).arg(type)));
+        }
+    }
+
+    void thresholdNumberRange_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("harmonic order 50") << 15 << 50 << true;
+        QTest::newRow("harmonic order 51") << 16 << 51 << false;
+        QTest::newRow("interharmonic order -1") << 29 << -1 << false;
+        QTest::newRow("interharmonic order 50") << 30 << 50 << true;
+        QTest::newRow("interharmonic order 51") << 29 << 51 << false;
+        QTest::newRow("plain measure, number 1") << 0 << 1 << false;
+    }
+
+    void thresholdNumberRange()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, number);
+        QFETCH(bool, valid);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent events(&general);
+        QCOMPARE(events.isValidThresholdNumber(measure, number), valid);
+        if (!valid)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("invalid limit number eMeasure:%1 "
+                                                           "scNumber:%2")
+                                                .arg(measure)
+                                                .arg(number)));
+        events.setEventThresholdValue(measure, kMax, kBoth, number, 7.5);
+        if (valid)
+            QCOMPARE(events.eventThresholdValue(measure, kMax, 0, number), 7.5);
+    }
+
+    // The limits that depend on nothing, row by row, on both sides.
+    void fixedLimits_data()
+    {
+        QTest::addColumn<QList<int>>("measures");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<DiscreteRange>("limits");
+        QTest::newRow("voltage dip") << QList<int>{0} << kMin << 1 << DiscreteRange(-99, 0, 0.1);
+        QTest::newRow("crest factors min")
+            << QList<int>{2, 3} << kMin << kBoth << DiscreteRange(1, 10, 0.1);
+        QTest::newRow("crest factors max")
+            << QList<int>{2, 3} << kMax << kBoth << DiscreteRange(1, 10, 0.1);
+        QTest::newRow("powers min")
+            << QList<int>{5, 6, 7, 8, 128, 129} << kMin << 14 << DiscreteRange(0, 999900000, 0.1);
+        QTest::newRow("powers max")
+            << QList<int>{5, 6, 7, 8} << kMax << kBoth << DiscreteRange(0, 999900000, 0.1);
+        QTest::newRow("power factors")
+            << QList<int>{9, 10} << kMin << kBoth << DiscreteRange(0, 1, 0.01);
+        QTest::newRow("power factors max")
+            << QList<int>{9, 10} << kMax << kBoth << DiscreteRange(0, 1, 0.01);
+        QTest::newRow("tangents min")
+            << QList<int>{11, 45, 203, 204, 205} << kMin << kBoth << DiscreteRange(0, 10, 0.01);
+        QTest::newRow("tangents max")
+            << QList<int>{11, 45, 203, 204, 205} << kMax << kBoth << DiscreteRange(0, 10, 0.01);
+        QTest::newRow("energies") << QList<int>{12, 13, 46, 206, 207, 208, 14, 240, 241} << kMax
+                                  << kBoth << DiscreteRange(0, 9900000000000.0, 0.1);
+        QTest::newRow("voltage percentages")
+            << QList<int>{15, 22, 29, 30, 31} << kMax << kBoth << DiscreteRange(0, 100, 0.1);
+        QTest::newRow("current percentages")
+            << QList<int>{16, 23, 32} << kMax << kBoth << DiscreteRange(0, 200, 0.1);
+        QTest::newRow("K factor") << QList<int>{24} << kMax << kBoth << DiscreteRange(0, 50, 0.1);
+        QTest::newRow("unbalance and flicker")
+            << QList<int>{25, 26, 27, 28, 245, 252} << kMax << kBoth << DiscreteRange(0, 20, 0.1);
+        QTest::newRow("control signals")
+            << QList<int>{33, 34} << kMax << kBoth << DiscreteRange(0, 5000, 0.01);
+        QTest::newRow("wave shape") << QList<int>{49} << kMax << kBoth << DiscreteRange(1, 100, 1);
+        QTest::newRow("RVC") << QList<int>{kRvc} << kMax << kBoth << DiscreteRange(0.02, 90, 0.01);
+        QTest::newRow("RVC hysteresis")
+            << QList<int>{kRvc} << kHysteresis << kBoth << DiscreteRange(0.01, 10, 0.01);
+    }
+
+    void fixedLimits()
+    {
+        QFETCH(QList<int>, measures);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(DiscreteRange, limits);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        const Vtl15CpsEvent events(&general);
+        for (int measure : measures)
+            QVERIFY2(events.eventThresholdLimits(measure, type, channel) == limits,
+                     qPrintable(QString::number(measure)));
+    }
+
+    // A code outside the table has the limits of the first event.
+    void limitsOfAnUnknownCode()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        const Vtl15CpsEvent events(&general);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid measure type 36");
+        QCOMPARE(events.eventThresholdLimits(36, kMax, 0), DiscreteRange(0, 20, 0.1));
+    }
+
+    // Each control-signal event needs its own signal switched on.
+    void controlSignalEvents_data()
+    {
+        QTest::addColumn<bool>("ur1");
+        QTest::addColumn<bool>("ur2");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("none") << false << false << false << false;
+        QTest::newRow("UR1 only") << true << false << true << false;
+        QTest::newRow("UR2 only") << false << true << false << true;
+        QTest::newRow("both") << true << true << true << true;
+    }
+
+    void controlSignalEvents()
+    {
+        QFETCH(bool, ur1);
+        QFETCH(bool, ur2);
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setControlSignalUR1Enabled(ur1);
+        general.setControlSignalUR2Enabled(ur2);
+        const Vtl15CpsEvent events(&general);
+        QCOMPARE(events.isEventAvailable(33), first);
+        QCOMPARE(events.isEventAvailable(34), second);
+    }
+
+    // Under EN 50160 the norm gives the voltage thresholds on the phase and phase-to-phase
+    // channels (channel 8 read as channel 0); the N-PE channel and the others keep the user's.
+    void normVoltageThresholdsByChannel_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("fromNorm");
+        for (int channel : {0, 1, 2, 4, 5, 6, 8})
+            QTest::newRow(qPrintable(QStringLiteral("channel %1").arg(channel))) << channel << true;
+        for (int channel : {3, 7, 9, 14})
+            QTest::newRow(qPrintable(QStringLiteral("channel %1").arg(channel)))
+                << channel << false;
+    }
+
+    void normVoltageThresholdsByChannel()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, fromNorm);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setEn50160(true);
+        Vtl15CpsEvent events(&general);
+        auto norm = std::make_shared<Norms::NormEventsData>();
+        QVERIFY(norm->setThreshold(Norms::NormEventsData::EventType_Swell, 10.0));
+        QVERIFY(norm->setThreshold(Norms::NormEventsData::EventType_Dip, -10.0));
+        QVERIFY(norm->setThreshold(Norms::NormEventsData::EventType_Interruption, -95.0));
+        events.setNormEvents(norm);
+        events.setEventThreshold(0, kMinMin, kBoth, -90.0);
+        events.setEventThreshold(0, kMin, kBoth, -5.0);
+        events.setEventThreshold(0, kMax, kBoth, 15.0);
+        QCOMPARE(events.eventThreshold(0, kMinMin, channel), fromNorm ? -95.0 : -90.0);
+        QCOMPARE(events.eventThreshold(0, kMin, channel), fromNorm ? -10.0 : -5.0);
+        QCOMPARE(events.eventThreshold(0, kMax, channel), fromNorm ? 10.0 : 15.0);
+    }
+
+    // A mains code outside 1 to 12 has no phase channels: a power event is recorded on the
+    // total alone.
+    void recordedEventsOfAnUnknownMainsType()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setMainsType(13);
+        Vtl15CpsEvent events(&general);
+        events.setEventChecked(5, true);
+        QStringList warnings;
+        QVector<Vtl15CmgValueMacroType> types;
+        {
+            const VtlTest::WarningCollector collector(&warnings);
+            types = events.checkedEventValueTypes(0);
+        }
+        QVERIFY2(warnings.contains(QStringLiteral("invalid mainsType")),
+                 qPrintable(warnings.join('|')));
+        QCOMPARE(types,
+                 QVector<Vtl15CmgValueMacroType>(
+                     {Vtl15CmgValueMacroType(5, 14, Vtl15CmgValueMacroType::kAnyValue)}));
+    }
+
+    // The voltage events of a wye with both firmware levels: the kinds on every channel, then the
+    // three variant lists on every phase; order 1 puts the dips first in both.
+    void voltageEventValueTypesInOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("swells first") << 0;
+        QTest::newRow("dips first") << 1;
+    }
+
+    void voltageEventValueTypesInOrder()
+    {
+        QFETCH(int, order);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setMainsType(3);
+        general.setFirmwareLevelA(true);
+        general.setFirmwareLevelB(true);
+        Vtl15CpsEvent events(&general);
+        events.setEventChecked(0, true);
+        const QList<qint32> kinds = order == 1 ? QList<qint32>{2, 1, 3} : QList<qint32>{1, 2, 3};
+        const QList<qint32> swells{18, 42, 74, 106, 138, 170, 202, 234};
+        const QList<qint32> dips{17, 41, 73, 105, 137, 169, 201, 233};
+        const QList<qint32> third{19, 43, 75, 107, 139, 171, 203, 235};
+        const QList<QList<qint32>> lists = order == 1 ? QList<QList<qint32>>{dips, swells, third}
+                                                      : QList<QList<qint32>>{swells, dips, third};
+        QVector<Vtl15CmgValueMacroType> expected;
+        for (quint8 channel : {0, 1, 2, 8}) {
+            for (qint32 kind : kinds)
+                expected << Vtl15CmgValueMacroType(0, channel, kind);
+        }
+        for (quint8 channel : {0, 1, 2}) {
+            for (const QList<qint32>& values : lists) {
+                for (qint32 value : values)
+                    expected << Vtl15CmgValueMacroType(0, channel, value);
+            }
+        }
+        QCOMPARE(events.checkedEventValueTypes(order), expected);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsPeriods.h"
 
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 
 using namespace Vtl15;
@@ -91,6 +92,54 @@ private slots:
         const Vtl15CpsPeriods& constPeriods = periods;
         QVERIFY(&constPeriods.period(4) != &placeholder);
         placeholder.setStartEnabled(false);
+    }
+
+    void fourDistinctPeriods()
+    {
+        FakeRecordingAnalyzer analyzer;
+        Vtl15CpsPeriods periods(nullptr);
+        periods.setRecordingCapabilities(&analyzer);
+        QSet<const Vtl15CpsSinglePeriod*> seen;
+        for (int number = 1; number <= 4; ++number) {
+            QCOMPARE(&periods.period(number), &periods.period(number));
+            seen.insert(&periods.period(number));
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    // Numbers outside the model's list, at both ends and past them, give the placeholder, whose
+    // start and stop are set to the time of each call.
+    void numbersOutsideTheListGiveThePlaceholder_data()
+    {
+        QTest::addColumn<QList<int>>("supported");
+        QTest::addColumn<int>("number");
+        QTest::newRow("zero") << QList<int>{1, 2, 3, 4} << 0;
+        QTest::newRow("negative") << QList<int>{1, 2, 3, 4} << -1;
+        QTest::newRow("one past the last") << QList<int>{1, 2, 3, 4} << 5;
+        QTest::newRow("last of four, two supported") << QList<int>{1, 2} << 4;
+    }
+
+    void numbersOutsideTheListGiveThePlaceholder()
+    {
+        QFETCH(QList<int>, supported);
+        QFETCH(int, number);
+        FakeRecordingAnalyzer analyzer;
+        analyzer.periods = supported;
+        Vtl15CpsPeriods periods(nullptr);
+        periods.setRecordingCapabilities(&analyzer);
+        for (int real : supported)
+            QVERIFY(&periods.period(number) != &periods.period(real));
+
+        Vtl15CpsSinglePeriod& placeholder = periods.period(number);
+        placeholder.assignStart(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
+        const QDateTime before = QDateTime::currentDateTime();
+        const Vtl15CpsSinglePeriod& again = periods.period(number);
+        const QDateTime after = QDateTime::currentDateTime();
+        QCOMPARE(&again, &placeholder);
+        QVERIFY(again.startDateTime().value() >= before);
+        QVERIFY(again.startDateTime().value() <= after);
+        QVERIFY(again.stopDateTime().value() >= before);
+        QVERIFY(again.stopDateTime().value() <= after);
     }
 
     void supportedNumberOutsideFourGivesFirst()
