@@ -138,23 +138,27 @@ private slots:
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("dataLayout");
-        QTest::newRow("1.13") << "1.13" << false;
-        QTest::newRow("1.14") << "1.14" << true;
-        QTest::newRow("1.9 is below 1.14") << "1.9" << false;
-        QTest::newRow("1.100 is above 1.14") << "1.100" << true;
-        QTest::newRow("no version") << "abc" << false;
+        QTest::addColumn<bool>("levels");
+        QTest::newRow("1.13") << "1.13" << false << false;
+        QTest::newRow("1.14") << "1.14" << true << false;
+        QTest::newRow("1.9 is below 1.14") << "1.9" << false << false;
+        QTest::newRow("1.100 is above 1.14") << "1.100" << true << false;
+        QTest::newRow("no version") << "abc" << false << false;
+        QTest::newRow("9.99 opens the levels") << "9.99" << true << true;
     }
 
-    // Versions compare as numbers; DC measures stay on and the other features stay closed.
+    // Versions compare as numbers; the firmware levels open only at 9.99.
     void dataLayoutGate()
     {
         QFETCH(QString, firmware);
         QFETCH(bool, dataLayout);
+        QFETCH(bool, levels);
         const Vtl15CaaR26Settings adapter(&m_lookup);
         Vtl15CpsGeneral general;
         QCOMPARE(adapter.readGeneral(general, pointImage(), firmware), Status_Ok);
         QCOMPARE(general.dataLayoutFlag(), dataLayout);
-        QVERIFY(!general.isFirmwareLevelA());
+        QCOMPARE(general.isFirmwareLevelA(), levels);
+        QCOMPARE(general.isFirmwareLevelB(), levels);
         QVERIFY(!general.isControlSignalUR1Enabled());
         QCOMPARE(general.firmwareVersion(), firmware);
         QCOMPARE(general.analyzer(), &m_analyzer);
