@@ -1,9 +1,11 @@
 #include "ReportsModelAdditionalDataAdapter.h"
 
 #include "GpsLocationParser.h"
-#include "Vtl15IeaArchiver.h"
+#include "GpsLocationReader.h"
 
 #include <QtCore/QStringList>
+
+#include <memory>
 
 namespace Reports {
 
@@ -43,14 +45,11 @@ bool ReportsModelAdditionalDataAdapter::hasGpsLocation(int analyzerType) const
 
 QString ReportsModelAdditionalDataAdapter::gpsLocationText() const
 {
-    const QString none = QStringLiteral("---");
-    const QByteArray entry = m_archive ? m_archive->readEntry(m_gpsEntryName) : QByteArray();
-    if (entry.isEmpty())
-        return none;
+    const GpsLocationReader reader(std::make_unique<GpsLocationParser>(), m_gpsEntryName);
+    const QString location = reader.locationText(m_archive, quint8(m_pointNumber - 1));
     // A point the entry has no line for has no position either: an empty text would put an
     // empty line into the header's coordinates.
-    const QString location = GpsLocationParser().parse(entry, quint8(m_pointNumber - 1));
-    return location.isEmpty() ? none : location;
+    return location.isEmpty() ? QStringLiteral("---") : location;
 }
 
 } // namespace Reports

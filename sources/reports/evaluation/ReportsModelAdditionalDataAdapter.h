@@ -32,8 +32,8 @@ public:
     ReportAdditionalData applyTo(ReportAdditionalData data) const override;
     bool hasGpsLocation(int analyzerType) const override;
 
-    // The point's line of the position entry; "---" without an archive, an entry or a line of
-    // the point.
+    // The point's line of the position entry as the header shows it (latitude and longitude
+    // set apart by a comma); "---" without an archive, an entry or a line of the point.
     QString gpsLocationText() const;
 
 private:

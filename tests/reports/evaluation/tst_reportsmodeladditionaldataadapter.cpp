@@ -55,11 +55,15 @@ private slots:
         QTest::newRow("no entry keeps typed text")
             << kR35AnalyzerType << QByteArray() << 1 << "Pole 7"
             << "Pole 7";
+        // Latitude and longitude are set apart by a comma, as the header shows a position.
         QTest::newRow("line of the second point") << kR35AnalyzerType << kPositions << 2 << ""
-                                                  << "S 33.9 W 18.4";
+                                                  << "S 33.9, W 18.4";
+        QTest::newRow("other line shown as it stands")
+            << kR35AnalyzerType << QByteArray("P1 50.1N 19.9E\r\n") << 1 << ""
+            << "50.1N 19.9E";
         QTest::newRow("position already there")
-            << kR35AnalyzerType << kPositions << 1 << "N 50.1 E 19.9"
-            << "N 50.1 E 19.9";
+            << kR35AnalyzerType << kPositions << 1 << "N 50.1, E 19.9"
+            << "N 50.1, E 19.9";
         // A point past the entry's lines (point 0 reads line 255) has no position.
         QTest::newRow("point without a line gives ---") << kR35AnalyzerType << kPositions << 3 << ""
                                                         << "---";
@@ -68,7 +72,7 @@ private slots:
             << "Pole 7";
         QTest::newRow("typed coordinates first")
             << kR35AnalyzerType << kPositions << 1 << "Pole 7"
-            << QString(QStringLiteral("Pole 7") + separator + QStringLiteral("N 50.1 E 19.9"));
+            << QString(QStringLiteral("Pole 7") + separator + QStringLiteral("N 50.1, E 19.9"));
     }
     void gpsCoordinates()
     {

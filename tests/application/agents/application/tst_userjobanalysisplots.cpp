@@ -192,7 +192,7 @@ private slots:
         // The printout's header names the recording's position, as the reports do: the one the
         // simulated analyzer logged while it recorded.
         QCOMPARE(plotWindow->reportData().locationText(),
-                 QStringLiteral("52.229676 N 21.012229 E"));
+                 QStringLiteral("52.229676 N, 21.012229 E"));
         auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(plotWindow->centralWidget());
         QVERIFY(plot);
         QTRY_VERIFY_WITH_TIMEOUT(plot->isVisible(), VtlTest::kWaitTimeoutMs);

@@ -678,9 +678,9 @@ private slots:
             from = at;
         }
         const QString text = plainText(html);
-        // The position the analyzer logged while it recorded.
+        // The position the analyzer logged while it recorded, latitude and longitude set apart.
         QVERIFY(text.contains(
-            QRegularExpression(QStringLiteral("GPS coordinates: ?52\\.229676 N 21\\.012229 E"))));
+            QRegularExpression(QStringLiteral("GPS coordinates: ?52\\.229676 N, 21\\.012229 E"))));
         // The week's counts: 60,480 ten-second values, 1,008 ten-minute values and 84 two-hour
         // values, none of them marked red as incomplete.
         for (const QString& count :

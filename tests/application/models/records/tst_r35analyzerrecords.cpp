@@ -166,6 +166,57 @@ private slots:
         QVERIFY(gpsValid != status);
     }
 
+    void statusEachFieldCounts_data()
+    {
+        QTest::addColumn<int>("field");
+        const char* const fields[] = {
+            "state",         "active point",    "free space",     "events count", "battery voltage",
+            "battery level", "power source",    "charging state", "heater",       "gps time synced",
+            "pll synced",    "interval number", "position valid", "signal level", "temperature",
+            "gsm state",     "cme error",       "serial number",  "interval",     "reg time",
+            "gps position",  "gps time valid"};
+        for (int field = 0; field < int(sizeof fields / sizeof *fields); ++field)
+            QTest::newRow(fields[field]) << field;
+    }
+
+    // Each field alone makes two status records unequal, the ones compared in pairs included.
+    void statusEachFieldCounts()
+    {
+        QFETCH(int, field);
+        const Vtl15CmsR35AnalyzerStatus status;
+        Vtl15CmsR35AnalyzerStatus other(status);
+        Vtl15CmsTimeInterval interval = status.regInterval();
+        switch (field) {
+        case 0: other.setAnalyzerState(1); break;
+        case 1: other.setActivePoint(Vtl15CmgMeasurementPointNumber(3)); break;
+        case 2: other.setPointFreeSpace(1.5f); break;
+        case 3: other.setEventsCount(1); break;
+        case 4: other.setBatteryVoltage(3.9f); break;
+        case 5: other.setBatteryLevel(50.0f); break;
+        case 6: other.setPowerSource(PowerSource_Accumulator); break;
+        case 7: other.setChargingState(ChargingState_Paused); break;
+        case 8: other.setHeaterOn(true); break;
+        case 9: other.setGpsTimeSynchronized(true); break;
+        case 10: other.setPllSynchronized(true); break;
+        case 11: other.setRegIntervalNumber(Vtl15CmgR35Consts::RegIntervalNumber_4); break;
+        case 12: other.setGpsPositionValid(true); break;
+        case 13: other.setGpsSignalLevel(4); break;
+        case 14: other.setTemperature(-5.0f); break;
+        case 15: other.setGsmModemState(Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected); break;
+        case 16: other.setCmeError(10); break;
+        case 17: other.setSerialNumber(QStringLiteral("AB1234")); break;
+        case 18:
+            interval.setStopEnabled(!interval.stopEnabled());
+            other.setRegInterval(interval);
+            break;
+        case 19: other.setRegTime(0); break;
+        case 20: other.setGpsPosition(Vtl15CmsR35GpsPosition(50.0f, 0.0f)); break;
+        default: other.setGpsTimeValid(true); break;
+        }
+        QVERIFY(other != status);
+        QVERIFY(Vtl15CmsR35AnalyzerStatus(other) == other);
+    }
+
     // The level selects one of five signal pictures; a larger reported value must not index past them.
     void gpsSignalLevelIsCapped()
     {

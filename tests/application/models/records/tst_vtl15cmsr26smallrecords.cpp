@@ -28,6 +28,26 @@ private slots:
         QVERIFY(averages != Vtl15CmsR26Averages(true, false, true, true));
     }
 
+    void averagesDifferInEachFlag_data()
+    {
+        QTest::addColumn<Vtl15CmsR26Averages>("other");
+        QTest::newRow("minimum") << Vtl15CmsR26Averages(false, true, true, true);
+        QTest::newRow("maximum") << Vtl15CmsR26Averages(true, false, true, true);
+        QTest::newRow("average") << Vtl15CmsR26Averages(true, true, false, true);
+        QTest::newRow("current") << Vtl15CmsR26Averages(true, true, true, false);
+    }
+
+    // Each of the four flags alone makes two records unequal.
+    void averagesDifferInEachFlag()
+    {
+        QFETCH(Vtl15CmsR26Averages, other);
+        const Vtl15CmsR26Averages all(true, true, true, true);
+        QVERIFY(other != all);
+        Vtl15CmsR26Averages copy;
+        copy = other;
+        QCOMPARE(copy, other);
+    }
+
     void clampsOrientationKeepsOneBitPerWire()
     {
         Vtl15CmsR26ClampsOrientation orientation;
@@ -66,6 +86,15 @@ private slots:
         a.setThresholds(withNaN);
         const Vtl15CmsR26Harmonics b = a;
         QVERIFY(a != b);
+
+        // Equal thresholds do not make equal records when the groups differ.
+        Vtl15CmsR26Harmonics c;
+        Vtl15CmsR26Group group = c.group();
+        group.setLoggingEnabled(!group.loggingEnabled());
+        Vtl15CmsR26Harmonics d = c;
+        QCOMPARE(d, c);
+        d.setGroup(group);
+        QVERIFY(d != c);
     }
 
     void pinKeepsItsRange_data()

@@ -6,6 +6,7 @@
 #include "Vtl15CaaR26Settings.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 
@@ -15,21 +16,31 @@ using namespace Vtl15;
 
 namespace {
 
-// The image of point 2 of a new analyzer, a wye system with N, with its checksum.
-QByteArray pointImage(const QString& name = QStringLiteral("Feeder"))
+// Point 2 of a new analyzer, a wye system with N.
+Vtl15CmsR26MeasurementPoint newPoint(const QString& name = QStringLiteral("Feeder"))
 {
-    Vtl15CmsR26MeasurementPointNumbered numbered;
-    const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
-    point.setDefaults(number);
+    point.setDefaults(Vtl15CmgMeasurementPointNumber::fromNumber(2));
     point.setName(name);
     point.setMainsType(Mains_WyeN);
-    numbered.setPointNumber(number);
+    return point;
+}
+
+// The image of the record as point 2, with its checksum.
+QByteArray pointImage(const Vtl15CmsR26MeasurementPoint& point)
+{
+    Vtl15CmsR26MeasurementPointNumbered numbered;
+    numbered.setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(2));
     numbered.setMeasurementPoint(point);
     QByteArray body;
     if (Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(body) != Status_Ok)
         return QByteArray();
     return body + Vtl15CmgR26CrcCalculator().calculate(body);
+}
+
+QByteArray pointImage(const QString& name = QStringLiteral("Feeder"))
+{
+    return pointImage(newPoint(name));
 }
 
 } // namespace
@@ -58,6 +69,7 @@ private slots:
         QCOMPARE(adapter.eventFlagVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.controlSignalsVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.supportedVersion(), QStringLiteral("9.99"));
+        QCOMPARE(adapter.eventGroupVersion(), QStringLiteral("9.99"));
         QCOMPARE(adapter.moduleName(), QStringLiteral("OQT-R26"));
     }
 
@@ -126,27 +138,54 @@ private slots:
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("dataLayout");
-        QTest::newRow("1.13") << "1.13" << false;
-        QTest::newRow("1.14") << "1.14" << true;
-        QTest::newRow("1.9 is below 1.14") << "1.9" << false;
-        QTest::newRow("1.100 is above 1.14") << "1.100" << true;
-        QTest::newRow("no version") << "abc" << false;
+        QTest::addColumn<bool>("levels");
+        QTest::newRow("1.13") << "1.13" << false << false;
+        QTest::newRow("1.14") << "1.14" << true << false;
+        QTest::newRow("1.9 is below 1.14") << "1.9" << false << false;
+        QTest::newRow("1.100 is above 1.14") << "1.100" << true << false;
+        QTest::newRow("no version") << "abc" << false << false;
+        QTest::newRow("9.99 opens the levels") << "9.99" << true << true;
     }
 
-    // Versions compare as numbers; DC measures stay on and the other features stay closed.
+    // Versions compare as numbers; the firmware levels open only at 9.99.
     void dataLayoutGate()
     {
         QFETCH(QString, firmware);
         QFETCH(bool, dataLayout);
+        QFETCH(bool, levels);
         const Vtl15CaaR26Settings adapter(&m_lookup);
         Vtl15CpsGeneral general;
         QCOMPARE(adapter.readGeneral(general, pointImage(), firmware), Status_Ok);
         QCOMPARE(general.dataLayoutFlag(), dataLayout);
-        QVERIFY(!general.isFirmwareLevelA());
+        QCOMPARE(general.isFirmwareLevelA(), levels);
+        QCOMPARE(general.isFirmwareLevelB(), levels);
         QVERIFY(!general.isControlSignalUR1Enabled());
         QCOMPARE(general.firmwareVersion(), firmware);
         QCOMPARE(general.analyzer(), &m_analyzer);
         QCOMPARE(int(general.mainsType()), int(Mains_WyeN));
+    }
+
+    // The DC measures' gate is "0.00", so no firmware version closes the DC voltage and current.
+    void dcMeasuresStayOpen()
+    {
+        Vtl15CmsR26MeasurementPoint record = newPoint();
+        for (const int type : {6, 7}) {
+            Vtl15CmsR26MinMax dc = record.parameterMinMax(type);
+            Vtl15CmsR26Group group = dc.group();
+            Vtl15CmsR26Averages averages = group.averages();
+            averages.setAverage(true);
+            group.setAverages(averages);
+            dc.setGroup(group);
+            record.setParameterMinMax(type, dc);
+        }
+        const Vtl15CaaR26Settings adapter(&m_lookup);
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&m_analyzer);
+        Vtl15CpsAggregate aggregate(&general);
+        QCOMPARE(adapter.readAggregate(aggregate, pointImage(record), QStringLiteral("0.01")),
+                 Status_Ok);
+        QVERIFY(aggregate.storedChecked(MTVoltageDC, 130));
+        QVERIFY(aggregate.storedChecked(MTCurrentDC, 130));
     }
 
     void wholePointRead()

@@ -97,6 +97,19 @@ private slots:
         QCOMPARE(memory.usage(point(1)), 70.0);
     }
 
+    // A point given nothing that still reports used clusters is full.
+    void usedWithNothingAllocatedIsFull()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26DiskGeometry geometry;
+        QVERIFY(geometry.setAllocations({0, 0, 0, 0}));
+        QVERIFY(geometry.setUsages({10, 0, 0, 0}));
+        analyzer.setDiskGeometry(geometry);
+        converter().readMemory(analyzer);
+        QCOMPARE(remote().memory().usage(point(1)), 100.0);
+        QCOMPARE(remote().memory().usage(point(2)), 0.0);
+    }
+
     void writesMemoryShares()
     {
         for (int number = 1; number <= 4; ++number)
@@ -141,6 +154,8 @@ private slots:
                                     << "999" << 5 << 999 << refused;
         QTest::newRow("negative") << "-1"
                                   << "999" << 5 << 999 << refused;
+        QTest::newRow("past 16 bits") << "70000"
+                                      << "999" << 5 << 999 << refused;
         QTest::newRow("both refused") << "x"
                                       << "" << 5 << 6 << refused;
     }
@@ -164,6 +179,7 @@ private slots:
         Vtl15CmsR26RegistrationProtection before;
         before.setKeyboardCode(pin(5));
         before.setAnalyzerCode(pin(6));
+        before.setThirdFlag(true);
         analyzer.setRegistrationProtection(before);
         // The code record refuses a number above 999 itself, without logging the number.
         if (code1 == QStringLiteral("1000") || code2 == QStringLiteral("1000"))
@@ -177,13 +193,15 @@ private slots:
         QVERIFY(after.keyboardLock());
         QCOMPARE(int(after.keyboardCode().code()), keyboardCode);
         QCOMPARE(int(after.analyzerCode().code()), analyzerCode);
+        // The document does not hold the third flag: what the analyzer reported goes back.
+        QVERIFY(after.thirdFlag());
     }
 
     void controlAction_data()
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("sent");
-        for (int action = 0; action <= 3; ++action)
+        for (int action = -1; action <= 4; ++action)
             QTest::addRow("action %d", action)
                 << action << (action == 1 || action == 3 ? action : 0);
     }
@@ -228,6 +246,12 @@ private slots:
         Vtl15CmsDateTime sent;
         converter().writeTime(sent);
         QCOMPARE(sent.toQDateTime(), wanted);
+
+        // A local summer time goes out as the wall clock reads it, not shifted by its zone.
+        m_documents.clock.setSendDateTime(
+            QDateTime(QDate(2026, 7, 1), QTime(14, 0, 0, 250), Qt::LocalTime));
+        converter().writeTime(sent);
+        QCOMPARE(sent.toQDateTime(), QDateTime(QDate(2026, 7, 1), QTime(14, 0, 0, 250), Qt::UTC));
     }
 
     void clampsOrientationRoundTrip()

@@ -48,6 +48,7 @@ private slots:
         QTest::addColumn<float>("events");
         QTest::newRow("2 and 3") << 2.0f << 3.0f;
         QTest::newRow("NaN in one") << std::nanf("") << 3.0f;
+        QTest::newRow("NaN in both") << std::nanf("") << std::nanf("");
     }
 
     void differentHysteresisKeepsSection()

@@ -40,7 +40,115 @@ void setPattern(Vtl15CpsAggregate& section, int measure, int pattern)
     section.setChecked(code, kInst, pattern & 8);
 }
 
+// A member of the record by its kind and selector: v voltage, c current, V and C the crest
+// factors, f frequency, p power, x parameter, e energy, g harmonics group, h and H the voltage
+// and current harmonics.
+Vtl15CmsR26Group memberGroup(const Point& record, char kind, int selector)
+{
+    switch (kind) {
+    case 'v': return record.voltage().group();
+    case 'c': return record.current().group();
+    case 'V': return record.voltageCrestFactor().group();
+    case 'C': return record.currentCrestFactor().group();
+    case 'f': return record.frequency().group();
+    case 'p': return record.powerMinMax(selector).group();
+    case 'x': return record.parameterMinMax(selector).group();
+    case 'e': return record.energyMinMax(selector).group();
+    case 'g': return record.harmonicsGroup(selector);
+    case 'h': return record.voltageHarmonics().group();
+    default: return record.currentHarmonics().group();
+    }
+}
+
+void setMemberAverages(Point& record, char kind, int selector, const Vtl15CmsR26Averages& flags)
+{
+    const auto withFlags = [&flags](auto member) {
+        Vtl15CmsR26Group group = member.group();
+        group.setAverages(flags);
+        member.setGroup(group);
+        return member;
+    };
+    switch (kind) {
+    case 'v': record.setVoltage(withFlags(record.voltage())); return;
+    case 'c': record.setCurrent(withFlags(record.current())); return;
+    case 'V': record.setVoltageCrestFactor(withFlags(record.voltageCrestFactor())); return;
+    case 'C': record.setCurrentCrestFactor(withFlags(record.currentCrestFactor())); return;
+    case 'f': record.setFrequency(withFlags(record.frequency())); return;
+    case 'p': record.setPowerMinMax(selector, withFlags(record.powerMinMax(selector))); return;
+    case 'x':
+        record.setParameterMinMax(selector, withFlags(record.parameterMinMax(selector)));
+        return;
+    case 'e': record.setEnergyMinMax(selector, withFlags(record.energyMinMax(selector))); return;
+    case 'g': {
+        Vtl15CmsR26Group group = record.harmonicsGroup(selector);
+        group.setAverages(flags);
+        record.setHarmonicsGroup(selector, group);
+        return;
+    }
+    case 'h': record.setVoltageHarmonics(withFlags(record.voltageHarmonics())); return;
+    default: record.setCurrentHarmonics(withFlags(record.currentHarmonics())); return;
+    }
+}
+
+struct MemberRow
+{
+    const char* name;
+    char kind;
+    int selector;
+    QList<int> readers;
+    int writer;
+};
+
+// Every member of the record, the measures it is read into and the measure it is written from
+// (under the Budeanu method).
+const QList<MemberRow>& memberRows()
+{
+    static const QList<MemberRow> rows = {
+        {"voltage", 'v', 0, {0}, 0},
+        {"current", 'c', 0, {1}, 1},
+        {"voltage crest factor", 'V', 0, {2}, 2},
+        {"current crest factor", 'C', 0, {3}, 3},
+        {"frequency", 'f', 0, {4}, 4},
+        {"power 0", 'p', 0, {5}, 5},
+        {"power 1", 'p', 1, {6, 128}, 6},
+        {"power 3", 'p', 3, {7}, 7},
+        {"power 4", 'p', 4, {8, 129}, 8},
+        {"parameter 0", 'x', 0, {9}, 9},
+        {"parameter 1", 'x', 1, {10}, 10},
+        {"parameter 2", 'x', 2, {11}, 11},
+        {"energy 0", 'e', 0, {12, 240}, 12},
+        {"energy 1", 'e', 1, {13, 241}, 13},
+        {"energy 2", 'e', 2, {14}, 14},
+        {"voltage harmonics", 'h', 0, {15}, 15},
+        {"current harmonics", 'H', 0, {16}, 16},
+        {"harmonics group 1", 'g', 1, {17}, 17},
+        {"harmonics group 2", 'g', 2, {18}, 18},
+        {"harmonics group 3", 'g', 3, {19}, 19},
+        {"parameter 6", 'x', 6, {20}, 20},
+        {"parameter 7", 'x', 7, {21}, 21},
+        {"parameter 10", 'x', 10, {22}, 22},
+        {"parameter 11", 'x', 11, {23}, 23},
+        {"parameter 12", 'x', 12, {24}, 24},
+        {"parameter 16", 'x', 16, {245, 246, 247, 25, 248}, 25},
+        {"parameter 17", 'x', 17, {249, 250, 251, 26, 252}, 26},
+        {"parameter 8", 'x', 8, {27}, 27},
+        {"parameter 9", 'x', 9, {28}, 28},
+    };
+    return rows;
+}
+
+// Every measure some member is read into.
+QList<int> allReaders()
+{
+    QList<int> measures;
+    for (const MemberRow& row : memberRows())
+        measures << row.readers;
+    return measures;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
 
 class TstVtl15CasR26Aggregate : public QObject
 {
@@ -66,6 +174,7 @@ private slots:
         QTest::addColumn<int>("dWriter");
         QTest::newRow("Budeanu") << 0 << 6 << 8;
         QTest::newRow("IEEE 1459") << 1 << 128 << 129;
+        QTest::newRow("any method but Budeanu") << 2 << 128 << 129;
     }
 
     void roundTripKeepsChoices()
@@ -110,6 +219,56 @@ private slots:
             }
         }
         QCOMPARE(sectionText(target, 234, true), QStringLiteral("--a-"));
+    }
+
+    void eachMemberMeetsItsOwnMeasures_data()
+    {
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<QList<int>>("readers");
+        QTest::addColumn<int>("writer");
+        for (const MemberRow& row : memberRows())
+            QTest::newRow(row.name) << row.kind << row.selector << row.readers << row.writer;
+    }
+
+    // One member with minimum and average on is read into its measures and no other; one
+    // measure with its instantaneous value on (offered for every measure) is written into its
+    // member and no other.
+    void eachMemberMeetsItsOwnMeasures()
+    {
+        QFETCH(char, kind);
+        QFETCH(int, selector);
+        QFETCH(QList<int>, readers);
+        QFETCH(int, writer);
+        const Vtl15CmsR26Averages minAndAverage(true, false, true, false);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setPassivePowerMethod(0);
+
+        Point record;
+        record.setPassivePowerCalculationMode(0);
+        setMemberAverages(record, kind, selector, minAndAverage);
+        Vtl15CpsAggregate section(&general);
+        Vtl15CasR26Aggregate().read(section, record);
+        for (int measure : allReaders())
+            QVERIFY2(sectionText(section, measure, true)
+                         == (readers.contains(measure) ? QStringLiteral("n-a-") : "----"),
+                     qPrintable(QString::number(measure)));
+
+        Vtl15CpsAggregate source(&general);
+        for (int measure : allReaders())
+            setPattern(source, measure, 0);
+        setPattern(source, writer, 8);
+        Point written;
+        written.setPassivePowerCalculationMode(0);
+        Vtl15CasR26Aggregate().write(written, source);
+        for (const MemberRow& other : memberRows()) {
+            const bool own = other.kind == kind && other.selector == selector;
+            QVERIFY2(memberGroup(written, other.kind, other.selector).averages()
+                         == (own ? Vtl15CmsR26Averages(false, false, false, true)
+                                 : Vtl15CmsR26Averages()),
+                     other.name);
+        }
     }
 
     // Settings read from an analyzer under one power method and sent under the other keep the
@@ -175,6 +334,28 @@ private slots:
         QCOMPARE(written.averages(), Vtl15CmsR26Averages(true, true, true, true));
         QVERIFY(!written.loggingEnabled());
         QVERIFY(written.valueType());
+    }
+
+    // A min-max member keeps its event range when its statistics are written.
+    void writeKeepsTheEventRange()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        setPattern(section, 5, 15);
+        Point record;
+        Vtl15CmsR26MinMax power = record.powerMinMax(Point::PowerType_P);
+        Vtl15CmsR26ValueRange range = power.range();
+        range.setMinimum(5.0f);
+        range.setMaximum(55.0f);
+        power.setRange(range);
+        record.setPowerMinMax(Point::PowerType_P, power);
+
+        Vtl15CasR26Aggregate().write(record, section);
+        QCOMPARE(record.powerMinMax(Point::PowerType_P).range().minimum(), 5.0f);
+        QCOMPARE(record.powerMinMax(Point::PowerType_P).range().maximum(), 55.0f);
+        QCOMPARE(record.powerMinMax(Point::PowerType_P).group().averages(),
+                 Vtl15CmsR26Averages(true, true, true, true));
     }
 };
 

@@ -128,6 +128,13 @@ private slots:
         for (const auto& row : minus)
             QTest::addRow("tolerance %d minus", row.first)
                 << QStringLiteral("tolerance") << row.first << 1 << row.second;
+        // T5 to T8 give no Negative, and orders above 25 are not taken: a new norm's values stay.
+        const Norm fresh;
+        for (int key : {7, 8, 9, 10})
+            QTest::addRow("tolerance %d minus kept", key)
+                << QStringLiteral("tolerance") << key << 1 << fresh.tolerances().tolerance(key, 1);
+        QTest::newRow("order 26 kept") << QStringLiteral("harmonic") << 26 << 0
+                                       << fresh.tolerances().harmonicTolerance(26, kHarmonicsTable);
         QTest::newRow("swell") << QStringLiteral("event") << 0 << 0 << 12.0;
         QTest::newRow("dip") << QStringLiteral("event") << 1 << 0 << -10.0;
         QTest::newRow("interruption") << QStringLiteral("event") << 2 << 0 << -99.0;

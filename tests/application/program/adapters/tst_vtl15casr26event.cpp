@@ -496,6 +496,30 @@ private slots:
         QVERIFY(!record.voltage().group().loggingEnabled());
     }
 
+    // The wire-8 threshold is a new one: whatever the record held, its dip and interruption go
+    // out as -90.
+    void writeReplacesTheNeutralVoltageThreshold()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        section.setEventThreshold(0, kMax, 3, 14.0);
+        Point record;
+        Vtl15CmsR26Voltage voltage = record.voltage();
+        Vtl15CmsR26VoltageThreshold before;
+        before.setSupertension(30.0f);
+        before.setFall(-50.0f);
+        before.setPowerFailure(-60.0f);
+        voltage.setThreshold(Wire_N, before);
+        record.setVoltage(voltage);
+
+        Vtl15CasR26Event().write(record, section);
+        const Vtl15CmsR26VoltageThreshold neutral = record.voltage().threshold(Wire_N);
+        QCOMPARE(neutral.supertension(), 14.0f);
+        QCOMPARE(neutral.fall(), -90.0f);
+        QCOMPARE(neutral.powerFailure(), -90.0f);
+    }
+
     // Reading takes the phase thresholds from wire 1 (L1) and the neutral ones from wire 8.
     void readTakesWireOneAndWireEight()
     {

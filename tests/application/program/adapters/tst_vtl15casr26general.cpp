@@ -116,6 +116,86 @@ private slots:
         QCOMPARE(int(sent.clamp(Wire_L2)), int(Clamps_None));
     }
 
+    void aronFormNeedsI1AndI3WithoutI2AndN_data()
+    {
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("clampsI1");
+        QTest::addColumn<int>("clampsI2");
+        QTest::addColumn<int>("clampsI3");
+        QTest::addColumn<int>("clampsN");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("delta, I1 and I3") << 4 << 2 << 0 << 2 << 0 << 6;
+        QTest::newRow("wye, I1 and I3") << 5 << 2 << 0 << 2 << 0 << 7;
+        QTest::newRow("delta, N connected too") << 4 << 2 << 0 << 2 << 2 << 4;
+        QTest::newRow("delta, I3 unconnected") << 4 << 2 << 0 << 0 << 0 << 4;
+        QTest::newRow("delta, I1 unconnected") << 4 << 0 << 0 << 2 << 0 << 4;
+        QTest::newRow("delta, I2 connected") << 4 << 2 << 2 << 2 << 0 << 4;
+        QTest::newRow("wye N, I1 and I3") << 3 << 2 << 0 << 2 << 0 << 3;
+    }
+
+    // Only a point with I1 and I3 connected and both I2 and N unconnected was measured with two
+    // clamps.
+    void aronFormNeedsI1AndI3WithoutI2AndN()
+    {
+        QFETCH(int, recordMains);
+        QFETCH(int, clampsI1);
+        QFETCH(int, clampsI2);
+        QFETCH(int, clampsI3);
+        QFETCH(int, clampsN);
+        QFETCH(int, mains);
+        Vtl15CmsR26MeasurementPoint record;
+        record.setMainsType(Mains(recordMains));
+        record.setNominalVoltage(230.0f);
+        record.setClamp(Wire_L1, Clamps(clampsI1));
+        record.setClamp(Wire_L2, Clamps(clampsI2));
+        record.setClamp(Wire_L3, Clamps(clampsI3));
+        record.setClamp(Wire_N, Clamps(clampsN));
+        Vtl15CpsGeneral general;
+        prepare(general, 3);
+        converter().read(general, record);
+        QCOMPARE(int(general.mainsType()), mains);
+    }
+
+    void nominalVoltageOfTheMains_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<bool>("transducer");
+        QTest::addColumn<float>("written");
+        QTest::addColumn<int>("codeRead");
+        QTest::newRow("wye N, phase to neutral") << 3 << false << 230.0f << 230;
+        QTest::newRow("delta, phase to phase") << 4 << false << 400.0f << 230;
+        QTest::newRow("split phase, phase to neutral") << 2 << false << 230.0f << 230;
+        QTest::newRow("voltage transducer, its primary") << 3 << true << 20000.0f << 64;
+    }
+
+    // The record carries the voltage the analyzer records as nominal; read back into a fresh
+    // section it gives the code again, unless a transducer is in use (the code stays as it was).
+    void nominalVoltageOfTheMains()
+    {
+        QFETCH(int, mains);
+        QFETCH(bool, transducer);
+        QFETCH(float, written);
+        QFETCH(int, codeRead);
+        Vtl15CpsGeneral general;
+        prepare(general, quint8(mains));
+        general.setNominalVoltage(230);
+        if (transducer) {
+            general.voltageTransducer().setPrimary(20000.0);
+            general.voltageTransducer().setSecondary(100.0);
+            general.voltageTransducer().setChecked(true);
+        }
+        Vtl15CmsR26MeasurementPoint record;
+        converter().write(record, general);
+        QCOMPARE(record.nominalVoltage(), written);
+
+        Vtl15CpsGeneral back;
+        prepare(back, quint8(mains));
+        QCOMPARE(back.nominalVoltageCode(), 64);
+        converter().read(back, record);
+        QCOMPARE(back.nominalVoltageCode(), codeRead);
+        QCOMPARE(back.voltageTransducer().isChecked(), transducer);
+    }
+
     void unknownMainsIsWrittenUnchanged()
     {
         Vtl15CpsGeneral general;

@@ -622,9 +622,11 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), plotted);
     QCOMPARE(int(graph->waveformCount()), plotted);
-    // The printout's header names the recording and its position.
+    // The printout's header names the recording and its position, latitude and longitude set
+    // apart by a comma.
     QVERIFY(!screens.window(0)->reportData().user().analyzerName().isEmpty());
-    QCOMPARE(screens.window(0)->reportData().locationText(), QString::fromLatin1(kPosition));
+    QCOMPARE(screens.window(0)->reportData().locationText(),
+             QStringLiteral("52.2297 N, 21.0122 E"));
     QCOMPARE(generation.size(), 2);
     QCOMPARE(generation.at(0).at(0).toBool(), true);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
