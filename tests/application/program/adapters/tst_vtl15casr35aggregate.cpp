@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kSources[] = {kMin, kMax, kAvg, kInst};
 
+bool hasAnySource(const Vtl15CpsAggregate& section, int measure)
+{
+    for (int source : kSources) {
+        if (section.isCheckedForSource(MeasureType(measure), source))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TstVtl15CasR35Aggregate : public QObject
@@ -138,6 +147,132 @@ private slots:
                 averaged << id;
         }
         QCOMPARE(averaged, groups);
+    }
+
+    // A measure with every statistic it offers on reaches exactly these groups.
+    void writeFillsOnlyItsGroups_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<QList<int>>("groups");
+        QTest::newRow("K factor") << 24 << QList<int>{26};
+        QTest::newRow("current unbalance") << 26 << QList<int>{28};
+        QTest::newRow("Pst") << 27 << QList<int>{29};
+        QTest::newRow("Plt") << 28 << QList<int>{30};
+        QTest::newRow("negative active energy") << 240 << QList<int>{};
+        QTest::newRow("tan phi, not last") << 203 << QList<int>{};
+        QTest::newRow("tan phi, last") << 205 << QList<int>{46};
+        QTest::newRow("reactive energy, last") << 208 << QList<int>{47};
+    }
+
+    void writeFillsOnlyItsGroups()
+    {
+        QFETCH(int, measure);
+        QFETCH(QList<int>, groups);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        section.setCheckedAllSources(MeasureType(measure), true);
+        QVERIFY(hasAnySource(section, measure));
+
+        OqtMeterRecordingConfiguration record;
+        for (int id : record.groups().groupIds())
+            setGroupFlags(record, id, {});
+        record.configurationFlags().setMethodPower(general.passivePowerMethod());
+        Vtl15CasR35Aggregate().write(record, section);
+        QList<int> written;
+        for (int id : record.groups().groupIds()) {
+            if (text(groupFlags(record, id)) != QLatin1String("----"))
+                written << id;
+        }
+        QCOMPARE(written, groups);
+    }
+
+    // Each group read alone gives its flags to exactly its measures.
+    void readLandsInItsMeasures_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QList<int>>("measures");
+        QTest::newRow("voltage") << 0 << QList<int>{0};
+        QTest::newRow("reactive power") << 6 << QList<int>{6, 128};
+        QTest::newRow("distortion power") << 8 << QList<int>{8, 129};
+        QTest::newRow("active energy") << 12 << QList<int>{12, 240};
+        QTest::newRow("reactive energy") << 13 << QList<int>{13, 241};
+        QTest::newRow("DC voltage") << 22 << QList<int>{20};
+        QTest::newRow("DC current") << 23 << QList<int>{21};
+        QTest::newRow("voltage THD") << 24 << QList<int>{22};
+        QTest::newRow("current THD") << 25 << QList<int>{23};
+        QTest::newRow("K factor") << 26 << QList<int>{24};
+        QTest::newRow("current unbalance") << 28 << QList<int>{26, 249, 250, 251, 252};
+        QTest::newRow("Pst") << 29 << QList<int>{27};
+        QTest::newRow("current TID") << 34 << QList<int>{32};
+        // The norm twins 228 and 229 are offered only with the norm's measure set.
+        QTest::newRow("control signal 1") << 35 << QList<int>{33};
+        QTest::newRow("control signal 2") << 36 << QList<int>{34};
+        QTest::newRow("temperature") << 38 << QList<int>{36};
+        QTest::newRow("tan phi by quadrant") << 46 << QList<int>{45, 203, 204, 205};
+        QTest::newRow("reactive energy by quadrant") << 47 << QList<int>{46, 206, 207, 208};
+        QTest::newRow("TDD") << 51 << QList<int>{51};
+    }
+
+    void readLandsInItsMeasures()
+    {
+        QFETCH(int, group);
+        QFETCH(QList<int>, measures);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        OqtMeterRecordingConfiguration record;
+        for (int id : record.groups().groupIds())
+            setGroupFlags(record, id, {});
+        setGroupFlags(record, group, {true, true, true, true});
+
+        Vtl15CpsAggregate section(&general);
+        Vtl15CasR35Aggregate().read(section, record);
+        QList<int> reached;
+        for (int code = 0; code < 256; ++code) {
+            for (int source : kSources) {
+                if (section.storedChecked(MeasureType(code), source)) {
+                    reached << code;
+                    break;
+                }
+            }
+        }
+        QCOMPARE(reached, measures);
+    }
+
+    void dcPhaseToPhaseVoltageFromRecordFlag_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<Flags>("group22");
+        QTest::addColumn<Flags>("group20");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("group 22 min/max")
+            << true << Flags{true, true, false, false} << Flags{} << "nxa-";
+        QTest::newRow("flag off") << false << Flags{true, true, false, false} << Flags{} << "----";
+        QTest::newRow("group 22 average, group 20 ignored")
+            << true << Flags{false, false, true, false} << Flags{true, true, false, false}
+            << "--a-";
+        QTest::newRow("group 22 all off, from group 20")
+            << true << Flags{} << Flags{true, false, false, false} << "n-a-";
+    }
+
+    // The phase-to-phase DC voltage: its average is the record flag, its minimum and maximum
+    // come from the group the DC voltage was read from.
+    void dcPhaseToPhaseVoltageFromRecordFlag()
+    {
+        QFETCH(bool, flag);
+        QFETCH(Flags, group22);
+        QFETCH(Flags, group20);
+        QFETCH(QString, expected);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        OqtMeterRecordingConfiguration record;
+        setGroupFlags(record, 22, group22);
+        setGroupFlags(record, 20, group20);
+        record.configurationFlags().setAggregateVolDcP2P(flag);
+        Vtl15CpsAggregate section(&general);
+        section.setChecked(MeasureType(202), kInst, true);
+        Vtl15CasR35Aggregate().read(section, record);
+        QCOMPARE(text(sectionFlags(section, 202)), expected);
     }
 
     void dcVoltageFallsBackToDcGroup_data()

@@ -13,6 +13,7 @@
 #include "Vtl15CmsR35GroupMinMax.h"
 #include "Vtl15CmsR35GroupMinMaxMultiple.h"
 #include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsR35GroupVoltage.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -88,6 +89,110 @@ QVector<float> harmonicValues(OqtMeterRecordingConfiguration& record, int id)
     return dynamic_cast<Vtl15CmsR35GroupHarmonics*>(record.groups().group(id))
         ->thresholds()
         .values();
+}
+
+// Where a threshold lies in a group: the group's class and the field's position in it.
+enum Field {
+    VoltageField,     // thresholds 0, 1, 2, then the N-PE maximum
+    CurrentField,     // phase minimum, maximum, N minimum, maximum
+    RangeField,       // minimum, maximum
+    RangeListField,   // entry index / 2, its minimum or maximum by index % 2
+    MaximumListField, // entry index
+    EnergyField,      // first, second
+};
+
+Vtl15CmsR35ValueRange withEnd(Vtl15CmsR35ValueRange range, bool maximum, float value)
+{
+    if (maximum)
+        range.setMaximum(value);
+    else
+        range.setMinimum(value);
+    return range;
+}
+
+float endOf(const Vtl15CmsR35ValueRange& range, bool maximum)
+{
+    return maximum ? range.maximum() : range.minimum();
+}
+
+float recordField(OqtMeterRecordingConfiguration& record, int id, int field, int index)
+{
+    Vtl15CmsR35GroupBase* group = record.groups().group(id);
+    switch (field) {
+    case VoltageField: {
+        const auto* voltage = dynamic_cast<Vtl15CmsR35GroupVoltage*>(group);
+        const float values[] = {voltage->thresholds().threshold0(),
+                                voltage->thresholds().threshold1(),
+                                voltage->thresholds().threshold2(), voltage->extraThreshold()};
+        return values[index];
+    }
+    case CurrentField: {
+        const auto* current = dynamic_cast<Vtl15CmsR35GroupCurrent*>(group);
+        return endOf(index < 2 ? current->range() : current->secondRange(), index % 2 == 1);
+    }
+    case RangeField:
+        return endOf(dynamic_cast<Vtl15CmsR35GroupMinMax*>(group)->range(), index == 1);
+    case RangeListField:
+        return endOf(dynamic_cast<Vtl15CmsR35GroupMinMaxMultiple*>(group)->range(index / 2),
+                     index % 2 == 1);
+    case MaximumListField: return dynamic_cast<Vtl15CmsR35GroupMaxMultiple*>(group)->value(index);
+    default: {
+        const auto* energy = dynamic_cast<Vtl15CmsR35GroupEnergy*>(group);
+        return index == 0 ? energy->thresholds().first() : energy->thresholds().second();
+    }
+    }
+}
+
+void setRecordField(OqtMeterRecordingConfiguration& record, int id, int field, int index,
+                    float value)
+{
+    Vtl15CmsR35GroupBase* group = record.groups().group(id);
+    switch (field) {
+    case VoltageField: {
+        auto* voltage = dynamic_cast<Vtl15CmsR35GroupVoltage*>(group);
+        Vtl15CmsR35VoltageThresholds thresholds = voltage->thresholds();
+        if (index == 0)
+            thresholds.setThreshold0(value);
+        else if (index == 1)
+            thresholds.setThreshold1(value);
+        else if (index == 2)
+            thresholds.setThreshold2(value);
+        else
+            voltage->setExtraThreshold(value);
+        voltage->setThresholds(thresholds);
+        break;
+    }
+    case CurrentField: {
+        auto* current = dynamic_cast<Vtl15CmsR35GroupCurrent*>(group);
+        if (index < 2)
+            current->setRange(withEnd(current->range(), index == 1, value));
+        else
+            current->setSecondRange(withEnd(current->secondRange(), index == 3, value));
+        break;
+    }
+    case RangeField: {
+        auto* range = dynamic_cast<Vtl15CmsR35GroupMinMax*>(group);
+        range->setRange(withEnd(range->range(), index == 1, value));
+        break;
+    }
+    case RangeListField: {
+        auto* list = dynamic_cast<Vtl15CmsR35GroupMinMaxMultiple*>(group);
+        list->setRange(index / 2, withEnd(list->range(index / 2), index % 2 == 1, value));
+        break;
+    }
+    case MaximumListField:
+        dynamic_cast<Vtl15CmsR35GroupMaxMultiple*>(group)->setValue(index, value);
+        break;
+    default: {
+        auto* energy = dynamic_cast<Vtl15CmsR35GroupEnergy*>(group);
+        Vtl15CmsR35EnergyThresholds thresholds = energy->thresholds();
+        if (index == 0)
+            thresholds.setFirst(value);
+        else
+            thresholds.setSecond(value);
+        energy->setThresholds(thresholds);
+    }
+    }
 }
 
 } // namespace
@@ -220,6 +325,77 @@ private slots:
         QVERIFY(configOf(record, group).registerEvents());
         QCOMPARE(int(configOf(record, group).measurementBase()), measurementBase);
         QCOMPARE(int(configOf(record, group).thresholdValue()), 0);
+    }
+
+    // Each threshold of the section has one field of one group, in both directions; the
+    // voltage and frequency limits go as relative to the nominal value, the others as absolute.
+    void thresholdHasItsRecordField_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("voltage swell") << 0 << kMax << 0 << 0 << int(VoltageField) << 0 << 1;
+        QTest::newRow("voltage dip") << 0 << kMin << 0 << 0 << int(VoltageField) << 1 << 1;
+        QTest::newRow("voltage interruption")
+            << 0 << kMinMin << 0 << 0 << int(VoltageField) << 2 << 1;
+        QTest::newRow("N-PE voltage") << 0 << kMax << 3 << 0 << int(VoltageField) << 3 << 1;
+        QTest::newRow("phase current minimum")
+            << 1 << kMin << 7 << 1 << int(CurrentField) << 0 << 0;
+        QTest::newRow("phase current maximum")
+            << 1 << kMax << 7 << 1 << int(CurrentField) << 1 << 0;
+        QTest::newRow("N current minimum") << 1 << kMin << 10 << 1 << int(CurrentField) << 2 << 0;
+        QTest::newRow("N current maximum") << 1 << kMax << 10 << 1 << int(CurrentField) << 3 << 0;
+        QTest::newRow("frequency minimum") << 4 << kMin << kAny << 4 << int(RangeField) << 0 << 1;
+        QTest::newRow("frequency maximum") << 4 << kMax << kAny << 4 << int(RangeField) << 1 << 1;
+        QTest::newRow("current crest factor")
+            << 3 << kMax << kAny << 3 << int(RangeField) << 1 << 0;
+        QTest::newRow("power factor minimum")
+            << 10 << kMin << kAny << 10 << int(RangeField) << 0 << 0;
+        QTest::newRow("DC voltage minimum")
+            << 20 << kMin << kAny << 22 << int(RangeListField) << 0 << 0;
+        QTest::newRow("DC current minimum")
+            << 21 << kMin << kAny << 23 << int(RangeField) << 0 << 0;
+        QTest::newRow("first tan phi minimum")
+            << 45 << kMin << kAny << 46 << int(RangeListField) << 0 << 0;
+        QTest::newRow("third tan phi maximum")
+            << 204 << kMax << kAny << 46 << int(RangeListField) << 5 << 0;
+        QTest::newRow("third reactive energy")
+            << 207 << kMax << kAny << 47 << int(MaximumListField) << 2 << 0;
+        // 12 and 240 share one event of the section: the group's second maximum is read last.
+        QTest::newRow("negative active energy")
+            << 240 << kMax << kAny << 12 << int(EnergyField) << 1 << 0;
+    }
+
+    void thresholdHasItsRecordField()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(int, group);
+        QFETCH(int, field);
+        QFETCH(int, index);
+        QFETCH(int, kind);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        section.setEventThreshold(measure, type, channel, 7.25);
+        QCOMPARE(section.eventThreshold(measure, type, channel), 7.25);
+
+        OqtMeterRecordingConfiguration record;
+        const Vtl15CasR35Event converter;
+        QCOMPARE(converter.write(record, section), Status_Ok);
+        QCOMPARE(recordField(record, group, field, index), 7.25f);
+        QCOMPARE(int(configOf(record, group).thresholdValue()), kind);
+
+        OqtMeterRecordingConfiguration read;
+        setRecordField(read, group, field, index, 3.5f);
+        Vtl15CpsEvent target(&general);
+        QCOMPARE(converter.read(target, read), Status_Ok);
+        QCOMPARE(target.eventThreshold(measure, type, channel), 3.5);
     }
 
     void groupsThatStopTheConversion_data()

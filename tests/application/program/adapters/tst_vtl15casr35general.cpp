@@ -94,6 +94,140 @@ private slots:
         QCOMPARE(int(record.clamps(Wire_L2)), 2);
     }
 
+    void readsAronOnlyWithTwoClampsAndNoN_data()
+    {
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("clampsI1");
+        QTest::addColumn<int>("clampsI2");
+        QTest::addColumn<int>("clampsI3");
+        QTest::addColumn<int>("clampsN");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("delta, I2 free") << 4 << 0 << 2 << 0 << 2 << 0 << 6;
+        QTest::newRow("wye, I2 free") << 5 << 0 << 2 << 0 << 2 << 0 << 7;
+        QTest::newRow("2PT stays") << 12 << 0 << 2 << 0 << 2 << 0 << 12;
+        QTest::newRow("delta, three clamps") << 4 << 0 << 2 << 2 << 2 << 0 << 4;
+        QTest::newRow("delta, N connected") << 4 << 0 << 2 << 0 << 2 << 2 << 4;
+        QTest::newRow("delta, I3 free") << 4 << 0 << 2 << 0 << 0 << 0 << 4;
+        QTest::newRow("delta, no clamps") << 4 << 0 << 0 << 0 << 0 << 0 << 4;
+        QTest::newRow("wye N at DC") << 3 << 2 << 5 << 5 << 5 << 0 << 1;
+        QTest::newRow("split phase at DC") << 2 << 2 << 5 << 5 << 5 << 0 << 2;
+    }
+
+    // The Aron form needs I1 and I3 connected and both I2 and N free; DC leaves a neutral system.
+    void readsAronOnlyWithTwoClampsAndNoN()
+    {
+        QFETCH(int, recordMains);
+        QFETCH(int, frequency);
+        QFETCH(int, clampsI1);
+        QFETCH(int, clampsI2);
+        QFETCH(int, clampsI3);
+        QFETCH(int, clampsN);
+        QFETCH(int, mains);
+        Config record = wyeRecord();
+        record.setMainsType(Mains(recordMains));
+        record.setNominalFrequency(Frequency(frequency));
+        record.setClamps(Wire_L1, Clamps(clampsI1));
+        record.setClamps(Wire_L2, Clamps(clampsI2));
+        record.setClamps(Wire_L3, Clamps(clampsI3));
+        record.setClamps(Wire_N, Clamps(clampsN));
+        record.setNominalVoltage(frequency == 2 ? 220.0f : 400.0f);
+        Vtl15CpsGeneral general;
+        converter().read(general, record, QString());
+        QCOMPARE(int(general.mainsType()), mains);
+    }
+
+    void writesNominalVoltageAndClamps_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<bool>("transducer");
+        QTest::addColumn<float>("nominal");
+        QTest::addColumn<int>("clamps");
+        QTest::addColumn<float>("voltagePrimary");
+        QTest::newRow("wye N: phase to neutral") << 3 << 0 << false << 230.0f << 2 << 100.0f;
+        QTest::newRow("split phase: phase to neutral") << 2 << 0 << false << 230.0f << 2 << 100.0f;
+        QTest::newRow("delta: phase to phase") << 4 << 0 << false << 400.0f << 2 << 100.0f;
+        QTest::newRow("transducer: its primary") << 3 << 0 << true << 20000.0f << 2 << 20000.0f;
+        // Clamps 2 are not offered at DC, and a transducer cannot be used there.
+        QTest::newRow("DC: no clamps, no transducer") << 3 << 2 << true << 230.0f << 0 << 100.0f;
+    }
+
+    void writesNominalVoltageAndClamps()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, frequency);
+        QFETCH(bool, transducer);
+        QFETCH(float, nominal);
+        QFETCH(int, clamps);
+        QFETCH(float, voltagePrimary);
+        Vtl15CpsGeneral general;
+        prepare(general, 0, 2, quint8(mains));
+        general.setNominalVoltage(230);
+        GeneralTestData::useTransducers(general, transducer);
+        general.setNominalFrequency(quint8(frequency));
+
+        Config record;
+        converter().write(record, general);
+        QCOMPARE(record.nominalVoltage(), nominal);
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3})
+            QCOMPARE(int(record.clamps(wire)), clamps);
+        QCOMPARE(record.transducer(Config::ValueKind_Voltage, Wire_PE).primary(), voltagePrimary);
+    }
+
+    // The averaging times go out as the section uses them, the norm mode as it is to be sent, and
+    // a minimum current without a value for the clamps as no threshold.
+    void writesEffectiveAveragingNormModeAndZeroing()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 0, 2, 3);
+        general.setAveragingTime(10);
+        general.setVoltageAveragingTime(13);
+        general.setEn50160(true);
+        general.minimumCurrent().setChecked(true);
+        general.minimumCurrent().setValue(5, 0.5);
+
+        Config record;
+        converter().write(record, general);
+        QCOMPARE(int(record.averagingTime(Config::ValueKind_General)), 10);
+        QCOMPARE(int(record.averagingTime(Config::ValueKind_Voltage)), 10);
+        QCOMPARE(int(record.configurationFlags().en50160()),
+                 int(RegistrationStandardMode::EN50160));
+        QVERIFY(record.currentZeroing().enabled());
+        QVERIFY(std::isnan(record.currentZeroing().threshold()));
+    }
+
+    void readsNominalVoltageOfMains_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<float>("nominal");
+        QTest::addColumn<int>("code");
+        QTest::newRow("wye N 230 V") << 3 << 230.0f << 230;
+        QTest::newRow("delta 400 V phase to phase") << 4 << 400.0f << 230;
+        QTest::newRow("wye N 380 V is no code") << 3 << 380.0f << 120;
+        QTest::newRow("230.5 V is no code") << 3 << 230.5f << 120;
+        QTest::newRow("no nominal voltage") << 3 << std::nanf("") << 120;
+    }
+
+    // Without a transducer the record's nominal voltage picks the code, exactly; a value that is
+    // no code is logged and keeps the code the section had.
+    void readsNominalVoltageOfMains()
+    {
+        QFETCH(int, mains);
+        QFETCH(float, nominal);
+        QFETCH(int, code);
+        Config record = wyeRecord();
+        record.setMainsType(Mains(mains));
+        record.setNominalVoltage(nominal);
+        Vtl15CpsGeneral general;
+        general.setNominalVoltage(120);
+        if (code == 120)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^invalid nominal voltage value"));
+        converter().read(general, record, QString());
+        QCOMPARE(general.nominalVoltageCode(), code);
+    }
+
     void writesTransducers_data() { GeneralTestData::addTransducerRows(); }
 
     // Every voltage channel (L1, L2, L3, N-PE) and every current channel carries the pair.
@@ -165,11 +299,13 @@ private slots:
         QTest::addColumn<bool>("events");
         QTest::addColumn<bool>("maximum");
         QTest::addColumn<bool>("average");
+        QTest::addColumn<bool>("instantaneous");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("nothing recorded") << false << false << false << false;
-        QTest::newRow("events") << true << false << false << true;
-        QTest::newRow("maximum") << false << true << false << true;
-        QTest::newRow("average") << false << false << true << true;
+        QTest::newRow("nothing recorded") << false << false << false << false << false;
+        QTest::newRow("events") << true << false << false << false << true;
+        QTest::newRow("maximum") << false << true << false << false << true;
+        QTest::newRow("average") << false << false << true << false << true;
+        QTest::newRow("instantaneous only") << false << false << false << true << false;
     }
 
     void readsControlSignalsAndMinimumCurrent()
@@ -177,6 +313,7 @@ private slots:
         QFETCH(bool, events);
         QFETCH(bool, maximum);
         QFETCH(bool, average);
+        QFETCH(bool, instantaneous);
         QFETCH(bool, enabled);
         Config record = wyeRecord();
         for (int id : {int(Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1),
@@ -185,6 +322,7 @@ private slots:
             config.setRegisterEvents(events);
             config.setRegisterMaximum(maximum);
             config.setRegisterAverage(average);
+            config.setRegisterInstantaneous(instantaneous);
             record.groups().group(id)->setParameterConfig(config);
         }
         record.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(true, 0.25f));

@@ -1,10 +1,14 @@
 #include "VtlTest.h"
 
 #include "FakeAnalyzerLookup.h"
+#include "FakePartialRecord.h"
 #include "OscillogramTestSections.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR35Oscillogram.h"
+#include "Vtl15CmsR35GroupRVC.h"
+
+#include <memory>
 
 using namespace Vtl15;
 using namespace OscillogramTestSections;
@@ -94,6 +98,51 @@ private slots:
         QVERIFY(written.registerEvents());
         QVERIFY(written.registerMaximum());
         QVERIFY(!written.logEventWaveforms());
+    }
+
+    void eventOnlyGroupsKeepTheirAverageFlag_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("measure");
+        QTest::newRow("RVC") << int(C::GroupId_37_RVC) << 37;
+        QTest::newRow("wave shape") << int(C::GroupId_49_Waveshape) << 49;
+        QTest::newRow("phase jump") << int(C::GroupId_50_PhaseJump) << 50;
+    }
+
+    // RVC, wave shape and phase jump log waveforms with events only: writing leaves the group's
+    // flag of waveforms with the averages as it was.
+    void eventOnlyGroupsKeepTheirAverageFlag()
+    {
+        QFETCH(int, group);
+        QFETCH(int, measure);
+        OqtMeterRecordingConfiguration record;
+        Vtl15CmsR35ParameterConfig config;
+        config.setLogAverageWaveforms(true);
+        record.groups().group(group)->setParameterConfig(config);
+        Sections sections(m_analyzer, true);
+        sections.oscillogram.setChecked(kEvent, measure, true);
+
+        Vtl15CasR35Oscillogram().write(record, sections.oscillogram);
+        const Vtl15CmsR35ParameterConfig& written = record.groups().group(group)->parameterConfig();
+        QVERIFY(written.logAverageWaveforms());
+        QVERIFY(written.logEventWaveforms());
+    }
+
+    // A wave-shape group of another class than the maximum groups is left untouched.
+    void waveshapeGroupOfAnotherClassIsSkipped()
+    {
+        FakePartialRecord record;
+        auto substitute = std::make_unique<Vtl15CmsR35GroupRVC>();
+        Vtl15CmsR35ParameterConfig config;
+        config.setLogEventWaveforms(true);
+        substitute->setParameterConfig(config);
+        record.partialGroups.substitutes[C::GroupId_49_Waveshape] = std::move(substitute);
+        Sections sections(m_analyzer, true);
+        QVERIFY(!sections.oscillogram.isChecked(kEvent, 49));
+
+        Vtl15CasR35Oscillogram().write(record, sections.oscillogram);
+        QVERIFY(
+            record.groups().group(C::GroupId_49_Waveshape)->parameterConfig().logEventWaveforms());
     }
 
     void recordWithoutGroupsIsSkipped()
