@@ -150,6 +150,10 @@ private slots:
             << Size(0, 5) << Size(8, 9) << int(Qt::KeepAspectRatio) << Size(8, 9);
         QTest::newRow("zero height takes target")
             << Size(5, 0) << Size(8, 9) << int(Qt::KeepAspectRatioByExpanding) << Size(8, 9);
+        QTest::newRow("negative width, quotient truncated towards zero")
+            << Size(-2, 3) << Size(10, 10) << int(Qt::KeepAspectRatio) << Size(-6, 10);
+        QTest::newRow("negative height, quotient truncated towards zero")
+            << Size(3, -2) << Size(10, 10) << int(Qt::KeepAspectRatioByExpanding) << Size(10, -6);
         QTest::newRow("beyond 32 bits")
             << Size(qint64(1) << 21, qint64(1) << 20) << Size(qint64(1) << 40, qint64(1) << 40)
             << int(Qt::KeepAspectRatio) << Size(qint64(1) << 40, qint64(1) << 39);
@@ -256,6 +260,29 @@ private slots:
         QFETCH(Rect, rect);
         QFETCH(Point, center);
         QCOMPARE(rect.center(), center);
+    }
+
+    // The centre moves, the size stays; half the width and height are truncated towards zero.
+    void rectMoveCenter_data()
+    {
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<Point>("center");
+        QTest::addColumn<Rect>("expected");
+        QTest::newRow("odd size") << Rect(Point(0, 0), Point(3, 3)) << Point(0, 0)
+                                  << Rect(Point(-1, -1), Point(2, 2));
+        QTest::newRow("negative width")
+            << Rect(Point(5, 0), Point(2, 0)) << Point(0, 0) << Rect(Point(1, 0), Point(-2, 0));
+        QTest::newRow("beyond 32 bits") << Rect(0, 0, qint64(6) << 32, 2) << Point(0, 0)
+                                        << Rect(-(qint64(3) << 32), -1, qint64(6) << 32, 2);
+    }
+
+    void rectMoveCenter()
+    {
+        QFETCH(Rect, rect);
+        QFETCH(Point, center);
+        QFETCH(Rect, expected);
+        rect.moveCenter(center);
+        QCOMPARE(rect, expected);
     }
 
     void rectNormalizing()
@@ -371,6 +398,22 @@ private slots:
         const QByteArray pointBytes = streamed(Point(1, -2));
         QCOMPARE(pointBytes.toHex(), QByteArray("0000000000000001fffffffffffffffe"));
         QCOMPARE(readBack<Point>(pointBytes), Point(1, -2));
+
+        // The stream's byte order rules.
+        QByteArray littleEndian;
+        QDataStream out(&littleEndian, QIODevice::WriteOnly);
+        out.setByteOrder(QDataStream::LittleEndian);
+        out << Point(1, -2) << Size(3, -4);
+        QCOMPARE(littleEndian.toHex(),
+                 QByteArray("0100000000000000feffffffffffffff"
+                            "0300000000000000fcffffffffffffff"));
+        QDataStream in(littleEndian);
+        in.setByteOrder(QDataStream::LittleEndian);
+        Point point;
+        Size size;
+        in >> point >> size;
+        QCOMPARE(point, Point(1, -2));
+        QCOMPARE(size, Size(3, -4));
 
         const QByteArray sizeBytes = streamed(Size(kMax, kMin));
         QCOMPARE(sizeBytes.size(), 16);
