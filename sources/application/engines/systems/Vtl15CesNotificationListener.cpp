@@ -49,6 +49,7 @@ bool Vtl15CesNotificationListener::expect(quint32 uiActionMask, quint32 uiTypeMa
     m_actionMask = uiActionMask;
     m_typeMask = uiTypeMask;
     m_matchedName = QString();
+    m_cancelled = false;
     return true;
 }
 
@@ -68,7 +69,8 @@ bool Vtl15CesNotificationListener::wait(int iTimeoutMs, QString* pMatchedName)
     timeout.setTimerType(Qt::PreciseTimer);
     connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
     timeout.start(qMax(0, iTimeoutMs));
-    m_loop.exec();
+    if (!m_cancelled)
+        m_loop.exec();
     timeout.stop();
 
     if (m_matchedName.isNull()) {
@@ -97,6 +99,7 @@ void Vtl15CesNotificationListener::slotDeviceChanged(Vtl15IesDeviceNotifier::Act
 
 void Vtl15CesNotificationListener::slotCancel()
 {
+    m_cancelled = true;
     m_loop.quit();
 }
 

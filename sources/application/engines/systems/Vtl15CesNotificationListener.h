@@ -30,7 +30,7 @@ public:
     void detach(Vtl15IesDeviceNotifier* pNotifier);
 
     // Sets the expected actions and device types (bit sets of the notifier's values) and forgets
-    // an earlier match. False, with nothing changed, while a wait() is running.
+    // an earlier match and an earlier cancel request. False, with nothing changed, while a wait() is running.
     bool expect(quint32 uiActionMask, quint32 uiTypeMask);
 
     // True when an expected change was reported (before or during the wait); then pMatchedName,
@@ -49,6 +49,9 @@ private:
     quint32 m_typeMask = 0;
     // Null while no notification was accepted.
     QString m_matchedName;
+    // A cancel request since the last expect(): a request that came before the wait began ends
+    // it at once (the loop forgets a quit asked before it runs).
+    bool m_cancelled = false;
 };
 
 } // namespace Vtl15

@@ -206,6 +206,26 @@ private slots:
         QVERIFY(clock.elapsed() < VtlTest::kWaitTimeoutMs / 2);
     }
 
+    // A discard asked after the expectation is set but before the wait begins ends the wait at
+    // once; the next expectation forgets it.
+    void cancelBeforeTheWaitEndsIt()
+    {
+        Vtl15CesNotificationListener listener;
+        QVERIFY(listener.expect(2, 2));
+        listener.slotCancel();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtWarningMsg, "Timeout exceeded...");
+        QVERIFY(!listener.wait(VtlTest::kWaitTimeoutMs));
+        QVERIFY(clock.elapsed() < VtlTest::kWaitTimeoutMs / 2);
+
+        QVERIFY(listener.expect(2, 2));
+        FakeNotifier notifier;
+        listener.attach(&notifier);
+        QTimer::singleShot(kShortWaitMs, &notifier, [&] { notifier.report(2, 2, "COM3"); });
+        QVERIFY(listener.wait(VtlTest::kWaitTimeoutMs));
+    }
+
     void expectWhileWaitingIsRefused()
     {
         FakeNotifier notifier;
