@@ -121,6 +121,10 @@ private slots:
         QTest::newRow("end only and open")
             << Vtl15CmstEventId(0xFF, 37, 0, 2, 0, 1, 0xAB, 0x00010002u, 3u, 0.0f, 0.0f)
             << QStringLiteral("0xff 0x250ab 0 0 #}: DB:1 DE:2 te:3");
+        // General notation: fixed down to an exponent of -4, scientific from the precision up.
+        QTest::newRow("general notation")
+            << Vtl15CmstEventId(0, 5, 14, 3, 0, 0, 0, 1u, 2u, 123456792.0f, 0.0001f)
+            << QStringLiteral("0x00 0x05e00 1.2345679e+08 0.0001 []: tb:1 te:2");
         QTest::newRow("neither, both open")
             << Vtl15CmstEventId(0, 4, 1, 0, 1, 1, 0, 0xFFFF0000u, 0u, 50.0f, 49.5f)
             << QStringLiteral("0x00 0x04100 50 49.5 %%: DB:65535 DE:0 te:0");
