@@ -86,7 +86,9 @@ Vtl15CetfTariffRateRanges::cover(const QVector<RateRange>& list, const RateRange
 Vtl15CetfTariffRateRanges::RateType
 Vtl15CetfTariffRateRanges::accumulate(Vtl15CmtDateTime timeStamp, double value)
 {
-    if (!m_current.contains(timeStamp)) {
+    // The range found last answers only while it is one of the ranges: after a build with other
+    // periods it may hold stamps that now belong to another rate.
+    if (m_currentIndex < 0 || !m_current.contains(timeStamp)) {
         // The search starts after the period found last: values in time order find their
         // period at the first visit.
         const int count = m_ranges.size();

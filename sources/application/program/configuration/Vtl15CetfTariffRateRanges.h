@@ -44,7 +44,8 @@ public:
 
     // Prepares one calculation: a sum for every rate of prices (only its keys are used) and for
     // the fallback rate, all NaN; the periods of every rate merged in ascending rate order; the
-    // gaps between them and up to both ends of whole filled with whole's rate. Keeps current().
+    // gaps between them and up to both ends of whole filled with whole's rate. Keeps current(),
+    // which goes on answering only when it is one of the new ranges.
     void build(const QMap<RateType, QList<Vtl15CmtDateTimeRange>>& rangesByRate,
                const RateRange& whole, const QMap<RateType, double>& prices);
 

@@ -143,6 +143,24 @@ private slots:
         QCOMPARE(everyZone.cost(at(2026, 1, 10, 22, 0), 1000.0), kMorningPrice);
     }
 
+    // A tariff changed while values arrive (the live calculator follows the configuration):
+    // the next value is priced by the new peaks, not by the peak the model found last.
+    void reloadedZonesPriceByTheNewPeaks()
+    {
+        Vtl15CpcTariffMultiZone tariff;
+        setUpMultiZone(tariff, 1);
+        Vtl15CmtfTariffRateModel model;
+        model.load(tariff, true);
+        model.setDateTimeRange(days(2026, 1, 5, 7));
+        QCOMPARE(model.cost(at(2026, 1, 5, 7, 0), 1000.0), kMorningPrice);
+
+        tariff.billingZone(Settings::ZoneType_Multi1)
+            .setTime(Settings::TimeType_FromMorning, QTime(8, 0));
+        model.load(tariff, true);
+        QCOMPARE(model.cost(at(2026, 1, 5, 7, 10), 1000.0), kOffPeakPrice);
+        QCOMPARE(model.cost(at(2026, 1, 5, 8, 10), 1000.0), kMorningPrice);
+    }
+
     void yearBoundaryAndWrappingZones()
     {
         // The annual tariff: December's evening peak runs 22:00 to 02:00 every day, January has

@@ -289,6 +289,42 @@ private slots:
         QCOMPARE(ranges.accumulate(at(15), 1.0), kMorning);
     }
 
+    void rebuildWithOtherPeriodsPricesByTheNewOnes_data()
+    {
+        QTest::addColumn<qint64>("morningFrom");
+        QTest::addColumn<qint64>("eveningFrom");
+        QTest::addColumn<RateType>("rate");
+
+        // Before the rebuild morning is (10, 20] and the range found last; 13 is priced after it.
+        QTest::newRow("same periods: the range found last still holds it")
+            << 10ll << 30ll << kMorning;
+        QTest::newRow("morning moved to 14: the gap before it") << 14ll << 30ll << kOffPeak;
+        QTest::newRow("evening took the morning hours") << 40ll << 10ll << kEvening;
+    }
+
+    void rebuildWithOtherPeriodsPricesByTheNewOnes()
+    {
+        QFETCH(qint64, morningFrom);
+        QFETCH(qint64, eveningFrom);
+        QFETCH(RateType, rate);
+
+        const Ranges::RateRange whole = rateRange(0, 50, kOffPeak);
+        const QMap<RateType, double> tariff = prices({kMorning, kEvening, kOffPeak});
+        QMap<RateType, QList<Vtl15CmtDateTimeRange>> before;
+        before.insert(kMorning, {span(10, 20)});
+        before.insert(kEvening, {span(30, 40)});
+        Ranges ranges;
+        ranges.build(before, whole, tariff);
+        QCOMPARE(ranges.accumulate(at(12), 1.0), kMorning);
+
+        QMap<RateType, QList<Vtl15CmtDateTimeRange>> after;
+        after.insert(kMorning, {span(morningFrom, morningFrom + 10)});
+        after.insert(kEvening, {span(eveningFrom, eveningFrom + 10)});
+        ranges.build(after, whole, tariff);
+        QCOMPARE(ranges.accumulate(at(13), 1.0), rate);
+        QCOMPARE(ranges.sum(rate), 1.0);
+    }
+
     void sumsAndReset()
     {
         Ranges ranges;

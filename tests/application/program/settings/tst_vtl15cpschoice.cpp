@@ -19,7 +19,11 @@ using NP = Norms::NormParameters;
 
 const QString kNormFile = QStringLiteral("norm.xml");
 
+using RangeGetter = Vtl15::DiscreteRange (Vtl15::Vtl15CpsRange::*)() const;
+
 } // namespace
+
+Q_DECLARE_METATYPE(RangeGetter)
 
 // Choice lists, page menu and fixed ranges of a measurement point.
 class TstVtl15CpsChoice : public QObject
@@ -39,6 +43,11 @@ private slots:
         QTest::newRow("type 9, DC") << 9 << 2 << 12 << QList<int>{24, 48, 72, 120, 220};
         QTest::newRow("type 5, mains 5") << 5 << 0 << 5 << ac;
         QTest::newRow("type 5, mains 3") << 5 << 1 << 3 << (ac + QList<int>{480});
+        QTest::newRow("type 16, 60 Hz") << 16 << 1 << 3 << (QList<int>{58} + ac + QList<int>{480});
+        QTest::newRow("type 9, mains 5") << 9 << 0 << 5 << (QList<int>{58} + ac);
+        QTest::newRow("type 5, mains 4") << 5 << 0 << 4 << ac;
+        QTest::newRow("type 5, mains 7") << 5 << 0 << 7 << ac;
+        QTest::newRow("type 5, mains 8") << 5 << 0 << 8 << (ac + QList<int>{480});
     }
 
     void nominalVoltages()
@@ -53,6 +62,7 @@ private slots:
         general.setAnalyzer(&analyzer);
         general.setNominalFrequency(quint8(frequency));
         general.setMainsType(quint8(mains));
+        QCOMPARE(int(general.mainsType()), mains);
         const Vtl15CpsChoice choice(&general);
         const QList<int> voltages = choice.nominalVoltages();
         QCOMPARE(voltages, expected);
@@ -85,6 +95,9 @@ private slots:
         QTest::addColumn<QList<quint8>>("expected");
         QTest::newRow("1 s") << 4 << QList<quint8>{1, 2, 3};
         QTest::newRow("half period") << 1 << QList<quint8>{1};
+        QTest::newRow("one period") << 2 << QList<quint8>{1};
+        QTest::newRow("200 ms") << 3 << QList<quint8>{1, 2};
+        QTest::newRow("10 s, the first past the six") << 7 << QList<quint8>{1, 2, 3, 4, 5, 6};
         QTest::newRow("5 s") << 6 << QList<quint8>{1, 2, 3, 4, 5};
         QTest::newRow("5 min") << 12 << QList<quint8>{1, 2, 3, 4, 5, 6};
     }
@@ -97,6 +110,7 @@ private slots:
         Vtl15CpsGeneral general;
         general.setAnalyzer(&analyzer);
         general.setAveragingTime(quint8(averaging));
+        QCOMPARE(int(general.averagingTime(0)), averaging);
         QCOMPARE(Vtl15CpsChoice(&general).shortAveragingTimes(), expected);
     }
 
@@ -274,6 +288,74 @@ private slots:
         QCOMPARE(enabled, expected);
     }
 
+    void menuNormAndFlicker_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<bool>("pagesPermitted");
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<bool>("flicker");
+        QTest::addColumn<QList<bool>>("expected");
+        const QList<int> unbalance{NP::UnbalanceNegativePartial, NP::UnbalanceNegativeWeek,
+                                   NP::UnbalanceZeroPartial, NP::UnbalanceZeroWeek};
+        const QList<int> interval{NP::FrequencyInterval, NP::PstPartial,
+                                  NP::VoltageHarmonicsExtendedThresholds};
+        QTest::newRow("norm, half period") << true << 1 << true << QList<int>() << "" << true
+                                           << QList<bool>{true, true, true, false, false, true};
+        QTest::newRow("norm, half period, unbalance extended")
+            << true << 1 << true << unbalance << "" << true
+            << QList<bool>{true, true, true, true, false, true};
+        QTest::newRow("norm, half period, Polish norm")
+            << true << 1 << true << QList<int>() << "pl_PL" << true
+            << QList<bool>{true, true, true, true, false, true};
+        QTest::newRow("norm, half period, frequency interval")
+            << true << 1 << true << interval << "" << true
+            << QList<bool>{true, true, true, true, false, true};
+        QTest::newRow("norm, half period, unbalance extended, pages not permitted")
+            << true << 1 << false << unbalance << "" << true
+            << QList<bool>{true, false, false, false, false, false};
+        QTest::newRow("norm, half period, no flicker")
+            << true << 1 << true << QList<int>() << "" << false
+            << QList<bool>{true, true, true, false, false, false};
+        QTest::newRow("plain recording, no flicker")
+            << false << 12 << false << QList<int>() << "" << false
+            << QList<bool>{true, true, true, true, true, false};
+    }
+
+    void menuNormAndFlicker()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(int, averaging);
+        QFETCH(bool, pagesPermitted);
+        QFETCH(QList<int>, parameters);
+        QFETCH(QString, country);
+        QFETCH(bool, flicker);
+        QFETCH(QList<bool>, expected);
+        FakeNormSource norms;
+        norms.addNorm(kNormFile, parameters, false, false, country);
+        FakeGeneralAnalyzer analyzer;
+        analyzer.averaging = {1, 12};
+        if (!flicker)
+            analyzer.measures.remove(29);
+        FakeRecordingAnalyzer recording;
+        recording.pagesWithNorm = QVector<bool>(6, pagesPermitted).toList();
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(kNormFile);
+        general.setEn50160(en50160);
+        general.setAveragingTime(quint8(averaging));
+        QCOMPARE(int(general.averagingTime(0)), averaging);
+        QVERIFY(general.isClampsTypeAllowed());
+        Vtl15CpsMenu menu(&general);
+        menu.setRecordingCapabilities(&recording);
+        QList<bool> enabled;
+        for (int item = 0; item < expected.size(); ++item)
+            enabled << menu.isItemEnabled(item);
+        QCOMPARE(enabled, expected);
+    }
+
     void menuRejectsUnknownItem()
     {
         Vtl15CpsGeneral general;
@@ -282,6 +364,38 @@ private slots:
         QVERIFY(!menu.isItemEnabled(6));
         QTest::ignoreMessage(QtWarningMsg, "invalid item");
         QVERIFY(!menu.isItemEnabled(-1));
+    }
+
+    void rangeValues_data()
+    {
+        using Getter = RangeGetter;
+        QTest::addColumn<Getter>("getter");
+        QTest::addColumn<DiscreteRange>("expected");
+        QTest::newRow("hysteresis")
+            << Getter(&Vtl15CpsRange::hysteresisRange) << DiscreteRange(0, 10, 0.5);
+        QTest::newRow("voltage primary") << Getter(&Vtl15CpsRange::voltageTransducerPrimaryRange)
+                                         << DiscreteRange(1, 1000000, 1);
+        QTest::newRow("voltage secondary")
+            << Getter(&Vtl15CpsRange::voltageTransducerSecondaryRange)
+            << DiscreteRange(1, 1000000, 1);
+        QTest::newRow("voltage ratio") << Getter(&Vtl15CpsRange::voltageTransducerRatioRange)
+                                       << DiscreteRange(0.01, 1000000, 1);
+        QTest::newRow("current primary")
+            << Getter(&Vtl15CpsRange::currentTransducerPrimaryRange) << DiscreteRange(1, 100000, 1);
+        QTest::newRow("current secondary")
+            << Getter(&Vtl15CpsRange::currentTransducerSecondaryRange)
+            << DiscreteRange(1, 100000, 1);
+        QTest::newRow("current ratio") << Getter(&Vtl15CpsRange::currentTransducerRatioRange)
+                                       << DiscreteRange(0.01, 100000, 1);
+        QTest::newRow("minimum current")
+            << Getter(&Vtl15CpsRange::minimumCurrentRange) << DiscreteRange(0, 0.5, 0.01);
+    }
+
+    void rangeValues()
+    {
+        QFETCH(RangeGetter, getter);
+        QFETCH(DiscreteRange, expected);
+        QCOMPARE((Vtl15CpsRange().*getter)(), expected);
     }
 
     void transducerRanges_data()

@@ -146,6 +146,84 @@ private slots:
         QCOMPARE(period.eventPeriodLimits(dataType, parameter), limits);
     }
 
+    // Stored counts outside the limits read back clamped; the pretrigger limits follow the
+    // clamped length, and limits below zero count as zero.
+    void clampedReads_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("startMode");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pretrigger");
+        QTest::addColumn<int>("readLength");
+        QTest::addColumn<Limits>("pretriggerLimits");
+        QTest::addColumn<int>("readPretrigger");
+        QTest::newRow("waveform 50 Hz below the minimum")
+            << 0 << 1 << 0 << 3 << 0 << 5 << Limits(2, 3) << 2;
+        QTest::newRow("waveform 60 Hz below the minimum")
+            << 1 << 1 << 0 << 5 << 9 << 6 << Limits(2, 4) << 4;
+        QTest::newRow("waveform 60 Hz inrush one past the maximum")
+            << 1 << 4 << 0 << 3601 << 3600 << 3600 << Limits(0, 3598) << 3598;
+        QTest::newRow("waveform inrush of no length")
+            << 0 << 4 << 0 << 0 << 5 << 0 << Limits(0, -2) << 0;
+        QTest::newRow("transients rounded, not truncated")
+            << 0 << 1 << 2 << 105 << 0 << 105 << Limits(11, 95) << 11;
+        QTest::newRow("transients one past the maximum")
+            << 0 << 1 << 2 << 4001 << 3601 << 4000 << Limits(400, 3600) << 3600;
+    }
+
+    void clampedReads()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, startMode);
+        QFETCH(int, dataType);
+        QFETCH(int, length);
+        QFETCH(int, pretrigger);
+        QFETCH(int, readLength);
+        QFETCH(Limits, pretriggerLimits);
+        QFETCH(int, readPretrigger);
+        m_general.setNominalFrequency(quint8(frequency));
+        m_general.setStartMode(quint8(startMode));
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setRecordingCapabilities(&m_analyzer);
+        period.setEventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Length, length);
+        period.setEventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger, pretrigger);
+        QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Length),
+                 readLength);
+        QCOMPARE(period.eventPeriodLimits(dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger),
+                 pretriggerLimits);
+        QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger),
+                 readPretrigger);
+    }
+
+    void transientUnitFollowsTheSamplingFrequencyInForce()
+    {
+        m_analyzer.samplingFrequencies = {1, 2};
+        m_additional.setTransientsSamplingFrequency(2);
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setRecordingCapabilities(&m_analyzer);
+        QCOMPARE(period.eventPeriodUnit(Vtl15CpsEventPeriod::DataType_Transients), 0.2);
+    }
+
+    void unknownFrequencyHasNoUnitAndNoLength()
+    {
+        m_general.setNominalFrequency(3);
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setRecordingCapabilities(&m_analyzer);
+        QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        QVERIFY(std::isnan(period.eventPeriodUnit(Vtl15CpsEventPeriod::DataType_Oscillogram)));
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        QCOMPARE(period.eventPeriodLimits(0, 0), Limits(0, 0));
+        // A time without a unit, or one whose count is wider than the field, stores nothing.
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        period.setEventPeriod(0, 0, 100.0);
+        m_general.setNominalFrequency(0);
+        period.setEventPeriod(0, 0, 1e12);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(period.eventPeriodValue(0, 0), 6);
+    }
+
     void fixedPeriodsWhereNotConfigurable()
     {
         m_analyzer.eventPeriodsConfigurable = false;
