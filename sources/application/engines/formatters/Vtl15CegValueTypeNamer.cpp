@@ -786,12 +786,19 @@ QDebug operator<<(QDebug debug, const Vtl15CmgValueType& valueType)
 
 QDebug operator<<(QDebug debug, const Vtl15CmgValueMacroType& macroType)
 {
-    QDebugStateSaver saver(debug);
-    // One arg() call for both places: the name itself may hold a "%1".
-    const QString name =
-        Vtl15CegValueTypeNamer::name(macroType.toValueType(), Vtl15CegValueTypeNamer::kStylePlain);
-    const QString key = QStringLiteral("%1").arg(macroType.hashKey(), 8, 16, QLatin1Char('0'));
-    debug.nospace().noquote() << QStringLiteral("%1(%2)").arg(name, key);
+    // The text is followed by exactly one blank whether or not the stream inserts blanks; the
+    // stream's own setting is kept (on a spacing stream the state saver writes that blank).
+    const bool spacing = debug.autoInsertSpaces();
+    {
+        QDebugStateSaver saver(debug);
+        // One arg() call for both places: the name itself may hold a "%1".
+        const QString name = Vtl15CegValueTypeNamer::name(macroType.toValueType(),
+                                                          Vtl15CegValueTypeNamer::kStylePlain);
+        const QString key = QStringLiteral("%1").arg(macroType.hashKey(), 8, 16, QLatin1Char('0'));
+        debug.nospace().noquote() << QStringLiteral("%1(%2)").arg(name, key);
+    }
+    if (!spacing)
+        debug << ' ';
     return debug;
 }
 

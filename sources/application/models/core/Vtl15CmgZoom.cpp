@@ -25,8 +25,10 @@ void Vtl15CmgZoom::setSteps(qint64 first, qint64 last, double factor)
         while (v > last) {
             m_steps.append(v);
             // Compared in double before converting, so a product that rounds back up to v (no
-            // progress) is caught without ever converting an out-of-range double.
-            const double next = std::floor(double(v) * factor + 0.5);
+            // progress) is caught without ever converting an out-of-range double. std::round is
+            // exact for every double; floor(x + 0.5) is not above 2^52, where x + 0.5 itself
+            // rounds to the even neighbour and an odd whole product came out one too high.
+            const double next = std::round(double(v) * factor);
             if (next >= double(v)) {
                 m_steps.append(last);
                 break;

@@ -43,11 +43,13 @@ bool contains(const Table& table, quint8 code)
     return std::find(table.begin(), table.end(), code) != table.end();
 }
 
-// The shortest text that reads back as the same float.
+// The shortest text that reads back as the same float, in general notation: fixed for the
+// ordinary magnitudes (0.0001, 207.5), scientific for the large and the small ones (1e+20).
 QString floatText(float value)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general);
     return QString::fromLatin1(buffer.data(), int(result.ptr - buffer.data()));
 }
 

@@ -1,4 +1,5 @@
 #include "CatalogueFiles.h"
+#include "CommonRepresentationsClamps.h"
 #include "GettextSetup.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CegByteSizeFormatter.h"
@@ -308,8 +309,12 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("mains");
-        QTest::newRow("German") << 8 << QStringLiteral("3-phasig 4-Leiter Stern");
-        QTest::newRow("Russian") << 9 << QStringLiteral("3 фазы, 4 провода, звезда");
+        QTest::addColumn<QString>("noClamp");
+        QTest::addColumn<QString>("autoClamp");
+        QTest::newRow("German") << 8 << QStringLiteral("3-phasig 4-Leiter Stern")
+                                << QStringLiteral("Keine") << QStringLiteral("Auto");
+        QTest::newRow("Russian") << 9 << QStringLiteral("3 фазы, 4 провода, звезда")
+                                 << QStringLiteral("Нет") << QStringLiteral("Авто");
     }
     void textsOfTheCodesTablesAreTranslated()
     {
@@ -317,6 +322,12 @@ private slots:
         QFETCH(QString, mains);
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
         QCOMPARE(Vtl15CegMainNamer().name(3, 5, false), mains);
+        // The clamp names "None" (codes 0 and 255) and "Auto" come from the report catalogue.
+        QFETCH(QString, noClamp);
+        QFETCH(QString, autoClamp);
+        QCOMPARE(QString::fromStdString(CommonRepresentations::clampDisplayName(0)), noClamp);
+        QCOMPARE(QString::fromStdString(CommonRepresentations::clampDisplayName(255)), noClamp);
+        QCOMPARE(QString::fromStdString(CommonRepresentations::clampDisplayName(16)), autoClamp);
         const QList<QPair<const char*, const char*>> texts = {
             {"QObject", "V dip"},
             {"QObject", "V swell"},

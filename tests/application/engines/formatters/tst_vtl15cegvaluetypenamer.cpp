@@ -483,6 +483,14 @@ private slots:
         QString logged;
         QDebug(&logged) << Vtl15CmgValueMacroType(quint8(measureType), quint8(channel), value);
         QCOMPARE(logged, text);
+        // The one blank is written on a stream that inserts none as well, and the stream stays
+        // as it was.
+        QString tight;
+        QDebug(&tight).nospace() << Vtl15CmgValueMacroType(quint8(measureType), quint8(channel),
+                                                           value)
+                                 << "|"
+                                 << "|";
+        QCOMPARE(tight, text + QStringLiteral("||"));
     }
 };
 

@@ -73,6 +73,55 @@ private slots:
                                << "V-xA1"
                                << "V-xA1"
                                << "---";
+        // The rest of the table, so that no code of it goes missing.
+        QTest::newRow("K-12") << 2 << "K-12(A)"
+                              << "K-12"
+                              << "K-12(A)"
+                              << "K12";
+        QTest::newRow("K-23") << 3 << "K-23(A)"
+                              << "K-23"
+                              << "K-23(A)"
+                              << "K23";
+        QTest::newRow("K-34") << 4 << "K-34(A)"
+                              << "K-34"
+                              << "K-34(A)"
+                              << "K34";
+        QTest::newRow("WQX-x") << 7 << "WQX-x"
+                               << "---"
+                               << "---"
+                               << "---";
+        QTest::newRow("V-x1") << 9 << "V-16A1, V-27A1, V-38A1"
+                              << "V-x1"
+                              << "V-xA1"
+                              << "Vx1";
+        QTest::newRow("KPS40A") << 10 << "K-PS 40A"
+                                << "K-PS 40A"
+                                << "K-PS 40A"
+                                << "KPS40A";
+        QTest::newRow("K-12A") << 18 << "K-12A"
+                               << "K-12A"
+                               << "K-12A"
+                               << "---";
+        QTest::newRow("K-23A") << 19 << "K-23A"
+                               << "K-23A"
+                               << "K-23A"
+                               << "---";
+        QTest::newRow("K-34A") << 20 << "K-34A"
+                               << "K-34A"
+                               << "K-34A"
+                               << "---";
+        QTest::newRow("K-45A") << 21 << "K-45A"
+                               << "K-45A"
+                               << "K-45A"
+                               << "---";
+        QTest::newRow("WQ-xA") << 22 << "WQ-xA"
+                               << "---"
+                               << "---"
+                               << "---";
+        QTest::newRow("V-xA6") << 24 << "V-16A6A, V-27A6A, V-38A6A"
+                               << "V-xA6"
+                               << "V-xA6"
+                               << "---";
         QTest::newRow("26") << 26 << ""
                             << "---"
                             << "---"
@@ -113,6 +162,22 @@ private slots:
         QTest::newRow("twin V-16A") << QByteArray("V-16A") << 0 << 17;
         QTest::newRow("twin V-xA6") << QByteArray("V-xA6") << 0 << 24;
         QTest::newRow("twin V-xA1") << QByteArray("V-xA1") << 0 << 25;
+        QTest::newRow("short K12") << QByteArray("K12") << 2 << 0;
+        QTest::newRow("code K-12") << QByteArray("K-12") << 2 << 2;
+        QTest::newRow("short K23") << QByteArray("K23") << 3 << 0;
+        QTest::newRow("code K-23") << QByteArray("K-23") << 3 << 3;
+        QTest::newRow("short K34") << QByteArray("K34") << 4 << 0;
+        QTest::newRow("code K-34") << QByteArray("K-34") << 4 << 4;
+        QTest::newRow("short K45") << QByteArray("K45") << 5 << 0;
+        QTest::newRow("code K-45") << QByteArray("K-45") << 5 << 5;
+        QTest::newRow("short Vx6") << QByteArray("Vx6") << 8 << 0;
+        QTest::newRow("code V-x6") << QByteArray("V-x6") << 8 << 8;
+        QTest::newRow("short KPS400A") << QByteArray("KPS400A") << 11 << 0;
+        QTest::newRow("code K-PS 400A") << QByteArray("K-PS 400A") << 0 << 11;
+        QTest::newRow("twin K-12A") << QByteArray("K-12A") << 0 << 18;
+        QTest::newRow("twin K-23A") << QByteArray("K-23A") << 0 << 19;
+        QTest::newRow("twin K-34A") << QByteArray("K-34A") << 0 << 20;
+        QTest::newRow("twin K-45A") << QByteArray("K-45A") << 0 << 21;
         QTest::newRow("lower case") << QByteArray("v-16a") << 0 << 0;
         QTest::newRow("lower case auto") << QByteArray("auto") << 0 << 0;
         QTest::newRow("display name") << QByteArray("Auto") << 0 << 0;

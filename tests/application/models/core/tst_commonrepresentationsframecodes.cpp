@@ -140,7 +140,18 @@ private slots:
         QTest::newRow("period") << 2 << qint64(20);
         QTest::newRow("200 ms") << 3 << qint64(200);
         QTest::newRow("1 s") << 4 << qint64(1000);
+        QTest::newRow("3 s") << 5 << qint64(3000);
+        QTest::newRow("5 s") << 6 << qint64(5000);
+        QTest::newRow("10 s") << 7 << qint64(10000);
+        QTest::newRow("15 s") << 8 << qint64(15000);
+        QTest::newRow("30 s") << 9 << qint64(30000);
+        QTest::newRow("1 min") << 10 << qint64(60000);
+        QTest::newRow("3 min") << 11 << qint64(180000);
+        QTest::newRow("5 min") << 12 << qint64(300000);
         QTest::newRow("10 min") << 13 << qint64(600000);
+        QTest::newRow("15 min") << 14 << qint64(900000);
+        QTest::newRow("30 min") << 15 << qint64(1800000);
+        QTest::newRow("60 min") << 16 << qint64(3600000);
         QTest::newRow("2 h") << 17 << qint64(7200000);
         QTest::newRow("norm 10 min") << 18 << qint64(600000);
         QTest::newRow("all") << 20 << qint64(0);
@@ -167,6 +178,9 @@ private slots:
         QTest::newRow("3 s and 200 ms") << 5 << 3 << true;
         QTest::newRow("equal") << 14 << 21 << true;
         QTest::newRow("3 min and 5 min") << 11 << 12 << false;
+        QTest::newRow("half period of period") << 1 << 2 << true;
+        QTest::newRow("3 s and 5 s") << 5 << 6 << false;
+        QTest::newRow("not set and not set") << 255 << 255 << false;
     }
 
     void averagingMultiples()

@@ -31,6 +31,19 @@ private slots:
         QTest::newRow("230") << 230 << 230.0f << 400.0f;
         QTest::newRow("240") << 240 << 240.0f << 415.0f;
         QTest::newRow("480") << 480 << 480.0f << 830.0f;
+        QTest::newRow("64") << 64 << 64.0f << 110.0f;
+        QTest::newRow("110") << 110 << 110.0f << 190.0f;
+        QTest::newRow("115") << 115 << 115.0f << 200.0f;
+        QTest::newRow("127") << 127 << 127.0f << 220.0f;
+        QTest::newRow("133") << 133 << 133.0f << 230.0f;
+        QTest::newRow("220") << 220 << 220.0f << 380.0f;
+        QTest::newRow("254") << 254 << 254.0f << 440.0f;
+        QTest::newRow("265") << 265 << 265.0f << 460.0f;
+        QTest::newRow("277") << 277 << 277.0f << 480.0f;
+        QTest::newRow("290") << 290 << 290.0f << 500.0f;
+        QTest::newRow("346") << 346 << 346.0f << 600.0f;
+        QTest::newRow("400") << 400 << 400.0f << 690.0f;
+        QTest::newRow("462") << 462 << 462.0f << 800.0f;
         QTest::newRow("no voltage") << 999 << 0.0f << 0.0f;
         QTest::newRow("231 unknown") << 231 << 0.0f << 0.0f;
         QTest::newRow("0 unknown") << 0 << 0.0f << 0.0f;
@@ -63,6 +76,25 @@ private slots:
         QCOMPARE(int(currentGroup.size()), 70);
         QCOMPARE(unbalance, (QList<int>{25, 26, 248, 252}));
 
+        // Exactly the codes of each group, not only as many.
+        QSet<int> currentCodes{1,   3,   5,   6,   7,   8,   9,   10,  11,  12,  13,
+                               14,  16,  17,  18,  19,  21,  23,  24,  26,  30,  32,
+                               45,  46,  51,  112, 113, 114, 115, 128, 129, 195, 196,
+                               197, 225, 226, 227, 233, 249, 250, 251, 252};
+        for (int value = 203; value <= 222; ++value)
+            currentCodes << value;
+        for (int value = 236; value <= 243; ++value)
+            currentCodes << value;
+        const QSet<int> voltageCodes{0,   2,   4,   15,  20,  22,  25,  27,  28,
+                                     29,  31,  33,  34,  35,  37,  38,  202, 224,
+                                     228, 229, 232, 234, 235, 245, 246, 247, 248};
+        for (int value = 0; value <= 255; ++value) {
+            const auto byte = static_cast<unsigned char>(value);
+            QVERIFY2(isCurrentMeasureType(byte) == currentCodes.contains(value),
+                     qPrintable(QString::number(value)));
+            QVERIFY2(isVoltageMeasureType(byte) == voltageCodes.contains(value),
+                     qPrintable(QString::number(value)));
+        }
         for (int value : {1, 112, 197, 203, 222, 227, 243, 252})
             QVERIFY(isCurrentMeasureType(static_cast<unsigned char>(value)));
         for (int value : {0, 2, 4, 198, 202, 223, 244, 253, 255})
@@ -100,6 +132,14 @@ private slots:
         QCOMPARE(checked.has_value(), inRange);
         if (inRange)
             QCOMPARE(*checked, slot);
+    }
+
+    void slotsOfTheMeasuredChannels()
+    {
+        for (int channel = 0; channel <= 17; ++channel)
+            QCOMPARE(channelSlot(static_cast<unsigned char>(channel)),
+                     channel <= 8 ? channel : channel + 1);
+        QCOMPARE(channelSlotCount(), 20);
     }
 
     void checkedSlotsIndexEveryArrayElementButSlotNine()

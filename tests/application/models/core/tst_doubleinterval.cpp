@@ -113,6 +113,8 @@ private slots:
                                   << "-1.25 < THD < 0.00";
         QTest::newRow("large") << 1234567.0 << 1e-7 << true << true << "[1.23457e+06, 1e-07]"
                                << "1234567.00 " + le + " THD " + le + " 0.00";
+        QTest::newRow("rounded") << 0.005 << 2.004 << true << false << "[0.005, 2.004)"
+                                 << "0.01 " + le + " THD < 2.00";
         QTest::newRow("nan lower") << kNaN << 1.0 << true << true << "[nan, 1]"
                                    << "nan " + le + " THD " + le + " 1.00";
     }

@@ -105,6 +105,28 @@ private slots:
         QVERIFY(!Vtl15CmgFileInfo::lessThan(entry(0, "/A/x"), entry(0, "/A/x"), false));
     }
 
+    void pairOrder_data()
+    {
+        QTest::addColumn<Vtl15CmgFileInfo>("first");
+        QTest::addColumn<Vtl15CmgFileInfo>("second");
+        // A file in the root sorts by the root itself, ahead of every directory.
+        QTest::newRow("root file before a directory") << entry(0, "/z") << entry(1, "/A");
+        // The toolkit's string order compares code units: capitals before small letters.
+        QTest::newRow("code unit order") << entry(0, "/B/x") << entry(0, "/a/x");
+        QTest::newRow("files of one directory") << entry(0, "/A/x") << entry(0, "/A/y");
+    }
+
+    void pairOrder()
+    {
+        QFETCH(Vtl15CmgFileInfo, first);
+        QFETCH(Vtl15CmgFileInfo, second);
+        QVERIFY(Vtl15CmgFileInfo::lessThan(first, second, true));
+        QVERIFY(!Vtl15CmgFileInfo::lessThan(second, first, true));
+        QVERIFY(first < second);
+        QVERIFY(Vtl15CmgFileInfo::lessThan(second, first, false));
+        QVERIFY(!Vtl15CmgFileInfo::lessThan(first, second, false));
+    }
+
     void fromLocalEntries()
     {
         QTemporaryDir root;

@@ -30,6 +30,44 @@ private slots:
         QVERIFY(assigned != usage);
     }
 
+    void equalityOfEachField_data()
+    {
+        QTest::addColumn<float>("quota");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("used");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("same") << 25.5f << qint64(1) << qint64(2) << true;
+        QTest::newRow("quota differs") << 25.25f << qint64(1) << qint64(2) << false;
+        QTest::newRow("size differs") << 25.5f << qint64(3) << qint64(2) << false;
+        QTest::newRow("used differs") << 25.5f << qint64(1) << qint64(3) << false;
+    }
+
+    void equalityOfEachField()
+    {
+        QFETCH(float, quota);
+        QFETCH(qint64, size);
+        QFETCH(qint64, used);
+        QFETCH(bool, equal);
+        Vtl15CmgPointUsage reference;
+        reference.setQuota(25.5f);
+        reference.setSize(1);
+        reference.setUsed(2);
+        Vtl15CmgPointUsage other;
+        other.setQuota(quota);
+        other.setSize(size);
+        other.setUsed(used);
+        QCOMPARE(other == reference, equal);
+        QCOMPARE(other != reference, !equal);
+    }
+
+    void zeroQuotasOfEitherSignAreEqual()
+    {
+        Vtl15CmgPointUsage positive;
+        Vtl15CmgPointUsage negative;
+        negative.setQuota(-0.0f);
+        QVERIFY(positive == negative);
+    }
+
     void quotaThatIsNotANumberIsNeverEqual()
     {
         Vtl15CmgPointUsage a;

@@ -113,6 +113,14 @@ private slots:
         QTest::newRow("bare kind") << Vtl15CmgValueType(0, 1, 3) << 0 << 3;
         QTest::newRow("low byte 240 or more") << Vtl15CmgValueType(0, 1, 249) << 0 << 249;
         QTest::newRow("voltage average") << Vtl15CmgValueType(0, 1, 130) << 0 << 130;
+        // Each condition alone: the low byte (not the whole value) below 240, a kind 1 to 3, and
+        // one of the two selector bits.
+        QTest::newRow("low byte below 240 in a wide value")
+            << Vtl15CmgValueType(0, 1, 0x100 | 1 | 8) << 0 << 1;
+        QTest::newRow("polyphase bit with low byte 241")
+            << Vtl15CmgValueType(0, 1, 0x1F1) << 0 << 0x1F1;
+        QTest::newRow("kind 4 with per-phase bit") << Vtl15CmgValueType(0, 1, 4 | 8) << 0 << 12;
+        QTest::newRow("no kind with polyphase bit") << Vtl15CmgValueType(0, 1, 16) << 0 << 16;
         QTest::newRow("rvc") << Vtl15CmgValueType(37, 3, 3) << 37 << 254;
         QTest::newRow("energy variant") << Vtl15CmgValueType(221, 14, 130) << 12 << 130;
     }
@@ -137,6 +145,8 @@ private slots:
         QTest::newRow("voltage kind") << Vtl15CmgValueMacroType(0, 254, 1) << 0x00FE01FEu;
         QTest::newRow("rvc any") << Vtl15CmgValueMacroType(37, 3, 254) << 0x2503FEFEu;
         QTest::newRow("wide value overlaps") << Vtl15CmgValueMacroType(0, 1, 0x0100) << 0x000100FEu;
+        QTest::newRow("negative value fills every byte")
+            << Vtl15CmgValueMacroType(0, 2, -1) << 0xFFFFFFFEu;
         QTest::newRow("variant stored as base") << Vtl15CmgValueMacroType(213, 2, 9) << 0x2D02FEFEu;
     }
 

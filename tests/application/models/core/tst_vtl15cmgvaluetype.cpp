@@ -128,6 +128,17 @@ private slots:
         QTest::newRow("pst not set") << int(MTVoltagePst) << 255 << 255;
         QTest::newRow("plt raised") << int(MTVoltagePlt) << int(Averaging_60min) << 17;
         QTest::newRow("plt not set") << int(MTVoltagePlt) << 255 << 255;
+        QTest::newRow("plt at floor") << int(MTVoltagePlt) << 17 << 17;
+        QTest::newRow("plt longer") << int(MTVoltagePlt) << 18 << 18;
+        QTest::newRow("113") << 113 << int(Averaging_1s) << 13;
+        QTest::newRow("208 unlisted") << 208 << int(Averaging_1s) << 4;
+        QTest::newRow("209") << 209 << int(Averaging_1s) << 13;
+        QTest::newRow("196") << 196 << int(Averaging_1s) << 14;
+        QTest::newRow("197 unlisted") << 197 << int(Averaging_1s) << 4;
+        QTest::newRow("236") << 236 << int(Averaging_1s) << 14;
+        QTest::newRow("240 unlisted") << 240 << int(Averaging_1s) << 4;
+        QTest::newRow("241 unlisted") << 241 << int(Averaging_1s) << 4;
+        QTest::newRow("242") << 242 << int(Averaging_1s) << 14;
         QTest::newRow("112") << 112 << int(Averaging_1s) << 13;
         QTest::newRow("212") << 212 << int(Averaging_60min) << 13;
         QTest::newRow("195") << 195 << int(Averaging_1min) << 14;
@@ -167,6 +178,8 @@ private slots:
         QTest::newRow("252") << 5 << 7 << 252 << true;
         QTest::newRow("any") << 5 << 7 << 254 << true;
         QTest::newRow("none") << 5 << 7 << 255 << false;
+        QTest::newRow("253") << 5 << 7 << 253 << false;
+        QTest::newRow("voltage 252") << 0 << 0 << 252 << true;
         QTest::newRow("event kind") << 5 << 7 << 1 << false;
         // 137 is a per-phase dip on L3, not a statistic, though near the statistics codes.
         QTest::newRow("per-phase dip") << 0 << 0 << 137 << false;

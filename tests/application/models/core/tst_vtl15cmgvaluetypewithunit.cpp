@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("10 s") << 3 << int(MTVoltage) << true << 7 << true;
         QTest::newRow("30 s") << 3 << int(MTVoltage) << true << 9 << true;
         QTest::newRow("15 s") << 3 << int(MTVoltage) << true << 8 << false;
+        QTest::newRow("200 ms") << 3 << int(MTVoltage) << true << 3 << false;
+        QTest::newRow("1 min") << 3 << int(MTVoltage) << true << 10 << false;
         QTest::newRow("10 min") << 3 << int(MTVoltage) << true << 13 << false;
         QTest::newRow("not alternate") << 3 << int(MTVoltage) << false << 4 << false;
         QTest::newRow("other mode") << 2 << int(MTVoltage) << true << 4 << false;

@@ -35,6 +35,13 @@ private slots:
         // The only step above the last one gives way to it, as every last loop step does.
         QTest::newRow("single loop step") << qint64(400) << qint64(200) << 0.5 << Steps{200};
         QTest::newRow("halves round up") << qint64(7) << qint64(1) << 0.5 << Steps{7, 4, 1};
+        // 2.5 goes up to 3 (not to the even 2, which would leave only 5 and 1).
+        QTest::newRow("half to odd") << qint64(5) << qint64(1) << 0.5 << Steps{5, 3, 1};
+        // 2^53 + 2 halved is the odd 2^52 + 1 exactly: no half to round, so it stays odd. Taking
+        // floor(x + 0.5) there rounds x + 0.5 to the even neighbour above first.
+        QTest::newRow("exact odd product above 2^52")
+            << qint64(9007199254740994) << qint64(2251799813685248) << 0.5
+            << Steps{9007199254740994, 4503599627370497, 2251799813685248};
         QTest::newRow("no progress") << qint64(3) << qint64(1) << 0.9 << Steps{3, 1};
         QTest::newRow("factor 1") << qint64(1000) << qint64(100) << 1.0 << Steps{1000};
         QTest::newRow("factor 0") << qint64(1000) << qint64(100) << 0.0 << Steps{1000};

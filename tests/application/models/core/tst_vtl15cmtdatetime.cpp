@@ -1,4 +1,4 @@
-// ctest-variants: dst
+// ctest-variants: dst de_DE
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "VtlTest.h"

@@ -1,3 +1,4 @@
+// ctest-variants: de_DE
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
@@ -46,6 +47,24 @@ private slots:
         QTest::newRow("ms overflow")
             << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds) << kAllOnes / kMs + 1 << kAllOnes;
         QTest::newRow("s") << Factory(&Vtl15CmtDateTimeSpan::fromSeconds) << quint64(3) << 3 * kS;
+        // Largest count of each unit that fits, and one past it.
+        QTest::newRow("ms largest exact")
+            << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds) << quint64(18446744073709ull)
+            << quint64(18446744073709000000ull);
+        QTest::newRow("s largest exact")
+            << Factory(&Vtl15CmtDateTimeSpan::fromSeconds) << quint64(18446744073ull)
+            << quint64(18446744073000000000ull);
+        QTest::newRow("s overflow")
+            << Factory(&Vtl15CmtDateTimeSpan::fromSeconds) << quint64(18446744074ull) << kAllOnes;
+        QTest::newRow("min largest exact")
+            << Factory(&Vtl15CmtDateTimeSpan::fromMinutes) << quint64(307445734ull)
+            << quint64(18446744040000000000ull);
+        QTest::newRow("min overflow")
+            << Factory(&Vtl15CmtDateTimeSpan::fromMinutes) << quint64(307445735ull) << kAllOnes;
+        QTest::newRow("h largest exact") << Factory(&Vtl15CmtDateTimeSpan::fromHours)
+                                         << quint64(5124095ull) << quint64(18446742000000000000ull);
+        QTest::newRow("h overflow")
+            << Factory(&Vtl15CmtDateTimeSpan::fromHours) << quint64(5124096ull) << kAllOnes;
         QTest::newRow("min") << Factory(&Vtl15CmtDateTimeSpan::fromMinutes) << quint64(2)
                              << 2 * kMin;
         QTest::newRow("h") << Factory(&Vtl15CmtDateTimeSpan::fromHours) << quint64(5) << 5 * kH;
@@ -159,9 +178,19 @@ private slots:
         QTest::newRow("period 60Hz with DC bit") << 3 << int(Averaging_Period) << quint64(16666667);
         QTest::newRow("200ms") << 1 << int(Averaging_200ms) << 200 * kMs;
         QTest::newRow("3s") << 0 << int(Averaging_3s) << 3 * kS;
+        QTest::newRow("half period 60Hz with DC bit")
+            << 3 << int(Averaging_HalfPeriod) << quint64(8333334);
+        QTest::newRow("1s") << 0 << int(Averaging_1s) << kS;
+        QTest::newRow("5s") << 0 << int(Averaging_5s) << 5 * kS;
+        QTest::newRow("10s") << 0 << int(Averaging_10s) << 10 * kS;
         QTest::newRow("15s") << 0 << int(Averaging_15s) << 15 * kS;
+        QTest::newRow("30s") << 0 << int(Averaging_30s) << 30 * kS;
         QTest::newRow("1min at 60Hz") << 1 << int(Averaging_1min) << kMin;
+        QTest::newRow("3min") << 0 << int(Averaging_3min) << 3 * kMin;
+        QTest::newRow("5min") << 0 << int(Averaging_5min) << 5 * kMin;
         QTest::newRow("10min") << 0 << int(Averaging_10min) << 10 * kMin;
+        QTest::newRow("15min") << 0 << int(Averaging_15min) << 15 * kMin;
+        QTest::newRow("30min") << 0 << int(Averaging_30min) << 30 * kMin;
         QTest::newRow("60min") << 0 << int(Averaging_60min) << kH;
         QTest::newRow("120min") << 0 << int(Averaging_120min) << 2 * kH;
         QTest::newRow("pqa 10min") << 0 << int(Averaging_Pqa10min) << 10 * kMin;

@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("L2") << 3 << 8 << CodeSet{75, 107, 203, 235};
         QTest::newRow("L3PE") << 1 << 13 << CodeSet{137, 169, 201, 233};
         QTest::newRow("L3L1") << 3 << 6 << CodeSet{43, 107, 139, 171, 203, 235};
+        QTest::newRow("L1L2") << 1 << 4 << CodeSet{41, 73, 105, 169, 201, 233};
+        QTest::newRow("N") << 1 << 10 << CodeSet();
         QTest::newRow("any") << 1 << 254 << CodeSet{41, 73, 105, 137, 169, 201, 233};
         QTest::newRow("total") << 1 << 14 << CodeSet();
         QTest::newRow("kind 0") << 0 << 0 << CodeSet();
@@ -132,6 +134,8 @@ private slots:
                  (CodeVector{35, 67, 99, 99, 163, 195, 227, 227}));
         QCOMPARE(interruptionCodesOfChannels({2, 8, 13}), (CodeVector{131, 163, 195, 227}));
         QCOMPARE(interruptionCodesOfChannels({}), CodeVector());
+        QCOMPARE(interruptionCodesOfChannels({0, 1, 2}),
+                 (CodeVector{35, 67, 99, 99, 131, 163, 163, 195, 195, 227, 227, 227}));
     }
 };
 

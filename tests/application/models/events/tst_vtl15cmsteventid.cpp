@@ -121,6 +121,10 @@ private slots:
         QTest::newRow("end only and open")
             << Vtl15CmstEventId(0xFF, 37, 0, 2, 0, 1, 0xAB, 0x00010002u, 3u, 0.0f, 0.0f)
             << QStringLiteral("0xff 0x250ab 0 0 #}: DB:1 DE:2 te:3");
+        // General notation: fixed down to an exponent of -4, scientific from the precision up.
+        QTest::newRow("general notation")
+            << Vtl15CmstEventId(0, 5, 14, 3, 0, 0, 0, 1u, 2u, 123456792.0f, 0.0001f)
+            << QStringLiteral("0x00 0x05e00 1.2345679e+08 0.0001 []: tb:1 te:2");
         QTest::newRow("neither, both open")
             << Vtl15CmstEventId(0, 4, 1, 0, 1, 1, 0, 0xFFFF0000u, 0u, 50.0f, 49.5f)
             << QStringLiteral("0x00 0x04100 50 49.5 %%: DB:65535 DE:0 te:0");
@@ -146,6 +150,20 @@ private slots:
         QTest::newRow("voltage, star mains") << int(MTVoltage) << 2 << 3 << 2;
         QTest::newRow("voltage N-PE, delta") << int(MTVoltage) << 3 << 4 << 3;
         QTest::newRow("current, delta") << int(MTCurrent) << 1 << 4 << 1;
+        // Every mains type of the line-to-line list, the lists' voltage measures, the last
+        // plain phase, and the mains types with a neutral that stay on their channel.
+        QTest::newRow("transient L1") << int(MTVoltageTransient) << 0 << 4 << 11;
+        QTest::newRow("transient L3") << int(MTVoltageTransient) << 2 << 3 << 13;
+        QTest::newRow("voltage, mains 5") << int(MTVoltage) << 0 << 5 << 4;
+        QTest::newRow("voltage, mains 6") << int(MTVoltage) << 1 << 6 << 5;
+        QTest::newRow("voltage, mains 7") << int(MTVoltage) << 2 << 7 << 6;
+        QTest::newRow("voltage, mains 9") << int(MTVoltage) << 0 << 9 << 4;
+        QTest::newRow("voltage, mains 11") << int(MTVoltage) << 1 << 11 << 5;
+        QTest::newRow("interharmonic, mains 5") << int(MTVoltageInterharmonics) << 2 << 5 << 6;
+        QTest::newRow("phase to phase, mains 6") << int(MTVoltagePhaseToPhase) << 1 << 6 << 5;
+        QTest::newRow("voltage, mains 8") << int(MTVoltage) << 1 << 8 << 1;
+        QTest::newRow("voltage, mains 10") << int(MTVoltage) << 1 << 10 << 1;
+        QTest::newRow("current harmonic, delta") << int(MTCurrentHarmonics) << 0 << 4 << 0;
     }
     void displayChannel()
     {
@@ -187,6 +205,48 @@ private slots:
         const Vtl15CmstEventId id(0, MTVoltage, 0, 3, 0, 0, quint8(selector), 0, 0, 0, 0);
         const float expected = float(general.nominalVoltageOfMains() * percentOfNominal / 100.0);
         QVERIFY(expected > 0);
+        QCOMPARE(id.thresholdValue(settings), expected);
+    }
+
+    // Mains 3 (with a neutral), 230 V, 50 Hz: voltages are percent of the nominal voltage,
+    // the N-PE channel is in volts as stored, the frequency is percent of 50 Hz.
+    void thresholdValueInPhysicalUnits_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("per-phase dip") << int(MTVoltage) << 0 << (1 | 8 | 32) << 207.0f;
+        QTest::newRow("polyphase interruption") << int(MTVoltage) << 0 << (3 | 16) << 23.0f;
+        QTest::newRow("polyphase swell") << int(MTVoltage) << 0 << (2 | 16) << 253.0f;
+        QTest::newRow("N-PE in volts") << int(MTVoltage) << 3 << 2 << 5.0f;
+        // Not event codes: a low byte of 240 or more, a kind outside 1 to 3.
+        QTest::newRow("low byte 249 is no dip") << int(MTVoltage) << 0 << 249 << 253.0f;
+        QTest::newRow("kind 4 is no event kind") << int(MTVoltage) << 0 << (4 | 8) << 253.0f;
+        QTest::newRow("frequency below") << int(MTVoltageFreq) << 0 << 1 << 49.5f;
+        QTest::newRow("frequency above") << int(MTVoltageFreq) << 0 << 2 << 50.5f;
+    }
+    void thresholdValueInPhysicalUnits()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, selector);
+        QFETCH(float, expected);
+        Vtl15Cps settings;
+        Vtl15CpsGeneral& general = settings.currentMeasurementPoint().general();
+        general.setMainsType(3);
+        general.setNominalVoltage(230);
+        general.setNominalFrequency(0);
+        Vtl15CpsEvent& events = settings.currentMeasurementPoint().event();
+        using Type = Vtl15CpsSingleEvent;
+        events.setEventThreshold(MTVoltage, Type::EventThresholdType_MinMin, 0, -90.0);
+        events.setEventThreshold(MTVoltage, Type::EventThresholdType_Min, 0, -10.0);
+        events.setEventThreshold(MTVoltage, Type::EventThresholdType_Max, 0, 10.0);
+        events.setEventThreshold(MTVoltage, Type::EventThresholdType_Max, 3, 5.0);
+        events.setEventThreshold(MTVoltageFreq, Type::EventThresholdType_Min, 0, -1.0);
+        events.setEventThreshold(MTVoltageFreq, Type::EventThresholdType_Max, 0, 1.0);
+        const Vtl15CmstEventId id(0, quint8(measure), quint8(channel), 3, 0, 0, quint8(selector), 0,
+                                  0, 0, 0);
         QCOMPARE(id.thresholdValue(settings), expected);
     }
 

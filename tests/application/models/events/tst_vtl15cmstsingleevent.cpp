@@ -49,6 +49,23 @@ private slots:
         QVERIFY(event.hasEnd());
     }
 
+    // The last 100-us step of a day stays in that day; an end on the next day is taken from the
+    // end's own day.
+    void timesAtTheEndsOfTheDay()
+    {
+        const Vtl15CmtDateTime day = Vtl15CmtDateTime::fromDate(2021, 3, 4);
+        const Vtl15CmtDateTime nextDay = Vtl15CmtDateTime::fromDate(2021, 3, 5);
+        const Vtl15CmstSingleEvent event(eventId(MTVoltage, 3, 863999999u, 0u), day, nextDay);
+        QCOMPARE(event.begin().nanoseconds(), quint64(1614816000000000000ull + 86399999900000ull));
+        QCOMPARE(event.end().nanoseconds(), quint64(1614902400000000000ull));
+        QCOMPARE(event.duration().nanoseconds(), quint64(100000));
+        const Vtl15CmstSingleEvent endOpen(
+            Vtl15CmstEventId(0, MTVoltage, 0, 3, 0, 1, 0, 100, 200, 1, 2), day, day);
+        QVERIFY(endOpen.end().isValid());
+        QVERIFY(!endOpen.hasEnd());
+        QVERIFY(endOpen.hasBegin());
+    }
+
     void timesWithoutTheirBitsStayUnset_data()
     {
         QTest::addColumn<int>("timeFlags");

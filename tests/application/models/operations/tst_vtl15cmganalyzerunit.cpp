@@ -64,6 +64,75 @@ private slots:
         QCOMPARE(unit.isValid(), valid);
     }
 
+    // Each condition of the descriptor's base check alone, with a code stored.
+    void validityNeedsEveryDescriptorField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("valid");
+        const QString n = QStringLiteral("OQT-R69P");
+        const QString s = QStringLiteral("WA0000");
+        const QString b = QStringLiteral("HWg");
+        const QString f = QStringLiteral("1.56");
+        QTest::newRow("all set") << n << s << b << f << n << true;
+        QTest::newRow("empty board and firmware") << n << s << ""
+                                                  << "" << n << true;
+        QTest::newRow("empty name") << "" << s << b << f << n << false;
+        QTest::newRow("empty serial") << n << "" << b << f << n << false;
+        QTest::newRow("empty module") << n << s << b << f << "" << false;
+        QTest::newRow("null board") << n << s << QString() << f << n << false;
+        QTest::newRow("null firmware") << n << s << b << QString() << n << false;
+    }
+    void validityNeedsEveryDescriptorField()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, serial);
+        QFETCH(QString, board);
+        QFETCH(QString, firmware);
+        QFETCH(QString, module);
+        QFETCH(bool, valid);
+        const Vtl15Imd d(name, serial, board, firmware, module, QStringLiteral("/dev/ttyACM0"),
+                         Vtl15Imd::Medium_Usb);
+        QCOMPARE(Vtl15CmgAnalyzerUnit(d, QVariant(472)).isValid(), valid);
+    }
+
+    // Name, serial number, module and medium each take part alone; board, firmware and path
+    // do not.
+    void equalityComparesTheAnalyzerFields_data()
+    {
+        QTest::addColumn<Vtl15Imd>("other");
+        QTest::addColumn<bool>("equal");
+        const QString r = QStringLiteral("R35");
+        const QString serial = QStringLiteral("100200");
+        const QString empty = QStringLiteral("");
+        const Vtl15Imd::Medium usb = Vtl15Imd::Medium_Usb;
+        QTest::newRow("other board, firmware, path") << Vtl15Imd(
+            r, serial, QStringLiteral("B2"), QStringLiteral("1.56"), r, QStringLiteral("COM9"), usb)
+                                                     << true;
+        QTest::newRow("other name")
+            << Vtl15Imd(QStringLiteral("R36"), serial, empty, empty, r, QStringLiteral("COM3"), usb)
+            << false;
+        QTest::newRow("other serial")
+            << Vtl15Imd(r, QStringLiteral("100201"), empty, empty, r, QStringLiteral("COM3"), usb)
+            << false;
+        QTest::newRow("other module")
+            << Vtl15Imd(r, serial, empty, empty, QStringLiteral("R26"), QStringLiteral("COM3"), usb)
+            << false;
+        QTest::newRow("other medium")
+            << Vtl15Imd(r, serial, empty, empty, r, QStringLiteral("COM3"), Vtl15Imd::Medium_GSM)
+            << false;
+    }
+    void equalityComparesTheAnalyzerFields()
+    {
+        QFETCH(Vtl15Imd, other);
+        QFETCH(bool, equal);
+        const Vtl15CmgAnalyzerUnit unit(descriptor(), QString(kPin));
+        QCOMPARE(unit == Vtl15CmgAnalyzerUnit(other, QString(kPin)), equal);
+    }
+
     void equalityIgnoresTheBookkeeping()
     {
         Vtl15CmgAnalyzerAdditionalInfo info;
