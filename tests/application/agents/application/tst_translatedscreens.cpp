@@ -41,6 +41,7 @@
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvSettingsPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
@@ -111,6 +112,9 @@ const QList<VtlTest::TextRule>& notLanguage()
         {QStringLiteral("numbers with units"),
          QRegularExpression(QStringLiteral("^(?:[\\[(]?%1[\\])]?|%2(?:\\s*[-–/,;:…x×]?\\s*%2)*)$")
                                 .arg(unit, number))},
+        // A value not known, with its unit: "---", "[---A]".
+        {QStringLiteral("no value"),
+         QRegularExpression(QStringLiteral("^\\[?-{3}\\s*%1?\\]?$").arg(unit))},
         // "+/-", "−", "...".
         rule("signs", "^[^\\p{L}\\p{N}]+$"),
         // "U L1", "L1-L2", "I N", "THD", "CSV", "P+", "L1, L2", "N (Σ)": symbols, phases and
@@ -125,6 +129,8 @@ const QList<VtlTest::TextRule>& notLanguage()
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
+        // The probes: "K-12(A)", "V-16A1A", the flexible ones "V-16(A)".
+        rule("probe names", "^[A-Z]-\\d+(?:\\([A-Z]\\)|[A-Z0-9]*)$"),
         // "/home/user/simulator-card", "Vantrel-manual-GB.pdf", "http://updates.vantrel.invalid/",
         // the serial ports "ttyS0", "COM3".
         rule("file names",
@@ -365,6 +371,17 @@ private slots:
             "Analyse (Norm, Benutzer) [/home/user/day.trvar20] Konfiguration Nr. 1")
                                             << false;
         QTest::newRow("made-up English in a list") << QStringLiteral("(Norm, Frobnicate)") << true;
+        QTest::newRow("probe names") << QStringLiteral("V-16(A), V-27(A), V-38(A)") << false;
+        QTest::newRow("the probes' maximums") << QStringLiteral(
+            "V-16(A), V-27(A), V-38(A) max. = 3000 [A] \nV-16A1, V-27A1, V-38A1 max. = 1500 [A] ")
+                                              << false;
+        QTest::newRow("made-up English on a line of its own")
+            << QStringLiteral("K-12(A) max. = 1000 [A]\nFrobnicate") << true;
+        QTest::newRow("a value not known") << QStringLiteral("[---A]") << false;
+        QTest::newRow("a text and its qualifier")
+            << QStringLiteral("Auto (min. Hardware HWg erforderlich)") << false;
+        QTest::newRow("made-up English as a qualifier")
+            << QStringLiteral("Auto (Frobnicate)") << true;
         QTest::newRow("made-up English beside a file name")
             << QStringLiteral("[/home/user/day.trvar20] Frobnicate") << true;
     }
@@ -449,7 +466,8 @@ private slots:
     // The analysis of the recorded day, open while the language changes from English (as the
     // user chooses it from the Language menu over the analysis): each selection of its history
     // selector with the history band and its range editor above it, the measurements with the
-    // norm's data and with the user's, each with its check-box tree in the side panel.
+    // norm's data and with the user's, each with its check-box tree in the side panel, and the
+    // recording's settings with every page of them.
     void analysisShowsItsTextsWhole_data()
     {
         QTest::addColumn<int>("language");
@@ -473,8 +491,9 @@ private slots:
             {Vtl15CwgHistorySelector::Selection_General,
              screen->analysis()->form().wvGeneralPreview},
             {Vtl15CwgHistorySelector::Selection_Measurements, measurements},
-            {Vtl15CwgHistorySelector::Selection_Events,
-             screen->analysis()->form().wvEventsPreview}};
+            {Vtl15CwgHistorySelector::Selection_Events, screen->analysis()->form().wvEventsPreview},
+            {Vtl15CwgHistorySelector::Selection_Configuration,
+             screen->analysis()->settingsPreview()}};
         for (const auto& selection : selections) {
             QTest::mouseClick(selector->button(selection.first), Qt::LeftButton);
             QTRY_COMPARE(selector->selection(), selection.first);

@@ -1,0 +1,113 @@
+#include "ComboChoiceWidth.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
+
+namespace Vtl15 {
+
+namespace {
+
+// A width for laying the field out; the style's margins around it do not depend on it.
+constexpr int kProbeWidthPx = 1000;
+// Room between an item's icon and its text.
+constexpr int kIconSpacingPx = 4;
+const char* const kWatcherName = "choiceWatcher";
+
+// The combo box's width less its text field's.
+int fieldMargins(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, kProbeWidthPx, qMax(combo->height(), combo->fontMetrics().height()));
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return kProbeWidthPx - field.width();
+}
+
+int choiceTextWidth(const QComboBox* combo, int index)
+{
+    int width = 0;
+    const QFontMetrics metrics = combo->fontMetrics();
+    for (const QString& line : combo->itemText(index).split(QLatin1Char('\n')))
+        width = qMax(width, metrics.horizontalAdvance(line));
+    if (!combo->itemIcon(index).isNull())
+        width += combo->iconSize().width() + kIconSpacingPx;
+    return width;
+}
+
+int widestChoiceText(const QComboBox* combo)
+{
+    int widest = 0;
+    for (int index = 0; index < combo->count(); ++index)
+        widest = qMax(widest, choiceTextWidth(combo, index));
+    return widest;
+}
+
+// Follows a combo box's choices, font and style and keeps its width to them.
+class ChoiceWatcher : public QObject
+{
+public:
+    explicit ChoiceWatcher(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo)
+    {
+        setObjectName(QLatin1String(kWatcherName));
+        QAbstractItemModel* model = combo->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ChoiceWatcher::apply);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ChoiceWatcher::apply);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ChoiceWatcher::apply);
+        connect(model, &QAbstractItemModel::modelReset, this, &ChoiceWatcher::apply);
+        combo->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo) {
+            switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::Show: apply(); break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        // An empty box keeps the toolkit's least width.
+        const int width = m_combo->count() > 0 ? widestChoiceWidth(m_combo) : 0;
+        if (m_combo->minimumWidth() != width)
+            m_combo->setMinimumWidth(width);
+    }
+
+    QComboBox* m_combo;
+};
+
+bool isWatched(const QComboBox* combo)
+{
+    return combo->findChild<QObject*>(QLatin1String(kWatcherName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+int widestChoiceWidth(const QComboBox* combo)
+{
+    return combo ? widestChoiceText(combo) + fieldMargins(combo) : 0;
+}
+
+void fitToWidestChoice(QComboBox* combo)
+{
+    if (combo && !isWatched(combo))
+        new ChoiceWatcher(combo);
+}
+
+} // namespace Vtl15
