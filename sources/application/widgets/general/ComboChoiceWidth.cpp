@@ -55,6 +55,7 @@ public:
     explicit ChoiceWatcher(QComboBox* combo)
         : QObject(combo)
         , m_combo(combo)
+        , m_formWidth(combo->minimumWidth())
     {
         setObjectName(QLatin1String(kWatcherName));
         QAbstractItemModel* model = combo->model();
@@ -83,13 +84,14 @@ protected:
 private:
     void apply()
     {
-        // An empty box keeps the toolkit's least width.
-        const int width = m_combo->count() > 0 ? widestChoiceWidth(m_combo) : 0;
+        // An empty box keeps the toolkit's least width; none is narrower than its form makes it.
+        const int width = qMax(m_formWidth, m_combo->count() > 0 ? widestChoiceWidth(m_combo) : 0);
         if (m_combo->minimumWidth() != width)
             m_combo->setMinimumWidth(width);
     }
 
     QComboBox* m_combo;
+    const int m_formWidth;
 };
 
 bool isWatched(const QComboBox* combo)

@@ -463,6 +463,36 @@ private slots:
         report(cut);
     }
 
+    // Live mode at the size it opens with, each of its tabs shown in English first and the
+    // language then changed while it is open (as the user chooses it from the Language menu): the
+    // controls take the room the new texts need, and what gives way is the plot.
+    void liveModeShowsItsTextsWholeAfterALanguageChange_data()
+    {
+        QTest::addColumn<int>("language");
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void liveModeShowsItsTextsWholeAfterALanguageChange()
+    {
+        QFETCH(int, language);
+        QVERIFY(changeLanguage(kBritish));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        ui().showScreen(ScreenType_LiveMode);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_LiveMode);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        // Every tab built and laid out in English.
+        VtlTest::onEveryPage(screen, top, [] { return QStringList(); });
+        QVERIFY(changeLanguage(language));
+        const QStringList cut = faultsOfEveryPage(screen, top, language);
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
+        report(cut);
+    }
+
     // The analysis of the recorded day, open while the language changes from English (as the
     // user chooses it from the Language menu over the analysis): each selection of its history
     // selector with the history band and its range editor above it, the measurements with the
