@@ -13,4 +13,10 @@ int widestChoiceWidth(const QComboBox* combo);
 // retranslates them), and when its font or style changes. GUI thread.
 void fitToWidestChoice(QComboBox* combo);
 
+// For a combo box whose choices may be longer than the room it can have (norm names): its popup
+// list is as wide as its widest choice, and while its current choice is wider than its text
+// field the field gives the whole choice as its tooltip. Again whenever its choices, the current
+// one, its size, font or style change. GUI thread.
+void showLongChoices(QComboBox* combo);
+
 } // namespace Vtl15

@@ -12,9 +12,12 @@
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
 // that is no language (the rules below).
 #include "AveragingFormater.h"
+#include "ConfigurationWizard.h"
+#include "ConfigurationWizardPresetPage.h"
 #include "CutTexts.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "RecordingPhaseLabels.h"
 #include "ShownTexts.h"
@@ -25,11 +28,13 @@
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CwgHistorySelector.h"
@@ -50,9 +55,12 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
 
 using namespace Vtl15;
 
@@ -200,6 +208,34 @@ QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
     return faultsOf(screen, top, number, true);
 }
 
+// Chooses the choice of the combo box that is widest in its font, as the user chooses it from
+// its list; false for an empty box.
+bool chooseWidest(QComboBox* combo)
+{
+    int widest = -1;
+    int at = -1;
+    for (int index = 0; index < combo->count(); ++index) {
+        const int width = combo->fontMetrics().horizontalAdvance(combo->itemText(index));
+        if (width > widest) {
+            widest = width;
+            at = index;
+        }
+    }
+    combo->setCurrentIndex(at);
+    if (at >= 0)
+        emit combo->activated(at);
+    return at >= 0;
+}
+
+// Shows the page of each stack that holds the widget, as its menu or tab shows it.
+void showPagesOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            stack->setCurrentWidget(page);
+    }
+}
+
 // Adds the lines not yet in found, each with where the user was.
 void addFaults(QStringList* found, const QString& where, const QStringList& faults)
 {
@@ -219,6 +255,7 @@ class TstTranslatedScreens : public QObject
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_recording;
     bool m_imported = false;
+    bool m_normsRead = false;
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
@@ -551,6 +588,106 @@ private slots:
             addFaults(&found, where, faultsOfEveryPage(selection.second, top, language));
         }
         report(found);
+    }
+
+    // The norm choices with the longest norm name chosen, in the languages with the longest
+    // names: the norm report's choice, the configuration wizard's preset page and the recording
+    // settings' norm page. The name shows whole where the room allows; where it does not, the
+    // list opened holds every name whole and the field gives the chosen one as its tooltip.
+    void normChoicesShowLongNamesWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("place");
+        for (int language : {kBritish, 8, 9, 2}) {
+            const Language* known = languageOf(language);
+            const char* name = known ? known->name : "English";
+            QTest::addRow("%s, norm report choice", name) << language << 0;
+            QTest::addRow("%s, configuration wizard", name) << language << 1;
+            QTest::addRow("%s, recording settings", name) << language << 2;
+        }
+    }
+    void normChoicesShowLongNamesWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(int, place);
+        // The norms as the program reads them at its start (the walk above runs without them).
+        if (!m_normsRead) {
+            NormTracker::instance()->initialise(m_recording.filePath(QStringLiteral("norms")));
+            m_normsRead = true;
+        }
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        QStringList cut;
+        if (place == 0) {
+            Vtl15CdrStandardChoice::Recording recording;
+            recording.normFamilies = NormTracker::defaultNormFamilies();
+            recording.mainsType = 3;
+            recording.analyzerType = 7;
+            Vtl15CdrStandardChoice dialog(top, {}, recording, 10, 20, QStringLiteral("(basic)"),
+                                          QStringLiteral("(additional)"));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_norm"));
+            QVERIFY(combo && chooseWidest(combo));
+            QVERIFY(VtlTest::settle(&dialog, &dialog));
+            cut = VtlTest::cutChoicesAndEntries(combo, &dialog);
+        } else if (place == 1) {
+            Vtl::wizards::ConfigurationWizard wizard(
+                Vtl15CagPresenterSettings::instance()->settings(
+                    Vtl15CagPresenterSettings::SettingsSource_Local),
+                top);
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            wizard.next();
+            auto* page =
+                qobject_cast<Vtl::wizards::ConfigurationWizardPresetPage*>(wizard.currentPage());
+            QVERIFY(page);
+            page->standardButton()->click();
+            QVERIFY(chooseWidest(page->standardList()));
+            QVERIFY(VtlTest::settle(&wizard, &wizard));
+            cut = VtlTest::cutChoicesAndEntries(page->standardList(), &wizard);
+        } else {
+            // A screen left by a row that failed is closed first.
+            QPointer<QWidget> left = ui().existingScreen(ScreenType_RecordingSettings);
+            if (left) {
+                left->deleteLater();
+                QTRY_VERIFY(!left);
+            }
+            ui().showScreen(ScreenType_RecordingSettings);
+            QPointer<QWidget> screen = ui().existingScreen(ScreenType_RecordingSettings);
+            QVERIFY(screen);
+            QMdiSubWindow* sub = ui().subWindowOf(screen);
+            QVERIFY(sub);
+            ui().mdiArea()->setActiveSubWindow(sub);
+            sub->showMaximized();
+            // The norm page is built when first shown.
+            auto* window = screen->findChild<QWidget*>(QStringLiteral("window50160"));
+            QVERIFY(window);
+            showPagesOf(window);
+            QComboBox* combo = nullptr;
+            QTRY_VERIFY(
+                (combo = screen->findChild<QComboBox*>(QStringLiteral("normVersion_comboBox"))));
+            showPagesOf(combo);
+            // Recording by a norm is switched on before one is chosen.
+            auto* enabled =
+                screen->findChild<QAbstractButton*>(QStringLiteral("RegistrationEnabled"));
+            QVERIFY(enabled);
+            if (!enabled->isChecked())
+                QTest::mouseClick(enabled, Qt::LeftButton);
+            QTRY_VERIFY(enabled->isChecked());
+            QVERIFY(chooseWidest(combo));
+            const QString chosen = combo->currentText();
+            QVERIFY(VtlTest::settle(screen, top));
+            QCOMPARE(combo->currentText(), chosen);
+            // The field is in view whole: the page scrolls no part of it away.
+            QCOMPARE(combo->visibleRegion().boundingRect(), combo->rect());
+            QVERIFY(combo->isVisibleTo(top));
+            cut = VtlTest::cutChoicesAndEntries(combo, top);
+            screen->deleteLater();
+            QTRY_VERIFY(!screen);
+        }
+        report(cut);
     }
 };
 
