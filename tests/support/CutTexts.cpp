@@ -4,10 +4,12 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemDelegate>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionComboBox>
@@ -209,14 +211,30 @@ QStringList cutChoices(const QComboBox* combo)
     const QString text = combo->itemText(i);
     if (text.trimmed().isEmpty() || Qt::mightBeRichText(text))
         return cut;
-    int needs = widestLine(combo->fontMetrics(), text);
-    if (!combo->itemIcon(i).isNull())
-        needs += combo->iconSize().width() + 4;
-    if (needs > field.width() + 1)
-        cut << QStringLiteral("choice \"%1\": needs %2 px, has %3")
-                   .arg(text)
-                   .arg(needs)
-                   .arg(field.width());
+    const auto needsOf = [combo](int index) {
+        int needs = widestLine(combo->fontMetrics(), combo->itemText(index));
+        if (!combo->itemIcon(index).isNull())
+            needs += combo->iconSize().width() + 4;
+        return needs;
+    };
+    const int needs = needsOf(i);
+    if (needs <= field.width() + 1)
+        return cut;
+    // A box that cannot have the room passes when its field gives the whole choice as its
+    // tooltip and its list, opened, holds every choice whole (the list is at least as wide as
+    // the box, and as its own least width).
+    const QAbstractItemView* list = combo->view();
+    int widest = 0;
+    for (int index = 0; index < combo->count(); ++index)
+        widest = qMax(widest, needsOf(index));
+    const int listRoom = qMax(list->minimumWidth(), combo->width()) - 2 * list->frameWidth()
+        - list->verticalScrollBar()->sizeHint().width();
+    if (combo->toolTip() == text && widest <= listRoom)
+        return cut;
+    cut << QStringLiteral("choice \"%1\": needs %2 px, has %3")
+               .arg(text)
+               .arg(needs)
+               .arg(field.width());
     return cut;
 }
 

@@ -20,7 +20,9 @@ namespace VtlTest {
 QStringList cutTexts(QWidget* screen, QWidget* top);
 
 // The cut choices and tree entries of the widgets of screen that are shown within top, one line
-// each as cutTexts gives them: a combo box whose current choice is wider than its text field,
+// each as cutTexts gives them: a combo box whose current choice is wider than its text field
+// (unless the field gives the whole choice as its tooltip and the box's list, opened, holds every
+// choice whole),
 // and a tree entry (check box, icon and text as the tree's delegate sizes it) wider than the room
 // its column leaves it within the tree's visible width, unless the toolkit elides it and its
 // tooltip gives the whole text.

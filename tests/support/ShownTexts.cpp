@@ -447,6 +447,15 @@ bool LanguageTexts::passes(const QString& text, int depth) const
 {
     if (text.isEmpty() || m_texts.contains(text) || ofRule(text))
         return true;
+    // A text of several lines the code joins (a tooltip with a line per probe) passes as its
+    // lines do.
+    if (text.contains(QLatin1Char('\n'))) {
+        bool each = true;
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            each = each && passes(line.trimmed(), depth);
+        if (each)
+            return true;
+    }
     // A text in brackets, and a list the code joins with commas ("(Norm, Benutzer)"), pass as
     // their texts do.
     if (text.size() > 2 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
@@ -460,6 +469,13 @@ bool LanguageTexts::passes(const QString& text, int depth) const
     }
     if (depth >= kComposedDepth)
         return false;
+    // A text and the qualifier in brackets the code appends to it ("Auto" and
+    // " (min. Hardware HWg erforderlich)"), each a text of the catalogues.
+    static const QRegularExpression qualified(QStringLiteral("^(.*\\S)\\s+(\\([^()]+\\))$"));
+    const QRegularExpressionMatch qualifier = qualified.match(text);
+    if (qualifier.hasMatch() && passes(qualifier.captured(1), depth + 1)
+        && passes(qualifier.captured(2), depth + 1))
+        return true;
     for (const Pattern& pattern : m_patterns) {
         if (text.contains(pattern.longest) && composed(text, pattern, depth))
             return true;

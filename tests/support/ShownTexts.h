@@ -59,7 +59,8 @@ struct TextRule
 // texts that none of them holds: a text passes when it is a translation there (a text kept as it
 // is included), when it is composed from such a pattern with its place markers ("%1", "%n",
 // "@TEXT3@") standing for a rule's form or another text of the catalogues, when it is of a rule's
-// form, or when it is a symbol or number of a rule's form followed by a text of the catalogues
+// form, when it is a text of the catalogues with a qualifier in brackets after it that is one too
+// ("Auto (min. Hardware HWg erforderlich)"), or when it is a symbol or number of a rule's form followed by a text of the catalogues
 // (a quantity's name "U L1 mom.", a value "0,00Б" with its unit).
 class LanguageTexts
 {

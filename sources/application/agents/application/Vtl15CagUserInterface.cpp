@@ -274,9 +274,19 @@ QMdiSubWindow* Vtl15CagUserInterface::addSubWindow(QWidget* widget)
     // A screen whose own size is larger than the area starts at the area's size.
     const QSize room = area->viewport()->size();
     if (!room.isEmpty() && !window->isMaximized())
-        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
+        window->resize(window->size().boundedTo(room).expandedTo(leastSizeOf(window)));
     keepInsideArea(window);
     return window;
+}
+
+QSize Vtl15CagUserInterface::leastSizeOf(const QMdiSubWindow* window)
+{
+    QSize least = window->minimumSizeHint();
+    // A screen's form may give it a least size below what its layout needs in the language
+    // shown: the layout's need counts, with the sub-window's frame and title around it.
+    if (const QWidget* screen = window->widget())
+        least = least.expandedTo(screen->minimumSizeHint() + (window->size() - screen->size()));
+    return least;
 }
 
 void Vtl15CagUserInterface::keepInsideArea(QMdiSubWindow* window) const
@@ -306,7 +316,7 @@ void Vtl15CagUserInterface::growToLeastSize(QMdiSubWindow* window) const
     if (room.isEmpty())
         return;
     const QSize size = window->size();
-    const QSize wanted = size.expandedTo(window->minimumSizeHint().boundedTo(room));
+    const QSize wanted = size.expandedTo(leastSizeOf(window).boundedTo(room));
     if (wanted == size)
         return;
     window->resize(wanted);

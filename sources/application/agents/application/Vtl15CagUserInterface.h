@@ -69,6 +69,8 @@ public:
     // A screen whose least size grew after it opened (its page changed, its texts were
     // translated) gets at least that size, within the area, so that nothing of it is cut.
     void growToLeastSize(QMdiSubWindow* window) const;
+    // The least size of the sub-window: its own, and what its screen's layout needs.
+    static QSize leastSizeOf(const QMdiSubWindow* window);
 
     // Shows the screen of the type; the plot and report types always open a new window. Types
     // whose screens this build does not have, 0 and values above 9 show nothing.

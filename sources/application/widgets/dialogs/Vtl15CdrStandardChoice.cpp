@@ -1,5 +1,6 @@
 #include "Vtl15CdrStandardChoice.h"
 
+#include "ComboChoiceWidth.h"
 #include "NormTracker.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15CagScreenGeometry.h"
@@ -179,6 +180,10 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
         && !kNoLineVoltageModels.contains(m_recording.analyzerType);
 
     m_ui.setupUi(this);
+    // The dialog grows to the longest norm name; on a screen too narrow for it the list and the
+    // tooltip give it whole.
+    fitToWidestChoice(m_ui.comboBox_norm);
+    showLongChoices(m_ui.comboBox_norm);
     installPreview();
     m_basicTitle = tr("TDD settings") + QLatin1Char(' ') + basicSuffix;
     m_additionalTitle = tr("TDD settings") + QLatin1Char(' ') + additionalSuffix;

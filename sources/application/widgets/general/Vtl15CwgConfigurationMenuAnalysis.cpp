@@ -1,9 +1,11 @@
 #include "Vtl15CwgConfigurationMenuAnalysis.h"
 
+#include "TreeWidth.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CwgConfigurationMenu.h"
 #include "Vtl15IasSettingsDocuments.h"
 
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 
 namespace Vtl15 {
@@ -15,6 +17,8 @@ constexpr int kPageCount = Vtl15CwgConfigurationMenu::kPageCount;
 constexpr int kRecordingSettingsSource = 2;
 constexpr int kConfigurationItem = 1;
 constexpr int kStandardPage = 0;
+// The menu's width where its entries need less.
+constexpr int kNarrowestWidthPx = 200;
 
 const char* const kPageTexts[kPageCount] = {
     QT_TRANSLATE_NOOP("Vtl15::Vtl15CwgConfigurationMenuAnalysis", "Standard"),
@@ -62,6 +66,24 @@ void Vtl15CwgConfigurationMenuAnalysis::retranslate()
     configuration->setText(0, tr("Configuration"));
     for (int page = 0; page < configuration->childCount(); ++page)
         configuration->child(page)->setText(0, tr(kPageTexts[page]));
+    fitToEntries();
+}
+
+void Vtl15CwgConfigurationMenuAnalysis::showEvent(QShowEvent* event)
+{
+    Vtl15CwgWidget::showEvent(event);
+    fitToEntries();
+}
+
+void Vtl15CwgConfigurationMenuAnalysis::fitToEntries()
+{
+    // Every entry whole in the language shown, with the tree's frame and the scroll bar it shows
+    // when the panel is low; the page beside the menu scrolls what no longer fits beside it.
+    QTreeWidget* tree = m_ui.treeWidget;
+    const int needed = widestShownEntry(*tree) + 2 * tree->frameWidth()
+        + tree->verticalScrollBar()->sizeHint().width();
+    setMinimumWidth(needed);
+    setMaximumWidth(qMax(needed, kNarrowestWidthPx));
 }
 
 void Vtl15CwgConfigurationMenuAnalysis::setEntryEnabled(int entry, bool enabled)
@@ -102,6 +124,7 @@ void Vtl15CwgConfigurationMenuAnalysis::slotUpdateMenu()
                         && !general.normName().isEmpty());
     for (int page = kStandardPage + 1; page < kPageCount; ++page)
         setEntryEnabled(page, point.menu().isItemEnabled(page));
+    fitToEntries();
 }
 
 } // namespace Vtl15

@@ -6,8 +6,9 @@
 namespace Vtl15 {
 
 // The narrow menu of the analysis window: "Recording settings" and "Configuration" with its six
-// pages, each page enabled only when the opened recording's measurement point has it. Its form is
-// the Designer form Vtl15CwgConfigurationMenuAnalysis.ui.
+// pages, each page enabled only when the opened recording's measurement point has it. It is as
+// wide as its entries need in the language shown, and no narrower than 200 px. Its form is the
+// Designer form Vtl15CwgConfigurationMenuAnalysis.ui.
 class Vtl15CwgConfigurationMenuAnalysis : public Vtl15CwgWidget
 {
     Q_OBJECT
@@ -28,7 +29,12 @@ public slots:
     // Enables the pages the current measurement point of the recording's settings offers.
     void slotUpdateMenu();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitToEntries();
+
     Ui_Vtl15CwgConfigurationMenuAnalysis m_ui{};
 };
 

@@ -1,5 +1,6 @@
 #include "Vtl15CwvMeasurements.h"
 
+#include "ComboChoiceWidth.h"
 #include "FirmwareCapabilities.h"
 #include "LivePresentation.h"
 #include "Vtl15CagPresenterAppState.h"
@@ -103,6 +104,9 @@ Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
     : Vtl15IwvLivemode(parent)
 {
     m_ui.setupUi(this);
+    // Each choice whole in the language shown: the table beside them gives way.
+    for (QComboBox* combo : {m_ui.comboBox_2, m_ui.comboBox_3})
+        fitToWidestChoice(combo);
     connect(m_ui.table, &Vtl15Iwp::signalColor, this, &Vtl15CwvMeasurements::slotSetColor);
     connect(m_ui.table, &Vtl15Iwp::signalVisibility, this,
             &Vtl15CwvMeasurements::slotSetVisibility);

@@ -1,5 +1,6 @@
 #include "Vtl15CwwHarmonics.h"
 
+#include "ComboChoiceWidth.h"
 #include "LivePresentation.h"
 #include "LiveTabControls.h"
 #include "LiveWireChannels.h"
@@ -36,6 +37,10 @@ Vtl15CwwHarmonics::Vtl15CwwHarmonics(QWidget* parent)
 void Vtl15CwwHarmonics::setupControls()
 {
     m_ui.setupUi(this);
+    // Each choice whole in the language shown: the plot beside them gives way.
+    for (QComboBox* combo :
+         {m_ui.comboBoxMeasurement, m_ui.comboBoxCalculations, m_ui.comboBoxUnit})
+        fitToWidestChoice(combo);
 
     m_ui.phase->setExclusive(true);
     connectWireSelector(m_ui.phase, this);

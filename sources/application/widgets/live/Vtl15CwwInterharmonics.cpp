@@ -1,5 +1,6 @@
 #include "Vtl15CwwInterharmonics.h"
 
+#include "ComboChoiceWidth.h"
 #include "LivePresentation.h"
 #include "LiveTabControls.h"
 #include "LiveWireChannels.h"
@@ -34,6 +35,9 @@ Vtl15CwwInterharmonics::Vtl15CwwInterharmonics(QWidget* parent)
 void Vtl15CwwInterharmonics::setupControls()
 {
     m_ui.setupUi(this);
+    // Each choice whole in the language shown: the plot beside them gives way.
+    for (QComboBox* combo : {m_ui.comboBoxCalculations, m_ui.comboBoxUnit})
+        fitToWidestChoice(combo);
 
     m_ui.phase->setExclusive(true);
     connectWireSelector(m_ui.phase, this);

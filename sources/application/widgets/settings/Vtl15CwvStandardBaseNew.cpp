@@ -1,5 +1,6 @@
 #include "Vtl15CwvStandardBaseNew.h"
 
+#include "ComboChoiceWidth.h"
 #include "Vtl15IdgMessages.h"
 
 #include "AveragingFormater.h"
@@ -24,6 +25,8 @@ constexpr quint8 kRvcMeasure = 37;
 constexpr quint8 kHalfPeriodAveraging = 1;
 constexpr quint8 kVoltageMeasure = 1;
 constexpr int kAllPhasesSource = 131;
+// The least room of the norm names: "EN 50160 low voltage" whole.
+constexpr int kNormNameLeastCharacters = 20;
 
 bool hasMicroinstallations(const Vtl15CpsGeneral& general)
 {
@@ -43,6 +46,12 @@ Vtl15CwvStandardBaseNew::Vtl15CwvStandardBaseNew(QWidget* parent)
     m_ui.setupUi(this);
     m_registrationEnabled = m_ui.RegistrationEnabled;
     m_normVersion = m_ui.normVersion_comboBox;
+    // The norm names take the room the page has beside the picture, and do not widen the page
+    // beyond its window: one longer than that room is given whole by the list and the tooltip.
+    m_normVersion->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_normVersion->setMinimumContentsLength(kNormNameLeastCharacters);
+    m_normVersion->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    showLongChoices(m_normVersion);
     m_averagingGroup = m_ui.averaging_groupBox;
     m_basicAveraging = m_ui.basicAveraging_comboBox;
     m_additionalAveraging = m_ui.additionalAveraging_comboBox;

@@ -69,7 +69,6 @@ constexpr qint64 kNanosecondsPerMinute = 60LL * 1000 * 1000 * 1000;
 // Progress of the copy: per mille, shown with the save's display flags.
 constexpr uint kCopyProgressMaximum = 1000;
 constexpr uint kCopyProgressFlags = 30;
-constexpr int kConfigurationMenuWidthPx = 200;
 // The value lists of the event measures in the order the event index counts them.
 constexpr int kEventKeyOrder = 0;
 
@@ -160,7 +159,6 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
     m_pSettingsPreview->hide();
     m_pConfigurationMenu = new Vtl15CwgConfigurationMenuAnalysis(ui.topLeftPanel);
     m_pConfigurationMenu->setObjectName(QStringLiteral("settingsMenu"));
-    m_pConfigurationMenu->setMaximumSize(QSize(kConfigurationMenuWidthPx, QWIDGETSIZE_MAX));
     ui.verticalLayout_3->addWidget(m_pConfigurationMenu);
     m_pConfigurationMenu->hide();
 

@@ -1,6 +1,7 @@
 #include "Vtl15CwvPoint.h"
 
 #include "ComboBoxWidgetAdapter.h"
+#include "ComboChoiceWidth.h"
 #include "CommonRepresentationsClamps.h"
 #include "ListSettingsControllers.h"
 #include "TimePeriodsSettingsController.h"
@@ -63,6 +64,8 @@ Vtl15CwvPoint::Vtl15CwvPoint(QWidget* parent)
     , m_formatter(QString(), tr("A"), 3, 0)
 {
     m_ui.setupUi(this);
+    // The probes' names and the automatic choice's note are long in some languages.
+    fitToWidestChoice(m_ui.ClampsType);
 
     connect(this, &Vtl15IwvSettings::signalDataChanged, this,
             QOverload<>::of(&Vtl15IwvSettings::slotChanged));

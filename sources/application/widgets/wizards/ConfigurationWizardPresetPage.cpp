@@ -1,6 +1,7 @@
 #include "ConfigurationWizardPresetPage.h"
 
 #include "ComboBoxWidgetAdapter.h"
+#include "ComboChoiceWidth.h"
 #include "ConfigurationWizardAnalyzerPage.h"
 #include "ListSettingsControllers.h"
 #include "NormTracker.h"
@@ -42,6 +43,10 @@ ConfigurationWizardPresetPage::ConfigurationWizardPresetPage(QWidget* parent,
 {
     m_ui.setupUi(this);
     useForm(m_ui.image, m_ui.description, m_ui.verticalLayout_2);
+    // The wizard grows to the longest norm name; on a screen too narrow for it the list and the
+    // tooltip give it whole.
+    Vtl15::fitToWidestChoice(m_ui.standardComboBox);
+    Vtl15::showLongChoices(m_ui.standardComboBox);
 
     connect(m_ui.scenarioRadioButton, &QRadioButton::clicked, this,
             &ConfigurationWizardPresetPage::scenarioClicked);

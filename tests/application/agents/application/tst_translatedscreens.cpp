@@ -12,9 +12,12 @@
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
 // that is no language (the rules below).
 #include "AveragingFormater.h"
+#include "ConfigurationWizard.h"
+#include "ConfigurationWizardPresetPage.h"
 #include "CutTexts.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "RecordingPhaseLabels.h"
 #include "ShownTexts.h"
@@ -25,11 +28,13 @@
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CwgHistorySelector.h"
@@ -41,6 +46,7 @@
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvSettingsPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
@@ -49,9 +55,12 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
 
 using namespace Vtl15;
 
@@ -111,6 +120,9 @@ const QList<VtlTest::TextRule>& notLanguage()
         {QStringLiteral("numbers with units"),
          QRegularExpression(QStringLiteral("^(?:[\\[(]?%1[\\])]?|%2(?:\\s*[-–/,;:…x×]?\\s*%2)*)$")
                                 .arg(unit, number))},
+        // A value not known, with its unit: "---", "[---A]".
+        {QStringLiteral("no value"),
+         QRegularExpression(QStringLiteral("^\\[?-{3}\\s*%1?\\]?$").arg(unit))},
         // "+/-", "−", "...".
         rule("signs", "^[^\\p{L}\\p{N}]+$"),
         // "U L1", "L1-L2", "I N", "THD", "CSV", "P+", "L1, L2", "N (Σ)": symbols, phases and
@@ -125,6 +137,8 @@ const QList<VtlTest::TextRule>& notLanguage()
         // "OQT-R69P", "XR-9", and the program's own name and version.
         rule("model names",
              "^(?:[A-Z]{2,4}-[A-Z]*\\d+[A-Za-z0-9]*|Vantrel(?: \\d+(?:\\.\\d+)*)?)$"),
+        // The probes: "K-12(A)", "V-16A1A", the flexible ones "V-16(A)".
+        rule("probe names", "^[A-Z]-\\d+(?:\\([A-Z]\\)|[A-Z0-9]*)$"),
         // "/home/user/simulator-card", "Vantrel-manual-GB.pdf", "http://updates.vantrel.invalid/",
         // the serial ports "ttyS0", "COM3".
         rule("file names",
@@ -194,6 +208,34 @@ QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
     return faultsOf(screen, top, number, true);
 }
 
+// Chooses the choice of the combo box that is widest in its font, as the user chooses it from
+// its list; false for an empty box.
+bool chooseWidest(QComboBox* combo)
+{
+    int widest = -1;
+    int at = -1;
+    for (int index = 0; index < combo->count(); ++index) {
+        const int width = combo->fontMetrics().horizontalAdvance(combo->itemText(index));
+        if (width > widest) {
+            widest = width;
+            at = index;
+        }
+    }
+    combo->setCurrentIndex(at);
+    if (at >= 0)
+        emit combo->activated(at);
+    return at >= 0;
+}
+
+// Shows the page of each stack that holds the widget, as its menu or tab shows it.
+void showPagesOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            stack->setCurrentWidget(page);
+    }
+}
+
 // Adds the lines not yet in found, each with where the user was.
 void addFaults(QStringList* found, const QString& where, const QStringList& faults)
 {
@@ -213,6 +255,7 @@ class TstTranslatedScreens : public QObject
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_recording;
     bool m_imported = false;
+    bool m_normsRead = false;
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
@@ -365,6 +408,17 @@ private slots:
             "Analyse (Norm, Benutzer) [/home/user/day.trvar20] Konfiguration Nr. 1")
                                             << false;
         QTest::newRow("made-up English in a list") << QStringLiteral("(Norm, Frobnicate)") << true;
+        QTest::newRow("probe names") << QStringLiteral("V-16(A), V-27(A), V-38(A)") << false;
+        QTest::newRow("the probes' maximums") << QStringLiteral(
+            "V-16(A), V-27(A), V-38(A) max. = 3000 [A] \nV-16A1, V-27A1, V-38A1 max. = 1500 [A] ")
+                                              << false;
+        QTest::newRow("made-up English on a line of its own")
+            << QStringLiteral("K-12(A) max. = 1000 [A]\nFrobnicate") << true;
+        QTest::newRow("a value not known") << QStringLiteral("[---A]") << false;
+        QTest::newRow("a text and its qualifier")
+            << QStringLiteral("Auto (min. Hardware HWg erforderlich)") << false;
+        QTest::newRow("made-up English as a qualifier")
+            << QStringLiteral("Auto (Frobnicate)") << true;
         QTest::newRow("made-up English beside a file name")
             << QStringLiteral("[/home/user/day.trvar20] Frobnicate") << true;
     }
@@ -446,10 +500,41 @@ private slots:
         report(cut);
     }
 
+    // Live mode at the size it opens with, each of its tabs shown in English first and the
+    // language then changed while it is open (as the user chooses it from the Language menu): the
+    // controls take the room the new texts need, and what gives way is the plot.
+    void liveModeShowsItsTextsWholeAfterALanguageChange_data()
+    {
+        QTest::addColumn<int>("language");
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void liveModeShowsItsTextsWholeAfterALanguageChange()
+    {
+        QFETCH(int, language);
+        QVERIFY(changeLanguage(kBritish));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        ui().showScreen(ScreenType_LiveMode);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_LiveMode);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        // Every tab built and laid out in English.
+        VtlTest::onEveryPage(screen, top, [] { return QStringList(); });
+        QVERIFY(changeLanguage(language));
+        const QStringList cut = faultsOfEveryPage(screen, top, language);
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
+        report(cut);
+    }
+
     // The analysis of the recorded day, open while the language changes from English (as the
     // user chooses it from the Language menu over the analysis): each selection of its history
     // selector with the history band and its range editor above it, the measurements with the
-    // norm's data and with the user's, each with its check-box tree in the side panel.
+    // norm's data and with the user's, each with its check-box tree in the side panel, and the
+    // recording's settings with every page of them.
     void analysisShowsItsTextsWhole_data()
     {
         QTest::addColumn<int>("language");
@@ -473,8 +558,9 @@ private slots:
             {Vtl15CwgHistorySelector::Selection_General,
              screen->analysis()->form().wvGeneralPreview},
             {Vtl15CwgHistorySelector::Selection_Measurements, measurements},
-            {Vtl15CwgHistorySelector::Selection_Events,
-             screen->analysis()->form().wvEventsPreview}};
+            {Vtl15CwgHistorySelector::Selection_Events, screen->analysis()->form().wvEventsPreview},
+            {Vtl15CwgHistorySelector::Selection_Configuration,
+             screen->analysis()->settingsPreview()}};
         for (const auto& selection : selections) {
             QTest::mouseClick(selector->button(selection.first), Qt::LeftButton);
             QTRY_COMPARE(selector->selection(), selection.first);
@@ -502,6 +588,106 @@ private slots:
             addFaults(&found, where, faultsOfEveryPage(selection.second, top, language));
         }
         report(found);
+    }
+
+    // The norm choices with the longest norm name chosen, in the languages with the longest
+    // names: the norm report's choice, the configuration wizard's preset page and the recording
+    // settings' norm page. The name shows whole where the room allows; where it does not, the
+    // list opened holds every name whole and the field gives the chosen one as its tooltip.
+    void normChoicesShowLongNamesWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("place");
+        for (int language : {kBritish, 8, 9, 2}) {
+            const Language* known = languageOf(language);
+            const char* name = known ? known->name : "English";
+            QTest::addRow("%s, norm report choice", name) << language << 0;
+            QTest::addRow("%s, configuration wizard", name) << language << 1;
+            QTest::addRow("%s, recording settings", name) << language << 2;
+        }
+    }
+    void normChoicesShowLongNamesWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(int, place);
+        // The norms as the program reads them at its start (the walk above runs without them).
+        if (!m_normsRead) {
+            NormTracker::instance()->initialise(m_recording.filePath(QStringLiteral("norms")));
+            m_normsRead = true;
+        }
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        QStringList cut;
+        if (place == 0) {
+            Vtl15CdrStandardChoice::Recording recording;
+            recording.normFamilies = NormTracker::defaultNormFamilies();
+            recording.mainsType = 3;
+            recording.analyzerType = 7;
+            Vtl15CdrStandardChoice dialog(top, {}, recording, 10, 20, QStringLiteral("(basic)"),
+                                          QStringLiteral("(additional)"));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_norm"));
+            QVERIFY(combo && chooseWidest(combo));
+            QVERIFY(VtlTest::settle(&dialog, &dialog));
+            cut = VtlTest::cutChoicesAndEntries(combo, &dialog);
+        } else if (place == 1) {
+            Vtl::wizards::ConfigurationWizard wizard(
+                Vtl15CagPresenterSettings::instance()->settings(
+                    Vtl15CagPresenterSettings::SettingsSource_Local),
+                top);
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            wizard.next();
+            auto* page =
+                qobject_cast<Vtl::wizards::ConfigurationWizardPresetPage*>(wizard.currentPage());
+            QVERIFY(page);
+            page->standardButton()->click();
+            QVERIFY(chooseWidest(page->standardList()));
+            QVERIFY(VtlTest::settle(&wizard, &wizard));
+            cut = VtlTest::cutChoicesAndEntries(page->standardList(), &wizard);
+        } else {
+            // A screen left by a row that failed is closed first.
+            QPointer<QWidget> left = ui().existingScreen(ScreenType_RecordingSettings);
+            if (left) {
+                left->deleteLater();
+                QTRY_VERIFY(!left);
+            }
+            ui().showScreen(ScreenType_RecordingSettings);
+            QPointer<QWidget> screen = ui().existingScreen(ScreenType_RecordingSettings);
+            QVERIFY(screen);
+            QMdiSubWindow* sub = ui().subWindowOf(screen);
+            QVERIFY(sub);
+            ui().mdiArea()->setActiveSubWindow(sub);
+            sub->showMaximized();
+            // The norm page is built when first shown.
+            auto* window = screen->findChild<QWidget*>(QStringLiteral("window50160"));
+            QVERIFY(window);
+            showPagesOf(window);
+            QComboBox* combo = nullptr;
+            QTRY_VERIFY(
+                (combo = screen->findChild<QComboBox*>(QStringLiteral("normVersion_comboBox"))));
+            showPagesOf(combo);
+            // Recording by a norm is switched on before one is chosen.
+            auto* enabled =
+                screen->findChild<QAbstractButton*>(QStringLiteral("RegistrationEnabled"));
+            QVERIFY(enabled);
+            if (!enabled->isChecked())
+                QTest::mouseClick(enabled, Qt::LeftButton);
+            QTRY_VERIFY(enabled->isChecked());
+            QVERIFY(chooseWidest(combo));
+            const QString chosen = combo->currentText();
+            QVERIFY(VtlTest::settle(screen, top));
+            QCOMPARE(combo->currentText(), chosen);
+            // The field is in view whole: the page scrolls no part of it away.
+            QCOMPARE(combo->visibleRegion().boundingRect(), combo->rect());
+            QVERIFY(combo->isVisibleTo(top));
+            cut = VtlTest::cutChoicesAndEntries(combo, top);
+            screen->deleteLater();
+            QTRY_VERIFY(!screen);
+        }
+        report(cut);
     }
 };
 

@@ -7,7 +7,8 @@
 // configuration shown, every tab of live mode with the analyzer's values, the analysis' data
 // retrieval page, the measurements page of the recording read from the analyzer, and the norm
 // report made there. No label, button, group title, tab or column title is cut on any of them,
-// unless it is elided and its tooltip gives the whole text.
+// unless it is elided and its tooltip gives the whole text, and no choice of live mode's combo
+// boxes.
 #include "AnalysisJourney.h"
 #include "ConfigurationActionChoiceDialog.h"
 #include "CutTexts.h"
@@ -265,6 +266,7 @@ private slots:
             const QString where = QStringLiteral("live mode, ") + tabs->tabText(tab);
             cut.add(where, VtlTest::cutTextsOfEveryPage(tabs->widget(tab), top));
             cut.add(where, VtlTest::cutTexts(live, top));
+            cut.add(where, VtlTest::cutChoicesAndEntries(live, top));
         }
         ui()->closeLiveModeScreen();
 

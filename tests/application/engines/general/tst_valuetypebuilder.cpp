@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("2, option set") << 2 << 1 << QList<int>{};
         QTest::newRow("2, option clear") << 2 << 0 << QList<int>{};
         QTest::newRow("0, option clear") << 0 << 0 << QList<int>{};
+        QTest::newRow("4, option clear") << 4 << 0 << QList<int>{};
     }
 
     void schemaGate()
@@ -78,6 +79,8 @@ private slots:
                 got << x;
         }
         QCOMPARE(got, accepted);
+        // The largest byte value goes the way of every value from 2 on.
+        QCOMPARE(gate.accepts(255), accepted.contains(2));
     }
 };
 

@@ -58,6 +58,12 @@ private slots:
         QTest::newRow("13") << 13 << 5 << false << "";
         QTest::newRow("13 on R57") << 13 << 9 << true << "";
         QTest::newRow("-1") << -1 << 5 << false << "";
+        // Only types 9 and 16 take the R57 names; their neighbours take the others'.
+        QTest::newRow("1 DC on type 8") << 1 << 8 << true << "1-phase with N";
+        QTest::newRow("6 on type 10") << 6 << 10 << false << "3-phase 3-wire Delta (Aron)";
+        QTest::newRow("6 on type 15") << 6 << 15 << false << "3-phase 3-wire Delta (Aron)";
+        QTest::newRow("2 DC on type 17") << 2 << 17 << true << "Split-phase";
+        QTest::newRow("6 on HQZ-R57") << 6 << 16 << false << "2-elements";
     }
 
     void names()

@@ -143,6 +143,9 @@ private slots:
                                                 "QSerialPort::Baud1200"}),
                  (QList<QSP::BaudRate>{QSP::Baud9600, QSP::Baud1200}));
         QCOMPARE(Vtl15Cets::paritiesFromNames({}), QList<QSP::Parity>());
+        // Simplifying keeps an inner blank: that text names nothing.
+        QCOMPARE(Vtl15Cets::baudRatesFromNames({"QSerialPort::Baud 9600", "QSerialPort::Baud2400"}),
+                 QList<QSP::BaudRate>{QSP::Baud2400});
         QCOMPARE(Vtl15Cets::dataBitsFromNames({"QSerialPort::Data5", "QSerialPort::Data5"}),
                  (QList<QSP::DataBits>{QSP::Data5, QSP::Data5}));
         QCOMPARE(Vtl15Cets::flowControlsFromNames({"QSerialPort::SoftwareControl"}),
@@ -164,6 +167,15 @@ private slots:
         bool found = true;
         QCOMPARE(Vtl15Cets::baudRateValue(QSP::BaudRate(100000), &found), 115200u);
         QVERIFY(!found);
+        found = true;
+        QCOMPARE(Vtl15Cets::baudRateValue(QSP::BaudRate(921600), &found), 115200u);
+        QVERIFY(!found);
+        found = true;
+        QCOMPARE(Vtl15Cets::baudRateFromValue(115201, &found), QSP::Baud115200);
+        QVERIFY(!found);
+        // The largest rate is found, though it is the fallback too.
+        QCOMPARE(Vtl15Cets::baudRateFromValue(115200, &found), QSP::Baud115200);
+        QVERIFY(found);
         QCOMPARE(Vtl15Cets::baudRateFromValue(57600, &found), QSP::Baud57600);
         QVERIFY(found);
         QCOMPARE(Vtl15Cets::baudRateFromValue(0, &found), QSP::Baud115200);

@@ -63,7 +63,9 @@ public:
         Mode_Complete,   // completes every task
         Mode_Hold,       // keeps the tasks until releaseHeld()
         Mode_DecoyFirst, // first reports an equal task with another id, then the real one
-        Mode_Throw       // queueing throws
+        Mode_Throw,      // queueing throws
+        Mode_Reversed,   // completes a list from its last task to its first
+        Mode_Stripped    // reports every task back without its operation
     };
 
     FakeCommander()
@@ -102,9 +104,14 @@ public:
     {
         if (tasks.isEmpty())
             return false;
-        for (const Vtl15CmgTask& task : tasks) {
+        for (const Vtl15CmgTask& task : tasks)
             record(task);
-            run(task);
+        if (mode == Mode_Reversed) {
+            for (int i = tasks.size() - 1; i >= 0; --i)
+                run(tasks.at(i));
+        } else {
+            for (const Vtl15CmgTask& task : tasks)
+                run(task);
         }
         return true;
     }
@@ -157,6 +164,13 @@ private:
         if (mode == Mode_Hold) {
             QMutexLocker locker(&m_mutex);
             m_held.append(task);
+            return;
+        }
+        if (mode == Mode_Stripped) {
+            // A moved-from task keeps its id and has no operation.
+            Vtl15CmgTask done = finished(task);
+            const Vtl15CmgTask taken(std::move(done));
+            report(done);
             return;
         }
         report(finished(task));
@@ -424,6 +438,41 @@ private slots:
             QCOMPARE(list.at(i).id(), before.at(i).id());
             QCOMPARE(fakeOf(list.at(i))->result(), expected == 0 ? int(list.at(i).id()) * 10 : 0);
         }
+    }
+
+    // Completions come back in any order; each is matched to its own task by id.
+    void processTasksMatchesCompletionsById()
+    {
+        m_commander->mode = FakeCommander::Mode_Reversed;
+        QList<Vtl15CmgTask> list{task(Status_Ok), task(Status_Ok), task(Status_Ok)};
+        const QList<Vtl15CmgTask> before = list;
+        const Status status = callFromWorker([&]() { return m_processor->processTasks(list); });
+        QCOMPARE(int(status), int(Status_Ok));
+        QCOMPARE(list.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list.at(i).id(), before.at(i).id());
+            QCOMPARE(fakeOf(list.at(i))->result(), int(before.at(i).id()) * 10);
+        }
+    }
+
+    // A completion without its operation fails the call: -5 for one task, -12 for a list, the
+    // caller's tasks untouched.
+    void completionWithoutOperationFails()
+    {
+        m_commander->mode = FakeCommander::Mode_Stripped;
+        Vtl15CmgTask single = task(Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg, "invalid task - no operation set");
+        QCOMPARE(int(callFromWorker([&]() { return m_processor->processTask(single); })),
+                 int(Status_ArgumentInvalid));
+        QVERIFY(single.operation());
+
+        QList<Vtl15CmgTask> list{task(Status_Ok), task(Status_Ok)};
+        QTest::ignoreMessage(QtWarningMsg, "Unable to process tasks - operation is NULL");
+        QCOMPARE(int(callFromWorker([&]() { return m_processor->processTasks(list); })),
+                 int(Status_NoResources));
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list.at(0).operation() && list.at(1).operation());
+        QCOMPARE(fakeOf(list.at(0))->result(), 0);
     }
 
     void processTasksRefusesBadLists_data()

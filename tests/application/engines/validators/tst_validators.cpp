@@ -56,6 +56,11 @@ private slots:
                                    << "" << I;
         QTest::newRow("ip4 huge") << "ip4"
                                   << "4294967296" << N;
+        // Past 31 bits the conversion fails: refused, not wrapped into range.
+        QTest::newRow("ip4 past 31 bits") << "ip4"
+                                          << "2147483648" << N;
+        QTest::newRow("port past 32 bits") << "port"
+                                           << "4294967377" << N;
         QTest::newRow("port 65535") << "port"
                                     << "65535" << A;
         QTest::newRow("port 65536") << "port"
@@ -86,6 +91,10 @@ private slots:
                                << "0" << A;
         QTest::newRow("ip6 12345") << "ip6"
                                    << "12345" << N;
+        QTest::newRow("ip6 ffff") << "ip6"
+                                  << "ffff" << A;
+        QTest::newRow("ip6 fffg") << "ip6"
+                                  << "fffg" << N;
         QTest::newRow("ip6 g") << "ip6"
                                << "g" << N;
         QTest::newRow("ip6 empty") << "ip6"
@@ -136,6 +145,12 @@ private slots:
         QTest::newRow("64 of 8..63") << 0 << 8 << 63 << QString(64, 'p') << N;
         QTest::newRow("minimum only") << 0 << 8 << -1 << QString(500, 'p') << A;
         QTest::newRow("empty below minimum") << 0 << 1 << 10 << "" << I;
+        QTest::newRow("maximum 0, empty") << 0 << -1 << 0 << "" << A;
+        QTest::newRow("maximum 0, one") << 0 << -1 << 0 << "a" << N;
+        // A letter beyond 16 bits is two code units in characters, four bytes in UTF-8.
+        const QString beyond16Bits = QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("characters: surrogate pair of 1") << 0 << -1 << 1 << beyond16Bits << N;
+        QTest::newRow("utf-8: surrogate pair of 4") << 2 << -1 << 4 << beyond16Bits << A;
     }
 
     void stringLength()
@@ -165,6 +180,9 @@ private slots:
         QCOMPARE(validated(validator, ""), QValidator::Invalid);
         QTest::ignoreMessage(QtWarningMsg, "Invalid mode: 3");
         QCOMPARE(validated(validator, "abc"), QValidator::Invalid);
+        validator.setMode(-1);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid mode: -1");
+        QCOMPARE(validated(validator, "a"), QValidator::Invalid);
     }
 };
 
