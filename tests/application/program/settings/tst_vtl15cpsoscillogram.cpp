@@ -1,5 +1,6 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
@@ -97,6 +98,23 @@ private slots:
         const Vtl15CpsEvent events(&general);
         const Vtl15CpsOscillogram oscillogram(&general, &events);
         QCOMPARE(oscillogram.isForced(source, measure), forced);
+    }
+
+    // Forced counts only where the event is available: a model that does not measure the
+    // voltage records no voltage waveform, norm or not.
+    void forcedNeedsTheEvent()
+    {
+        FakeGeneralAnalyzer analyzer;
+        analyzer.measures.remove(0);
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setEn50160(true);
+        const Vtl15CpsEvent events(&general);
+        Vtl15CpsOscillogram oscillogram(&general, &events);
+        oscillogram.setCheckedStored(kEvent, 0, true);
+        QVERIFY(oscillogram.isForced(kEvent, 0));
+        QVERIFY(!oscillogram.isAvailable(kEvent, 0));
+        QVERIFY(!oscillogram.isChecked(kEvent, 0));
     }
 
     void periodicAvailability_data()
