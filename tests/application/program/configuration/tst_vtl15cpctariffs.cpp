@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(QSet<Qt::DayOfWeek>)
+
 using namespace Vtl15;
 
 namespace {
@@ -293,6 +295,52 @@ private slots:
         tariff.billingZone(Settings::ZoneType_Multi1).setYear(checkYear);
         tariff.recheckZones();
         QVERIFY(tariff.warnings().isEmpty());
+    }
+
+    // The ends of the check's year, the leap day, and the days named in the order of a locale
+    // whose week starts on Sunday; a single visible zone has nobody to conflict with.
+    void conflictBoundaries_data()
+    {
+        const QSet<Qt::DayOfWeek> everyDay = kWeekdays + kWeekend;
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QSet<Qt::DayOfWeek>>("days");
+        QTest::addColumn<int>("visible");
+        QTest::addColumn<QStringList>("warnings");
+        const auto one = [](const QString& from, const QString& to, const QString& days) {
+            return QStringList{QStringLiteral("Caution! There has been conflict zones I,II period "
+                                              "%1 to %2 the days of the week : %3")
+                                   .arg(from, to, days)};
+        };
+        QTest::newRow("first day of the year") << QDate(2024, 1, 1) << QDate(2024, 1, 1) << everyDay
+                                               << 2 << one("01/01", "01/01", "Monday.");
+        QTest::newRow("last day of a leap year")
+            << QDate(2024, 12, 31) << QDate(2024, 12, 31) << everyDay << 2
+            << one("12/31", "12/31", "Tuesday.");
+        QTest::newRow("leap day in a leap year")
+            << QDate(2024, 2, 29) << QDate(2024, 2, 29) << everyDay << 2
+            << one("02/29", "02/29", "Thursday.");
+        QTest::newRow("weekends, Sunday first")
+            << QDate(2024, 3, 1) << QDate(2024, 3, 31) << kWeekend << 2
+            << one("03/02", "03/31", "Sunday, Saturday.");
+        QTest::newRow("one visible zone")
+            << QDate(2024, 3, 1) << QDate(2024, 3, 31) << everyDay << 1 << QStringList();
+    }
+
+    void conflictBoundaries()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QSet<Qt::DayOfWeek>, days);
+        QFETCH(int, visible);
+        QFETCH(QStringList, warnings);
+        Vtl15CpcTariffMultiZone tariff;
+        setMarch(tariff, days, days, days);
+        setZone(tariff, Settings::ZoneType_Multi1, from, to, days);
+        setZone(tariff, Settings::ZoneType_Multi2, from, to, days);
+        tariff.setVisibleBillingZoneCount(visible);
+        tariff.recheckZones();
+        QCOMPARE(tariff.warnings(), warnings);
     }
 
     void assignment()

@@ -332,6 +332,8 @@ private slots:
         QTest::newRow("L3") << int(Wire_L3) << true;
         QTest::newRow("N") << int(Wire_N) << true;
         QTest::newRow("PE") << int(Wire_PE) << false;
+        QTest::newRow("no wire") << int(Wire_None) << false;
+        QTest::newRow("L1 and L2 together") << int(Wire_L1 | Wire_L2) << false;
     }
 
     void clampsOrientationBits()
@@ -340,11 +342,12 @@ private slots:
         QFETCH(bool, valid);
         Vtl15CpsClampsOrientation clamps;
         QSignalSpy spy(&clamps, SIGNAL(signalDataChanged()));
+        const QRegularExpression warning(QStringLiteral("^Invalid wire identifier: %1$").arg(wire));
         if (!valid)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid wire identifier: 16"));
+            QTest::ignoreMessage(QtWarningMsg, warning);
         clamps.setOpposite(Wire(wire), true);
         if (!valid)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid wire identifier: 16"));
+            QTest::ignoreMessage(QtWarningMsg, warning);
         QCOMPARE(clamps.isOpposite(Wire(wire)), valid);
         QCOMPARE(spy.count(), valid ? 1 : 0);
         for (Wire other : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {

@@ -1,6 +1,8 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
+#include "NormParameters.h"
 #include "Vtl15CpsAdditional.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -98,6 +100,8 @@ private slots:
         QTest::newRow("last below") << 3 << QList<int>{1, 2} << 2;
         QTest::newRow("none below") << 3 << QList<int>{4, 5} << 5;
         QTest::newRow("empty list") << 3 << QList<int>{} << 3;
+        QTest::newRow("zero with nothing below") << 0 << QList<int>{1} << 1;
+        QTest::newRow("searched from the end") << 2 << QList<int>{0, 1, 3} << 1;
     }
 
     void fitsStoredValueToModelList()
@@ -124,11 +128,16 @@ private slots:
         QTest::addColumn<int>("analyzerType");
         QTest::addColumn<bool>("en50160");
         QTest::addColumn<bool>("firmwareSupported");
+        QTest::addColumn<bool>("harmonicsExtended");
         QTest::addColumn<bool>("forced");
-        QTest::newRow("norm off") << 5 << false << false << false;
-        QTest::newRow("norm on") << 5 << true << false << true;
-        QTest::newRow("norm on, R18 without extended harmonics") << 0 << true << false << true;
-        QTest::newRow("firmware supports choice") << 5 << true << true << false;
+        QTest::newRow("norm off") << 5 << false << false << false << false;
+        QTest::newRow("norm on") << 5 << true << false << false << true;
+        QTest::newRow("norm on, extended harmonics") << 5 << true << false << true << true;
+        QTest::newRow("norm on, R18 without extended harmonics")
+            << 0 << true << false << false << true;
+        QTest::newRow("norm on, R18 with extended harmonics")
+            << 0 << true << false << true << false;
+        QTest::newRow("firmware supports choice") << 5 << true << true << false << false;
     }
 
     void thdForcedByNormRecording()
@@ -136,12 +145,20 @@ private slots:
         QFETCH(int, analyzerType);
         QFETCH(bool, en50160);
         QFETCH(bool, firmwareSupported);
+        QFETCH(bool, harmonicsExtended);
         QFETCH(bool, forced);
         FakeRecordingAnalyzer analyzer;
         analyzer.type = analyzerType;
         analyzer.thdModes = {0, 1};
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("norm.xml"),
+                      harmonicsExtended
+                          ? QList<int>{Norms::NormParameters::VoltageHarmonicsExtended}
+                          : QList<int>{});
         Vtl15CpsGeneral general;
         general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("norm.xml"));
         general.setEn50160(en50160);
         general.setFirmwareSupported(firmwareSupported);
         Vtl15CpsAdditional additional(&general);
@@ -164,6 +181,10 @@ private slots:
         QCOMPARE(additional.controlSignalFrequencyRange(), DiscreteRange(5.0, 3000.0, 0.01));
         general.setNominalFrequency(2);
         QCOMPARE(additional.controlSignalFrequencyRange(), DiscreteRange(5.0, 3000.0, 0.01));
+
+        general.setNominalFrequency(3);
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        QCOMPARE(additional.controlSignalFrequencyRange(), DiscreteRange(0.0, 0.0, 1.0));
 
         const Vtl15CpsAdditional detached(nullptr);
         QTest::ignoreMessage(QtWarningMsg, "invalid frequency");

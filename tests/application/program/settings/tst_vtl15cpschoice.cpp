@@ -48,6 +48,8 @@ private slots:
         QTest::newRow("type 5, mains 4") << 5 << 0 << 4 << ac;
         QTest::newRow("type 5, mains 7") << 5 << 0 << 7 << ac;
         QTest::newRow("type 5, mains 8") << 5 << 0 << 8 << (ac + QList<int>{480});
+        // The short list of DC voltages belongs to the two DC-capable types only.
+        QTest::newRow("type 5, DC code") << 5 << 2 << 1 << (ac + QList<int>{480});
     }
 
     void nominalVoltages()
@@ -66,7 +68,8 @@ private slots:
         const Vtl15CpsChoice choice(&general);
         const QList<int> voltages = choice.nominalVoltages();
         QCOMPARE(voltages, expected);
-        QCOMPARE(voltages.count(277), voltages.isEmpty() || frequency == 2 ? 0 : 1);
+        const bool dcList = frequency == 2 && (analyzerType == 9 || analyzerType == 16);
+        QCOMPARE(voltages.count(277), dcList ? 0 : 1);
     }
 
     void nominalFrequencies_data()
@@ -242,6 +245,33 @@ private slots:
         menu.setRecordingCapabilities(&analyzer);
         for (int item = 0; item < expected.size(); ++item)
             QCOMPARE(menu.isItemEnabled(item), expected.at(item));
+    }
+
+    // The clamps and the averaging pages need a clamps type the model allows.
+    void menuNeedsAllowedClamps_data()
+    {
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<QList<bool>>("expected");
+        QTest::newRow("plain recording") << 12 << QList<bool>{true, true, false, false, true, true};
+        QTest::newRow("half period") << 1 << QList<bool>{true, true, false, false, false, false};
+    }
+
+    void menuNeedsAllowedClamps()
+    {
+        QFETCH(int, averaging);
+        QFETCH(QList<bool>, expected);
+        FakeRecordingAnalyzer analyzer;
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setAveragingTime(quint8(averaging));
+        general.setClampsType(5);
+        QVERIFY(!general.isClampsTypeAllowed());
+        Vtl15CpsMenu menu(&general);
+        menu.setRecordingCapabilities(&analyzer);
+        QList<bool> enabled;
+        for (int item = 0; item < expected.size(); ++item)
+            enabled << menu.isItemEnabled(item);
+        QCOMPARE(enabled, expected);
     }
 
     void menuStartModeAndDc_data()

@@ -113,6 +113,31 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // round(time / unit): a half rounds away from zero.
+    void timeToCount_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<double>("time");
+        QTest::addColumn<int>("count");
+        QTest::newRow("50 Hz half a period rounds up") << 0 << 130.0 << 7;
+        QTest::newRow("50 Hz just below the half") << 0 << 129.9 << 6;
+    }
+
+    void timeToCount()
+    {
+        QFETCH(int, frequency);
+        QFETCH(double, time);
+        QFETCH(int, count);
+        m_general.setNominalFrequency(quint8(frequency));
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setRecordingCapabilities(&m_analyzer);
+        period.setEventPeriod(Vtl15CpsEventPeriod::DataType_Oscillogram,
+                              Vtl15CpsEventPeriod::Parameter_Length, time);
+        QCOMPARE(period.eventPeriodValue(Vtl15CpsEventPeriod::DataType_Oscillogram,
+                                         Vtl15CpsEventPeriod::Parameter_Length),
+                 count);
+    }
+
     void limits_data()
     {
         QTest::addColumn<int>("frequency");
@@ -203,6 +228,9 @@ private slots:
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
         period.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(period.eventPeriodUnit(Vtl15CpsEventPeriod::DataType_Transients), 0.2);
+        // A stored code the model does not offer falls to the last one below it.
+        m_additional.setTransientsSamplingFrequency(3);
+        QCOMPARE(period.eventPeriodUnit(Vtl15CpsEventPeriod::DataType_Transients), 0.2);
     }
 
     void unknownFrequencyHasNoUnitAndNoLength()
@@ -249,6 +277,10 @@ private slots:
         QCOMPARE(period.eventPeriodLimits(3, 1), Limits(0, 0));
         QTest::ignoreMessage(QtWarningMsg, "invalid parameter");
         QCOMPARE(period.eventPeriodLimits(0, 5), Limits(0, 0));
+        QTest::ignoreMessage(QtWarningMsg, "invalid data type");
+        QCOMPARE(period.eventPeriodLimits(4, 0), Limits(0, 0));
+        QTest::ignoreMessage(QtWarningMsg, "Invalid parameter");
+        QCOMPARE(period.eventPeriodValue(0, 2), 0);
         QTest::ignoreMessage(QtWarningMsg, "invalid data type");
         QVERIFY(std::isnan(period.eventPeriodUnit(7)));
         QCOMPARE(spy.count(), 0);

@@ -1,5 +1,6 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
@@ -47,6 +48,73 @@ private slots:
         QVERIFY(!oscillogram.isCheckedStored(kPeriodic, measure));
         QVERIFY(!oscillogram.isCheckedStored(kEvent, measure));
         QVERIFY(!oscillogram.isChecked(kPeriodic, measure));
+    }
+
+    // Each measure of the table has a flag of its own, and the two sources keep apart.
+    void eachMeasureHasItsOwnFlag_data()
+    {
+        QTest::addColumn<int>("measure");
+        for (int measure : {0, 1, 35, 49, 50, 37})
+            QTest::newRow(qPrintable(QString::number(measure))) << measure;
+    }
+
+    void eachMeasureHasItsOwnFlag()
+    {
+        QFETCH(int, measure);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        const Vtl15CpsEvent events(&general);
+        Vtl15CpsOscillogram oscillogram(&general, &events);
+        oscillogram.setCheckedStored(kPeriodic, measure, true);
+        for (int other : {0, 1, 35, 49, 50, 37}) {
+            QCOMPARE(oscillogram.isCheckedStored(kPeriodic, other), other == measure);
+            QVERIFY(!oscillogram.isCheckedStored(kEvent, other));
+        }
+    }
+
+    // Only the voltage waveform of an event is forced, and only with the norm recording on.
+    void forcedOnlyForVoltageEventUnderNorm_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("voltage event, norm on") << true << kEvent << 0 << true;
+        QTest::newRow("voltage event, norm off") << false << kEvent << 0 << false;
+        QTest::newRow("current event, norm on") << true << kEvent << 1 << false;
+        QTest::newRow("RVC event, norm on") << true << kEvent << 37 << false;
+        QTest::newRow("periodic voltage, norm on") << true << kPeriodic << 0 << false;
+    }
+
+    void forcedOnlyForVoltageEventUnderNorm()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(int, source);
+        QFETCH(int, measure);
+        QFETCH(bool, forced);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setEn50160(en50160);
+        const Vtl15CpsEvent events(&general);
+        const Vtl15CpsOscillogram oscillogram(&general, &events);
+        QCOMPARE(oscillogram.isForced(source, measure), forced);
+    }
+
+    // Forced counts only where the event is available: a model that does not measure the
+    // voltage records no voltage waveform, norm or not.
+    void forcedNeedsTheEvent()
+    {
+        FakeGeneralAnalyzer analyzer;
+        analyzer.measures.remove(0);
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setEn50160(true);
+        const Vtl15CpsEvent events(&general);
+        Vtl15CpsOscillogram oscillogram(&general, &events);
+        oscillogram.setCheckedStored(kEvent, 0, true);
+        QVERIFY(oscillogram.isForced(kEvent, 0));
+        QVERIFY(!oscillogram.isAvailable(kEvent, 0));
+        QVERIFY(!oscillogram.isChecked(kEvent, 0));
     }
 
     void periodicAvailability_data()
