@@ -17,6 +17,12 @@
 // of the events' data and index, read once in 1 MiB pieces, warm as the evaluation left them
 // (wait_at_once_from_opening_over_one_read; the goal is 1.5). Both the wait and the read are
 // taken in the same minutes of the same process, so that a loaded machine slows both.
+// Then, over the same opened analysis, what the opening spends on the GUI thread to begin that
+// evaluation ahead (BM_PreparationAtOpening): the whole preparation (prepare_s: the preselected
+// choice, the pictures drawn before the evaluation starts and the hidden report window), the
+// preselected choice worked out alone without the dialog (preselected_choice_s), and the choice
+// dialog an opening built before, never shown, only to read its preselection (choice_dialog_s:
+// made, read and taken down), which must give the same choice.
 // With VTL_BENCH_DAYS the recording has that many days instead of 365.
 
 #include "AnalysisJourney.h"
@@ -48,6 +54,7 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
@@ -321,6 +328,61 @@ void BM_NormReportFromOpening(benchmark::State& state)
 }
 // Once: only the program's first report is the one the user meets first.
 BENCHMARK(BM_NormReportFromOpening)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PreparationAtOpening(benchmark::State& state)
+{
+    Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+    Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+    auto* reports =
+        preview ? preview->findChild<Vtl15CwvMeasurementsPreviewReport50160*>() : nullptr;
+    if (!screen || !screen->analysis() || !reports) {
+        state.SkipWithError("no opened analysis (the first case did not run)");
+        return;
+    }
+    const QSharedPointer<Vtl15CmaAnalysisContex> context = screen->analysis()->analysisContext();
+    constexpr double kLoadCurrentBasic = 12.5;
+    constexpr double kLoadCurrentAdditional = 7.25;
+    qint64 prepareNs = 0;
+    qint64 choiceNs = 0;
+    qint64 dialogNs = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        reports->prepare(context, kLoadCurrentBasic, kLoadCurrentAdditional);
+        prepareNs += clock.nsecsElapsed();
+        const bool prepared = reports->preparedChoice().has_value();
+        state.PauseTiming();
+        reports->stopPrepared();
+        state.ResumeTiming();
+
+        clock.start();
+        const std::optional<NormReportChoice> preselected =
+            Vtl15CwvMeasurementsPreviewReport50160::preselectedChoice(context, kLoadCurrentBasic,
+                                                                      kLoadCurrentAdditional);
+        choiceNs += clock.nsecsElapsed();
+
+        clock.start();
+        std::optional<NormReportChoice> shown;
+        {
+            const Vtl15CdrStandardChoice dialog(preview, context, kLoadCurrentBasic,
+                                                kLoadCurrentAdditional, QString(), QString());
+            if (dialog.isChoiceComplete())
+                shown = Vtl15CwvMeasurementsPreviewReport50160::shownChoice(
+                    dialog, *context, kLoadCurrentBasic, kLoadCurrentAdditional);
+        }
+        dialogNs += clock.nsecsElapsed();
+        if (!prepared || !preselected || !shown || *preselected != *shown) {
+            state.SkipWithError("the preselected choice is not the dialog's");
+            break;
+        }
+    }
+    const double runs = double(qMax<qint64>(1, state.iterations()));
+    state.counters["prepare_s"] = double(prepareNs) / 1e9 / runs;
+    state.counters["preselected_choice_s"] = double(choiceNs) / 1e9 / runs;
+    state.counters["choice_dialog_s"] = double(dialogNs) / 1e9 / runs;
+}
+// After the first case, over the analysis it left open.
+BENCHMARK(BM_PreparationAtOpening)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -26,6 +26,8 @@ constexpr int kThresholdUnitWatt = 1;
 constexpr int kChoiceNominal = 0;
 constexpr int kChoiceMaximum = 1;
 constexpr int kColumns = 4; // L1, L2, L3, total
+// The threshold an opening panel offers: 5 % of the inverter's power.
+const char* const kOpeningThreshold = "5";
 
 // Whether check box column is available with that many conductors.
 bool columnAvailable(int column, int channels)
@@ -49,6 +51,27 @@ double numberOf(const QString& text, bool* ok)
 }
 
 } // namespace
+
+bool Vtl15CdrGenerateRaportMicroinstallation::Entries::operator==(const Entries& other) const
+{
+    return inverterText == other.inverterText && thresholdText == other.thresholdText
+        && thresholdUnit == other.thresholdUnit && powerChoice == other.powerChoice
+        && singlePhaseInverter == other.singlePhaseInverter && channels == other.channels;
+}
+
+Vtl15CdrGenerateRaportMicroinstallation::Entries
+Vtl15CdrGenerateRaportMicroinstallation::openingEntries(int channelCount)
+{
+    Entries entries;
+    entries.thresholdText = QLatin1String(kOpeningThreshold);
+    entries.thresholdUnit = kThresholdUnitPercent;
+    entries.powerChoice = kChoiceNominal;
+    // The last unit offered: the three-phase one wherever there is more than one conductor.
+    entries.singlePhaseInverter = channelCount == 1;
+    for (int i = 0; i < kChannelFlagCount; ++i)
+        entries.channels << columnAvailable(i % kColumns, channelCount);
+    return entries;
+}
 
 Vtl15CdrGenerateRaportMicroinstallation::Vtl15CdrGenerateRaportMicroinstallation(QWidget* parent)
     : Vtl15CwgWidget(parent)
@@ -74,11 +97,18 @@ Vtl15CdrGenerateRaportMicroinstallation::Vtl15CdrGenerateRaportMicroinstallation
                            "text-align:left;}"
                            "QComboBox::item {padding-left:1px;text-align:left;}"
                            "QComboBox::indicator:checked {image: url();}"));
+    // The texts and choices of an opening, before the fields are watched.
+    const Entries opening = openingEntries(m_channelCount);
+    m_inverterPower->setText(opening.inverterText);
+    m_inverterText = opening.inverterText;
+    m_threshold->setText(opening.thresholdText);
+    m_thresholdText = opening.thresholdText;
+    m_thresholdUnit->setCurrentIndex(opening.thresholdUnit);
+    m_pnChoice->setCurrentIndex(opening.powerChoice);
     connect(m_pnChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CdrGenerateRaportMicroinstallation::slotPowerInwertorSelect);
     connect(m_inverterPower, &QLineEdit::textChanged, this,
             &Vtl15CdrGenerateRaportMicroinstallation::slotPowerInwertorTextChanged);
-    m_thresholdText = m_threshold->text();
     connect(m_threshold, &QLineEdit::textChanged, this,
             &Vtl15CdrGenerateRaportMicroinstallation::slotPowerInsensitivityTextChanged);
     retranslate();
@@ -151,13 +181,32 @@ void Vtl15CdrGenerateRaportMicroinstallation::slotPowerInsensitivityTextChanged(
     filterNumericText(m_threshold, m_thresholdText, QLocale().decimalPoint());
 }
 
+Vtl15CdrGenerateRaportMicroinstallation::Entries
+Vtl15CdrGenerateRaportMicroinstallation::entries() const
+{
+    Entries entries;
+    entries.inverterText = m_inverterText;
+    entries.thresholdText = m_thresholdText;
+    entries.thresholdUnit = m_thresholdUnit->currentIndex();
+    entries.powerChoice = m_pnChoice->currentIndex();
+    entries.singlePhaseInverter = m_powerUnit->currentIndex() == 0;
+    entries.channels = channelFlags();
+    return entries;
+}
+
 Vtl15CdrGenerateRaportMicroinstallation::Validation
 Vtl15CdrGenerateRaportMicroinstallation::validateInverterPower() const
 {
-    if (m_inverterText.isEmpty())
+    return validateInverterPower(entries());
+}
+
+Vtl15CdrGenerateRaportMicroinstallation::Validation
+Vtl15CdrGenerateRaportMicroinstallation::validateInverterPower(const Entries& entries)
+{
+    if (entries.inverterText.isEmpty())
         return {false, tr("Power inverter value is missing!")};
     bool ok = false;
-    const double value = numberOf(m_inverterText, &ok);
+    const double value = numberOf(entries.inverterText, &ok);
     if (!ok)
         return {false, tr("Conversion error!")};
     if (value <= 0.0 || value > kMaximumInverterPowerKw)
@@ -167,9 +216,14 @@ Vtl15CdrGenerateRaportMicroinstallation::validateInverterPower() const
 
 double Vtl15CdrGenerateRaportMicroinstallation::inverterPower() const
 {
-    if (!validateInverterPower().first)
+    return inverterPower(entries());
+}
+
+double Vtl15CdrGenerateRaportMicroinstallation::inverterPower(const Entries& entries)
+{
+    if (!validateInverterPower(entries).first)
         return kNaN;
-    return numberOf(m_inverterText, nullptr) * kWattsPerKilowatt;
+    return numberOf(entries.inverterText, nullptr) * kWattsPerKilowatt;
 }
 
 Vtl15CdrGenerateRaportMicroinstallation::Validation
@@ -178,12 +232,23 @@ Vtl15CdrGenerateRaportMicroinstallation::validateInsensitivityThreshold(bool min
                                                                         double nominalCurrent,
                                                                         double nominalVoltage) const
 {
-    if (m_thresholdText.isEmpty())
+    return validateInsensitivityThreshold(entries(), minimumCurrentActive, minimumCurrent,
+                                          nominalCurrent, nominalVoltage);
+}
+
+Vtl15CdrGenerateRaportMicroinstallation::Validation
+Vtl15CdrGenerateRaportMicroinstallation::validateInsensitivityThreshold(const Entries& entries,
+                                                                        bool minimumCurrentActive,
+                                                                        double minimumCurrent,
+                                                                        double nominalCurrent,
+                                                                        double nominalVoltage)
+{
+    if (entries.thresholdText.isEmpty())
         return {false, tr("Power insensitivity threshold value is missing!")};
     bool ok = false;
-    const double value = numberOf(m_thresholdText, &ok);
-    const int unit = m_thresholdUnit->currentIndex();
-    const double power = inverterPower();
+    const double value = numberOf(entries.thresholdText, &ok);
+    const int unit = entries.thresholdUnit;
+    const double power = inverterPower(entries);
     const double inWatts = unit == kThresholdUnitPercent ? power * value / 100.0 : value;
     const double inPercent = unit == kThresholdUnitPercent ? value : value * 100.0 / power;
     if (!ok)
@@ -219,21 +284,30 @@ Vtl15CdrGenerateRaportMicroinstallation::validateInsensitivityThreshold(bool min
 
 double Vtl15CdrGenerateRaportMicroinstallation::insensitivityThreshold() const
 {
-    if (!validateInsensitivityThreshold(false, 0.0, 0.0, 0.0).first)
+    return insensitivityThreshold(entries());
+}
+
+double Vtl15CdrGenerateRaportMicroinstallation::insensitivityThreshold(const Entries& entries)
+{
+    if (!validateInsensitivityThreshold(entries, false, 0.0, 0.0, 0.0).first)
         return kNaN;
-    const double value = numberOf(m_thresholdText, nullptr);
-    if (m_thresholdUnit->currentIndex() == kThresholdUnitPercent)
-        return value * inverterPower() / 100.0;
+    const double value = numberOf(entries.thresholdText, nullptr);
+    if (entries.thresholdUnit == kThresholdUnitPercent)
+        return value * inverterPower(entries) / 100.0;
     return value;
 }
 
 double Vtl15CdrGenerateRaportMicroinstallation::reactivePowerLimit() const
 {
-    const int choice = m_pnChoice->currentIndex();
-    if (choice == kChoiceNominal)
-        return inverterPower() * kNominalPowerFactor * kTanPhiAtPowerFactor09;
-    if (choice == kChoiceMaximum)
-        return inverterPower() * kTanPhiAtPowerFactor09;
+    return reactivePowerLimit(entries());
+}
+
+double Vtl15CdrGenerateRaportMicroinstallation::reactivePowerLimit(const Entries& entries)
+{
+    if (entries.powerChoice == kChoiceNominal)
+        return inverterPower(entries) * kNominalPowerFactor * kTanPhiAtPowerFactor09;
+    if (entries.powerChoice == kChoiceMaximum)
+        return inverterPower(entries) * kTanPhiAtPowerFactor09;
     return kNaN;
 }
 
@@ -254,15 +328,19 @@ void Vtl15CdrGenerateRaportMicroinstallation::setNumberOfChannels(int count)
         return;
     }
     m_channelCount = count;
+    // The columns the recording has, checked, and the unit of its conductors, as an opening
+    // gives them.
+    const Entries opening = openingEntries(count);
     for (int i = 0; i < m_channels.size(); ++i) {
         QCheckBox* box = m_channels.at(i);
-        const bool enabled = columnAvailable(i % kColumns, count);
+        const bool enabled = opening.channels.value(i);
         box->setCheckable(true);
         box->setChecked(enabled);
         box->setCheckable(enabled);
         box->setEnabled(enabled);
     }
     fillPowerUnits();
+    m_powerUnit->setCurrentIndex(opening.singlePhaseInverter ? 0 : m_powerUnit->count() - 1);
 }
 
 QList<bool> Vtl15CdrGenerateRaportMicroinstallation::channelFlags() const
@@ -281,8 +359,15 @@ bool Vtl15CdrGenerateRaportMicroinstallation::isAnyChannelSelected() const
 void Vtl15CdrGenerateRaportMicroinstallation::fillSettings(
     Reports::ReportsMicroinstallationSettings& settings, bool singlePhaseRecording) const
 {
-    settings.set(singlePhaseRecording, isSinglePhaseInverter() ? 1 : 0, inverterPower(),
-                 insensitivityThreshold(), reactivePowerLimit(), channelFlags());
+    fillSettings(entries(), settings, singlePhaseRecording);
+}
+
+void Vtl15CdrGenerateRaportMicroinstallation::fillSettings(
+    const Entries& entries, Reports::ReportsMicroinstallationSettings& settings,
+    bool singlePhaseRecording)
+{
+    settings.set(singlePhaseRecording, entries.singlePhaseInverter ? 1 : 0, inverterPower(entries),
+                 insensitivityThreshold(entries), reactivePowerLimit(entries), entries.channels);
 }
 
 } // namespace Vtl15

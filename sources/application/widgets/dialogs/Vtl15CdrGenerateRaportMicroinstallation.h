@@ -31,6 +31,26 @@ public:
     // tan(arccos 0.9): reactive power per active power of an inverter at cos phi 0.9.
     static constexpr double kTanPhiAtPowerFactor09 = 0.48432210483785254;
 
+    // What the panel's entries hold, as plain values: the two number texts as remembered (with
+    // "." as point), the threshold's unit (0 "%Pn", 1 "W"), the power choice (0 "Pn", 1 "Pmax"),
+    // whether the single-phase power unit is chosen, and the check boxes in the order of
+    // channelFlags. The panel's values are read from them, with or without the panel.
+    struct Entries
+    {
+        QString inverterText;
+        QString thresholdText;
+        int thresholdUnit = 0;
+        int powerChoice = 0;
+        bool singlePhaseInverter = false;
+        QList<bool> channels;
+
+        bool operator==(const Entries& other) const;
+        bool operator!=(const Entries& other) const { return !(*this == other); }
+    };
+
+    // The entries of the panel as it opens for a recording of that many conductors (1 to 3).
+    static Entries openingEntries(int channelCount);
+
     explicit Vtl15CdrGenerateRaportMicroinstallation(QWidget* parent = nullptr);
     ~Vtl15CdrGenerateRaportMicroinstallation() override = default;
 
@@ -60,6 +80,21 @@ public:
     // recording has one conductor.
     void fillSettings(Reports::ReportsMicroinstallationSettings& settings,
                       bool singlePhaseRecording) const;
+
+    // What the panel holds now.
+    Entries entries() const;
+    // The values above, of entries.
+    static Validation validateInverterPower(const Entries& entries);
+    static Validation validateInsensitivityThreshold(const Entries& entries,
+                                                     bool minimumCurrentActive,
+                                                     double minimumCurrent, double nominalCurrent,
+                                                     double nominalVoltage);
+    static double inverterPower(const Entries& entries);
+    static double insensitivityThreshold(const Entries& entries);
+    static double reactivePowerLimit(const Entries& entries);
+    static void fillSettings(const Entries& entries,
+                             Reports::ReportsMicroinstallationSettings& settings,
+                             bool singlePhaseRecording);
 
     // Number filter of the two fields: keeps the last text that reads as a number (remembered
     // with "." as point, rounded to two decimals when longer), restores it when the field's text

@@ -139,6 +139,149 @@ Vtl15CdrStandardChoice::Recording::fromArchive(const Vtl15IeaArchiver& archive)
     return recording;
 }
 
+bool Vtl15CdrStandardChoice::Recording::canExcludeFlaggedData() const
+{
+    // Versions compare as numbers ("10.00" is above "9.99"); "9.99" is never reached.
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmwareVersion, flagsMinimumFirmware);
+}
+
+bool Vtl15CdrStandardChoice::Recording::hasLineVoltages() const
+{
+    return kLineVoltageMains.contains(mainsType) && !kNoLineVoltageModels.contains(analyzerType);
+}
+
+int Vtl15CdrStandardChoice::Recording::phaseCount() const
+{
+    return kThreePhaseMains.contains(mainsType) ? 3 : 1;
+}
+
+QStringList Vtl15CdrStandardChoice::Recording::listedNormFiles() const
+{
+    return NormTracker::normFiles(normFamilies);
+}
+
+bool Vtl15CdrStandardChoice::Entries::operator==(const Entries& other) const
+{
+    return normSource == other.normSource && listedIndex == other.listedIndex
+        && exclusion == other.exclusion && harmonics40 == other.harmonics40
+        && lineVoltages == other.lineVoltages && onlyPercentile95 == other.onlyPercentile95
+        && tangentPhi == other.tangentPhi && rapidVoltageChanges == other.rapidVoltageChanges
+        && minMax == other.minMax && events == other.events
+        && synchronousConnection == other.synchronousConnection && hvdc == other.hvdc
+        && loadCurrentAutoBasic == other.loadCurrentAutoBasic
+        && loadCurrentAutoAdditional == other.loadCurrentAutoAdditional
+        && loadCurrentBasic == other.loadCurrentBasic
+        && loadCurrentAdditional == other.loadCurrentAdditional
+        && shortCircuitCurrent == other.shortCircuitCurrent
+        && deviceNominalCurrent == other.deviceNominalCurrent
+        && circuitBreakerRating == other.circuitBreakerRating
+        && microinstallation == other.microinstallation;
+}
+
+int Vtl15CdrStandardChoice::exclusionFor(const Norm& norm)
+{
+    return norm.hasNoSyncFrequency() ? 1 : 0;
+}
+
+Vtl15CdrStandardChoice::Entries Vtl15CdrStandardChoice::openingEntries(const Recording& recording,
+                                                                       const QStringList& normFiles)
+{
+    // The form's defaults, then what the recording says.
+    Entries entries;
+    entries.listedIndex = normFiles.isEmpty() ? -1 : 0;
+    // No norm stored with the recording: only the list can be chosen from.
+    if (recording.normFile.isEmpty())
+        entries.normSource = Entries::ListedNorm;
+    entries.exclusion = exclusionFor(Reading(recording, normFiles, entries).norm());
+    entries.lineVoltages = recording.hasLineVoltages();
+    entries.microinstallation =
+        Vtl15CdrGenerateRaportMicroinstallation::openingEntries(recording.phaseCount());
+    return entries;
+}
+
+Vtl15CdrStandardChoice::Reading::Reading(const Recording& recording, const QStringList& normFiles,
+                                         Entries entries)
+    : m_recording(recording)
+    , m_entries(std::move(entries))
+{
+    // An empty list (a model without norm families) has no listed norm: an empty name and the
+    // default norm, which the acceptance refuses.
+    static const Norm none;
+    m_norm = &none;
+    if (m_entries.normSource == Entries::RecordedNorm) {
+        m_normFile = recording.normFile;
+        m_norm = &recording.norm;
+    } else if (m_entries.normSource == Entries::ListedNorm) {
+        m_normFile = normFiles.value(m_entries.listedIndex);
+        if (!m_normFile.isEmpty())
+            m_norm = &NormTracker::instance()->normProperties(m_normFile);
+    }
+}
+
+bool Vtl15CdrStandardChoice::Reading::isComplete() const
+{
+    return m_entries.normSource != Entries::NoNorm
+        && (!m_recording.canExcludeFlaggedData() || m_entries.exclusion >= 0);
+}
+
+int Vtl15CdrStandardChoice::Reading::excludeData() const
+{
+    if (!m_recording.canExcludeFlaggedData())
+        return 0;
+    if (m_entries.exclusion < 0) {
+        qWarning("invalid choice");
+        return 0;
+    }
+    return m_entries.exclusion;
+}
+
+int Vtl15CdrStandardChoice::Reading::harmonicsCount() const
+{
+    if (m_norm->hasNoSyncFrequency())
+        return m_entries.harmonics40 ? 40 : 25;
+    return m_norm->tolerances().maxHarmonicOrder();
+}
+
+bool Vtl15CdrStandardChoice::Reading::includeLineVoltages() const
+{
+    return (m_norm->hasVoltageHarmonicsExtended() || m_norm->hasNoSyncFrequency())
+        && m_entries.lineVoltages;
+}
+
+bool Vtl15CdrStandardChoice::Reading::onlyPercentile95() const
+{
+    return m_norm->hasVoltageHarmonicsExtended() && m_entries.onlyPercentile95;
+}
+
+bool Vtl15CdrStandardChoice::Reading::showTanPhi() const
+{
+    return m_norm->hasVoltageHarmonicsExtended() && m_entries.tangentPhi;
+}
+
+bool Vtl15CdrStandardChoice::Reading::synchronousConnection() const
+{
+    return !m_norm->hasNoSyncFrequency() || m_entries.synchronousConnection;
+}
+
+bool Vtl15CdrStandardChoice::Reading::isLoadCurrentAutoBasic() const
+{
+    return (m_norm->hasOddHarmonicLimits() || m_norm->isIeee519())
+        && m_entries.loadCurrentAutoBasic;
+}
+
+bool Vtl15CdrStandardChoice::Reading::isLoadCurrentAutoAdditional() const
+{
+    return (m_norm->hasOddHarmonicLimits() || m_norm->isIeee519())
+        && m_entries.loadCurrentAutoAdditional;
+}
+
+void Vtl15CdrStandardChoice::Reading::fillMicroinstallationSettings(
+    Reports::ReportsMicroinstallationSettings& settings) const
+{
+    Vtl15CdrGenerateRaportMicroinstallation::fillSettings(m_entries.microinstallation, settings,
+                                                          m_recording.phaseCount() == 1);
+}
+
 Vtl15CdrStandardChoice::Vtl15CdrStandardChoice(QWidget* parent,
                                                QSharedPointer<Vtl15CmaAnalysisContex> context,
                                                double autoLoadCurrentBasic,
@@ -173,11 +316,8 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
 {
     m_autoLoadCurrentBasic = autoLoadCurrentBasic;
     m_autoLoadCurrentAdditional = autoLoadCurrentAdditional;
-    // Versions compare as numbers ("10.00" is above "9.99"); "9.99" is never reached.
-    m_flaggingSupported = Vtl15ImgAnalyzerFeatures::isFirmwareReached(
-        m_recording.firmwareVersion, m_recording.flagsMinimumFirmware);
-    m_lineVoltagesAvailable = kLineVoltageMains.contains(m_recording.mainsType)
-        && !kNoLineVoltageModels.contains(m_recording.analyzerType);
+    m_flaggingSupported = m_recording.canExcludeFlaggedData();
+    m_lineVoltagesAvailable = m_recording.hasLineVoltages();
 
     m_ui.setupUi(this);
     // The dialog grows to the longest norm name; on a screen too narrow for it the list and the
@@ -206,18 +346,15 @@ void Vtl15CdrStandardChoice::construct(double autoLoadCurrentBasic,
             m_ui.value_ilManualAdditional,
             [this](bool on) { m_ui.value_ilManualAdditional->setEnabled(!on); });
 
-    if (selectedNorm().first.isEmpty()) {
-        // No norm stored with the recording: only the list can be chosen from.
-        m_ui.radioButton_analyzer->setChecked(false);
-        m_ui.radioButton_analyzer->setEnabled(false);
-        m_ui.radioButton_user->setChecked(true);
-    }
-    slotNormSelectionChanged();
+    // No norm stored with the recording: only the list can be chosen from.
+    m_ui.radioButton_analyzer->setEnabled(!m_recording.normFile.isEmpty());
+    m_ui.generate_microinstallation->setNumberOfChannels(phaseCount());
+    // What the dialog preselects is what openingEntries says, and nothing else.
+    showEntries(openingEntries(m_recording, m_normFiles));
+    followNorm();
 
     m_ui.groupBox_excludeData->setEnabled(m_flaggingSupported);
     m_ui.frame_ull->setEnabled(m_lineVoltagesAvailable);
-    (m_lineVoltagesAvailable ? m_ui.radioButton_ull_0 : m_ui.radioButton_ull_1)->setChecked(true);
-    m_ui.generate_microinstallation->setNumberOfChannels(phaseCount());
     m_ui.value_ilManualBasic->setEnabled(false);
     m_ui.value_ilManualAdditional->setEnabled(false);
     // The posted language change applies the texts again once exec() runs; they are there
@@ -262,7 +399,7 @@ void Vtl15CdrStandardChoice::fillNormList()
 {
     const QSignalBlocker blocker(m_ui.comboBox_norm);
     m_ui.comboBox_norm->clear();
-    m_normFiles = NormTracker::normFiles(m_recording.normFamilies);
+    m_normFiles = m_recording.listedNormFiles();
     const NormTracker* tracker = NormTracker::instance();
     for (const QString& file : m_normFiles) {
         const QString iconPath = tracker->countryDefinitionForFile(file);
@@ -313,29 +450,100 @@ QString Vtl15CdrStandardChoice::listedNormFile() const
 
 bool Vtl15CdrStandardChoice::isChoiceComplete() const
 {
-    const bool norm = m_ui.radioButton_analyzer->isChecked() || m_ui.radioButton_user->isChecked();
-    const bool exclusion = !m_flaggingSupported || checked("radioButton_exclude_0")
-        || checked("radioButton_exclude_1") || checked("radioButton_exclude_2");
-    return norm && exclusion;
+    return reading().isComplete();
+}
+
+Vtl15CdrStandardChoice::Entries Vtl15CdrStandardChoice::entries() const
+{
+    Entries entries;
+    entries.normSource = m_ui.radioButton_analyzer->isChecked() ? Entries::RecordedNorm
+        : m_ui.radioButton_user->isChecked()                    ? Entries::ListedNorm
+                                                                : Entries::NoNorm;
+    entries.listedIndex = m_ui.comboBox_norm->currentIndex();
+    entries.exclusion = m_ui.radioButton_exclude_0->isChecked() ? 0
+        : m_ui.radioButton_exclude_1->isChecked()               ? 1
+        : m_ui.radioButton_exclude_2->isChecked()               ? 2
+                                                                : -1;
+    entries.harmonics40 = m_ui.radioButton_harmonics_1->isChecked();
+    entries.lineVoltages = m_ui.radioButton_ull_0->isChecked();
+    entries.onlyPercentile95 = m_ui.radioButton_voltages_0->isChecked();
+    entries.tangentPhi = m_ui.radioButton_show_tangent->isChecked();
+    entries.rapidVoltageChanges = m_ui.radioButton_rvc_include->isChecked();
+    entries.minMax = m_ui.radioButton_show_min_max->isChecked();
+    entries.events = m_ui.radioButton_show_events->isChecked();
+    entries.synchronousConnection = m_ui.radioButton_mainsType_0->isChecked();
+    entries.hvdc = m_ui.radioButton_HVDC_on->isChecked();
+    entries.loadCurrentAutoBasic = m_ui.radioButton_ilAutoBasic->isChecked();
+    entries.loadCurrentAutoAdditional = m_ui.radioButton_ilAutoAdditional->isChecked();
+    entries.loadCurrentBasic = m_ui.value_ilManualBasic->value();
+    entries.loadCurrentAdditional = m_ui.value_ilManualAdditional->value();
+    entries.shortCircuitCurrent = m_ui.IscUserValue->value();
+    entries.deviceNominalCurrent = m_ui.DNCValue->value();
+    entries.circuitBreakerRating = m_ui.CBRValue->value();
+    entries.microinstallation = m_ui.generate_microinstallation->entries();
+    return entries;
+}
+
+Vtl15CdrStandardChoice::Reading Vtl15CdrStandardChoice::reading() const
+{
+    return Reading(m_recording, m_normFiles, entries());
+}
+
+void Vtl15CdrStandardChoice::showEntries(const Entries& entries)
+{
+    // The norm list's index without the reset of a user's change of norm.
+    {
+        const QSignalBlocker blocker(m_ui.comboBox_norm);
+        m_ui.comboBox_norm->setCurrentIndex(entries.listedIndex);
+    }
+    if (entries.normSource == Entries::RecordedNorm)
+        m_ui.radioButton_analyzer->setChecked(true);
+    else if (entries.normSource == Entries::ListedNorm)
+        m_ui.radioButton_user->setChecked(true);
+    QRadioButton* const exclusions[] = {m_ui.radioButton_exclude_0, m_ui.radioButton_exclude_1,
+                                        m_ui.radioButton_exclude_2};
+    if (entries.exclusion >= 0 && entries.exclusion < 3)
+        exclusions[entries.exclusion]->setChecked(true);
+    const auto tick = [](bool first, QRadioButton* yes, QRadioButton* no) {
+        (first ? yes : no)->setChecked(true);
+    };
+    tick(entries.harmonics40, m_ui.radioButton_harmonics_1, m_ui.radioButton_harmonics_0);
+    tick(entries.lineVoltages, m_ui.radioButton_ull_0, m_ui.radioButton_ull_1);
+    tick(entries.onlyPercentile95, m_ui.radioButton_voltages_0, m_ui.radioButton_voltages_1);
+    tick(entries.tangentPhi, m_ui.radioButton_show_tangent, m_ui.radioButton_hide_tangent);
+    tick(entries.rapidVoltageChanges, m_ui.radioButton_rvc_include, m_ui.radioButton_rvc_exclude);
+    tick(entries.minMax, m_ui.radioButton_show_min_max, m_ui.radioButton_hide_min_max);
+    tick(entries.events, m_ui.radioButton_show_events, m_ui.radioButton_hide_events);
+    tick(entries.synchronousConnection, m_ui.radioButton_mainsType_0, m_ui.radioButton_mainsType_1);
+    tick(entries.hvdc, m_ui.radioButton_HVDC_on, m_ui.radioButton_HVDC_off);
+    tick(entries.loadCurrentAutoBasic, m_ui.radioButton_ilAutoBasic,
+         m_ui.radioButton_ilManualBasic);
+    tick(entries.loadCurrentAutoAdditional, m_ui.radioButton_ilAutoAdditional,
+         m_ui.radioButton_ilManualAdditional);
+    m_ui.value_ilManualBasic->setValue(entries.loadCurrentBasic);
+    m_ui.value_ilManualAdditional->setValue(entries.loadCurrentAdditional);
+    m_ui.IscUserValue->setValue(entries.shortCircuitCurrent);
+    m_ui.DNCValue->setValue(entries.deviceNominalCurrent);
+    m_ui.CBRValue->setValue(entries.circuitBreakerRating);
 }
 
 QPair<QString, Norm> Vtl15CdrStandardChoice::selectedNorm() const
 {
-    if (m_ui.radioButton_analyzer->isChecked())
-        return qMakePair(m_recording.normFile, m_recording.norm);
-    if (m_ui.radioButton_user->isChecked()) {
-        // An empty list (a model without norm families) has no listed norm: an empty name and
-        // the default norm, which the acceptance refuses.
-        const QString file = listedNormFile();
-        if (file.isEmpty())
-            return qMakePair(QString(), Norm());
-        return qMakePair(file, NormTracker::instance()->normProperties(file));
-    }
-    qWarning("invalid choice");
-    return qMakePair(QString(), Norm());
+    const Reading chosen = reading();
+    if (chosen.entries().normSource == Entries::NoNorm)
+        qWarning("invalid choice");
+    return qMakePair(chosen.normFile(), chosen.norm());
 }
 
 void Vtl15CdrStandardChoice::slotNormSelectionChanged()
+{
+    followNorm();
+    // Every change of norm starts its exclusion of flagged data anew.
+    const int exclusion = exclusionFor(m_norm);
+    (exclusion == 1 ? m_ui.radioButton_exclude_1 : m_ui.radioButton_exclude_0)->setChecked(true);
+}
+
+void Vtl15CdrStandardChoice::followNorm()
 {
     const QPair<QString, Norm> chosen = selectedNorm();
     m_norm = chosen.second;
@@ -349,8 +557,6 @@ void Vtl15CdrStandardChoice::slotNormSelectionChanged()
     }
     m_ui.comboBox_norm->setEnabled(m_ui.radioButton_user->isChecked());
     updateVisibility();
-    (m_norm.hasNoSyncFrequency() ? m_ui.radioButton_exclude_1 : m_ui.radioButton_exclude_0)
-        ->setChecked(true);
 }
 
 void Vtl15CdrStandardChoice::updateVisibility()
@@ -360,77 +566,59 @@ void Vtl15CdrStandardChoice::updateVisibility()
         findChild<QWidget*>(QLatin1String(row.name))->setVisible(row.shown(traits));
 }
 
-bool Vtl15CdrStandardChoice::checked(const char* name) const
-{
-    const auto* button = findChild<QRadioButton*>(QLatin1String(name));
-    return button != nullptr && button->isChecked();
-}
-
 int Vtl15CdrStandardChoice::excludeData() const
 {
-    if (!m_flaggingSupported || checked("radioButton_exclude_0"))
-        return 0;
-    if (checked("radioButton_exclude_1"))
-        return 1;
-    if (checked("radioButton_exclude_2"))
-        return 2;
-    qWarning("invalid choice");
-    return 0;
+    return reading().excludeData();
 }
 
 int Vtl15CdrStandardChoice::harmonicsCount() const
 {
-    if (m_norm.hasNoSyncFrequency())
-        return checked("radioButton_harmonics_1") ? 40 : 25;
-    return m_norm.tolerances().maxHarmonicOrder();
+    return reading().harmonicsCount();
 }
 
 bool Vtl15CdrStandardChoice::includeLineVoltages() const
 {
-    return (m_norm.hasVoltageHarmonicsExtended() || m_norm.hasNoSyncFrequency())
-        && checked("radioButton_ull_0");
+    return reading().includeLineVoltages();
 }
 
 bool Vtl15CdrStandardChoice::onlyPercentile95() const
 {
-    return m_norm.hasVoltageHarmonicsExtended() && checked("radioButton_voltages_0");
+    return reading().onlyPercentile95();
 }
 
 bool Vtl15CdrStandardChoice::showTanPhi() const
 {
-    return m_norm.hasVoltageHarmonicsExtended() && checked("radioButton_show_tangent");
+    return reading().showTanPhi();
 }
 
 bool Vtl15CdrStandardChoice::includeRvc() const
 {
-    return checked("radioButton_rvc_include");
+    return reading().includeRvc();
 }
 
 bool Vtl15CdrStandardChoice::showMinMax() const
 {
-    return checked("radioButton_show_min_max");
+    return reading().showMinMax();
 }
 
 bool Vtl15CdrStandardChoice::showEvents() const
 {
-    return checked("radioButton_show_events");
+    return reading().showEvents();
 }
 
 bool Vtl15CdrStandardChoice::synchronousConnection() const
 {
-    return !m_norm.hasNoSyncFrequency() || checked("radioButton_mainsType_0");
+    return reading().synchronousConnection();
 }
 
 bool Vtl15CdrStandardChoice::isLoadCurrentAutoBasic() const
 {
-    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519())
-        && m_ui.radioButton_ilAutoBasic->isChecked();
+    return reading().isLoadCurrentAutoBasic();
 }
 
 bool Vtl15CdrStandardChoice::isLoadCurrentAutoAdditional() const
 {
-    return (m_norm.hasOddHarmonicLimits() || m_norm.isIeee519())
-        && m_ui.radioButton_ilAutoAdditional->isChecked();
+    return reading().isLoadCurrentAutoAdditional();
 }
 
 double Vtl15CdrStandardChoice::loadCurrentBasic() const
@@ -460,12 +648,12 @@ double Vtl15CdrStandardChoice::circuitBreakerRating() const
 
 bool Vtl15CdrStandardChoice::isHvdc() const
 {
-    return checked("radioButton_HVDC_on");
+    return reading().isHvdc();
 }
 
 int Vtl15CdrStandardChoice::phaseCount() const
 {
-    return kThreePhaseMains.contains(m_recording.mainsType) ? 3 : 1;
+    return m_recording.phaseCount();
 }
 
 bool Vtl15CdrStandardChoice::isSinglePhase() const
@@ -501,7 +689,7 @@ bool Vtl15CdrStandardChoice::microinstallationPmaxChoice() const
 void Vtl15CdrStandardChoice::fillMicroinstallationSettings(
     Reports::ReportsMicroinstallationSettings& settings) const
 {
-    m_ui.generate_microinstallation->fillSettings(settings, isSinglePhase());
+    reading().fillMicroinstallationSettings(settings);
 }
 
 bool Vtl15CdrStandardChoice::isMicroinstallationChoiceValid() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Norm.h"
+#include "Vtl15CdrGenerateRaportMicroinstallation.h"
 #include "Vtl15CwgDialog.h"
 #include "ui_Vtl15CdrStandardChoice.h"
 
@@ -50,6 +51,92 @@ public:
 
         // The general settings, the stored norm and the analyzer identity of the archive.
         static Recording fromArchive(const Vtl15IeaArchiver& archive);
+
+        // Whether its analyzer's firmware can exclude flagged data.
+        bool canExcludeFlaggedData() const;
+        // Whether it has phase-to-phase voltages, by its mains type and model type.
+        bool hasLineVoltages() const;
+        // 3 for a three-phase mains, 1 for any other.
+        int phaseCount() const;
+        // The norms the dialog lists for it: those of its model's norm families.
+        QStringList listedNormFiles() const;
+    };
+
+    // What the dialog's buttons and fields hold, as plain values. The dialog opens with the
+    // entries openingEntries gives and reads its choice from its entries through a Reading, so
+    // that the choice of an opening can be worked out without the dialog and is the same.
+    struct Entries
+    {
+        enum NormSource {
+            NoNorm,
+            RecordedNorm,
+            ListedNorm
+        };
+        NormSource normSource = RecordedNorm;
+        int listedIndex = -1; // into the listed norm files; -1 for none
+        int exclusion = 0;    // 0 none, 1 interruptions, 2 every flagged; -1 nothing ticked
+        bool harmonics40 = false;
+        bool lineVoltages = true;
+        bool onlyPercentile95 = true;
+        bool tangentPhi = true;
+        bool rapidVoltageChanges = false;
+        bool minMax = false;
+        bool events = false;
+        bool synchronousConnection = true;
+        bool hvdc = false;
+        bool loadCurrentAutoBasic = true;
+        bool loadCurrentAutoAdditional = true;
+        double loadCurrentBasic = 1000.0;
+        double loadCurrentAdditional = 1000.0;
+        double shortCircuitCurrent = 1000.0;
+        double deviceNominalCurrent = 20.0;
+        double circuitBreakerRating = 100.0;
+        Vtl15CdrGenerateRaportMicroinstallation::Entries microinstallation;
+
+        bool operator==(const Entries& other) const;
+        bool operator!=(const Entries& other) const { return !(*this == other); }
+    };
+
+    // The entries the dialog opens with over a recording and its listed norm files: the form's
+    // defaults, the recorded norm when there is one and else the first listed, the exclusion of
+    // flagged data that norm asks for, the phase-to-phase voltages where the recording has them.
+    static Entries openingEntries(const Recording& recording, const QStringList& normFiles);
+    // The exclusion of flagged data a newly chosen norm preselects.
+    static int exclusionFor(const Norm& norm);
+
+    // The choice that entries give over a recording and its listed norm files, read without
+    // widgets. Keeps a reference to the recording, which outlives it.
+    class Reading
+    {
+    public:
+        Reading(const Recording& recording, const QStringList& normFiles, Entries entries);
+
+        const Entries& entries() const { return m_entries; }
+        // As isChoiceComplete.
+        bool isComplete() const;
+        // The chosen norm file (empty for none) and its definition.
+        const QString& normFile() const { return m_normFile; }
+        const Norm& norm() const { return *m_norm; }
+        int excludeData() const;
+        int harmonicsCount() const;
+        bool includeLineVoltages() const;
+        bool onlyPercentile95() const;
+        bool showTanPhi() const;
+        bool includeRvc() const { return m_entries.rapidVoltageChanges; }
+        bool showMinMax() const { return m_entries.minMax; }
+        bool showEvents() const { return m_entries.events; }
+        bool synchronousConnection() const;
+        bool isLoadCurrentAutoBasic() const;
+        bool isLoadCurrentAutoAdditional() const;
+        bool isHvdc() const { return m_entries.hvdc; }
+        void
+        fillMicroinstallationSettings(Reports::ReportsMicroinstallationSettings& settings) const;
+
+    private:
+        const Recording& m_recording;
+        Entries m_entries;
+        QString m_normFile;
+        const Norm* m_norm = nullptr;
     };
 
     // The minimum firmware of a model from which its recordings can exclude flagged data, as the
@@ -72,6 +159,9 @@ public:
     // Whether the choice can be read whole: one of the two norm choices (the recorded norm, a
     // listed norm) is ticked, and where flagged data can be excluded, one of its choices.
     bool isChoiceComplete() const;
+    // What the buttons and fields hold now, and the choice they give.
+    Entries entries() const;
+    Reading reading() const;
     // ---- the choice ----
     QPair<QString, Norm> selectedNorm() const;
     int excludeData() const;
@@ -134,9 +224,12 @@ private:
                    const QString& basicSuffix, const QString& additionalSuffix);
     void installPreview();
     void fillNormList();
+    // Ticks and fills the entries in the buttons and fields.
+    void showEntries(const Entries& entries);
+    // The norm the ticked entries choose, shown with its option groups.
+    void followNorm();
     void updateVisibility();
     QString listedNormFile() const;
-    bool checked(const char* name) const;
     QString failure() const;
 
     QSharedPointer<Vtl15CmaAnalysisContex> m_context;

@@ -1543,7 +1543,7 @@ void Vtl15CwvMeasurementsPreview::prepareStandardReport()
 {
     if (!m_context || !m_context->archiver())
         return;
-    m_reportNorm->prepare(this, m_context, autoTddCurrent(false), autoTddCurrent(true));
+    m_reportNorm->prepare(m_context, autoTddCurrent(false), autoTddCurrent(true));
 }
 
 Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()

@@ -22,38 +22,38 @@ namespace Vtl15 {
 
 namespace {
 
-// The choice the dialog shows, over the analysis's selection.
-NormReportChoice shownChoice(const Vtl15CdrStandardChoice& dialog,
-                             const Vtl15CmaAnalysisContex& context, double loadCurrentBasic,
-                             double loadCurrentAdditional)
+// The choice a reading of the dialog's entries gives over the analysis's selection.
+NormReportChoice choiceOf(const Vtl15CdrStandardChoice::Reading& reading,
+                          const Vtl15CmaAnalysisContex& context, double loadCurrentBasic,
+                          double loadCurrentAdditional)
 {
+    const Vtl15CdrStandardChoice::Entries& entries = reading.entries();
     const Vtl15CpaSelection& selection = *context.selection();
     NormReportChoice choice;
     choice.timeRange = selection.range();
     choice.timeShift = selection.timeShift();
     choice.archive = context.archiver();
-    const QPair<QString, Norm> chosen = dialog.selectedNorm();
-    choice.normFileName = chosen.first;
-    choice.norm = chosen.second;
-    choice.excludeData = dialog.excludeData();
-    choice.harmonicsCount = dialog.harmonicsCount();
-    choice.lineVoltages = dialog.includeLineVoltages();
-    choice.rapidVoltageChanges = dialog.includeRvc();
-    choice.tangentPhi = dialog.showTanPhi();
-    choice.shortCircuitCurrent = dialog.shortCircuitCurrent();
+    choice.normFileName = reading.normFile();
+    choice.norm = reading.norm();
+    choice.excludeData = reading.excludeData();
+    choice.harmonicsCount = reading.harmonicsCount();
+    choice.lineVoltages = reading.includeLineVoltages();
+    choice.rapidVoltageChanges = reading.includeRvc();
+    choice.tangentPhi = reading.showTanPhi();
+    choice.shortCircuitCurrent = entries.shortCircuitCurrent;
     choice.loadCurrentBasic =
-        dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
-    choice.loadCurrentAdditional = dialog.isLoadCurrentAutoAdditional()
+        reading.isLoadCurrentAutoBasic() ? loadCurrentBasic : entries.loadCurrentBasic;
+    choice.loadCurrentAdditional = reading.isLoadCurrentAutoAdditional()
         ? loadCurrentAdditional
-        : dialog.loadCurrentAdditional();
-    choice.synchronousConnection = dialog.synchronousConnection();
-    choice.onlyPercentile95 = dialog.onlyPercentile95();
-    choice.minMax = dialog.showMinMax();
-    choice.events = dialog.showEvents();
-    choice.circuitBreakerRating = dialog.circuitBreakerRating();
-    choice.deviceNominalCurrent = dialog.deviceNominalCurrent();
-    dialog.fillMicroinstallationSettings(choice.microinstallation);
-    choice.hvdc = dialog.isHvdc();
+        : entries.loadCurrentAdditional;
+    choice.synchronousConnection = reading.synchronousConnection();
+    choice.onlyPercentile95 = reading.onlyPercentile95();
+    choice.minMax = reading.showMinMax();
+    choice.events = reading.showEvents();
+    choice.circuitBreakerRating = entries.circuitBreakerRating;
+    choice.deviceNominalCurrent = entries.deviceNominalCurrent;
+    reading.fillMicroinstallationSettings(choice.microinstallation);
+    choice.hvdc = reading.isHvdc();
     return choice;
 }
 
@@ -109,20 +109,40 @@ Vtl15CwvMeasurementsPreviewReport50160::~Vtl15CwvMeasurementsPreviewReport50160(
     stopPrepared();
 }
 
+NormReportChoice Vtl15CwvMeasurementsPreviewReport50160::shownChoice(
+    const Vtl15CdrStandardChoice& dialog, const Vtl15CmaAnalysisContex& context,
+    double loadCurrentBasic, double loadCurrentAdditional)
+{
+    return choiceOf(dialog.reading(), context, loadCurrentBasic, loadCurrentAdditional);
+}
+
+std::optional<NormReportChoice> Vtl15CwvMeasurementsPreviewReport50160::preselectedChoice(
+    const QSharedPointer<Vtl15CmaAnalysisContex>& context, double loadCurrentBasic,
+    double loadCurrentAdditional)
+{
+    if (!context || !context->archiver() || !context->selection())
+        return std::nullopt;
+    // What the dialog reads of the recording and opens with, without the dialog.
+    const auto recording = Vtl15CdrStandardChoice::Recording::fromArchive(*context->archiver());
+    const QStringList listed = recording.listedNormFiles();
+    const Vtl15CdrStandardChoice::Reading opening(
+        recording, listed, Vtl15CdrStandardChoice::openingEntries(recording, listed));
+    // No norm to evaluate against: the dialog's choice cannot be accepted as it comes.
+    if (!opening.isComplete() || opening.normFile().isEmpty())
+        return std::nullopt;
+    return choiceOf(opening, *context, loadCurrentBasic, loadCurrentAdditional);
+}
+
 void Vtl15CwvMeasurementsPreviewReport50160::prepare(
-    QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context, double loadCurrentBasic,
+    const QSharedPointer<Vtl15CmaAnalysisContex>& context, double loadCurrentBasic,
     double loadCurrentAdditional)
 {
     stopPrepared();
-    if (!context || !context->archiver() || !context->selection())
+    std::optional<NormReportChoice> preselected =
+        preselectedChoice(context, loadCurrentBasic, loadCurrentAdditional);
+    if (!preselected)
         return;
-    // The dialog as the user would open it now, never shown: its preselection is the choice.
-    const Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
-                                        QString(), QString());
-    if (!dialog.isChoiceComplete())
-        return;
-    NormReportChoice choice =
-        shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
+    NormReportChoice choice = std::move(*preselected);
     m_prepared = Vtl15CwiReport50160::startEvaluation(choice);
     if (!m_prepared)
         return;
@@ -166,15 +186,15 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     shownDialog = std::make_unique<Vtl15CdrStandardChoice>(
         parent, context, loadCurrentBasic, loadCurrentAdditional, basicText, additionalText);
     Vtl15CdrStandardChoice& dialog = *shownDialog;
-    const auto choiceOf = [&dialog, &context, loadCurrentBasic, loadCurrentAdditional] {
+    const auto shown = [&dialog, &context, loadCurrentBasic, loadCurrentAdditional] {
         return shownChoice(dialog, *context, loadCurrentBasic, loadCurrentAdditional);
     };
     // The shown choice is evaluated while the user reads it.
     NormReportAhead ahead(
-        [&dialog, &choiceOf]() -> std::optional<NormReportChoice> {
+        [&dialog, &shown]() -> std::optional<NormReportChoice> {
             if (!dialog.isChoiceComplete())
                 return std::nullopt;
-            return choiceOf();
+            return shown();
         },
         &dialog);
     ahead.setObjectName(QStringLiteral("normReportAhead"));
@@ -188,7 +208,7 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         return nullptr;
     accepted = true;
 
-    const NormReportChoice choice = choiceOf();
+    const NormReportChoice choice = shown();
     Reports::ReportAdditionalData headerCopy = header;
     if (choice.norm.takesLimitsFromMediumVoltage())
         headerCopy.appendNote(mediumVoltageLimitsNote());

@@ -56,13 +56,23 @@ public:
     bool isIdle() const;
 
     // Begins, on the evaluation's own thread, the evaluation of the choice the dialog would
-    // preselect over the opened recording, so that a user who accepts it at once finds it done
-    // or nearly: the next dialog takes it over when it shows that very choice, and stops it
-    // otherwise. An earlier one is stopped first; nothing starts when the preselected choice
+    // preselect over the opened recording (preselectedChoice: no dialog is made for it), so
+    // that a user who accepts it at once finds it done or nearly: the next dialog takes it over
+    // when it shows that very choice, and stops it otherwise. An earlier one is stopped first; nothing starts when the preselected choice
     // cannot be evaluated. With it the report's window is made, hidden, for the next accepted
     // report (whatever its choice) to take instead of making its own.
-    void prepare(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
-                 double loadCurrentBasic, double loadCurrentAdditional);
+    void prepare(const QSharedPointer<Vtl15CmaAnalysisContex>& context, double loadCurrentBasic,
+                 double loadCurrentAdditional);
+    // The choice the dialog preselects when it opens over the context's recording now, worked
+    // out without the dialog from the entries it opens with; none when that choice names no norm
+    // or is not complete.
+    static std::optional<NormReportChoice>
+    preselectedChoice(const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+                      double loadCurrentBasic, double loadCurrentAdditional);
+    // The choice a dialog shows, over the analysis's selection.
+    static NormReportChoice shownChoice(const Vtl15CdrStandardChoice& dialog,
+                                        const Vtl15CmaAnalysisContex& context,
+                                        double loadCurrentBasic, double loadCurrentAdditional);
     // Stops the evaluation begun by prepare, when there is one, and waits for its worker's end
     // (the worker ends before its next operation); the window made with it goes.
     void stopPrepared();

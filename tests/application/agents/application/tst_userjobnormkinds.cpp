@@ -9,18 +9,24 @@
 // recording names. The report, saved as PDF and as HTML, holds the blocks of the norm's kind in
 // their order with the norm's limits, and its pages break within the page height: the HTML's
 // page-break paragraphs stand where a page's content would overflow, and the PDF has exactly one
-// page for each HTML page. A block that carries a picture holds it as a PNG image.
+// page for each HTML page. A block that carries a picture holds it as a PNG image. The choice
+// the opening began to evaluate is the one the dialog shows: the dialog evaluates nothing anew.
 #include "AnalysisJourney.h"
+#include "NormReportAhead.h"
+#include "NormReportEvaluation.h"
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CwiReport50160.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 
 #include <memory>
 
@@ -222,9 +228,34 @@ private slots:
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(VtlTest::readPointIntoAnalysis(
             m_program.home() + QLatin1Char('/') + name + QStringLiteral(".oqtR35"), kJobTimeoutMs));
+        // The opened analysis begins the evaluation of the choice its report preselects.
+        const auto preparedAtOpen = [] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                const auto* norm = top->findChild<Vtl15CwvMeasurementsPreviewReport50160*>();
+                if (norm && norm->preparedChoice())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(QTest::qWaitFor(preparedAtOpen, kJobTimeoutMs));
         QString chosenNorm;
-        Vtl15CwiReport50160* report = VtlTest::makeNormReport(messages, chosenNorm, kJobTimeoutMs);
+        int started = 0;
+        Vtl15CwiReport50160* report = VtlTest::makeNormReport(
+            messages, chosenNorm, kJobTimeoutMs, [&started](Vtl15CdrStandardChoice* dialog) {
+                const auto* ahead =
+                    dialog->findChild<NormReportAhead*>(QStringLiteral("normReportAhead"));
+                if (ahead
+                    && QTest::qWaitFor(
+                        [ahead] {
+                            return ahead->evaluation() && ahead->evaluation()->isFinished();
+                        },
+                        kJobTimeoutMs))
+                    started = ahead->startedCount();
+            });
         QVERIFY(report);
+        // The one evaluation is the opening's, taken over as the dialog showed the same choice.
+        QCOMPARE(started, 1);
+        QVERIFY(report->wasEvaluatedAhead());
         // The dialog offers the norm the recording was made against.
         QCOMPARE(chosenNorm, norm);
         VtlTest::screenshot(QStringLiteral("norm-kind-") + name);

@@ -12,6 +12,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -613,6 +614,132 @@ private slots:
         QLocale::setDefault(previous);
         QCOMPARE(radio(&dialog, "radioButton_ilAutoBasic")->text(), text);
         QCOMPARE(radio(&dialog, "radioButton_ilAutoAdditional")->text(), text);
+    }
+
+    // What a dialog opens with, worked out without one: the same entries the opened dialog
+    // holds, and the same choice read from them, over recordings of each kind the reports meet.
+    void openingEntriesAreTheDialogsPreselection_data()
+    {
+        QTest::addColumn<QString>("stored"); // the kind of norm stored with the recording
+        QTest::addColumn<bool>("families");  // the model lists the built-in norms
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("chosen"); // the kind of norm preselected; empty for none
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("excluded");
+        QTest::addColumn<bool>("lineVoltages");
+        QTest::addColumn<bool>("singlePhase");
+        // Three conductors: every column of each power state; one: L1 alone.
+        QTest::newRow("recorded plain norm, three phases")
+            << "plain" << true << 3 << "1.60"
+            << "plain" << false << 0 << true << false;
+        QTest::newRow("recorded norm without synchronous connection")
+            << "no sync" << true << 3 << "1.60"
+            << "no sync" << false << 1 << true << false;
+        QTest::newRow("recorded GOST norm") << "GOST" << true << 3 << "1.60"
+                                            << "GOST" << false << 1 << true << false;
+        QTest::newRow("no stored norm: the list's first") << "" << true << 3 << "1.60"
+                                                          << "first" << true << -1 << true << false;
+        QTest::newRow("no norm at all") << "" << false << 3 << "1.60"
+                                        << "" << true << -1 << true << false;
+        QTest::newRow("single phase, firmware that cannot exclude")
+            << "no sync" << true << 2 << "1.30"
+            << "no sync" << false << 0 << true << true;
+        QTest::newRow("mains without phase-to-phase voltages")
+            << "plain" << true << 4 << "1.60"
+            << "plain" << false << 0 << false << false;
+    }
+
+    void openingEntriesAreTheDialogsPreselection()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, families);
+        QFETCH(int, mains);
+        QFETCH(QString, firmware);
+        QFETCH(QString, chosen);
+        QFETCH(bool, listed);
+        QFETCH(int, excluded);
+        QFETCH(bool, lineVoltages);
+        QFETCH(bool, singlePhase);
+        // The Russian low-voltage GOST 32144, which has the frequency limits of a connection
+        // without synchronism too.
+        const QString gost = QStringLiteral("gost32144_lv_ru.xml");
+        QVERIFY(NormTracker::instance()->hasNorm(gost));
+        QVERIFY(NormTracker::instance()->normProperties(gost).isGost());
+        QVERIFY(NormTracker::instance()->normProperties(gost).hasNoSyncFrequency());
+        const QMap<QString, QString> files{
+            {"plain", builtInNorm(&isPlain)},
+            {"no sync", builtInNorm(&isNoSync)},
+            {"GOST", gost},
+            {"first", NormTracker::normFiles(NormTracker::defaultNormFamilies()).value(0)}};
+        Choice::Recording recording = recordingWith(files.value(stored));
+        if (!families)
+            recording.normFamilies.clear();
+        recording.mainsType = mains;
+        recording.firmwareVersion = firmware;
+        const QString expectedFile = files.value(chosen);
+        // The exclusion of the norm named: "Flagged (interruptions)" for a norm without
+        // synchronous connection, else "None" (none named: the empty norm's).
+        if (excluded < 0) {
+            const Norm named = expectedFile.isEmpty()
+                ? Norm()
+                : NormTracker::instance()->normProperties(expectedFile);
+            excluded = named.hasNoSyncFrequency() ? 1 : 0;
+        }
+
+        const QStringList listedFiles = recording.listedNormFiles();
+        const Choice::Entries opening = Choice::openingEntries(recording, listedFiles);
+        const Choice::Reading reading(recording, listedFiles, opening);
+        Choice dialog(nullptr, {}, recording, 12.5, 7.25, {}, {});
+        QVERIFY(dialog.entries() == opening);
+
+        // The choice by the dialog's rules.
+        QCOMPARE(reading.normFile(), expectedFile);
+        QCOMPARE(opening.normSource == Choice::Entries::ListedNorm, listed);
+        QCOMPARE(reading.excludeData(), excluded);
+        QCOMPARE(opening.lineVoltages, lineVoltages);
+        QVERIFY(reading.isComplete());
+        QVERIFY(!reading.includeRvc() && !reading.showMinMax() && !reading.showEvents()
+                && !reading.isHvdc());
+        QVERIFY(reading.synchronousConnection());
+        // Nothing typed for the inverter: no power, so neither a threshold nor a limit.
+        Reports::ReportsMicroinstallationSettings expectedMicro;
+        const QList<bool> l1Only{true,  false, false, false, true,  false,
+                                 false, false, true,  false, false, false};
+        const QList<bool> every{true, true, true, true, true, true,
+                                true, true, true, true, true, true};
+        const qreal nan = std::numeric_limits<double>::quiet_NaN();
+        expectedMicro.set(singlePhase, singlePhase ? 1 : 0, nan, nan, nan,
+                          singlePhase ? l1Only : every);
+        Reports::ReportsMicroinstallationSettings micro;
+        reading.fillMicroinstallationSettings(micro);
+        QVERIFY(micro == expectedMicro);
+
+        // The same read from the dialog.
+        QCOMPARE(dialog.selectedNorm().first, reading.normFile());
+        QVERIFY(dialog.selectedNorm().second == reading.norm());
+        QCOMPARE(dialog.isChoiceComplete(), reading.isComplete());
+        QCOMPARE(dialog.excludeData(), reading.excludeData());
+        QCOMPARE(dialog.harmonicsCount(), reading.harmonicsCount());
+        QCOMPARE(dialog.includeLineVoltages(), reading.includeLineVoltages());
+        QCOMPARE(dialog.onlyPercentile95(), reading.onlyPercentile95());
+        QCOMPARE(dialog.showTanPhi(), reading.showTanPhi());
+        QCOMPARE(dialog.synchronousConnection(), reading.synchronousConnection());
+        QCOMPARE(dialog.isLoadCurrentAutoBasic(), reading.isLoadCurrentAutoBasic());
+        QCOMPARE(dialog.isLoadCurrentAutoAdditional(), reading.isLoadCurrentAutoAdditional());
+        // The form's numbers: IL 1000 A, Isc 1000 A, nominal current 20 A, breaker 100 A.
+        QCOMPARE(opening.loadCurrentBasic, 1000.0);
+        QCOMPARE(opening.shortCircuitCurrent, 1000.0);
+        QCOMPARE(opening.deviceNominalCurrent, 20.0);
+        QCOMPARE(opening.circuitBreakerRating, 100.0);
+        QCOMPARE(dialog.loadCurrentBasic(), opening.loadCurrentBasic);
+        QCOMPARE(dialog.loadCurrentAdditional(), opening.loadCurrentAdditional);
+        QCOMPARE(dialog.shortCircuitCurrent(), opening.shortCircuitCurrent);
+        QCOMPARE(dialog.deviceNominalCurrent(), opening.deviceNominalCurrent);
+        QCOMPARE(dialog.circuitBreakerRating(), opening.circuitBreakerRating);
+        Reports::ReportsMicroinstallationSettings shownMicro;
+        dialog.fillMicroinstallationSettings(shownMicro);
+        QVERIFY(shownMicro == micro);
     }
 
 private:

@@ -152,6 +152,19 @@ private slots:
         QVERIFY(reports.isIdle());
     }
 
+    // A recording without a stored norm whose model lists none: the dialog over it names no norm
+    // to evaluate against, so its opening prepares nothing; without a recording neither.
+    void noPreselectionWithoutANorm()
+    {
+        const Vtl15CdrStandardChoice dialog(nullptr, m_context, 10.0, 20.0, {}, {});
+        QVERIFY(dialog.selectedNorm().first.isEmpty());
+        QVERIFY(!Vtl15CwvMeasurementsPreviewReport50160::preselectedChoice(m_context, 10.0, 20.0));
+        QVERIFY(!Vtl15CwvMeasurementsPreviewReport50160::preselectedChoice({}, 10.0, 20.0));
+        Vtl15CwvMeasurementsPreviewReport50160 reports;
+        reports.prepare(m_context, 10.0, 20.0);
+        QVERIFY(!reports.preparedChoice());
+    }
+
     void failedNormReportShowsItsMessage()
     {
         QWidget preview;
