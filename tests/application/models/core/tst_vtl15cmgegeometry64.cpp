@@ -157,6 +157,11 @@ private slots:
         QTest::newRow("beyond 32 bits")
             << Size(qint64(1) << 21, qint64(1) << 20) << Size(qint64(1) << 40, qint64(1) << 40)
             << int(Qt::KeepAspectRatio) << Size(qint64(1) << 40, qint64(1) << 39);
+        // 7 x 2 / 3 truncates to 4, exactly the target width: both modes keep the target height.
+        QTest::newRow("keep, width at target height equals the target width")
+            << Size(2, 3) << Size(4, 7) << int(Qt::KeepAspectRatio) << Size(4, 7);
+        QTest::newRow("expand, width at target height equals the target width")
+            << Size(2, 3) << Size(4, 7) << int(Qt::KeepAspectRatioByExpanding) << Size(4, 7);
     }
 
     void sizeScale()
@@ -171,6 +176,65 @@ private slots:
         Size bySides(size);
         bySides.scale(target.width(), target.height(), Qt::AspectRatioMode(mode));
         QCOMPARE(bySides, expected);
+    }
+
+    // Each test that names two sides or two coordinates needs both of them.
+    void predicatesNeedBothSides()
+    {
+        QVERIFY(!Point(0, 1).isNull());
+        QVERIFY(!Point(1, 0).isNull());
+
+        QVERIFY(!Size(0, 5).isNull());
+        QVERIFY(!Size(5, 0).isNull());
+        QVERIFY(Size(5, 0).isEmpty());
+        QVERIFY(!Size(-1, 5).isValid());
+        QVERIFY(!Size(5, -1).isValid());
+
+        Rect onlyHeightReversed;
+        onlyHeightReversed.setCoords(0, 0, -1, 5);
+        Rect onlyWidthReversed;
+        onlyWidthReversed.setCoords(0, 0, 5, -1);
+        for (const Rect& r : {onlyHeightReversed, onlyWidthReversed}) {
+            QVERIFY(!r.isNull());
+            QVERIFY(r.isEmpty());
+            QVERIFY(!r.isValid());
+        }
+    }
+
+    // Moving one edge carries the opposite edge along; setting one edge leaves it.
+    void rectEdgeMoves_data()
+    {
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<Rect>("expected");
+        const auto coords = [](qint64 l, qint64 t, qint64 r, qint64 b) {
+            Rect rect;
+            rect.setCoords(l, t, r, b);
+            return rect;
+        };
+        QTest::newRow("move left") << 0 << true << coords(10, 2, 13, 6);
+        QTest::newRow("move top") << 1 << true << coords(1, 10, 4, 14);
+        QTest::newRow("move right") << 2 << true << coords(7, 2, 10, 6);
+        QTest::newRow("move bottom") << 3 << true << coords(1, 6, 4, 10);
+        QTest::newRow("set left") << 0 << false << coords(10, 2, 4, 6);
+        QTest::newRow("set top") << 1 << false << coords(1, 10, 4, 6);
+        QTest::newRow("set right") << 2 << false << coords(1, 2, 10, 6);
+        QTest::newRow("set bottom") << 3 << false << coords(1, 2, 4, 10);
+    }
+
+    void rectEdgeMoves()
+    {
+        QFETCH(int, edge);
+        QFETCH(bool, move);
+        Rect r;
+        r.setCoords(1, 2, 4, 6);
+        switch (edge) {
+        case 0: move ? r.moveLeft(10) : r.setLeft(10); break;
+        case 1: move ? r.moveTop(10) : r.setTop(10); break;
+        case 2: move ? r.moveRight(10) : r.setRight(10); break;
+        default: move ? r.moveBottom(10) : r.setBottom(10); break;
+        }
+        QTEST(r, "expected");
     }
 
     void rectExtentHasNoAddedOne()
@@ -373,6 +437,13 @@ private slots:
         QVERIFY(!a.intersects(Rect()));
         QVERIFY((a & Rect()).isNull());
         QCOMPARE(a.united(Rect(Point(20, -5), Point(15, 3))), Rect(Point(0, -5), Point(20, 10)));
+
+        // Overlap and intersection work on the normalised edges.
+        const Rect reversed(Point(10, 10), Point(0, 0));
+        const Rect corner(Point(5, 5), Point(20, 20));
+        QVERIFY(reversed.intersects(corner));
+        QVERIFY(corner.intersects(reversed));
+        QCOMPARE(reversed & corner, Rect(Point(5, 5), Point(10, 10)));
 
         Rect grown(a);
         grown |= b;

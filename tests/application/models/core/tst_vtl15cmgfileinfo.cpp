@@ -114,6 +114,10 @@ private slots:
         // The toolkit's string order compares code units: capitals before small letters.
         QTest::newRow("code unit order") << entry(0, "/B/x") << entry(0, "/a/x");
         QTest::newRow("files of one directory") << entry(0, "/A/x") << entry(0, "/A/y");
+        // An entry that is neither file nor directory sorts by its directory part, as a file does.
+        QTest::newRow("other kind after its directory") << entry(1, "/A") << entry(2, "/A/q");
+        QTest::newRow("other kind in the root before a directory")
+            << entry(2, "/z") << entry(1, "/A");
     }
 
     void pairOrder()

@@ -40,6 +40,10 @@ private slots:
         QTest::newRow("quota differs") << 25.25f << qint64(1) << qint64(2) << false;
         QTest::newRow("size differs") << 25.5f << qint64(3) << qint64(2) << false;
         QTest::newRow("used differs") << 25.5f << qint64(1) << qint64(3) << false;
+        QTest::newRow("size differs above 32 bits")
+            << 25.5f << ((qint64(1) << 32) | 1) << qint64(2) << false;
+        QTest::newRow("used differs above 32 bits")
+            << 25.5f << qint64(1) << ((qint64(1) << 32) | 2) << false;
     }
 
     void equalityOfEachField()
