@@ -126,6 +126,58 @@ private slots:
 
     // Control signals, temperature and the DC phase-to-phase voltage are not the R18's: their
     // groups and flag keep what the record held.
+    // One group with minimum and average on, read into a fresh section, reaches the stored
+    // choices of the measures of its row (whether the point offers them or not); the measure next
+    // to them keeps all four off.
+    void readsEachGroupIntoItsMeasures_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QList<int>>("measures");
+        QTest::addColumn<int>("untouched");
+        QTest::newRow("0") << 0 << QList<int>{0} << 1;
+        QTest::newRow("5") << 5 << QList<int>{5} << 6;
+        QTest::newRow("6") << 6 << QList<int>{6, 128} << 7;
+        QTest::newRow("8") << 8 << QList<int>{8, 129} << 9;
+        QTest::newRow("12") << 12 << QList<int>{12, 240} << 13;
+        QTest::newRow("13") << 13 << QList<int>{13, 241} << 14;
+        QTest::newRow("19") << 19 << QList<int>{19} << 20;
+        QTest::newRow("20, group 22 all off") << 20 << QList<int>{20} << 21;
+        QTest::newRow("22") << 22 << QList<int>{20} << 21;
+        QTest::newRow("23") << 23 << QList<int>{21} << 20;
+        QTest::newRow("24") << 24 << QList<int>{22} << 23;
+        QTest::newRow("26") << 26 << QList<int>{24} << 25;
+        QTest::newRow("27") << 27 << QList<int>{245, 246, 247, 25, 248} << 26;
+        QTest::newRow("28") << 28 << QList<int>{249, 250, 251, 26, 252} << 25;
+        QTest::newRow("29") << 29 << QList<int>{27} << 28;
+        QTest::newRow("34") << 34 << QList<int>{32} << 31;
+        QTest::newRow("40") << 40 << QList<int>{114, 115} << 51;
+        QTest::newRow("46") << 46 << QList<int>{45, 203, 204, 205} << 46;
+        QTest::newRow("47") << 47 << QList<int>{46, 206, 207, 208} << 45;
+        QTest::newRow("51") << 51 << QList<int>{51} << 115;
+    }
+
+    void readsEachGroupIntoItsMeasures()
+    {
+        QFETCH(int, group);
+        QFETCH(QList<int>, measures);
+        QFETCH(int, untouched);
+        OqtMeterRecordingConfiguration record;
+        setGroupFlags(record, group, {true, false, true, false});
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        Vtl15CasR18Aggregate().read(section, record);
+        const auto stored = [&section](int measure) {
+            const MeasureType code = MeasureType(measure);
+            return QString::number(measure)
+                + text({section.storedChecked(code, kMin), section.storedChecked(code, kMax),
+                        section.storedChecked(code, kAvg), section.storedChecked(code, kInst)});
+        };
+        for (int measure : measures)
+            QCOMPARE(stored(measure), QString::number(measure) + QStringLiteral("n-a-"));
+        QCOMPARE(stored(untouched), QString::number(untouched) + QStringLiteral("----"));
+    }
+
     void groupsTheR18HasNotStayUntouched()
     {
         Vtl15CpsGeneral general;
