@@ -10,8 +10,41 @@
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"
 
+#include <QtCore/QAtomicInt>
+
 using namespace Vtl15;
 using namespace AggregateTestFlags;
+
+namespace {
+
+// Counts the warnings that begin with a text while it lives; every other message goes on to the
+// handler that was there before.
+class WarningCounter
+{
+public:
+    explicit WarningCounter(const char* prefix)
+    {
+        s_prefix = prefix;
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count.loadRelaxed(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String(s_prefix)))
+            s_count.ref();
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline const char* s_prefix = nullptr;
+    static inline QAtomicInt s_count;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
 
 class TstVtl15CasR18Aggregate : public QObject
 {
@@ -250,8 +283,8 @@ private slots:
         QCOMPARE(text(sectionFlags(section, 234)), QStringLiteral("--a-"));
     }
 
-    // A missing list group is logged; a missing single group is skipped without a word, and
-    // the others are still converted.
+    // A missing list group is logged once, however many measures it carries; a missing single
+    // group is skipped without a word, and the others are still converted.
     void missingGroupsAreSkipped()
     {
         FakePartialRecord record;
@@ -261,16 +294,20 @@ private slots:
         prepare(general);
         Vtl15CpsAggregate section(&general);
         setSectionFlags(section, 5, {false, false, true, false});
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        Vtl15CasR18Aggregate().read(section, record);
+        {
+            const WarningCounter warnings("invalid type 40");
+            Vtl15CasR18Aggregate().read(section, record);
+            QCOMPARE(warnings.count(), 1);
+        }
         QCOMPARE(text(sectionFlags(section, 5)), QStringLiteral("--a-"));
         QCOMPARE(text(sectionFlags(section, 51)), QStringLiteral("n---"));
 
         setSectionFlags(section, 51, {false, true, false, false});
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        Vtl15CasR18Aggregate().write(record, section);
+        {
+            const WarningCounter warnings("invalid type 40");
+            Vtl15CasR18Aggregate().write(record, section);
+            QCOMPARE(warnings.count(), 1);
+        }
         QCOMPARE(text(groupFlags(record, 51)), QStringLiteral("-x--"));
     }
 };
