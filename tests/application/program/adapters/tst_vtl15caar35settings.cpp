@@ -262,6 +262,31 @@ private slots:
         QVERIFY(!point.general().isControlSignalUR1Enabled());
     }
 
+    // A refused image changes none of the sections the reads fill: no gate is applied and no
+    // firmware text is kept.
+    void refusedImagesLeaveEverySection()
+    {
+        const Vtl15CaaR35Settings adapter(&m_lookup);
+        QByteArray image = layoutImage(3);
+        image[image.size() - 1] = char(image.at(image.size() - 1) ^ 0x01);
+        Vtl15CpsMeasurementPoint point;
+        point.general().setControlSignalUR1Enabled(true);
+        QSignalSpy spy(&point, SIGNAL(signalDataChanged()));
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readGeneral(point.general(), image, "1.07"), Status_CrcInvalid);
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readAggregate(point.aggregate(), image, "1.07", &point.general()),
+                 Status_CrcInvalid);
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readEvent(point.event(), image, "1.07", &point.general()),
+                 Status_CrcInvalid);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(point.general().firmwareVersion().isEmpty());
+        QVERIFY(point.general().isControlSignalUR1Enabled());
+        QVERIFY(point.general().isFirmwareLevelA());
+        QVERIFY(point.general().isFirmwareLevelB());
+    }
+
 private:
     FakeGeneralAnalyzer m_analyzer;
     FakeAnalyzerLookup m_lookup;
