@@ -379,6 +379,22 @@ private slots:
         QCOMPARE(aggregate.storedMeasures(), QList<MeasureType>{measure(5)});
     }
 
+    // On the supported firmware the norm aggregation has records of its own: a statistic that
+    // only the norm kind offers (the average of 228: not in set 4, in set 3) can be chosen.
+    void normKindCountsOnSupportedFirmware()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, true, true, 12);
+        general.setFirmwareVersion(QStringLiteral("1.30"));
+        Vtl15CpsAggregate aggregate(&general);
+        QVERIFY(!aggregate.isAvailable(measure(228), channel(0), kAvg, 0));
+        QVERIFY(aggregate.isAvailable(measure(228), channel(0), kAvg, 1));
+        aggregate.setChecked(measure(228), kAvg, true);
+        QVERIFY(aggregate.storedChecked(measure(228), kAvg));
+        QVERIFY(aggregate.isCheckedForSource(measure(228), kAvg));
+        QVERIFY(!aggregate.isCheckedForSource(measure(228), kMax));
+    }
+
     void setCheckedAllSourcesMakesOneEntry()
     {
         Vtl15CpsGeneral general;
