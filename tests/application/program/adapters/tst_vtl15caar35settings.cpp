@@ -287,6 +287,36 @@ private slots:
         QVERIFY(point.general().isFirmwareLevelB());
     }
 
+    // The family records DC voltage and current on every firmware: their gate is "0.00", below
+    // the oldest firmware that closes everything else; a text that is no version passes none.
+    void dcMeasuresAreNeverClosed_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("0.50") << "0.50" << true;
+        QTest::newRow("1.07") << "1.07" << true;
+        QTest::newRow("1.17") << "1.17" << true;
+        QTest::newRow("not a version") << "" << false;
+    }
+
+    void dcMeasuresAreNeverClosed()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, kept);
+        Vtl15CmsR35MeasurementPoint source = sourcePoint();
+        Config config = source.pointConfiguration();
+        // The layout keeps the DC maxima in the groups after the DC groups.
+        for (int id : {Vtl15CmsR35Consts::GroupId_Unnamed22, Vtl15CmsR35Consts::GroupId_Unnamed23})
+            config.groups().group(id)->parameterConfig().setRegisterMaximum(true);
+        source.setPointConfiguration(config);
+        Vtl15CpsMeasurementPoint point;
+        QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readMeasurementPoint(point, layoutImage(7, source),
+                                                                     firmware, &m_analyzer),
+                 Status_Ok);
+        for (const MeasureType measure : {MTVoltageDC, MTCurrentDC})
+            QCOMPARE(point.aggregate().storedChecked(measure, kMaximumSource), kept);
+    }
+
 private:
     FakeGeneralAnalyzer m_analyzer;
     FakeAnalyzerLookup m_lookup;
