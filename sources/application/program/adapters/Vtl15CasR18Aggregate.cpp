@@ -74,19 +74,24 @@ constexpr WriteRow kWriteRows[] = {
     {47, 208, 208, true}, {51, 51, 51, false},
 };
 
-Vtl15CmsR35GroupBase* groupOf(OqtMeterRecordingConfiguration& record, int id, bool list)
+// The rows of a list group follow each other, so a missing one is logged once, at its first row:
+// warned holds the list group last logged.
+Vtl15CmsR35GroupBase* groupOf(OqtMeterRecordingConfiguration& record, int id, bool list,
+                              int& warned)
 {
     Vtl15CmsR35GroupBase* group = record.groups().group(id);
-    if (!group && list)
+    if (!group && list && id != warned) {
         qWarning() << "invalid type" << id;
+        warned = id;
+    }
     return group;
 }
 
 // True when the group exists (and was read).
 bool readGroup(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& record,
-               const ReadRow& row)
+               const ReadRow& row, int& warned)
 {
-    const Vtl15CmsR35GroupBase* group = groupOf(record, row.group, row.list);
+    const Vtl15CmsR35GroupBase* group = groupOf(record, row.group, row.list, warned);
     if (group)
         readFlags(section, row.measure, group->parameterConfig());
     return group != nullptr;
@@ -94,11 +99,13 @@ bool readGroup(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& recor
 
 template <std::size_t N>
 void readRows(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& record,
-              const ReadRow (&rows)[N])
+              const ReadRow (&rows)[N], int& warned)
 {
     for (const ReadRow& row : rows)
-        readGroup(section, record, row);
+        readGroup(section, record, row, warned);
 }
+
+constexpr int kNoneWarned = -1;
 
 } // namespace
 
@@ -106,8 +113,9 @@ void Vtl15CasR18Aggregate::write(OqtMeterRecordingConfiguration& record,
                                  const Vtl15IpsAggregate& section) const
 {
     const bool ieeePower = record.configurationFlags().methodPower() != 0;
+    int warned = kNoneWarned;
     for (const WriteRow& row : kWriteRows) {
-        Vtl15CmsR35GroupBase* group = groupOf(record, row.group, row.list);
+        Vtl15CmsR35GroupBase* group = groupOf(record, row.group, row.list, warned);
         if (!group)
             continue;
         Vtl15CmsR35ParameterConfig config = group->parameterConfig();
@@ -124,19 +132,20 @@ void Vtl15CasR18Aggregate::write(OqtMeterRecordingConfiguration& record,
 void Vtl15CasR18Aggregate::read(Vtl15IpsAggregate& section,
                                 OqtMeterRecordingConfiguration& record) const
 {
+    int warned = kNoneWarned;
     for (const GroupMeasure& row : kReadRowsBeforeDc)
-        readGroup(section, record, {row.group, row.measure, false});
+        readGroup(section, record, {row.group, row.measure, false}, warned);
 
     for (const DcReadRow& row : kDcReadRows) {
-        const bool found = readGroup(section, record, {row.group, row.measure, false});
+        const bool found = readGroup(section, record, {row.group, row.measure, false}, warned);
         // A record without the newer group (an older analyzer) keeps the quantity only in the
         // DC group, so that group is read then too, not only when the newer one is all off.
         if (found && hasAnySource(section, row.measure))
             continue;
-        readGroup(section, record, {row.fallbackGroup, row.measure, false});
+        readGroup(section, record, {row.fallbackGroup, row.measure, false}, warned);
     }
 
-    readRows(section, record, kReadRowsAfterDc);
+    readRows(section, record, kReadRowsAfterDc, warned);
 
     // The R18 records the phase-to-phase voltage as its average only.
     const MeasureType phaseToPhase = MeasureType(kPhaseToPhaseVoltage);

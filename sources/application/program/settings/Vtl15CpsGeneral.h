@@ -65,6 +65,8 @@ public:
     bool isAveragingTimeFixed() const { return isFixedAveragingAnalyzer(); }
     quint8 additionalAveragingCode() const { return m_additionalAveragingCode; }
     // Stores the code and derives registrationModeRead from it (4→7, 5→4, 6→8, 7→9, 9→10).
+    // Emits once when the code or the mode it implies changes; writing the same code and mode
+    // again is no change and emits nothing, as every other writer of the section.
     void setAdditionalAveragingTime(quint8 code);
     int harmonicsOrder() const { return m_harmonicsOrder; }
     void setHarmonicsOrder(int order);

@@ -138,6 +138,7 @@ private slots:
         swapped[swapped.size() - 2] = swapped.at(swapped.size() - 1);
         swapped[swapped.size() - 1] = low;
         QTest::newRow("crc bytes swapped") << swapped << int(Status_CrcInvalid);
+        QTest::newRow("empty") << QByteArray() << int(Status_CrcInvalid);
         QTest::newRow("one byte") << QByteArray(1, '\x01') << int(Status_CrcInvalid);
         const QByteArray body(1500, '\x02');
         QTest::newRow("no layout this long")

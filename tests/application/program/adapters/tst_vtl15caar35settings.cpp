@@ -262,6 +262,61 @@ private slots:
         QVERIFY(!point.general().isControlSignalUR1Enabled());
     }
 
+    // A refused image changes none of the sections the reads fill: no gate is applied and no
+    // firmware text is kept.
+    void refusedImagesLeaveEverySection()
+    {
+        const Vtl15CaaR35Settings adapter(&m_lookup);
+        QByteArray image = layoutImage(3);
+        image[image.size() - 1] = char(image.at(image.size() - 1) ^ 0x01);
+        Vtl15CpsMeasurementPoint point;
+        point.general().setControlSignalUR1Enabled(true);
+        QSignalSpy spy(&point, SIGNAL(signalDataChanged()));
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readGeneral(point.general(), image, "1.07"), Status_CrcInvalid);
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readAggregate(point.aggregate(), image, "1.07", &point.general()),
+                 Status_CrcInvalid);
+        QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        QCOMPARE(adapter.readEvent(point.event(), image, "1.07", &point.general()),
+                 Status_CrcInvalid);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(point.general().firmwareVersion().isEmpty());
+        QVERIFY(point.general().isControlSignalUR1Enabled());
+        QVERIFY(point.general().isFirmwareLevelA());
+        QVERIFY(point.general().isFirmwareLevelB());
+    }
+
+    // The family records DC voltage and current on every firmware: their gate is "0.00", below
+    // the oldest firmware that closes everything else; a text that is no version passes none.
+    void dcMeasuresAreNeverClosed_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("0.50") << "0.50" << true;
+        QTest::newRow("1.07") << "1.07" << true;
+        QTest::newRow("1.17") << "1.17" << true;
+        QTest::newRow("not a version") << "" << false;
+    }
+
+    void dcMeasuresAreNeverClosed()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, kept);
+        Vtl15CmsR35MeasurementPoint source = sourcePoint();
+        Config config = source.pointConfiguration();
+        // The layout keeps the DC maxima in the groups after the DC groups.
+        for (int id : {Vtl15CmsR35Consts::GroupId_Unnamed22, Vtl15CmsR35Consts::GroupId_Unnamed23})
+            config.groups().group(id)->parameterConfig().setRegisterMaximum(true);
+        source.setPointConfiguration(config);
+        Vtl15CpsMeasurementPoint point;
+        QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readMeasurementPoint(point, layoutImage(7, source),
+                                                                     firmware, &m_analyzer),
+                 Status_Ok);
+        for (const MeasureType measure : {MTVoltageDC, MTCurrentDC})
+            QCOMPARE(point.aggregate().storedChecked(measure, kMaximumSource), kept);
+    }
+
 private:
     FakeGeneralAnalyzer m_analyzer;
     FakeAnalyzerLookup m_lookup;

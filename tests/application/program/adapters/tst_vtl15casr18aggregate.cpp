@@ -10,8 +10,41 @@
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"
 
+#include <QtCore/QAtomicInt>
+
 using namespace Vtl15;
 using namespace AggregateTestFlags;
+
+namespace {
+
+// Counts the warnings that begin with a text while it lives; every other message goes on to the
+// handler that was there before.
+class WarningCounter
+{
+public:
+    explicit WarningCounter(const char* prefix)
+    {
+        s_prefix = prefix;
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count.loadRelaxed(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String(s_prefix)))
+            s_count.ref();
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline const char* s_prefix = nullptr;
+    static inline QAtomicInt s_count;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+} // namespace
 
 class TstVtl15CasR18Aggregate : public QObject
 {
@@ -126,6 +159,58 @@ private slots:
 
     // Control signals, temperature and the DC phase-to-phase voltage are not the R18's: their
     // groups and flag keep what the record held.
+    // One group with minimum and average on, read into a fresh section, reaches the stored
+    // choices of the measures of its row (whether the point offers them or not); the measure next
+    // to them keeps all four off.
+    void readsEachGroupIntoItsMeasures_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QList<int>>("measures");
+        QTest::addColumn<int>("untouched");
+        QTest::newRow("0") << 0 << QList<int>{0} << 1;
+        QTest::newRow("5") << 5 << QList<int>{5} << 6;
+        QTest::newRow("6") << 6 << QList<int>{6, 128} << 7;
+        QTest::newRow("8") << 8 << QList<int>{8, 129} << 9;
+        QTest::newRow("12") << 12 << QList<int>{12, 240} << 13;
+        QTest::newRow("13") << 13 << QList<int>{13, 241} << 14;
+        QTest::newRow("19") << 19 << QList<int>{19} << 20;
+        QTest::newRow("20, group 22 all off") << 20 << QList<int>{20} << 21;
+        QTest::newRow("22") << 22 << QList<int>{20} << 21;
+        QTest::newRow("23") << 23 << QList<int>{21} << 20;
+        QTest::newRow("24") << 24 << QList<int>{22} << 23;
+        QTest::newRow("26") << 26 << QList<int>{24} << 25;
+        QTest::newRow("27") << 27 << QList<int>{245, 246, 247, 25, 248} << 26;
+        QTest::newRow("28") << 28 << QList<int>{249, 250, 251, 26, 252} << 25;
+        QTest::newRow("29") << 29 << QList<int>{27} << 28;
+        QTest::newRow("34") << 34 << QList<int>{32} << 31;
+        QTest::newRow("40") << 40 << QList<int>{114, 115} << 51;
+        QTest::newRow("46") << 46 << QList<int>{45, 203, 204, 205} << 46;
+        QTest::newRow("47") << 47 << QList<int>{46, 206, 207, 208} << 45;
+        QTest::newRow("51") << 51 << QList<int>{51} << 115;
+    }
+
+    void readsEachGroupIntoItsMeasures()
+    {
+        QFETCH(int, group);
+        QFETCH(QList<int>, measures);
+        QFETCH(int, untouched);
+        OqtMeterRecordingConfiguration record;
+        setGroupFlags(record, group, {true, false, true, false});
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        Vtl15CasR18Aggregate().read(section, record);
+        const auto stored = [&section](int measure) {
+            const MeasureType code = MeasureType(measure);
+            return QString::number(measure)
+                + text({section.storedChecked(code, kMin), section.storedChecked(code, kMax),
+                        section.storedChecked(code, kAvg), section.storedChecked(code, kInst)});
+        };
+        for (int measure : measures)
+            QCOMPARE(stored(measure), QString::number(measure) + QStringLiteral("n-a-"));
+        QCOMPARE(stored(untouched), QString::number(untouched) + QStringLiteral("----"));
+    }
+
     void groupsTheR18HasNotStayUntouched()
     {
         Vtl15CpsGeneral general;
@@ -198,8 +283,8 @@ private slots:
         QCOMPARE(text(sectionFlags(section, 234)), QStringLiteral("--a-"));
     }
 
-    // A missing list group is logged; a missing single group is skipped without a word, and
-    // the others are still converted.
+    // A missing list group is logged once, however many measures it carries; a missing single
+    // group is skipped without a word, and the others are still converted.
     void missingGroupsAreSkipped()
     {
         FakePartialRecord record;
@@ -209,16 +294,20 @@ private slots:
         prepare(general);
         Vtl15CpsAggregate section(&general);
         setSectionFlags(section, 5, {false, false, true, false});
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        Vtl15CasR18Aggregate().read(section, record);
+        {
+            const WarningCounter warnings("invalid type 40");
+            Vtl15CasR18Aggregate().read(section, record);
+            QCOMPARE(warnings.count(), 1);
+        }
         QCOMPARE(text(sectionFlags(section, 5)), QStringLiteral("--a-"));
         QCOMPARE(text(sectionFlags(section, 51)), QStringLiteral("n---"));
 
         setSectionFlags(section, 51, {false, true, false, false});
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
-        Vtl15CasR18Aggregate().write(record, section);
+        {
+            const WarningCounter warnings("invalid type 40");
+            Vtl15CasR18Aggregate().write(record, section);
+            QCOMPARE(warnings.count(), 1);
+        }
         QCOMPARE(text(groupFlags(record, 51)), QStringLiteral("-x--"));
     }
 };

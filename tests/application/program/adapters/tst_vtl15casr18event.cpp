@@ -6,9 +6,12 @@
 #include "FakePartialRecord.h"
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CasR18Event.h"
+#include "Vtl15CmsR35GroupCurrent.h"
+#include "Vtl15CmsR35GroupEnergy.h"
 #include "Vtl15CmsR35GroupHarmonics.h"
 #include "Vtl15CmsR35GroupInterharmonics.h"
 #include "Vtl15CmsR35GroupMax.h"
+#include "Vtl15CmsR35GroupMaxMultiple.h"
 #include "Vtl15CmsR35GroupMinMax.h"
 #include "Vtl15CmsR35GroupMinMaxMultiple.h"
 #include "Vtl15CmsR35GroupVoltage.h"
@@ -16,6 +19,7 @@
 #include "Vtl15CpsGeneral.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 
 #include <cmath>
 
@@ -52,6 +56,61 @@ QVector<float> orderValues(OqtMeterRecordingConfiguration& record, int id)
     if (auto* harmonics = groupOf<Vtl15CmsR35GroupHarmonics>(record, id))
         return harmonics->thresholds().values();
     return groupOf<Vtl15CmsR35GroupInterharmonics>(record, id)->thresholds().values();
+}
+
+// Every group from 2 on holds numbers of its own and records events: a range (g, 100 + g), a
+// maximum 100 + g, an energy pair (100 + g, 200 + g), list entry i (10 g + i, 1000 + 10 g + i).
+void fillGroups(OqtMeterRecordingConfiguration& record)
+{
+    for (int id = 2; id <= 52; ++id) {
+        Vtl15CmsR35GroupBase* group = record.groups().group(id);
+        if (!group)
+            continue;
+        setRegisterEvents(record, id, true);
+        const float g = float(id);
+        if (auto* list = dynamic_cast<Vtl15CmsR35GroupMinMaxMultiple*>(group)) {
+            for (int i = 0; i < list->rangeCount(); ++i)
+                list->setRange(i, Vtl15CmsR35ValueRange(10 * g + i, 1000 + 10 * g + i));
+        } else if (auto* maxima = dynamic_cast<Vtl15CmsR35GroupMaxMultiple*>(group)) {
+            for (int i = 0; i < maxima->valueCount(); ++i)
+                maxima->setValue(i, 1000 + 10 * g + i);
+        } else if (auto* range = dynamic_cast<Vtl15CmsR35GroupMinMax*>(group)) {
+            range->setRange(Vtl15CmsR35ValueRange(g, 100 + g));
+        } else if (auto* maximum = dynamic_cast<Vtl15CmsR35GroupMax*>(group)) {
+            maximum->setValue(100 + g);
+        } else if (auto* energy = dynamic_cast<Vtl15CmsR35GroupEnergy*>(group)) {
+            energy->setThresholds(Vtl15CmsR35EnergyThresholds(100 + g, 200 + g));
+        }
+    }
+}
+
+// Where a written limit lands in a group: the range's ends, the maximum, the energy pair, or
+// entry i of a list.
+enum Field {
+    RangeMin,
+    RangeMax,
+    Maximum,
+    EnergyFirst,
+    EnergySecond,
+    EntryMin,
+    EntryMax,
+    Entry
+};
+
+double fieldOf(OqtMeterRecordingConfiguration& record, int id, int field, int index)
+{
+    switch (field) {
+    case RangeMin: return groupOf<Vtl15CmsR35GroupMinMax>(record, id)->range().minimum();
+    case RangeMax: return groupOf<Vtl15CmsR35GroupMinMax>(record, id)->range().maximum();
+    case Maximum: return groupOf<Vtl15CmsR35GroupMax>(record, id)->value();
+    case EnergyFirst: return groupOf<Vtl15CmsR35GroupEnergy>(record, id)->thresholds().first();
+    case EnergySecond: return groupOf<Vtl15CmsR35GroupEnergy>(record, id)->thresholds().second();
+    case EntryMin:
+        return groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, id)->range(index).minimum();
+    case EntryMax:
+        return groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, id)->range(index).maximum();
+    default: return groupOf<Vtl15CmsR35GroupMaxMultiple>(record, id)->value(index);
+    }
 }
 
 } // namespace
@@ -360,6 +419,134 @@ private slots:
         Vtl15CpsEvent section(&general);
         QCOMPARE(Vtl15CasR18Event().read(section, record), Status_Ok);
         QCOMPARE(section.eventThreshold(21, kMax, kAny), expected);
+    }
+
+    // Each group is read into the measures of its row and no other: the numbers show which
+    // group a limit came from, and every measure takes the group's event flag. The two energies
+    // of a group share one event in the section, which keeps the second limit read.
+    void readsEachGroupIntoItsMeasures_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<double>("expected");
+        struct Row
+        {
+            int measure;
+            int type;
+            int channel;
+            double expected;
+        };
+        const Row rows[] = {
+            {0, kMax, 0, 110},       {0, kMin, 0, 90},       {0, kMinMin, 0, 10},
+            {1, kMin, 7, 0.5},       {1, kMax, 7, 50},       {1, kMin, 10, 0.25},
+            {1, kMax, 10, 25},       {2, kMin, kAny, 2},     {2, kMax, kAny, 102},
+            {4, kMax, kAny, 104},    {6, kMax, kAny, 106},   {128, kMax, kAny, 106},
+            {8, kMin, kAny, 8},      {129, kMin, kAny, 8},   {11, kMax, kAny, 111},
+            {12, kMax, kAny, 212},   {240, kMax, kAny, 212}, {13, kMax, kAny, 213},
+            {241, kMax, kAny, 213},  {14, kMax, kAny, 114},  {20, kMin, kAny, 220},
+            {20, kMax, kAny, 1220},  {21, kMin, kAny, 23},   {21, kMax, kAny, 123},
+            {22, kMax, kAny, 124},   {23, kMax, kAny, 125},  {24, kMax, kAny, 126},
+            {245, kMax, kAny, 127},  {248, kMax, kAny, 127}, {25, kMax, kAny, 127},
+            {249, kMax, kAny, 128},  {26, kMax, kAny, 128},  {252, kMax, kAny, 128},
+            {27, kMax, kAny, 129},   {28, kMax, kAny, 130},  {31, kMax, kAny, 133},
+            {32, kMax, kAny, 134},   {45, kMin, kAny, 460},  {45, kMax, kAny, 1460},
+            {205, kMax, kAny, 1463}, {46, kMax, kAny, 1470}, {206, kMax, kAny, 1471},
+            {208, kMax, kAny, 1473},
+        };
+        for (const Row& row : rows)
+            QTest::addRow("measure %d type %d channel %d", row.measure, row.type, row.channel)
+                << row.measure << row.type << row.channel << row.expected;
+    }
+
+    void readsEachGroupIntoItsMeasures()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, type);
+        QFETCH(int, channel);
+        QFETCH(double, expected);
+        OqtMeterRecordingConfiguration record;
+        fillGroups(record);
+        setRegisterEvents(record, 0, true);
+        setRegisterEvents(record, 1, true);
+        groupOf<Vtl15CmsR35GroupVoltage>(record, 0)->setThresholds(
+            Vtl15CmsR35VoltageThresholds(110, 90, 10));
+        groupOf<Vtl15CmsR35GroupCurrent>(record, 1)->setRange(Vtl15CmsR35ValueRange(0.5f, 50));
+        groupOf<Vtl15CmsR35GroupCurrent>(record, 1)->setSecondRange(
+            Vtl15CmsR35ValueRange(0.25f, 25));
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        QCOMPARE(Vtl15CasR18Event().read(section, record), Status_Ok);
+        QCOMPARE(section.eventThreshold(measure, type, channel), expected);
+        QVERIFY(section.isEventCheckedStored(measure));
+    }
+
+    // Each group is written from the measure of its row, with the threshold kind and measurement
+    // base of its step: measure m holds (m, 1000 + m). Codes that share an event with a lower
+    // one (128, 129, 240, 241, 245 to 252) are not set, so each event keeps its own number.
+    void writesEachGroupFromItsMeasure_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("base");
+        struct Row
+        {
+            int group;
+            int field;
+            int index;
+            double expected;
+            int kind;
+            int base;
+        };
+        const Row rows[] = {
+            {2, RangeMin, 0, 2, 0, -1},         {2, RangeMax, 0, 1002, 0, -1},
+            {4, RangeMax, 0, 1004, 1, -1},      {6, RangeMax, 0, 1006, 0, -1},
+            {8, RangeMin, 0, 8, 0, -1},         {11, RangeMax, 0, 1011, 0, -1},
+            {12, EnergyFirst, 0, 1012, 0, -1},  {12, EnergySecond, 0, 1012, 0, -1},
+            {13, EnergySecond, 0, 1013, 0, -1}, {14, Maximum, 0, 1014, 0, -1},
+            {20, Maximum, 0, 1020, 0, -1},      {21, Maximum, 0, 1021, 0, -1},
+            {22, EntryMin, 0, 20, 0, -1},       {22, EntryMax, 0, 1020, 0, -1},
+            {23, RangeMax, 0, 1021, 0, -1},     {24, Maximum, 0, 1022, 0, 1},
+            {25, Maximum, 0, 1023, 0, 1},       {26, Maximum, 0, 1024, 0, -1},
+            {27, Maximum, 0, 1025, 0, -1},      {28, Maximum, 0, 1026, 0, -1},
+            {29, Maximum, 0, 1027, 0, -1},      {30, Maximum, 0, 1028, 0, -1},
+            {33, Maximum, 0, 1031, 0, 1},       {34, Maximum, 0, 1032, 0, 1},
+            {46, EntryMin, 0, 45, 0, -1},       {46, EntryMax, 3, 1205, 0, -1},
+            {47, Entry, 0, 1046, 0, -1},        {47, Entry, 3, 1208, 0, -1},
+        };
+        for (const Row& row : rows)
+            QTest::addRow("group %d field %d entry %d", row.group, row.field, row.index)
+                << row.group << row.field << row.index << row.expected << row.kind << row.base;
+    }
+
+    void writesEachGroupFromItsMeasure()
+    {
+        QFETCH(int, group);
+        QFETCH(int, field);
+        QFETCH(int, index);
+        QFETCH(double, expected);
+        QFETCH(int, kind);
+        QFETCH(int, base);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsEvent section(&general);
+        const QSet<int> sharing{128, 129, 240, 241, 245, 246, 247, 248, 249, 250, 251, 252};
+        for (int measure = 2; measure <= 255; ++measure) {
+            if (sharing.contains(measure))
+                continue;
+            section.setEventThreshold(measure, kMin, kAny, measure);
+            section.setEventThreshold(measure, kMax, kAny, 1000 + measure);
+        }
+        OqtMeterRecordingConfiguration record;
+        QCOMPARE(Vtl15CasR18Event().write(record, section), Status_Ok);
+        QCOMPARE(fieldOf(record, group, field, index), expected);
+        QCOMPARE(int(configOf(record, group).thresholdValue()), kind);
+        if (base >= 0)
+            QCOMPARE(int(configOf(record, group).measurementBase()), base);
     }
 };
 

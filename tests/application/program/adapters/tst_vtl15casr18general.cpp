@@ -241,6 +241,63 @@ private slots:
         QCOMPARE(general.voltageTransducer().secondary(), double(secondary));
     }
 
+    // The three averaging times keep their kinds (0 general, 1 voltage, 2 current) both ways.
+    void averagingTimesKeepTheirKinds()
+    {
+        Vtl15CpsGeneral general;
+        GeneralTestData::prepareWyeAwayFromDefaults(general, &m_analyzer);
+        Config record;
+        converter().write(record, general);
+        QCOMPARE(int(record.averagingTime(Config::ValueKind_General)), int(Averaging_1min));
+        QCOMPARE(int(record.averagingTime(Config::ValueKind_Voltage)), int(Averaging_200ms));
+        QCOMPARE(int(record.averagingTime(Config::ValueKind_Current)), int(Averaging_1s));
+
+        Vtl15CpsGeneral back;
+        back.setAnalyzer(&m_analyzer);
+        converter().read(back, record, QStringLiteral("1.10"));
+        QCOMPARE(int(back.averagingTime(0)), int(Averaging_1min));
+        QCOMPARE(int(back.voltageAveragingTime()), int(Averaging_200ms));
+        QCOMPARE(int(back.currentAveragingTime()), int(Averaging_1s));
+    }
+
+    // The record's registration mode is kept as read, and any mode but 0 means EN 50160; a
+    // current transducer is in use where its ratings differ.
+    void readsModeAndCurrentTransducer_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<float>("primary");
+        QTest::addColumn<float>("secondary");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("mode 0, 1/1") << 0 << false << 1.0f << 1.0f << false;
+        QTest::newRow("mode 1, 1000/5") << 1 << true << 1000.0f << 5.0f << true;
+        QTest::newRow("mode 2, 5/5") << 2 << true << 5.0f << 5.0f << false;
+    }
+
+    void readsModeAndCurrentTransducer()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, en50160);
+        QFETCH(float, primary);
+        QFETCH(float, secondary);
+        QFETCH(bool, checked);
+        Config record;
+        record.setMainsType(Mains_WyeN);
+        record.setNominalVoltage(230.0f);
+        record.configurationFlags().setEn50160(RegistrationStandardMode(mode));
+        record.setTransducer(Config::ValueKind_Current, Wire_L1,
+                             Vtl15CmsR35Transducer(primary, secondary));
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&m_analyzer);
+        general.setEn50160(!en50160);
+        converter().read(general, record, QStringLiteral("1.10"));
+        QCOMPARE(general.registrationModeRead(), mode);
+        QCOMPARE(general.isEn50160(), en50160);
+        QCOMPARE(general.currentTransducer().isChecked(), checked);
+        QCOMPARE(general.currentTransducer().primary(), double(primary));
+        QCOMPARE(general.currentTransducer().secondary(), double(secondary));
+    }
+
     // What the R18 has not is neither written nor read; the norm mode and the power method are.
     void settingsTheR18HasNotStay()
     {

@@ -103,6 +103,220 @@ private slots:
                  available);
     }
 
+    // The statistics each measure set offers, at the ends of its runs of measures and on a
+    // channel the point has (wye with neutral), as bits: min 1, max 2, avg 4, inst 8. Set 4 and 1
+    // without the norm (averaging 12 and 3), 0 at half a period, 2 and 3 with the norm on a
+    // firmware below and at the norm-set version 1.30.
+    void measureSetRows_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("capable");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("bits");
+        const int l1n = MeasureChannel_L1N, l1 = MeasureChannel_L1, l1l2 = MeasureChannel_L1L2,
+                  total = MeasureChannel_Total;
+        struct Row
+        {
+            const char* name;
+            bool en50160;
+            int averaging;
+            const char* firmware;
+            int measure;
+            int channel;
+            int bits;
+        };
+        const Row rows[] = {
+            {"set 4, 11", false, 12, "", 11, l1, 15},
+            {"set 4, 26", false, 12, "", 26, total, 15},
+            {"set 4, 112", false, 12, "", 112, l1, 0},
+            {"set 4, 113", false, 12, "", 113, l1, 0},
+            {"set 4, 114", false, 12, "", 114, l1, 15},
+            {"set 4, 195", false, 12, "", 195, l1, 8},
+            {"set 4, 196", false, 12, "", 196, l1, 15},
+            {"set 4, 197", false, 12, "", 197, l1, 0},
+            {"set 4, 203", false, 12, "", 203, l1, 15},
+            {"set 4, 205", false, 12, "", 205, l1, 15},
+            {"set 4, 206", false, 12, "", 206, l1, 8},
+            {"set 4, 208", false, 12, "", 208, l1, 8},
+            {"set 4, 209", false, 12, "", 209, l1, 0},
+            {"set 4, 241", false, 12, "", 241, l1, 8},
+            {"set 4, 242", false, 12, "", 242, l1, 0},
+            {"set 4, 245", false, 12, "", 245, total, 15},
+            {"set 4, 252", false, 12, "", 252, total, 15},
+            {"set 4, 45", false, 12, "", 45, l1, 15},
+            {"set 4, 46", false, 12, "", 46, l1, 8},
+            {"set 4, 51", false, 12, "", 51, l1, 15},
+            {"set 4, 35", false, 12, "", 35, l1n, 0},
+            {"set 4, 228", false, 12, "", 228, l1n, 0},
+            {"set 4, 202", false, 12, "", 202, l1l2, 7},
+            {"set 1, 0", false, 3, "", 0, l1n, 15},
+            {"set 1, 14", false, 3, "", 14, l1, 8},
+            {"set 0, 1", false, 1, "", 1, l1, 8},
+            {"set 0, 33", false, 1, "", 33, l1n, 0},
+            {"set 2, 15", true, 12, "1.20", 15, l1n, 4},
+            {"set 2, 22", true, 12, "1.20", 22, l1n, 4},
+            {"set 2, 25", true, 12, "1.20", 25, total, 4},
+            {"set 2, 234", true, 12, "1.20", 234, l1l2, 4},
+            {"set 2, 236", true, 12, "1.20", 236, l1, 4},
+            {"set 2, 239", true, 12, "1.20", 239, l1, 4},
+            {"set 2, 240", true, 12, "1.20", 240, l1, 0},
+            {"set 2, 248", true, 12, "1.20", 248, total, 4},
+            {"set 2, 249", true, 12, "1.20", 249, total, 0},
+            {"set 2, 235", true, 12, "1.20", 235, l1n, 8},
+            {"set 3, 32", true, 12, "1.30", 32, l1, 15},
+            {"set 3, 33", true, 12, "1.30", 33, l1n, 6},
+            {"set 3, 197", true, 12, "1.30", 197, l1, 15},
+            {"set 3, 112", true, 12, "1.30", 112, l1, 4},
+            {"set 3, 115", true, 12, "1.30", 115, l1, 4},
+            {"set 3, 202", true, 12, "1.30", 202, l1l2, 0},
+            {"set 3, 209", true, 12, "1.30", 209, l1, 4},
+            {"set 3, 216", true, 12, "1.30", 216, l1, 4},
+            {"set 3, 217", true, 12, "1.30", 217, l1, 8},
+            {"set 3, 222", true, 12, "1.30", 222, l1, 8},
+            {"set 3, 228", true, 12, "1.30", 228, l1n, 4},
+            {"set 3, 229", true, 12, "1.30", 229, l1n, 4},
+            {"set 3, 234", true, 12, "1.30", 234, l1l2, 4},
+            {"set 3, 235", true, 12, "1.30", 235, l1n, 8},
+            {"set 3, 237", true, 12, "1.30", 237, l1, 4},
+            {"set 3, 36", true, 12, "1.30", 36, total, 4},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name) << row.en50160 << row.averaging << QString(row.firmware)
+                                    << false << 0 << row.measure << row.channel << row.bits;
+        }
+        // The norm aggregation of a half-period main averaging on a capable firmware; without
+        // that firmware the norm kind follows set 3.
+        QTest::newRow("half period norm, 0") << true << 1 << "1.30" << true << 1 << 0 << l1n << 8;
+        QTest::newRow("half period norm, 1") << true << 1 << "1.30" << true << 1 << 1 << l1 << 8;
+        QTest::newRow("half period norm, 34") << true << 1 << "1.30" << true << 1 << 34 << l1n << 4;
+        QTest::newRow("half period norm, 5") << true << 1 << "1.30" << true << 1 << 5 << l1 << 0;
+        QTest::newRow("half period norm, not capable")
+            << true << 1 << "1.30" << false << 1 << 0 << l1n << 15;
+    }
+
+    void measureSetRows()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(int, averaging);
+        QFETCH(QString, firmware);
+        QFETCH(bool, capable);
+        QFETCH(int, kind);
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, bits);
+        Vtl15CpsGeneral general;
+        prepare(general, en50160, false, averaging);
+        general.setFirmwareVersion(firmware);
+        general.setFirmwareCapable(capable);
+        const Vtl15CpsAggregate aggregate(&general);
+        int actual = 0;
+        const int sources[] = {kMin, kMax, kAvg, kInst};
+        for (int i = 0; i < 4; ++i) {
+            if (aggregate.isAvailable(::measure(measure), ::channel(channel), sources[i], kind))
+                actual |= 1 << i;
+        }
+        QCOMPARE(actual, bits);
+    }
+
+    // With a micro-installation norm the additional averaging forces the averages of its table;
+    // the current's and the phase-to-phase voltage's only on the firmware the model names.
+    void forcedForAdditional_data()
+    {
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("forced");
+        const int l1n = MeasureChannel_L1N, l1 = MeasureChannel_L1, l1l2 = MeasureChannel_L1L2,
+                  total = MeasureChannel_Total;
+        QTest::newRow("0 avg") << 0 << l1n << kAvg << "1.30" << false << true;
+        QTest::newRow("0 max") << 0 << l1n << kMax << "1.30" << false << false;
+        QTest::newRow("5 avg") << 5 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("7 avg") << 7 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("9 avg") << 9 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("16 avg") << 16 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("23 avg") << 23 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("114 avg") << 114 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("129 avg") << 129 << l1 << kAvg << "1.30" << false << true;
+        QTest::newRow("245 avg") << 245 << total << kAvg << "1.30" << false << true;
+        QTest::newRow("248 avg") << 248 << total << kAvg << "1.30" << false << true;
+        QTest::newRow("249 avg") << 249 << total << kAvg << "1.30" << false << false;
+        QTest::newRow("11 avg") << 11 << l1 << kAvg << "1.30" << false << false;
+        QTest::newRow("1 avg, older firmware") << 1 << l1 << kAvg << "1.30" << false << false;
+        QTest::newRow("1 avg, its firmware") << 1 << l1 << kAvg << "1.60" << false << true;
+        QTest::newRow("234 avg, older firmware") << 234 << l1l2 << kAvg << "1.30" << false << false;
+        QTest::newRow("234 avg, older firmware, stored")
+            << 234 << l1l2 << kAvg << "1.30" << true << true;
+        QTest::newRow("234 avg, its firmware") << 234 << l1l2 << kAvg << "1.70" << false << true;
+    }
+
+    void forcedForAdditional()
+    {
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, source);
+        QFETCH(QString, firmware);
+        QFETCH(bool, stored);
+        QFETCH(bool, forced);
+        m_analyzer.additionalCurrentVersion = QStringLiteral("1.60");
+        m_analyzer.additionalPowerVersion = QStringLiteral("1.70");
+        const QString norm = QStringLiteral("micro.xml");
+        FakeNormSource norms;
+        norms.addNorm(norm, {Norms::NormParameters::Microinstallations});
+        Vtl15CpsGeneral general;
+        prepare(general, true, false, 12);
+        general.setFirmwareVersion(firmware);
+        general.setNormSource(&norms);
+        Vtl15CpsAggregate aggregate(&general);
+        aggregate.setRecordingCapabilities(&m_analyzer);
+        aggregate.setStoredChecked(::measure(measure), source, stored);
+        // Nothing is forced without the micro-installation norm.
+        QVERIFY(!aggregate.isForcedForAdditional(::measure(measure), ::channel(channel), source));
+        general.setNormName(norm);
+        QCOMPARE(aggregate.isForcedForAdditional(::measure(measure), ::channel(channel), source),
+                 forced);
+        m_analyzer = FakeRecordingAnalyzer();
+    }
+
+    // Measure 197 is forced for its average by a norm with the frequency interval or with the
+    // odd-harmonics factor, and by no other.
+    void forcedAverageOf197_data()
+    {
+        using NP = Norms::NormParameters;
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("plain norm") << QList<int>{} << false;
+        QTest::newRow("frequency interval") << QList<int>{NP::FrequencyInterval, NP::PstPartial,
+                                                          NP::VoltageHarmonicsExtendedThresholds}
+                                            << true;
+        QTest::newRow("frequency interval needs its three")
+            << QList<int>{NP::FrequencyInterval, NP::PstPartial} << false;
+        QTest::newRow("odd harmonics") << QList<int>{NP::OddHarmonics} << true;
+        QTest::newRow("odd harmonics of IEEE 519")
+            << QList<int>{NP::OddHarmonics, NP::IEEE519} << false;
+    }
+
+    void forcedAverageOf197()
+    {
+        QFETCH(QList<int>, parameters);
+        QFETCH(bool, forced);
+        const QString norm = QStringLiteral("norm.xml");
+        FakeNormSource norms;
+        norms.addNorm(norm, parameters);
+        Vtl15CpsGeneral general;
+        prepare(general, true, true, 12);
+        general.setNormSource(&norms);
+        general.setNormName(norm);
+        const Vtl15CpsAggregate aggregate(&general);
+        QCOMPARE(aggregate.isForced(measure(197), channel(MeasureChannel_L1), kAvg), forced);
+        QVERIFY(!aggregate.isForced(measure(197), channel(MeasureChannel_L1), kMax));
+    }
+
     void measureSetThreeFollowsFirmware_data()
     {
         QTest::addColumn<QString>("firmware");
@@ -163,6 +377,22 @@ private slots:
         aggregate.setChecked(measure(35), kAvg, true);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(aggregate.storedMeasures(), QList<MeasureType>{measure(5)});
+    }
+
+    // On the supported firmware the norm aggregation has records of its own: a statistic that
+    // only the norm kind offers (the average of 228: not in set 4, in set 3) can be chosen.
+    void normKindCountsOnSupportedFirmware()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, true, true, 12);
+        general.setFirmwareVersion(QStringLiteral("1.30"));
+        Vtl15CpsAggregate aggregate(&general);
+        QVERIFY(!aggregate.isAvailable(measure(228), channel(0), kAvg, 0));
+        QVERIFY(aggregate.isAvailable(measure(228), channel(0), kAvg, 1));
+        aggregate.setChecked(measure(228), kAvg, true);
+        QVERIFY(aggregate.storedChecked(measure(228), kAvg));
+        QVERIFY(aggregate.isCheckedForSource(measure(228), kAvg));
+        QVERIFY(!aggregate.isCheckedForSource(measure(228), kMax));
     }
 
     void setCheckedAllSourcesMakesOneEntry()

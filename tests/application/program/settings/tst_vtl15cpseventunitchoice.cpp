@@ -63,7 +63,10 @@ void TstVtl15CpsEventUnitChoice::conversions_data()
     QTest::newRow("harmonic 5 % of 230 V") << 2 << 230.0 << 5.0 << 11.5;
     QTest::newRow("2500 W in kW") << 0 << 1000.0 << 2500.0 << 2.5;
     QTest::newRow("percent as is") << 0 << 1.0 << 5.0 << 5.0;
+    QTest::newRow("frequency -1 % of 50 Hz") << 1 << 50.0 << -1.0 << 49.5;
+    QTest::newRow("5e12 Wh in TWh") << 0 << 1.0e12 << 5.0e12 << 5.0;
     QTest::newRow("unknown kind") << 3 << 1.0 << 5.0 << std::nan("");
+    QTest::newRow("negative kind") << -1 << 1.0 << 5.0 << std::nan("");
     QTest::newRow("zero reference") << 2 << 0.0 << 5.0 << std::nan("");
     QTest::newRow("missing reference") << 1 << std::nan("") << 5.0 << std::nan("");
 }
@@ -108,6 +111,20 @@ void TstVtl15CpsEventUnitChoice::options_data()
     QTest::newRow("current harmonics") << 30 << QStringList{"A", "%"} << QList<int>{2, 0};
     QTest::newRow("measure 33") << 33 << QStringList{"V", "% Un"} << QList<int>{2, 0};
     QTest::newRow("current has none") << 1 << QStringList{} << QList<int>{};
+    // The other members of each row of the table.
+    const QStringList reactive{"var", "kvar", "Mvar"};
+    const QStringList reactiveEnergy{"varh", "kvarh", "Mvarh", "Gvarh", "Tvarh"};
+    const QList<int> three{0, 0, 0};
+    const QList<int> five{0, 0, 0, 0, 0};
+    QTest::newRow("8") << 8 << reactive << three;
+    QTest::newRow("7") << 7 << QStringList{"VA", "kVA", "MVA"} << three;
+    QTest::newRow("12") << 12 << QStringList{"Wh", "kWh", "MWh", "GWh", "TWh"} << five;
+    for (const int measure : {13, 46, 206, 208, 241})
+        QTest::newRow(qPrintable(QString::number(measure))) << measure << reactiveEnergy << five;
+    QTest::newRow("29") << 29 << QStringList{"V", "%"} << QList<int>{2, 0};
+    QTest::newRow("16") << 16 << QStringList{"A", "%"} << QList<int>{2, 0};
+    QTest::newRow("34") << 34 << QStringList{"V", "% Un"} << QList<int>{2, 0};
+    QTest::newRow("9 has none") << 9 << QStringList{} << QList<int>{};
 }
 
 void TstVtl15CpsEventUnitChoice::options()
@@ -180,10 +197,11 @@ void TstVtl15CpsEventUnitChoice::unitSlots_data()
 {
     QTest::addColumn<int>("measure");
     QTest::addColumn<int>("slot");
-    const int rows[][2] = {{0, 0},    {4, 1},    {5, 2},   {6, 3},   {128, 3}, {7, 4},   {8, 5},
-                           {129, 5},  {12, 6},   {240, 6}, {13, 7},  {241, 7}, {14, 8},  {15, 9},
-                           {16, 10},  {29, 11},  {30, 12}, {33, 13}, {34, 14}, {46, 15}, {206, 16},
-                           {207, 17}, {208, 18}, {1, -1},  {255, -1}};
+    const int rows[][2] = {{0, 0},    {4, 1},    {5, 2},   {6, 3},    {128, 3}, {7, 4},   {8, 5},
+                           {129, 5},  {12, 6},   {240, 6}, {13, 7},   {241, 7}, {14, 8},  {15, 9},
+                           {16, 10},  {29, 11},  {30, 12}, {33, 13},  {34, 14}, {46, 15}, {206, 16},
+                           {207, 17}, {208, 18}, {1, -1},  {255, -1}, {3, -1},  {9, -1},  {205, -1},
+                           {209, -1}, {239, -1}, {242, -1}};
     for (const auto& row : rows)
         QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << row[1];
 }

@@ -475,12 +475,24 @@ void TstVtl15CpsGeneral::effectiveNominalVoltage_data()
     QTest::addColumn<bool>("phaseToNeutral");
     QTest::addColumn<double>("expected");
     QTest::addColumn<bool>("warns");
-    QTest::newRow("delta 230 phase-to-phase") << 4 << 230 << false << 400.0 << false;
-    QTest::newRow("delta 230 phase-to-neutral") << 4 << 230 << true << 230.0 << false;
-    QTest::newRow("split phase 230") << 2 << 230 << false << 460.0 << false;
-    QTest::newRow("wye 120") << 3 << 120 << false << 208.0 << false;
-    QTest::newRow("24 has no phase-to-phase") << 3 << 24 << false << std::nan("") << true;
-    QTest::newRow("invalid code") << 3 << 65 << true << std::nan("") << true;
+    // A checked voltage transducer's rating (primary, secondary); NaN, NaN leaves it unchecked.
+    QTest::addColumn<double>("primary");
+    QTest::addColumn<double>("secondary");
+    const double none = std::nan("");
+    QTest::newRow("delta 230 phase-to-phase")
+        << 4 << 230 << false << 400.0 << false << none << none;
+    QTest::newRow("delta 230 phase-to-neutral")
+        << 4 << 230 << true << 230.0 << false << none << none;
+    QTest::newRow("split phase 230") << 2 << 230 << false << 460.0 << false << none << none;
+    QTest::newRow("wye 120") << 3 << 120 << false << 208.0 << false << none << none;
+    QTest::newRow("24 has no phase-to-phase") << 3 << 24 << false << none << true << none << none;
+    QTest::newRow("invalid code") << 3 << 65 << true << none << true << none << none;
+    QTest::newRow("transducer primary whatever the kind")
+        << 4 << 230 << false << 15000.0 << false << 15000.0 << 100.0;
+    QTest::newRow("transducer 1:1 falls back to the code")
+        << 4 << 230 << false << 400.0 << false << 100.0 << 100.0;
+    QTest::newRow("transducer without secondary gives its primary")
+        << 3 << 230 << true << 20000.0 << false << 20000.0 << none;
 }
 
 void TstVtl15CpsGeneral::effectiveNominalVoltage()
@@ -490,11 +502,18 @@ void TstVtl15CpsGeneral::effectiveNominalVoltage()
     QFETCH(bool, phaseToNeutral);
     QFETCH(double, expected);
     QFETCH(bool, warns);
+    QFETCH(double, primary);
+    QFETCH(double, secondary);
     FakeGeneralAnalyzer analyzer;
     Vtl15CpsGeneral general;
     general.setAnalyzer(&analyzer);
     general.setMainsType(quint8(mains));
     general.setNominalVoltage(code);
+    if (!std::isnan(primary)) {
+        general.voltageTransducer().setChecked(true);
+        general.voltageTransducer().setPrimary(primary);
+        general.voltageTransducer().setSecondary(secondary);
+    }
     if (warns)
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("invalid nominal voltage: %1").arg(code)));

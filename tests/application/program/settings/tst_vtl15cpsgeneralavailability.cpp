@@ -51,6 +51,12 @@ void TstVtl15CpsGeneralAvailability::eventChannelOf_data()
     QTest::newRow("current past table") << 3 << 1 << 4 << 255;
     QTest::newRow("negative phase") << 3 << 5 << -1 << 255;
     QTest::newRow("unclassed measure") << 3 << 36 << 0 << 255;
+    QTest::newRow("current 0 is L1") << 3 << 1 << 0 << int(MeasureChannel_L1);
+    QTest::newRow("sequence codes are power-like") << 3 << 252 << 0 << int(MeasureChannel_L1);
+    QTest::newRow("unbalance 3 is total") << 3 << 25 << 3 << int(MeasureChannel_Total);
+    QTest::newRow("voltage-like 50 on wye") << 3 << 50 << 0 << int(MeasureChannel_L1N);
+    QTest::newRow("phase-to-phase has no fourth") << 3 << 234 << 3 << 255;
+    QTest::newRow("last phase field") << 3 << 0 << 15 << 255;
     QTest::newRow("invalid mains counts without neutral")
         << 0 << 0 << 0 << int(MeasureChannel_L1L2);
 }

@@ -253,6 +253,31 @@ private slots:
         QCOMPARE(read, version);
     }
 
+    // The number fills its four bytes, least significant first, up to the largest 32-bit value.
+    void versionNumberTakesFourBytes_data()
+    {
+        QTest::addColumn<quint32>("number");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("0") << quint32(0) << QByteArray::fromHex("00000000");
+        QTest::newRow("byte order") << quint32(0x01020304) << QByteArray::fromHex("04030201");
+        QTest::newRow("largest") << quint32(0xFFFFFFFF) << QByteArray::fromHex("ffffffff");
+    }
+
+    void versionNumberTakesFourBytes()
+    {
+        QFETCH(quint32, number);
+        QFETCH(QByteArray, bytes);
+        Vtl15CmsR26Version version = sampleVersion();
+        version.setSerialNumber(number);
+        QByteArray output;
+        QCOMPARE(Vtl15CssR26msVersion_Entire(&version).serialize(output), Status_Ok);
+        QCOMPARE(output.mid(17), bytes);
+
+        Vtl15CmsR26Version read;
+        QCOMPARE(Vtl15CssR26msVersion_Entire(&read).deserialize(output), Status_Ok);
+        QCOMPARE(read.serialNumber(), number);
+    }
+
     void versionTextsArePaddedAndCut()
     {
         Vtl15CmsR26Version version(QStringLiteral("OQT-R26kx"), QStringLiteral("2.00.0"),

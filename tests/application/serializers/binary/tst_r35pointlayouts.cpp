@@ -674,7 +674,8 @@ private slots:
     }
 
     // Hystereses from the settings reach the analyzer as the single-precision product with 10,
-    // truncated: 0.7f * 10 is 7 there (in double it is 6.99999988).
+    // truncated: 0.7f * 10 is 7 there (in double it is 6.99999988); a negative product is rounded
+    // to the nearest integer, halves away from zero.
     void hysteresisTruncatesTheSinglePrecisionProduct_data()
     {
         QTest::addColumn<float>("hysteresis");
@@ -684,6 +685,9 @@ private slots:
         QTest::newRow("1.3") << 1.3f << QByteArray("0d00");
         QTest::newRow("2.3") << 2.3f << QByteArray("1700");
         QTest::newRow("1.29 truncated") << 1.29f << QByteArray("0c00");
+        QTest::newRow("-1.5") << -1.5f << QByteArray("f1ff");
+        QTest::newRow("-1.25, half away from zero") << -1.25f << QByteArray("f3ff");
+        QTest::newRow("3276.7, the largest") << 3276.7f << QByteArray("ff7f");
     }
     void hysteresisTruncatesTheSinglePrecisionProduct()
     {
