@@ -21,6 +21,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
@@ -30,6 +31,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -182,6 +184,19 @@ QList<Vtl15CwiReport50160*> reportWindows()
 }
 
 } // namespace
+
+bool normReportPreparedAtOpening(int timeoutMs)
+{
+    const auto prepared = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const auto* norm = top->findChild<Vtl15CwvMeasurementsPreviewReport50160*>();
+            if (norm && norm->preparedChoice())
+                return true;
+        }
+        return false;
+    };
+    return QTest::qWaitFor(prepared, timeoutMs);
+}
 
 Vtl15CwiReport50160* makeNormReport(const MessageAnswers& messages, QString& chosenNorm,
                                     int timeoutMs,

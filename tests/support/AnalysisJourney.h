@@ -26,6 +26,10 @@ bool readPointIntoAnalysis(const QString& saved, int timeoutMs);
 // notice (empty without one) in place of a failure.
 bool readPointIntoAnalysis(const QString& saved, int timeoutMs, QString* notice);
 
+// True once an opened analysis has begun the evaluation of the choice its norm report
+// preselects, within timeoutMs.
+bool normReportPreparedAtOpening(int timeoutMs);
+
 // From the analysis shown: its measurements page on the norm data and the Report menu's "Report
 // according to standard", the choice dialog answered by choose (when given) and accepted as it
 // then stands. chosenNorm gets the norm file the dialog had chosen. The report window that the

@@ -19,7 +19,6 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CwiReport50160.h"
-#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
@@ -229,15 +228,7 @@ private slots:
         QVERIFY(VtlTest::readPointIntoAnalysis(
             m_program.home() + QLatin1Char('/') + name + QStringLiteral(".oqtR35"), kJobTimeoutMs));
         // The opened analysis begins the evaluation of the choice its report preselects.
-        const auto preparedAtOpen = [] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                const auto* norm = top->findChild<Vtl15CwvMeasurementsPreviewReport50160*>();
-                if (norm && norm->preparedChoice())
-                    return true;
-            }
-            return false;
-        };
-        QVERIFY(QTest::qWaitFor(preparedAtOpen, kJobTimeoutMs));
+        QVERIFY(VtlTest::normReportPreparedAtOpening(kJobTimeoutMs));
         QString chosenNorm;
         int started = 0;
         Vtl15CwiReport50160* report = VtlTest::makeNormReport(

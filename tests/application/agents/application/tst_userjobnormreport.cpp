@@ -41,7 +41,6 @@
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
-#include "Vtl15CwvMeasurementsPreviewReport50160.h"
 #include "Vtl15CwvStandardPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
@@ -620,15 +619,7 @@ private slots:
         QVERIFY(VtlTest::connectToRunCommandAnalyzer());
         QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/week.oqtR35")));
         // The opened analysis begins the evaluation of the choice its norm report preselects.
-        const auto preparedAtOpen = [] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                const auto* norm = top->findChild<Vtl15CwvMeasurementsPreviewReport50160*>();
-                if (norm && norm->preparedChoice())
-                    return true;
-            }
-            return false;
-        };
-        QVERIFY(QTest::qWaitFor(preparedAtOpen, kJobTimeoutMs));
+        QVERIFY(VtlTest::normReportPreparedAtOpening(kJobTimeoutMs));
         QString chosenNorm;
         // The user reads the choice for as long as its evaluation takes, which began when the
         // analysis was opened: the dialog takes it over, and the report what it found.
