@@ -532,7 +532,7 @@ private slots:
         auto* un = child<Vtl15CwgComboBox>(page, "MainsNominalUn");
         QVERIFY(!un->isEnabled());
         QCOMPARE(un->count(), 1);
-        QCOMPARE(un->itemText(0), QLocale::system().toString(15000.0, 'f', 2));
+        QCOMPARE(un->itemText(0), QLocale().toString(15000.0, 'f', 2));
         QCOMPARE(general.nominalVoltageCode(), nominal);
         general.voltageTransducer().setChecked(false);
     }
