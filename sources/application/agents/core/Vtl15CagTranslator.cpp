@@ -141,6 +141,13 @@ void Vtl15CagTranslator::applyLocale(QLocale::Language language, QLocale::Countr
 {
     m_country = country;
     QLocale::setDefault(QLocale(language, country));
+    // Widgets take their locale from their parent when made, and keep it: the windows already
+    // open (the main window, under which every screen is made) are told, so that their spin boxes
+    // and the fields made later show and read numbers in the chosen language as well.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QEvent changed(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &changed);
+    }
     emit signalTranslationChanged();
 }
 

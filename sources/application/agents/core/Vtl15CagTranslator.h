@@ -10,7 +10,8 @@ namespace Vtl15 {
 
 // The user-interface translation: owns the one installed QTranslator (catalogues in
 // ":/translations/"), switches the language while the program runs, sets the default QLocale to
-// the chosen language and country and prepares gettext for the same language. GUI thread.
+// the chosen language and country (the open windows and their widgets follow it) and prepares
+// gettext for the same language. GUI thread.
 class Vtl15CagTranslator : public QObject, public Vtl15IagSingleton<Vtl15CagTranslator>
 {
     Q_OBJECT

@@ -67,8 +67,9 @@ QString Vtl15CwdSpinBoxDelegate::displayText(const QVariant& value, const QLocal
     const double converted = value.toDouble(&number);
     if (!number)
         return QStyledItemDelegate::displayText(value, locale);
-    // The numbers follow the user's own locale whatever the view was given.
-    return QLocale::system().toString(converted, 'f', m_decimals);
+    // The numbers follow the language chosen in the program (the default locale), as the editor
+    // and the other tables do, whatever the view was given and whatever the system's locale is.
+    return QLocale().toString(converted, 'f', m_decimals);
 }
 
 void Vtl15CwdSpinBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -36,8 +36,8 @@ public:
     // cell rather than squeezing the number.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
-    // A number in the system locale with the delegate's decimals; other values as the base
-    // writes them.
+    // A number in the program's locale (the chosen language's) with the delegate's decimals;
+    // other values as the base writes them.
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -52,9 +52,11 @@ void Vtl15CwgTransientsCharts::Pair::fitSlider()
     SliderGrid(*spinBox).fit(*slider, spinBox->value());
 }
 
+// A bound, step or value not known (NaN: a model without transients) leaves the pair as it
+// stands, so that the box never holds or shows "nan".
 void Vtl15CwgTransientsCharts::Pair::setRange(double minimum, double maximum)
 {
-    if (!exists())
+    if (!exists() || std::isnan(minimum) || std::isnan(maximum))
         return;
     spinBox->setMinimum(minimum);
     spinBox->setMaximum(maximum);
@@ -63,7 +65,7 @@ void Vtl15CwgTransientsCharts::Pair::setRange(double minimum, double maximum)
 
 void Vtl15CwgTransientsCharts::Pair::setMinimum(double minimum)
 {
-    if (!exists())
+    if (!exists() || std::isnan(minimum))
         return;
     spinBox->setMinimum(minimum);
     fitSlider();
@@ -71,7 +73,7 @@ void Vtl15CwgTransientsCharts::Pair::setMinimum(double minimum)
 
 void Vtl15CwgTransientsCharts::Pair::setMaximum(double maximum)
 {
-    if (!exists())
+    if (!exists() || std::isnan(maximum))
         return;
     spinBox->setMaximum(maximum);
     fitSlider();
@@ -79,7 +81,7 @@ void Vtl15CwgTransientsCharts::Pair::setMaximum(double maximum)
 
 void Vtl15CwgTransientsCharts::Pair::setSingleStep(double step)
 {
-    if (!exists())
+    if (!exists() || std::isnan(step))
         return;
     spinBox->setSingleStep(step);
     fitSlider();

@@ -87,7 +87,7 @@ void NominalUnSettingsController::load(int, Vtl15::Vtl15Cps& document)
     if (transducer.isChecked()) {
         adapter().setDisabled(true);
         adapter().clear();
-        adapter().addItem(QLocale::system().toString(transducer.primary(), 'f', 2), 0);
+        adapter().addItem(QLocale().toString(transducer.primary(), 'f', 2), 0);
         return;
     }
     adapter().setDisabled(false);
@@ -359,7 +359,7 @@ void ClampsTypeSettingsController::load(int, Vtl15::Vtl15Cps& document)
         if (code == kNoClamps || code == kAutomaticClamps)
             continue;
         tip += QString::fromStdString(CommonRepresentations::clampDisplayName(code)) + tr(" max = ")
-            + QString::number(point.general().clampsNominalCurrent(code), 'g', 6)
+            + QLocale().toString(point.general().clampsNominalCurrent(code), 'g', 6)
             + QStringLiteral(" [A] \n");
     }
     adapter().widget()->setToolTip(tip.trimmed());

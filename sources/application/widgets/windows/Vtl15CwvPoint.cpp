@@ -19,6 +19,7 @@
 #include "Vtl15CwgMinimumCurrent.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLocale>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -270,6 +271,7 @@ void Vtl15CwvPoint::loadToolTips(quint8 probeType)
     const QList<quint8> allowed =
         general.analyzer() ? general.analyzer()->clampsTypes(frequency) : QList<quint8>();
     const double percentage = m_ui.groupBox_MinimumCurrent->value();
+    const QLocale numbers;
     QString maximums;
     QString limits;
     for (quint8 code : allowed) {
@@ -277,10 +279,10 @@ void Vtl15CwvPoint::loadToolTips(quint8 probeType)
         // Automatic detection has no current of its own to tell.
         if (!std::isfinite(nominal))
             continue;
-        maximums += probeText(code) + tr(" max = ") + QString::number(nominal, 'g', 6)
+        maximums += probeText(code) + tr(" max = ") + numbers.toString(nominal, 'g', 6)
             + QStringLiteral(" [A] \n");
         limits += probeText(code) + QLatin1Char(' ')
-            + QString::number(percentage * nominal * 0.01, 'g', 6) + QStringLiteral("[A]\n");
+            + numbers.toString(percentage * nominal * 0.01, 'g', 6) + QStringLiteral("[A]\n");
     }
     maximums.chop(2);
     limits.chop(1);

@@ -18,6 +18,7 @@ private slots:
     void channelSet();
     void isChannelAvailable_data();
     void isChannelAvailable();
+    void neutralChannelsFollowTheirConditions();
     void passivePowerMethod();
     void clampsGateCurrentMeasures();
     void clampsGateEndsOfTheCurrentRanges_data();
@@ -32,6 +33,21 @@ void TstVtl15CpsGeneralAvailability::fixedMeasureSets()
     QVERIFY(Vtl15CpsGeneral::voltageMeasures().contains(248));
     QVERIFY(!Vtl15CpsGeneral::voltageMeasures().contains(1));
     QCOMPARE(Vtl15CpsGeneral::unbalanceMeasures(), (QSet<quint8>{25, 26, 248, 252}));
+
+    // Every member written out, so that a code dropped from a run shows.
+    QSet<quint8> current{1,   3,   21,  23,  24,  26,  30,  32,  45,  46,  51,
+                         128, 129, 195, 196, 197, 225, 226, 227, 233, 249, 250,
+                         251, 252, 112, 113, 114, 115, 16,  17,  18,  19};
+    for (int code = 5; code <= 14; ++code)
+        current.insert(quint8(code));
+    for (int code = 203; code <= 222; ++code)
+        current.insert(quint8(code));
+    for (int code = 236; code <= 243; ++code)
+        current.insert(quint8(code));
+    QCOMPARE(Vtl15CpsGeneral::currentMeasures(), current);
+    QCOMPARE(Vtl15CpsGeneral::voltageMeasures(),
+             (QSet<quint8>{0,  2,  4,   15,  20,  22,  25,  27,  28,  29,  31,  33,  34, 35,
+                           37, 38, 202, 224, 228, 229, 232, 234, 235, 245, 246, 247, 248}));
 }
 
 void TstVtl15CpsGeneralAvailability::eventChannelOf_data()
@@ -59,6 +75,20 @@ void TstVtl15CpsGeneralAvailability::eventChannelOf_data()
     QTest::newRow("last phase field") << 3 << 0 << 15 << 255;
     QTest::newRow("invalid mains counts without neutral")
         << 0 << 0 << 0 << int(MeasureChannel_L1L2);
+    QTest::newRow("mains past the table counts without neutral")
+        << 13 << 0 << 0 << int(MeasureChannel_L1L2);
+    QTest::newRow("delta voltage 3") << 4 << 0 << 3 << 255;
+    QTest::newRow("phase-to-phase 3") << 3 << 234 << 3 << 255;
+    QTest::newRow("phase-to-phase 8") << 3 << 234 << 8 << 8;
+    QTest::newRow("last current-like measure, N") << 3 << 32 << 3 << int(MeasureChannel_N);
+    QTest::newRow("DPF is power-like") << 4 << 9 << 0 << int(MeasureChannel_L1);
+    QTest::newRow("zero unbalance is power-like") << 3 << 25 << 3 << int(MeasureChannel_Total);
+    QTest::newRow("wave shape is voltage-like") << 3 << 49 << 1 << int(MeasureChannel_L2N);
+    QTest::newRow("phase jump on delta") << 4 << 50 << 2 << int(MeasureChannel_L3L1);
+    QTest::newRow("TDD has no event channel") << 3 << 51 << 0 << 255;
+    QTest::newRow("measure 197 has no event channel") << 3 << 197 << 0 << 255;
+    QTest::newRow("measure 38 has no event channel") << 3 << 38 << 0 << 255;
+    QTest::newRow("measure 228 has no event channel") << 3 << 228 << 0 << 255;
 }
 
 void TstVtl15CpsGeneralAvailability::eventChannelOf()
@@ -68,8 +98,9 @@ void TstVtl15CpsGeneralAvailability::eventChannelOf()
     QFETCH(int, phase);
     QFETCH(int, expected);
     const Vtl15CpsGeneral general;
-    if (mains == 0)
-        QTest::ignoreMessage(QtWarningMsg, "invalid mains type 0");
+    if (mains == 0 || mains == 13)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("invalid mains type %1").arg(mains)));
     QCOMPARE(int(general.eventChannelOf(quint8(mains), quint8(measure), phase)), expected);
 }
 
@@ -110,6 +141,17 @@ void TstVtl15CpsGeneralAvailability::channelSet_data()
                       MeasureChannel_Total};
     QTest::newRow("invalid mains")
         << 13 << true << true << false << QList<int>{MeasureChannel_N, MeasureChannel_Total};
+    QTest::newRow("invalid mains voltage")
+        << 0 << true << true << true << QList<int>{MeasureChannel_NPE, MeasureChannel_Total};
+    QTest::newRow("invalid mains alone") << 255 << false << false << true << QList<int>{};
+    QTest::newRow("wye voltage npe total")
+        << 3 << true << true << true
+        << QList<int>{MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N,
+                      MeasureChannel_NPE, MeasureChannel_Total};
+    QTest::newRow("transducer 4P current N total")
+        << 10 << true << true << false
+        << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3, MeasureChannel_N,
+                      MeasureChannel_Total};
 }
 
 void TstVtl15CpsGeneralAvailability::channelSet()
@@ -120,8 +162,9 @@ void TstVtl15CpsGeneralAvailability::channelSet()
     QFETCH(bool, voltage);
     QFETCH(QList<int>, expected);
     const Vtl15CpsGeneral general;
-    if (mains == 13)
-        QTest::ignoreMessage(QtWarningMsg, "invalid mainsType 13");
+    if (mains == 0 || mains == 13 || mains == 255)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("invalid mainsType %1").arg(mains)));
     QList<int> actual;
     for (MeasureChannel channel : general.channelSet(quint8(mains), withN, withTotal, voltage))
         actual << int(channel);
@@ -184,6 +227,52 @@ void TstVtl15CpsGeneralAvailability::isChannelAvailable_data()
     QTest::newRow("phase-to-phase delta") << 4 << false << 202 << int(MeasureChannel_L1L2) << false;
     QTest::newRow("measure 38") << 3 << false << 38 << int(MeasureChannel_Total) << false;
     QTest::newRow("measure 49") << 3 << false << 49 << int(MeasureChannel_L1N) << false;
+    QTest::newRow("voltage harmonics channel 8") << 3 << false << 2 << 8 << false;
+    QTest::newRow("THD delta L1N") << 4 << false << 22 << int(MeasureChannel_L1N) << false;
+    QTest::newRow("TDD wye L3") << 3 << false << 51 << int(MeasureChannel_L3) << true;
+    QTest::newRow("TDD total") << 3 << false << 51 << int(MeasureChannel_Total) << false;
+    QTest::newRow("measure 197 L1") << 3 << false << 197 << int(MeasureChannel_L1) << true;
+    QTest::newRow("current N on delta") << 4 << true << 32 << int(MeasureChannel_N) << false;
+    QTest::newRow("frequency single L1N") << 1 << false << 235 << int(MeasureChannel_L1N) << true;
+    QTest::newRow("frequency invalid mains L1N")
+        << 0 << false << 4 << int(MeasureChannel_L1N) << false;
+    QTest::newRow("frequency invalid mains L1L2")
+        << 0 << false << 4 << int(MeasureChannel_L1L2) << false;
+    QTest::newRow("power split total") << 2 << false << 7 << int(MeasureChannel_Total) << true;
+    QTest::newRow("power split L3") << 2 << false << 7 << int(MeasureChannel_L3) << false;
+    QTest::newRow("power transducer 4P L1") << 10 << false << 222 << int(MeasureChannel_L1) << true;
+    QTest::newRow("power wye N") << 3 << true << 12 << int(MeasureChannel_N) << false;
+    QTest::newRow("power last mains total")
+        << 12 << false << 243 << int(MeasureChannel_Total) << true;
+    QTest::newRow("DPF single L1") << 1 << false << 9 << int(MeasureChannel_L1) << true;
+    QTest::newRow("DPF single total") << 1 << false << 9 << int(MeasureChannel_Total) << false;
+    QTest::newRow("DPF wye total") << 3 << false << 9 << int(MeasureChannel_Total) << true;
+    QTest::newRow("harmonic angle single L2")
+        << 1 << false << 17 << int(MeasureChannel_L2) << false;
+    QTest::newRow("harmonic angle split L2") << 2 << false << 17 << int(MeasureChannel_L2) << true;
+    QTest::newRow("unbalance single") << 1 << false << 25 << int(MeasureChannel_Total) << false;
+    QTest::newRow("unbalance last mains") << 12 << false << 25 << int(MeasureChannel_Total) << true;
+    QTest::newRow("sequence past the mains table")
+        << 13 << false << 245 << int(MeasureChannel_Total) << false;
+    QTest::newRow("temperature L1") << 1 << false << 36 << int(MeasureChannel_L1) << false;
+    QTest::newRow("flicker NPE") << 3 << true << 27 << int(MeasureChannel_NPE) << false;
+    QTest::newRow("measure 229 L3N") << 3 << false << 229 << int(MeasureChannel_L3N) << true;
+    QTest::newRow("UR1 single L2N") << 1 << false << 33 << int(MeasureChannel_L2N) << false;
+    QTest::newRow("RVC NPE") << 3 << true << 37 << int(MeasureChannel_NPE) << false;
+    QTest::newRow("RVC wye without neutral L3L1")
+        << 5 << false << 37 << int(MeasureChannel_L3L1) << true;
+    QTest::newRow("RVC delta L1N") << 4 << false << 37 << int(MeasureChannel_L1N) << false;
+    QTest::newRow("phase-to-phase transducer 4P L3L1")
+        << 10 << false << 234 << int(MeasureChannel_L3L1) << true;
+    QTest::newRow("phase-to-phase single")
+        << 1 << false << 234 << int(MeasureChannel_L1L2) << false;
+    const int unclassed[] = {44, 47, 50, 130, 194, 223, 224, 225, 230, 232, 233, 244, 253, 255};
+    for (int measure : unclassed) {
+        for (MeasureChannel channel : {MeasureChannel_L1N, MeasureChannel_L1, MeasureChannel_Total})
+            QTest::newRow(
+                qPrintable(QStringLiteral("measure %1 channel %2").arg(measure).arg(int(channel))))
+                << 3 << true << measure << int(channel) << false;
+    }
 }
 
 void TstVtl15CpsGeneralAvailability::isChannelAvailable()
@@ -198,9 +287,44 @@ void TstVtl15CpsGeneralAvailability::isChannelAvailable()
     general.setAnalyzer(&analyzer);
     general.setClampsType(1);
     general.setMainsType(quint8(mains));
-    general.setNpeVoltageEnabled(neutralOptions);
-    general.setNCurrentEnabled(neutralOptions);
+    // Both options are off in a new section; asking an invalid mains type for them warns.
+    if (neutralOptions) {
+        general.setNpeVoltageEnabled(true);
+        general.setNCurrentEnabled(true);
+    }
     QCOMPARE(general.isChannelAvailable(quint8(measure), MeasureChannel(channel)), expected);
+}
+
+// N current and N-PE voltage stay stored when their conditions go, but their channels go too.
+void TstVtl15CpsGeneralAvailability::neutralChannelsFollowTheirConditions()
+{
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setClampsType(1);
+    general.setMainsType(2);
+    general.setNpeVoltageEnabled(true);
+    general.setNCurrentEnabled(true);
+    QVERIFY(general.isChannelAvailable(15, MeasureChannel_NPE));
+    QVERIFY(general.isChannelAvailable(1, MeasureChannel_N));
+
+    general.setClampsType(0);
+    QVERIFY(!general.isChannelAvailable(1, MeasureChannel_N));
+    QVERIFY(general.isChannelAvailable(1, MeasureChannel_L2));
+    general.setClampsType(1);
+    QVERIFY(general.isChannelAvailable(1, MeasureChannel_N));
+
+    analyzer.npeMeasurable = false;
+    QVERIFY(!general.isChannelAvailable(0, MeasureChannel_NPE));
+    analyzer.npeMeasurable = true;
+    QVERIFY(general.isChannelAvailable(0, MeasureChannel_NPE));
+
+    // Split phase stays split phase on DC; neither neutral channel is measured there.
+    general.setNominalFrequency(2);
+    QCOMPARE(int(general.mainsType()), 2);
+    QVERIFY(!general.isChannelAvailable(15, MeasureChannel_NPE));
+    QVERIFY(!general.isChannelAvailable(1, MeasureChannel_N));
+    QVERIFY(general.isChannelAvailable(20, MeasureChannel_L2N));
 }
 
 void TstVtl15CpsGeneralAvailability::passivePowerMethod()
@@ -218,6 +342,9 @@ void TstVtl15CpsGeneralAvailability::passivePowerMethod()
     general.setPassivePowerMethod(1);
     QVERIFY(general.isMeasureAvailable(129));
     QVERIFY(!general.isMeasureAvailable(8));
+    QVERIFY(general.isMeasureAvailable(5));
+    general.setPassivePowerMethod(0);
+    QVERIFY(general.isMeasureAvailable(196));
     QVERIFY(general.isMeasureAvailable(5));
 
     analyzer.measures.remove(5);
@@ -248,6 +375,13 @@ void TstVtl15CpsGeneralAvailability::clampsGateCurrentMeasures()
     QVERIFY(general.isMeasureAvailable(1));
     QVERIFY(!general.isMeasureAllowedByClamps(9, 1));
     QVERIFY(general.isMeasureAllowedByClamps(9, 0));
+
+    // The clamps list is the one of the nominal frequency.
+    analyzer.clamps[1] = {0, 2};
+    general.setNominalFrequency(1);
+    QVERIFY(!general.isMeasureAllowedByClamps(1, 1));
+    QVERIFY(general.isMeasureAllowedByClamps(2, 1));
+    QVERIFY(general.isMeasureAllowedByClamps(1, 0));
 }
 
 // The first and last code of each run of current measures need the clamps; their neighbours

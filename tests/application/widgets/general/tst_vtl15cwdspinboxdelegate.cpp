@@ -2,7 +2,8 @@
 // ctest-variants: de_DE
 // The spin-box delegates of the tables: the editor takes the delegate's range and decimals, a
 // user edit reaches the model as text with those decimals and never outside the range, the
-// editor covers the next cell, numbers are shown in the system locale, and only column 0 of the
+// editor covers the next cell, numbers are shown in the program's locale (the chosen language's,
+// not the system's), and only column 0 of the
 // odd/even harmonics table carries the separator.
 #include "Vtl15CwdSpinBoxDelegate.h"
 #include "VtlTest.h"
@@ -182,13 +183,13 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("expected");
-        const QLocale system = QLocale::system();
-        QTest::newRow("double") << QVariant(3.14159) << 2 << system.toString(3.14159, 'f', 2);
+        const QLocale program;
+        QTest::newRow("double") << QVariant(3.14159) << 2 << program.toString(3.14159, 'f', 2);
         QTest::newRow("number as text")
-            << QVariant(QStringLiteral("2.5")) << 3 << system.toString(2.5, 'f', 3);
-        QTest::newRow("integer") << QVariant(7) << 1 << system.toString(7.0, 'f', 1);
+            << QVariant(QStringLiteral("2.5")) << 3 << program.toString(2.5, 'f', 3);
+        QTest::newRow("integer") << QVariant(7) << 1 << program.toString(7.0, 'f', 1);
         QTest::newRow("not a number") << QVariant(QStringLiteral("n/a")) << 2 << "n/a";
-        // What an edit stores, shown with the system locale's separator: a comma under German.
+        // What an edit stores, shown with the program locale's separator: a comma under German.
         const bool german = VtlTest::isDecimalCommaRun();
         QTest::newRow("stored text, worked by hand")
             << QVariant(QStringLiteral("3.14")) << 2
@@ -206,6 +207,33 @@ private slots:
         delegate.setDecimals(decimals);
         // The locale the view hands over plays no part for numbers.
         QCOMPARE(delegate.displayText(value, QLocale(QLocale::German, QLocale::Germany)), expected);
+    }
+
+    // The language chosen in the program, whatever the system's: a German choice under an English
+    // system writes a comma, a British one under a German system a point.
+    void displayTextFollowsTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany) << "3,14";
+        QTest::newRow("Russian") << int(QLocale::Russian) << int(QLocale::RussianFederation)
+                                 << "3,14";
+        QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
+                                 << "3.14";
+    }
+    void displayTextFollowsTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, country);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Language(language), QLocale::Country(country)));
+        Vtl15CwdSpinBoxDelegate delegate;
+        delegate.setDecimals(2);
+        const QString shown = delegate.displayText(QStringLiteral("3.14"), QLocale::c());
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 
     void oddEvenSeparator_data()

@@ -16,6 +16,7 @@
 #include <QtWidgets/QSlider>
 
 #include <cmath>
+#include <limits>
 
 using namespace Vtl15;
 
@@ -180,6 +181,30 @@ private slots:
         QVERIFY(charts.spinBox()->isReadOnly());
         charts.setValue(3);
         QCOMPARE(charts.value(), 3.0);
+    }
+
+    // A model without transients has no recording or pretrigger range (NaN bounds and step): both
+    // pairs keep what they show (40 of 0 to 100) instead of showing "nan".
+    void chartsWithoutRange()
+    {
+        Vtl15CwgTransientsCharts charts;
+        charts.setRange(0, 100);
+        charts.setValue(40);
+        charts.setPretriggerRange(0, 100);
+        charts.setPretriggerValue(40);
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        charts.setRange(unknown, unknown);
+        charts.setMinimum(unknown);
+        charts.setMaximum(unknown);
+        charts.setSingleStep(unknown);
+        charts.setPretriggerRange(unknown, unknown);
+        charts.setPretriggerSingleStep(unknown);
+        for (Vtl15CwgDoubleSpinBox* box : {charts.spinBox(), charts.pretriggerSpinBox()}) {
+            QCOMPARE(box->value(), 40.0);
+            QCOMPARE(box->minimum(), 0.0);
+            QCOMPARE(box->maximum(), 100.0);
+            QCOMPARE(box->text(), QLocale().toString(40.0, 'f', 2));
+        }
     }
 
     // Only the method button that becomes checked reports; the list and the threshold report the

@@ -211,7 +211,7 @@ private slots:
         InCombo<NominalUnSettingsController> combo;
         combo.controller.load(0, document);
         QVERIFY(!combo.box.isEnabled());
-        QCOMPARE(itemTexts(combo.box), QStringList{QLocale::system().toString(15000.0, 'f', 2)});
+        QCOMPARE(itemTexts(combo.box), QStringList{QLocale().toString(15000.0, 'f', 2)});
         QVERIFY(combo.controller.summary().isNull());
         combo.controller.store(document);
         QCOMPARE(general.nominalVoltageCode(), 230);
@@ -220,6 +220,45 @@ private slots:
         combo.controller.load(0, document);
         QVERIFY(combo.box.isEnabled());
         QCOMPARE(combo.box.currentText(), QStringLiteral("230/400"));
+    }
+
+    // The numbers the lists write follow the language chosen in the program, whatever the
+    // system's: the transformer's primary voltage in the nominal voltage list and the rated
+    // current of the clamps (3000 A) in their list's tip.
+    void numbersFollowTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("rated");
+        QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany)
+                                << QStringLiteral("15.000,00") << QStringLiteral(" max = 3.000 [A]");
+        QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
+                                 << QStringLiteral("15,000.00") << QStringLiteral(" max = 3,000 [A]");
+    }
+    void numbersFollowTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, country);
+        QFETCH(QString, primary);
+        QFETCH(QString, rated);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Language(language), QLocale::Country(country)));
+        Vtl15::Vtl15Cps document;
+        Vtl15::Vtl15CpsGeneral& general = prepare(document);
+        general.voltageTransducer().setChecked(true);
+        general.voltageTransducer().setPrimary(15000);
+        general.voltageTransducer().setSecondary(100);
+        m_analyzer.clamps = {0, 1};
+        general.setClampsType(1);
+        InCombo<NominalUnSettingsController> voltage;
+        voltage.controller.load(0, document);
+        InCombo<ClampsTypeSettingsController> clamps;
+        clamps.controller.populate(document);
+        clamps.controller.load(0, document);
+        QLocale::setDefault(before);
+        QCOMPARE(itemTexts(voltage.box), QStringList{primary});
+        QVERIFY2(clamps.box.toolTip().endsWith(rated), qPrintable(clamps.box.toolTip()));
     }
 
     void wizardFrequencySetsVoltageFirst_data()

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(table->item(0, 3)->text().toDouble(), twoDecimals);
         QCOMPARE(
             page.tableDelegate()->displayText(table->item(0, 3)->data(Qt::DisplayRole), QLocale()),
-            QLocale::system().toString(3.14, 'f', 2));
+            QLocale().toString(3.14, 'f', 2));
 
         const double above = edit(6, QString::number(maximum * 1000, 'f', 0));
         QVERIFY2(above >= minimum - 1e-9 && above <= maximum + 1e-9,

@@ -491,6 +491,43 @@ private slots:
         }
     }
 
+    // Under automatic probe detection the tips list every probe's rated current and its share at
+    // the chosen percentage in the language chosen in the program: V-16 rates 3000 A, and 0.5 %
+    // of the 10 A of the K-34 is 0.05 A.
+    void toolTipNumbersFollowTheChosenLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("rated");
+        QTest::addColumn<QString>("share");
+        QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany)
+                                << QStringLiteral(" max = 3.000 [A]") << QStringLiteral(" 0,05[A]");
+        QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
+                                 << QStringLiteral(" max = 3,000 [A]") << QStringLiteral(" 0.05[A]");
+    }
+    void toolTipNumbersFollowTheChosenLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, country);
+        QFETCH(QString, rated);
+        QFETCH(QString, share);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Language(language), QLocale::Country(country)));
+        Vtl15CpsGeneral& general = pointOf(0).general();
+        general.setClampsType(quint8(16));
+        general.minimumCurrent().setValue(quint8(16), 0.5);
+        Vtl15CwvPoint page;
+        page.refresh();
+        const bool chosen = general.clampsType() == 16;
+        const QString ratedTip = child<QGroupBox>(page, "clampsGroupBox")->toolTip();
+        const QString shareTip =
+            child<Vtl15CwgMinimumCurrent>(page, "groupBox_MinimumCurrent")->toolTip();
+        QLocale::setDefault(before);
+        QVERIFY(chosen);
+        QVERIFY2(ratedTip.contains(rated), qPrintable(ratedTip));
+        QVERIFY2(shareTip.contains(share), qPrintable(shareTip));
+    }
+
     void storeShortensTheMinMaxPeriods()
     {
         Vtl15CpsGeneral& general = pointOf(0).general();
@@ -532,7 +569,7 @@ private slots:
         auto* un = child<Vtl15CwgComboBox>(page, "MainsNominalUn");
         QVERIFY(!un->isEnabled());
         QCOMPARE(un->count(), 1);
-        QCOMPARE(un->itemText(0), QLocale::system().toString(15000.0, 'f', 2));
+        QCOMPARE(un->itemText(0), QLocale().toString(15000.0, 'f', 2));
         QCOMPARE(general.nominalVoltageCode(), nominal);
         general.voltageTransducer().setChecked(false);
     }
