@@ -34,6 +34,7 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -61,6 +62,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeView>
 
 using namespace Vtl15;
 
@@ -687,6 +689,57 @@ private slots:
             screen->deleteLater();
             QTRY_VERIFY(!screen);
         }
+        report(cut);
+    }
+
+    // The program settings' norm tree with the norms read, every branch opened: each entry reads
+    // whole at the first window size, within the tree's width or, where the tree has no room for
+    // it, elided with its whole text as its tooltip; nothing of it is scrolled out of view.
+    void programSettingsNormTreeShowsEntriesWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << kBritish;
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void programSettingsNormTreeShowsEntriesWhole()
+    {
+        QFETCH(int, language);
+        if (!m_normsRead) {
+            NormTracker::instance()->initialise(m_recording.filePath(QStringLiteral("norms")));
+            m_normsRead = true;
+        }
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        QPointer<QWidget> left = ui().existingScreen(ScreenType_Config);
+        if (left) {
+            left->deleteLater();
+            QTRY_VERIFY(!left);
+        }
+        ui().showScreen(ScreenType_Config);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_Config);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        auto* settings = screen->findChild<Vtl15CdfSettings*>();
+        QVERIFY(settings);
+        showPagesOf(settings);
+        QTreeView* tree = nullptr;
+        QTRY_VERIFY((tree = settings->treeView()) && tree->isVisible());
+        // The norms stand under the main options, each country's under its flag.
+        QVERIFY(tree->model() && tree->model()->rowCount() > 0);
+        tree->expandAll();
+        int entries = 0;
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            entries += tree->model()->rowCount(tree->model()->index(row, 0));
+        QVERIFY(entries > 2);
+        QVERIFY(VtlTest::settle(screen, top));
+        const QStringList cut = VtlTest::cutChoicesAndEntries(tree, top);
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
         report(cut);
     }
 };
