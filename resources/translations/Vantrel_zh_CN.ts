@@ -1127,7 +1127,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Firmware:</source>
-        <translation>固件:</translation>
+        <translation>韌體:</translation>
     </message>
     <message>
         <source>Serial number:</source>
@@ -1569,7 +1569,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Analyzer with this hardware version does not support:</source>
-        <translation>此硬件版本的分析儀不支援:</translation>
+        <translation>此硬體版本的分析儀不支援:</translation>
     </message>
     <message>
         <source>- automatic probes selection</source>
@@ -1577,7 +1577,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Minimal hardware version required: HWg.</source>
-        <translation>所需最低硬件版本：HWg。</translation>
+        <translation>所需最低硬體版本：HWg。</translation>
     </message>
     <message>
         <source>Please:</source>
@@ -1793,7 +1793,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Chosen configuration requires newer version of analyzer firmware.</source>
-        <translation>所選配置需要較新版本的分析儀固件。</translation>
+        <translation>所選配置需要較新版本的分析儀韌體。</translation>
     </message>
     <message>
         <source>Meter needs to be updated.</source>
@@ -1841,7 +1841,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
-        <translation>目前分析儀固件版本不支援 WiFi 存取點模式。</translation>
+        <translation>目前分析儀韌體版本不支援 WiFi 存取點模式。</translation>
     </message>
     <message>
         <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
@@ -1881,7 +1881,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Firmware %1 or later is needed.</source>
-        <translation>需要固件 %1 或更高版本。</translation>
+        <translation>需要韌體 %1 或更高版本。</translation>
     </message>
     <message>
         <source>Date and time set failure.</source>
@@ -2734,7 +2734,7 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
-        <translation>偵測到分析儀固件更新過程。請先完成更新。</translation>
+        <translation>偵測到分析儀韌體更新過程。請先完成更新。</translation>
     </message>
     <message>
         <source>Analyzer currently connected to PC.</source>
@@ -2777,11 +2777,11 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Firmware version: </source>
-        <translation>固件版本: </translation>
+        <translation>韌體版本: </translation>
     </message>
     <message>
         <source>Hardware version: </source>
-        <translation>硬件版本: </translation>
+        <translation>硬體版本: </translation>
     </message>
     <message>
         <source>S/N:</source>
@@ -2796,15 +2796,15 @@ will be waiting for specified time to start recording.</source>
     <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
     <message>
         <source>Firmware upgrade available</source>
-        <translation>有可用的固件升級</translation>
+        <translation>有可用的韌體升級</translation>
     </message>
     <message>
         <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
-        <translation>注意：分析儀的記憶卡將被格式化（所有資料都將被刪除）。&lt;br/&gt;&lt;br/&gt;更新固件前應儲存所有資料。升級完成後、開始記錄資料之前，應重新進行設定。這有助於避免記錄資料出現偏差。</translation>
+        <translation>注意：分析儀的記憶卡將被格式化（所有資料都將被刪除）。&lt;br/&gt;&lt;br/&gt;更新韌體前應儲存所有資料。升級完成後、開始記錄資料之前，應重新進行設定。這有助於避免記錄資料出現偏差。</translation>
     </message>
     <message>
         <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
-        <translation>是否將分析儀固件升級到最新版本？</translation>
+        <translation>是否將分析儀韌體升級到最新版本？</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2820,14 +2820,14 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>Firmwares changelog</source>
-        <translation>固件更新日誌</translation>
+        <translation>韌體更新日誌</translation>
     </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CdcUpgradeFailure</name>
     <message>
         <source>Failure to upgrade analyzer firmware.</source>
-        <translation>分析儀固件升級失敗。</translation>
+        <translation>分析儀韌體升級失敗。</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2838,7 +2838,7 @@ will be waiting for specified time to start recording.</source>
     <name>Vtl15::Vtl15CdcUpgradeProgress</name>
     <message>
         <source>Analyzer firmware upgrade progress:</source>
-        <translation>分析儀固件升級進度:</translation>
+        <translation>分析儀韌體升級進度:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2849,7 +2849,7 @@ will be waiting for specified time to start recording.</source>
     <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
     <message>
         <source>Analyzer firmware upgraded successfully.</source>
-        <translation>分析儀固件升級成功。</translation>
+        <translation>分析儀韌體升級成功。</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3364,7 +3364,7 @@ colors</source>
     </message>
     <message>
         <source>Hardware</source>
-        <translation>硬件</translation>
+        <translation>硬體</translation>
     </message>
     <message>
         <source>Parity:</source>
@@ -3540,7 +3540,7 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Check firmware updates while connecting</source>
-        <translation>連接時檢查固件更新</translation>
+        <translation>連接時檢查韌體更新</translation>
     </message>
 </context>
 <context>
@@ -7456,7 +7456,7 @@ Settings</source>
     </message>
     <message>
         <source>Cannot access firmware directory</source>
-        <translation>無法存取固件目錄</translation>
+        <translation>無法存取韌體目錄</translation>
     </message>
     <message>
         <source>ONLINE_UPDATES</source>
@@ -8290,7 +8290,7 @@ In simulator mode measurement points will be downloaded all together.</source>
     </message>
     <message>
         <source>Hardware</source>
-        <translation>硬件</translation>
+        <translation>硬體</translation>
     </message>
     <message>
         <source>Change</source>
@@ -10483,11 +10483,11 @@ coordinates</source>
     </message>
     <message>
         <source>Software version</source>
-        <translation>軟件版本</translation>
+        <translation>軟體版本</translation>
     </message>
     <message>
         <source>Hardware version</source>
-        <translation>硬件版本</translation>
+        <translation>硬體版本</translation>
     </message>
     <message>
         <source>Recording info</source>
@@ -12108,7 +12108,7 @@ recording time</source>
     </message>
     <message>
         <source> (min. hardware HWg required)</source>
-        <translation> (需要最低硬件版本 HWg)</translation>
+        <translation> (需要最低硬體版本 HWg)</translation>
     </message>
 </context>
 <context>
@@ -12206,7 +12206,7 @@ recording time</source>
     <name>Vtl::StartupUpdateCheck</name>
     <message>
         <source>DOWNLOADING_FIRMWARE</source>
-        <translation>正在下載固件</translation>
+        <translation>正在下載韌體</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12335,7 +12335,7 @@ recording time</source>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
-        <translation>目前固件版本不支援此功能。請更新分析儀固件</translation>
+        <translation>目前韌體版本不支援此功能。請更新分析儀韌體</translation>
     </message>
 </context>
 <context>

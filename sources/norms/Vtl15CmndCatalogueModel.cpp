@@ -63,7 +63,8 @@ QVariant Vtl15CmndCatalogueModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return QVariant();
     const Norms::INormDefinition* entry = definitionOf(index);
-    if (role == Qt::DisplayRole)
+    // An entry longer than its tree is elided there; its tooltip gives it whole.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return entry->text();
     if (role == Qt::DecorationRole && entry->kind() == Norms::INormDefinition::Kind_Country) {
         const QString flag = static_cast<const Norms::NormCountryDefinition*>(entry)->flag();
@@ -92,7 +93,7 @@ void Vtl15CmndCatalogueModel::announceTexts(const QModelIndex& parent)
     const int rows = rowCount(parent);
     if (rows == 0)
         return;
-    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {Qt::DisplayRole});
+    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {Qt::DisplayRole, Qt::ToolTipRole});
     for (int row = 0; row < rows; ++row)
         announceTexts(index(row, 0, parent));
 }

@@ -72,7 +72,7 @@ void Vtl15CwgSelector5Widget::setPercentages(double p1, double p2, double p3, do
 QString Vtl15CwgSelector5Widget::labelText(int sector) const
 {
     return tr(kSectors.at(size_t(sector)).label)
-        + QStringLiteral("\n%1%").arg(QLocale::system().toString(percentage(sector), 'f', 1));
+        + QStringLiteral("\n%1%").arg(QLocale().toString(percentage(sector), 'f', 1));
 }
 
 void Vtl15CwgSelector5Widget::resizeEvent(QResizeEvent* event)

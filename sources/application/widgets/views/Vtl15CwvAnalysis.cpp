@@ -55,6 +55,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -167,6 +168,12 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
     connect(&m_sqlTimer, &QTimer::timeout, this, &Vtl15CwvAnalysis::slotLoadSqlModelsTimerTimeOut);
     connect(m_pConfigurationMenu, &Vtl15CwgConfigurationMenuAnalysis::signalItemChanged,
             m_pSettingsPreview, &Vtl15CwvSettingsPreview::slotConfigurationSelected);
+    // Each page opens at its beginning, not where the page shown before was scrolled to.
+    connect(m_pConfigurationMenu, &Vtl15CwgConfigurationMenuAnalysis::signalItemChanged,
+            settingsArea, [settingsArea] {
+                settingsArea->horizontalScrollBar()->setValue(0);
+                settingsArea->verticalScrollBar()->setValue(0);
+            });
     connect(m_pSettingsPreview, &Vtl15CwvSettingsPreview::signalUpdateMenu, m_pConfigurationMenu,
             &Vtl15CwgConfigurationMenuAnalysis::slotUpdateMenu);
     connect(ui.wvMeasurementsPreview, &Vtl15CwvMeasurementsPreview::signalAggregationDataChanged,

@@ -31,10 +31,10 @@ constexpr double kOtherCardMiB = 1024.0;
 const QList<int> kSmallCardTypes = {0, 2};
 const QList<int> kLargeCardTypes = {5, 6, 8, 10, 11, 13};
 
-// The system's decimal point, without grouping: "1874.0".
+// The chosen language's decimal sign, without grouping: "1874.0", German "1874,0".
 QString megabytes(double value)
 {
-    QLocale locale = QLocale::system();
+    QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 1);
 }

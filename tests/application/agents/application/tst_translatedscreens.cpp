@@ -10,7 +10,8 @@
 // texts a page shows (labels, buttons, items, headers, titles, menus, tooltips, the status line)
 // is an English text that the language's catalogues translate, or a text that no catalogue of the
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
-// that is no language (the rules below).
+// that is no language (the rules below). Every number field writes its decimals after the
+// language's decimal sign.
 #include "AveragingFormater.h"
 #include "ConfigurationWizard.h"
 #include "ConfigurationWizardPresetPage.h"
@@ -34,6 +35,7 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -56,11 +58,13 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeView>
 
 using namespace Vtl15;
 
@@ -113,7 +117,9 @@ const QList<VtlTest::TextRule>& notLanguage()
     // The electrical units, which every language writes in Latin letters.
     const QString unit =
         QStringLiteral("(?:[fpnµmkMGT]?(?:VAh|varh|Wh|VAr|var|VA|V|A|W|Hz|Ω)|%|°C?)");
-    const QString number = QStringLiteral("[-+−±<>≤≥~]?\\s*\\d+(?:[.,:/ ]\\d+)*\\s*(?:\\[?") + unit
+    // Digits are grouped by the language's separator: a point, a comma or a (non-breaking) space.
+    const QString number =
+        QStringLiteral("[-+−±<>≤≥~]?\\s*\\d+(?:[.,:/ \\x{00A0}\\x{202F}]\\d+)*\\s*(?:\\[?") + unit
         + QStringLiteral("\\]?)?");
     static const QList<VtlTest::TextRule> rules = {
         // "230,00 V", "0,00 [A]", "-10 %", "[V]", "2027-01-02 07:40:49", "0 - 100".
@@ -178,8 +184,28 @@ const VtlTest::LanguageTexts& languageTexts(const Language& language)
     return *read.value(language.number);
 }
 
-// The cut texts, the English texts and the texts in no catalogue of the screen as it stands (or
-// of every page of it), on lines of their own.
+// The number fields of a screen that write their decimals otherwise than the chosen language
+// ("0.00" where German writes "0,00"), on lines of their own.
+QStringList numberFieldsInAnotherForm(QWidget* screen, QWidget* top)
+{
+    QStringList found;
+    const QChar point = QLocale().decimalPoint();
+    for (const QDoubleSpinBox* box : screen->findChildren<QDoubleSpinBox*>()) {
+        if (!box->isVisibleTo(top) || box->decimals() <= 0)
+            continue;
+        if (!box->specialValueText().isEmpty() && box->value() == box->minimum())
+            continue;
+        const QString clean = box->cleanText();
+        if (clean.size() > box->decimals()
+            && clean.at(clean.size() - box->decimals() - 1) != point)
+            found << QStringLiteral("number field %1 shows \"%2\", the language writes \"%3\"")
+                         .arg(box->objectName(), box->text(), point);
+    }
+    return found;
+}
+
+// The cut texts, the English texts, the texts in no catalogue and the numbers in another form of
+// the screen as it stands (or of every page of it), on lines of their own.
 QStringList faultsOf(QWidget* screen, QWidget* top, int number, bool everyPage)
 {
     const Language* language = languageOf(number);
@@ -195,6 +221,7 @@ QStringList faultsOf(QWidget* screen, QWidget* top, int number, bool everyPage)
         const QStringList shown = VtlTest::shownTexts(screen, top);
         found << english.englishOf(shown, QStringLiteral("English"));
         found << catalogued.unknownOf(shown, QStringLiteral("in no catalogue"));
+        found << numberFieldsInAnotherForm(screen, top);
         return found;
     };
     if (everyPage)
@@ -687,6 +714,57 @@ private slots:
             screen->deleteLater();
             QTRY_VERIFY(!screen);
         }
+        report(cut);
+    }
+
+    // The program settings' norm tree with the norms read, every branch opened: each entry reads
+    // whole at the first window size, within the tree's width or, where the tree has no room for
+    // it, elided with its whole text as its tooltip; nothing of it is scrolled out of view.
+    void programSettingsNormTreeShowsEntriesWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << kBritish;
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void programSettingsNormTreeShowsEntriesWhole()
+    {
+        QFETCH(int, language);
+        if (!m_normsRead) {
+            NormTracker::instance()->initialise(m_recording.filePath(QStringLiteral("norms")));
+            m_normsRead = true;
+        }
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        QPointer<QWidget> left = ui().existingScreen(ScreenType_Config);
+        if (left) {
+            left->deleteLater();
+            QTRY_VERIFY(!left);
+        }
+        ui().showScreen(ScreenType_Config);
+        QPointer<QWidget> screen = ui().existingScreen(ScreenType_Config);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        auto* settings = screen->findChild<Vtl15CdfSettings*>();
+        QVERIFY(settings);
+        showPagesOf(settings);
+        QTreeView* tree = nullptr;
+        QTRY_VERIFY((tree = settings->treeView()) && tree->isVisible());
+        // The norms stand under the main options, each country's under its flag.
+        QVERIFY(tree->model() && tree->model()->rowCount() > 0);
+        tree->expandAll();
+        int entries = 0;
+        for (int row = 0; row < tree->model()->rowCount(); ++row)
+            entries += tree->model()->rowCount(tree->model()->index(row, 0));
+        QVERIFY(entries > 2);
+        QVERIFY(VtlTest::settle(screen, top));
+        const QStringList cut = VtlTest::cutChoicesAndEntries(tree, top);
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
         report(cut);
     }
 };

@@ -20,8 +20,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
@@ -124,6 +127,64 @@ private slots:
         QVERIFY(VtlTest::settle(preview, top));
         VtlTest::screenshot(QStringLiteral("analysis-configuration"));
         QVERIFY(VtlTest::noneCut(VtlTest::cutTexts(preview, top)));
+    }
+
+    // A page of the recording's settings opens at its left edge and its top: scrolled on one
+    // page, the user opening another from the settings menu sees its beginning, not the place the
+    // previous page was scrolled to.
+    void configurationPagesOpenAtTheirBeginning()
+    {
+        QAbstractButton* settings =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Settings"));
+        QVERIFY(settings);
+        QTest::mouseClick(settings, Qt::LeftButton);
+        QWidget* top = Vtl15CagUserInterface::instance()->mainWindow();
+        QTreeWidget* menu = nullptr;
+        for (auto* tree : top->findChildren<QTreeWidget*>(QStringLiteral("treeWidget"))) {
+            if (tree->parentWidget()
+                && tree->parentWidget()->objectName() == QStringLiteral("settingsMenu"))
+                menu = tree;
+        }
+        auto* area = top->findChild<QScrollArea*>(QStringLiteral("settingsArea"));
+        QVERIFY(menu && area);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible() && area->isVisible(), VtlTest::kWaitTimeoutMs);
+        menu->expandAll();
+        // An entry clicked as the user clicks it, once it is in view.
+        const auto open = [menu](QTreeWidgetItem* entry) {
+            menu->scrollToItem(entry);
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return menu->viewport()->rect().contains(
+                            menu->visualItemRect(entry).center());
+                    },
+                    VtlTest::kWaitTimeoutMs))
+                return false;
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {},
+                              menu->visualItemRect(entry).center());
+            return true;
+        };
+        // The window narrowed and lowered until the pages scroll both ways.
+        const QSize size = top->size();
+        const auto restore = qScopeGuard([top, size] { top->resize(size); });
+        top->resize(size.width() / 2, size.height() / 2);
+        QTreeWidgetItem* configuration = menu->topLevelItem(1);
+        QVERIFY(configuration && configuration->childCount() > 2);
+        QVERIFY(open(configuration->child(1)));
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(across->maximum() > 0 && down->maximum() > 0,
+                                 VtlTest::kWaitTimeoutMs);
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QVERIFY(across->value() > 0 && down->value() > 0);
+        for (QTreeWidgetItem* next : {configuration->child(2), menu->topLevelItem(0)}) {
+            QVERIFY(open(next));
+            QVERIFY(VtlTest::settle(area, top));
+            QCOMPARE(across->value(), 0);
+            QCOMPARE(down->value(), 0);
+            across->setValue(across->maximum());
+            down->setValue(down->maximum());
+        }
     }
 };
 

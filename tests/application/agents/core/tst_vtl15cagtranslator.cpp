@@ -402,6 +402,12 @@ private slots:
             << 8 << "Vtl15::Vtl15CdrStandardChoice"
             << "Mains type"
             << "Netzanbindung";
+        QTest::newRow("Chinese (traditional) probes' qualifier")
+            << 14 << "Vtl::ClampsTypeSettingsController" << " (min. hardware HWg required)"
+            << " (需要最低硬體版本 HWg)";
+        QTest::newRow("Chinese (traditional) software version")
+            << 14 << "Vtl15CwiStatus" << "Software version"
+            << "軟體版本";
         QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
                                                        << "Analyzer database"
                                                        << "Analysator-Datenbank";
@@ -420,6 +426,39 @@ private slots:
         QVERIFY(translator.load(Vtl15CagTranslator::catalogueName(language),
                                 QStringLiteral(":/translations/")));
         QCOMPARE(translator.translate(qPrintable(context), qPrintable(source)), expected);
+    }
+
+    // The Chinese (traditional) catalogues write hardware, software and firmware in the words of
+    // their script (硬體, 軟體, 韌體), not in the simplified script's words or forms.
+    void traditionalChineseKeepsItsOwnWords_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("form");
+        const QStringList catalogues = {QStringLiteral("Vantrel_zh_CN.ts"),
+                                        QStringLiteral("gettext/zh_CN.po")};
+        for (const QString& catalogue : catalogues) {
+            for (const char* form : {"硬件", "软件", "軟件", "软体", "軟体", "固件"})
+                QTest::addRow("%s, %s", qPrintable(catalogue), form)
+                    << catalogue << QString::fromUtf8(form);
+        }
+    }
+    void traditionalChineseKeepsItsOwnWords()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, form);
+        const QString path =
+            QFINDTESTDATA("../../../../resources/translations/" + catalogue);
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines;
+        int number = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            ++number;
+            if (line.contains(form))
+                lines << QStringLiteral("%1: %2").arg(number).arg(line.trimmed());
+        }
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
     }
 
     void englishTextsInsteadOfKeys()

@@ -58,6 +58,19 @@ private slots:
         QVERIFY(qAbs(pie.percentage(Vtl15CwgSelector5Widget::kFree) - free) < 1e-9);
     }
 
+    // With German chosen in the program, whatever the system's locale.
+    void labelsFollowTheChosenLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Vtl15CwgSelector5Widget pie;
+        pie.setPercentages(5.0, 19.0 / 3.6, 0.0, 0.0);
+        const QString first = pie.labelText(0);
+        const QString free = pie.labelText(Vtl15CwgSelector5Widget::kFree);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(first, QStringLiteral("P1\n5,0%"));
+        QCOMPARE(free, QStringLiteral("Free\n89,7%"));
+    }
+
     void labelsCarryThePercentage()
     {
         Vtl15CwgSelector5Widget pie;

@@ -92,6 +92,30 @@ private slots:
         }
     }
 
+    // With German chosen in the program (whatever the system's locale): 25 % of 1874 MB.
+    void labelsFollowTheChosenLanguage()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Vtl15CwgMemoryAllocation widget;
+        auto* analyzer = new FakeGeneralAnalyzer;
+        analyzer->type = 0;
+        const std::unique_ptr<FakeGeneralAnalyzer> owner(analyzer);
+        Vtl15CagPresenterSettings::instance()
+            ->settings(0)
+            .measurementPoint(point(0))
+            .general()
+            .setAnalyzer(analyzer);
+        widget.updateTotalMemory();
+        setShares(widget, {250, 300, 300, 0});
+        const QString percent = widget.percentLabel(0)->text();
+        const QString size = widget.sizeLabel(0)->text();
+        const QString free = widget.freeLabel()->text();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(percent, QStringLiteral("25,0%"));
+        QCOMPARE(size, QStringLiteral("(468,5 / 1874,0 MB)"));
+        QCOMPARE(free, QStringLiteral("281,1 MB"));
+    }
+
     void labelsShowPercentAndMegabytes()
     {
         Vtl15CwgMemoryAllocation widget;

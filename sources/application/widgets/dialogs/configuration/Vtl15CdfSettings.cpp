@@ -6,12 +6,15 @@
 #include "NormEditor.h"
 #include "NormItemDefinition.h"
 #include "NormTracker.h"
+#include "TreeWidth.h"
 #include "Vtl15CdfNormDefault.h"
 #include "Vtl15CdfSettingsAnalyzer.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
 
 namespace Vtl15 {
 
@@ -87,15 +90,19 @@ void Vtl15CdfSettings::buildForm()
     retranslate();
 
     m_ui.treeView->setModel(tracker->catalogueModel());
-    // The tree is at least as wide as its title needs (within its greatest width).
-    const int titleWidth =
-        headerTitleWidth(m_ui.treeView->header(), 0, 0) + 2 * m_ui.treeView->frameWidth();
-    if (titleWidth > m_ui.treeView->minimumWidth())
-        m_ui.treeView->setMinimumWidth(qMin(titleWidth, m_ui.treeView->maximumWidth()));
-    // The entries keep their whole names (the norms' are long): the column is as wide as its
-    // widest entry, and the tree scrolls sideways where that is wider than the tree may be.
+    // The column fills the tree and the tree never scrolls sideways: the tree grows to its
+    // widest entry within its greatest width, and an entry longer than that is elided and gives
+    // its whole name as its tooltip.
+    m_treeFormWidth = m_ui.treeView->minimumWidth();
     m_ui.treeView->header()->setStretchLastSection(false);
-    m_ui.treeView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_ui.treeView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_ui.treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui.treeView->setTextElideMode(Qt::ElideRight);
+    fitTreeToEntries();
+    connect(m_ui.treeView, &QTreeView::expanded, this, &Vtl15CdfSettings::fitTreeToEntries);
+    connect(m_ui.treeView, &QTreeView::collapsed, this, &Vtl15CdfSettings::fitTreeToEntries);
+    connect(m_ui.treeView->model(), &QAbstractItemModel::modelReset, this,
+            &Vtl15CdfSettings::fitTreeToEntries);
     m_ui.treeView->setCurrentIndex(m_ui.treeView->indexAt(QPoint(0, 0)));
     m_ui.treeView->show();
     // Only a click changes the page; moving the current entry with the keys does not.
@@ -113,6 +120,22 @@ void Vtl15CdfSettings::retranslate()
     m_ui.groupBox->setTitle(
         QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
     refresh();
+    fitTreeToEntries();
+}
+
+void Vtl15CdfSettings::fitTreeToEntries()
+{
+    QTreeView* tree = m_ui.treeView;
+    if (!tree || !tree->model())
+        return;
+    // The title and every entry shown, with the tree's frame and the scroll bar it shows when
+    // the page is low.
+    const int frames = 2 * tree->frameWidth();
+    const int title = headerTitleWidth(tree->header(), 0, 0) + frames;
+    const int entries =
+        widestShownEntry(*tree) + frames + tree->verticalScrollBar()->sizeHint().width();
+    const int needed = qMax(m_treeFormWidth, qMax(title, entries));
+    tree->setMinimumWidth(qMin(needed, tree->maximumWidth()));
 }
 
 QWidget* Vtl15CdfSettings::editorPage(int page) const

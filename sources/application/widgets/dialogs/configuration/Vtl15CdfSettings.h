@@ -68,9 +68,12 @@ protected:
 
 private:
     void buildForm();
+    void fitTreeToEntries();
 
     EditorFactory m_editorFactory;
     Ui_Vtl15CdfSettings m_ui{};
+    // The tree's least width as its form gives it.
+    int m_treeFormWidth = 0;
 };
 
 } // namespace Vtl15

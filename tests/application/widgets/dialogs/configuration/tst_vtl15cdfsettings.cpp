@@ -20,6 +20,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeView>
 
@@ -335,31 +336,43 @@ private slots:
         QCOMPARE(shownPage(), int(Vtl15CdfSettings::Page_NormStats));
     }
 
-    // Every entry of the tree shows its whole name, the longest norm names among them ("EN
-    // 50160 extra high voltage (Poland)"), within the tree's greatest width: the column is as
-    // wide as its widest entry, and the tree scrolls sideways where that is wider than the tree.
-    // (The entries were cut to the tree's width with an ellipsis.)
+    // Every entry of the tree reads whole, the longest norm names among them ("EN 50160 extra
+    // high voltage (Poland)"), within the tree's greatest width: the tree grows to its widest
+    // entry where that width allows, and an entry longer than the tree is elided and gives its
+    // whole name as its tooltip. No part of an entry is scrolled out of view: the tree does not
+    // scroll sideways.
     void entriesShowTheirWholeNames()
     {
         showPage();
         QTreeView* tree = m_page->treeView();
         tree->expandAll();
         QVERIFY(tree->width() <= 275);
+        QTRY_COMPARE(tree->horizontalScrollBar()->maximum(), 0);
+        const int right = tree->viewport()->width();
         QStringList cut;
+        bool elided = false;
         std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
             for (int row = 0; row < model()->rowCount(parent); ++row) {
                 const QModelIndex entry = model()->index(row, 0, parent);
                 const QString name = entry.data().toString();
                 const int needs = tree->fontMetrics().horizontalAdvance(name);
-                // The entry's cell holds its icon and its text.
-                const int has = tree->visualRect(entry).width() - tree->iconSize().width();
-                if (needs > has)
+                // The entry's cell, within the tree's visible width, holds its icon and its text.
+                const QRect cell = tree->visualRect(entry);
+                const int has = qMin(cell.right() + 1, right) - cell.left()
+                    - tree->iconSize().width();
+                const bool tipped = cell.right() < right
+                    && entry.data(Qt::ToolTipRole).toString() == name;
+                if (needs > has && !tipped)
                     cut << QStringLiteral("%1: needs %2 px, has %3").arg(name).arg(needs).arg(has);
+                elided = elided || needs > has;
                 visit(entry);
             }
         };
         visit(QModelIndex());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        // An entry is elided only when the tree has taken all the width it may.
+        if (elided)
+            QCOMPARE(tree->width(), tree->maximumWidth());
     }
 };
 
