@@ -93,7 +93,8 @@ void Vtl15CmndCatalogueModel::announceTexts(const QModelIndex& parent)
     const int rows = rowCount(parent);
     if (rows == 0)
         return;
-    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent), {Qt::DisplayRole, Qt::ToolTipRole});
+    emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent),
+                     {Qt::DisplayRole, Qt::ToolTipRole});
     for (int row = 0; row < rows; ++row)
         announceTexts(index(row, 0, parent));
 }

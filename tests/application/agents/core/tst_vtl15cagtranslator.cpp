@@ -403,11 +403,12 @@ private slots:
             << "Mains type"
             << "Netzanbindung";
         QTest::newRow("Chinese (traditional) probes' qualifier")
-            << 14 << "Vtl::ClampsTypeSettingsController" << " (min. hardware HWg required)"
+            << 14 << "Vtl::ClampsTypeSettingsController"
+            << " (min. hardware HWg required)"
             << " (需要最低硬體版本 HWg)";
-        QTest::newRow("Chinese (traditional) software version")
-            << 14 << "Vtl15CwiStatus" << "Software version"
-            << "軟體版本";
+        QTest::newRow("Chinese (traditional) software version") << 14 << "Vtl15CwiStatus"
+                                                                << "Software version"
+                                                                << "軟體版本";
         QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
                                                        << "Analyzer database"
                                                        << "Analysator-Datenbank";
@@ -446,8 +447,7 @@ private slots:
     {
         QFETCH(QString, catalogue);
         QFETCH(QString, form);
-        const QString path =
-            QFINDTESTDATA("../../../../resources/translations/" + catalogue);
+        const QString path = QFINDTESTDATA("../../../../resources/translations/" + catalogue);
         QVERIFY(!path.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -358,10 +358,10 @@ private slots:
                 const int needs = tree->fontMetrics().horizontalAdvance(name);
                 // The entry's cell, within the tree's visible width, holds its icon and its text.
                 const QRect cell = tree->visualRect(entry);
-                const int has = qMin(cell.right() + 1, right) - cell.left()
-                    - tree->iconSize().width();
-                const bool tipped = cell.right() < right
-                    && entry.data(Qt::ToolTipRole).toString() == name;
+                const int has =
+                    qMin(cell.right() + 1, right) - cell.left() - tree->iconSize().width();
+                const bool tipped =
+                    cell.right() < right && entry.data(Qt::ToolTipRole).toString() == name;
                 if (needs > has && !tipped)
                     cut << QStringLiteral("%1: needs %2 px, has %3").arg(name).arg(needs).arg(has);
                 elided = elided || needs > has;
