@@ -208,6 +208,8 @@ private slots:
         QFETCH(int, framesSent);
         simulated()->setAnalyzerState(wireState);
         Transport transport;
+        // Every row is answered: a loaded machine must not turn a late answer into a repeat.
+        transport.setAnswerTimeoutMs(VtlTest::kWaitTimeoutMs);
         QCOMPARE(transport.openPrivate(m_slavePath), Status_Ok);
         QStringList lines;
         const QtMessageHandler previous =
