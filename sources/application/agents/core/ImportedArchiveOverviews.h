@@ -45,11 +45,10 @@ Status makeTableOverviews(const QString& archivePath, const QString& folder,
 // the import writes them (watchTableRows), or, where its rows could not be watched, read back
 // on a worker thread of their own, one archive after the other, the parts of each table read on
 // threads of their own, while the importer thread waits until they are made and held in memory
-// for the first plots
-// (Vtl15CmstRowOverviewFile::hold); their files are written after the import's end. The making
-// stops at the import's stop, at the program's end and after a minute, and the import ends with
-// the archive as it wrote it, whatever became of them.
-// Called once at start-up.
+// for the first plots (Vtl15CmstRowOverviewFile::hold); their files are written after the
+// import's end. The making stops at the import's stop, at the program's end and after a minute,
+// and the import ends with the archive as it wrote it, whatever became of them. Called once at
+// start-up.
 void installImportedArchiveOverviews();
 // Waits at most timeoutMs for the overviews asked for so far; false when some are still being
 // made. From any thread.

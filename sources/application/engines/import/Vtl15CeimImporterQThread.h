@@ -15,8 +15,8 @@
 namespace Vtl15 {
 
 class Vtl15IeimImportStrategy;
-class Vtl15IeimWrittenRows;
 class Vtl15IeimImportStrategyFactory;
+class Vtl15IeimWrittenRows;
 
 // One import on a thread of its own: finds the model whose strategy factory accepts the source,
 // lets it build a strategy and runs the import driver over it. Progress and error notices of the
