@@ -194,8 +194,7 @@ QStringList numberFieldsInAnotherForm(QWidget* screen, QWidget* top)
         if (!box->specialValueText().isEmpty() && box->value() == box->minimum())
             continue;
         const QString clean = box->cleanText();
-        if (clean.size() > box->decimals()
-            && clean.at(clean.size() - box->decimals() - 1) != point)
+        if (clean.size() > box->decimals() && clean.at(clean.size() - box->decimals() - 1) != point)
             found << QStringLiteral("number field %1 shows \"%2\", the language writes \"%3\"")
                          .arg(box->objectName(), box->text(), point);
     }

@@ -219,8 +219,7 @@ private slots:
         QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany) << "3,14";
         QTest::newRow("Russian") << int(QLocale::Russian) << int(QLocale::RussianFederation)
                                  << "3,14";
-        QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
-                                 << "3.14";
+        QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom) << "3.14";
     }
     void displayTextFollowsTheChosenLanguage()
     {

@@ -232,9 +232,11 @@ private slots:
         QTest::addColumn<QString>("primary");
         QTest::addColumn<QString>("rated");
         QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany)
-                                << QStringLiteral("15.000,00") << QStringLiteral(" max = 3.000 [A]");
+                                << QStringLiteral("15.000,00")
+                                << QStringLiteral(" max = 3.000 [A]");
         QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
-                                 << QStringLiteral("15,000.00") << QStringLiteral(" max = 3,000 [A]");
+                                 << QStringLiteral("15,000.00")
+                                 << QStringLiteral(" max = 3,000 [A]");
     }
     void numbersFollowTheChosenLanguage()
     {

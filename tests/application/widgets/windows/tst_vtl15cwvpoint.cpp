@@ -503,7 +503,8 @@ private slots:
         QTest::newRow("German") << int(QLocale::German) << int(QLocale::Germany)
                                 << QStringLiteral(" max = 3.000 [A]") << QStringLiteral(" 0,05[A]");
         QTest::newRow("British") << int(QLocale::English) << int(QLocale::UnitedKingdom)
-                                 << QStringLiteral(" max = 3,000 [A]") << QStringLiteral(" 0.05[A]");
+                                 << QStringLiteral(" max = 3,000 [A]")
+                                 << QStringLiteral(" 0.05[A]");
     }
     void toolTipNumbersFollowTheChosenLanguage()
     {
