@@ -50,7 +50,7 @@ inline Vtl15::Vtl15CmtDateTimeRange recordingRange(int days)
 }
 
 // The import as the user meets it: it ends when the importer thread ends, the overviews of the
-// first plots made as its last step.
+// first plots made from its rows as it writes them and held by its last step.
 inline Vtl15::Status runImport(const QString& source, const QString& archive,
                                const Vtl15::Vtl15CmtDateTimeRange& range)
 {

@@ -4,8 +4,9 @@
 // (but the TDD and the THD calculated from its currents, whose values follow the reference
 // currents the plot is asked with), over the whole recording, right after the import's end, as a
 // user meets it: the import ran as a user's import runs (through the importer thread, with the
-// step the program installs at its end, which makes the overview of the point's whole table and
-// keeps it in the user's cache folder before the import ends), then, at once, the measurements
+// watch of its rows and the step the program installs, which make the overview of the point's
+// whole table from its rows as the import writes them and hold it for the user's cache folder
+// before the import ends), then, at once, the measurements
 // preview opens the plot: the table reader of the columns, the plot thread's aggregated plot data
 // over the overviews of the user's cache folder (the plot's own, of which there is none yet, and
 // the table's the import made), one plot model per series filled over its range, and the first
@@ -16,10 +17,11 @@
 // schema are read once, right after the import, when the archive is bound and before the user
 // picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
-// reported as import_ms, and what the making of the overviews took alone as
-// overview_making_alone_ms (the same making run once more into a folder of its own, after the
-// plots, the writing of their files included, which the import leaves to after its end: it
-// waits until they are made and held in memory for the first plots). Against the first plot, in the same run: one sequential read of the time indexes of
+// reported as import_ms, and what making the overviews by reading the tables back from the
+// archive takes alone as overview_making_alone_ms (the making without the rows' watch, run once
+// more into a folder of its own after the plots, the writing of their files included: what the
+// import spared itself by watching its rows). Against the first plot, in the same run: one
+// sequential read of the time indexes of
 // those columns' rows (every key walked; the goal is at most twice its time), the same with every
 // byte of the rows' data entries read as well, and the table reader's own walk of the columns
 // (every value read). All of them are warm: the archive and the overview were written in the
@@ -370,9 +372,9 @@ void BM_FirstTimeline(benchmark::State& state)
         rowsSeconds.push_back(oneRowsRead(data));
         state.ResumeTiming();
     }
-    // What the making of the overviews took alone, their files written: the same once more, into
-    // a folder of its own, after the plots, so that the first one met the archive as the import
-    // left it.
+    // What the making of the overviews by reading the tables back takes alone, their files
+    // written: into a folder of its own, after the plots, so that the first one met the archive
+    // as the import left it.
     static double importStepSeconds = -1;
     if (importStepSeconds < 0 && !timelineSeconds.empty()) {
         QTemporaryDir scratch;

@@ -25,11 +25,13 @@ const Vtl15CmgMap<int, const char*>& magnitudeWords()
     return kWords;
 }
 
+// In the default locale, as the text formatter writes the column's larger values and the figures
+// beside it: the system locale unless the program chose another language.
 QString twoDecimals(float value)
 {
     if (std::isnan(value))
         return QStringLiteral("---");
-    return QLocale::system().toString(double(value), 'f', kMoneyDecimals);
+    return QLocale().toString(double(value), 'f', kMoneyDecimals);
 }
 
 // The largest magnitude of the defined values; NaN when there is none.

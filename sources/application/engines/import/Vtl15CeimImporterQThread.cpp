@@ -4,6 +4,7 @@
 
 #include "Vtl15IeimImportStrategy.h"
 #include "Vtl15IeimImportStrategyFactory.h"
+#include "Vtl15IeimWrittenRows.h"
 #include "Vtl15ImimImportContex.h"
 
 #include <QtCore/QMutexLocker>
@@ -19,11 +20,22 @@ Vtl15CeimImporterQThread::ImportedArchiveStep& importedArchiveStep()
     return step;
 }
 
+Vtl15CeimImporterQThread::WrittenRowsWatch& writtenRowsWatch()
+{
+    static Vtl15CeimImporterQThread::WrittenRowsWatch make;
+    return make;
+}
+
 } // namespace
 
 void Vtl15CeimImporterQThread::setImportedArchiveStep(ImportedArchiveStep step)
 {
     importedArchiveStep() = std::move(step);
+}
+
+void Vtl15CeimImporterQThread::setWrittenRowsWatch(WrittenRowsWatch make)
+{
+    writtenRowsWatch() = std::move(make);
 }
 
 Vtl15CeimImporterQThread::Vtl15CeimImporterQThread(const QString& sourcePath,
@@ -68,6 +80,15 @@ void Vtl15CeimImporterQThread::run()
         return;
     }
 
+    // What watches the rows the import writes lives until the step after it has used them.
+    std::shared_ptr<Vtl15IeimWrittenRows> watched;
+    if (writtenRowsWatch() && importedArchiveStep()) {
+        try {
+            watched = writtenRowsWatch()();
+        } catch (...) {
+            watched.reset();
+        }
+    }
     Vtl15IeimImportStrategy* strategy = nullptr;
     {
         QMutexLocker lock(&m_mutex);
@@ -81,6 +102,8 @@ void Vtl15CeimImporterQThread::run()
         // A stop asked while the strategy was built reaches its feeders from their first read.
         if (context && m_stopAsked.load())
             context->forceEndOfFeed();
+        if (context)
+            context->setWrittenRows(watched.get());
         if (context) {
             connect(context, &Vtl15ImimImportContex::signalProgressInfo, this,
                     &Vtl15CeimImporterQThread::signalProgressInfo, Qt::DirectConnection);
@@ -102,7 +125,7 @@ void Vtl15CeimImporterQThread::run()
     // The strategy closed the archive it wrote; what follows only reads it.
     if (status == Status_Ok && importedArchiveStep()) {
         try {
-            importedArchiveStep()(m_archivePath, m_stopAsked);
+            importedArchiveStep()(m_archivePath, m_stopAsked, watched.get());
         } catch (...) {
             // The archive is whole: a step that failed leaves the import's result as it is.
             qWarning() << "The step after the import of" << m_archivePath << "failed";

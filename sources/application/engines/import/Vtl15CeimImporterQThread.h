@@ -16,6 +16,7 @@ namespace Vtl15 {
 
 class Vtl15IeimImportStrategy;
 class Vtl15IeimImportStrategyFactory;
+class Vtl15IeimWrittenRows;
 
 // One import on a thread of its own: finds the model whose strategy factory accepts the source,
 // lets it build a strategy and runs the import driver over it. Progress and error notices of the
@@ -48,9 +49,16 @@ public:
     // which this library cannot reach. stopAsked turns true when the import is asked to stop
     // (slotForceEOF), and the step then ends soon. Set once at start-up, before any import; none
     // by default. It must not throw, and never changes the import's status.
+    // watched is what watched the rows the import wrote (setWrittenRowsWatch), null without.
     using ImportedArchiveStep =
-        std::function<void(const QString& archivePath, const std::atomic_bool& stopAsked)>;
+        std::function<void(const QString& archivePath, const std::atomic_bool& stopAsked,
+                           Vtl15IeimWrittenRows* watched)>;
     static void setImportedArchiveStep(ImportedArchiveStep step);
+    // What makes, for every import, the watch of the rows it writes (Vtl15IeimWrittenRows), handed
+    // to the imported archive's step afterwards; set once at start-up with the step, before any
+    // import; none by default.
+    using WrittenRowsWatch = std::function<std::shared_ptr<Vtl15IeimWrittenRows>()>;
+    static void setWrittenRowsWatch(WrittenRowsWatch make);
 
 signals:
     void signalProgressInfo(QSharedPointer<QSemaphore>, quint64 ulBytesTotal, quint64 ulBytesNow);

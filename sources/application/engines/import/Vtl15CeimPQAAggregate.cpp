@@ -663,6 +663,9 @@ Status Vtl15CeimPQAAggregate::addRowEntries()
             return status;
         importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes,
                                                                         pass.behind.get());
+        if (Vtl15IeimWrittenRows* watch = m_context->writtenRows())
+            importer.watched = watch->rowsBegin(m_setCode, importer.averaging, m_destinationColumns,
+                                                importer.rowSize, settings());
     }
     return Status_Ok;
 }
@@ -776,11 +779,13 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
                                         ProcessRecordsMode mode, quint8 flags,
                                         Vtl15CmtDateTimeRange& range)
 {
+    const uchar* written = nullptr;
     if (mode == AppendRecordsMode) {
         const Status next = importer.writer->next(quint64(importer.rowSize));
         if (next != Status_Ok)
             return next;
         uchar* row = importer.writer->buffer();
+        written = row;
         if (importer.rowSize > 0) {
             std::memset(row, 0, size_t(importer.rowSize));
             // Every fragment writes a column of its own: the copies and the conversions do not
@@ -797,8 +802,13 @@ Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* p
         range = Vtl15CmtDateTimeRange(range.begin(),
                                       range.begin() + Vtl15CmtDateTimeSpan((span * 30 + 59) / 60));
     }
-    return mode == CountRecordsMode ? m_timeWriter->count(importer.averaging, range)
-                                    : m_timeWriter->append(importer.averaging, range);
+    if (mode == CountRecordsMode)
+        return m_timeWriter->count(importer.averaging, range);
+    const Status appended = m_timeWriter->append(importer.averaging, range);
+    // The row as it stands in the archive, at the time its index holds.
+    if (appended == Status_Ok && importer.watched && written)
+        importer.watched->row(Vtl15CeimAggregateTimeWriter::keyOf(range.end()), written);
+    return appended;
 }
 
 const uchar* Vtl15CeimPQAAggregate::wholeListedBlock(Vtl15IeimRawDataFeeder& feeder,

@@ -2,6 +2,7 @@
 
 #include "PqaRecordedPoint.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15IeimWrittenRows.h"
 #include "Vtl15ImimMeasurerSchema.h"
 #include "Vtl15SmstColumnDescription.h"
 #include "Vtl15Status.h"
@@ -141,6 +142,8 @@ private:
         std::vector<CopyRun> copies;
         std::vector<Vtl15IeimPQAFragment*> converters;
         std::shared_ptr<CedSubFileDataStorageWriter> writer;
+        // What sees each row as it is written; null: nothing.
+        std::shared_ptr<Vtl15IeimWrittenRows::Sink> watched;
     };
 
     // What a block's header says of the importers that take it, read once per block.

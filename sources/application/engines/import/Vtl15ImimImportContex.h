@@ -17,6 +17,8 @@ Q_DECLARE_METATYPE(QSharedPointer<QSemaphore>)
 
 namespace Vtl15 {
 
+class Vtl15IeimWrittenRows;
+
 class Vtl15CeaArchiverTRVAR20;
 
 // What every step of an import works against: where the data go, which part of the recording is
@@ -79,6 +81,10 @@ public:
     // The import driver hands its sink to the context of the strategy it runs, so that the
     // steps' own trace lines reach the same log as the driver's.
     void setLineSink(LineSink sink) { m_lineSink = std::move(sink); }
+    // What watches the rows the import writes (Vtl15IeimWrittenRows); null, the default: none.
+    // Not owned; set before the import begins.
+    void setWrittenRows(Vtl15IeimWrittenRows* watch) { m_writtenRows = watch; }
+    Vtl15IeimWrittenRows* writtenRows() const { return m_writtenRows; }
     // Writes "l:<line> <signature><text>" to the sink; without one, as a debug line of the
     // import's logging category (a trace is no fault, so it never reaches stderr in normal use).
     void traceLine(int line, const QString& signature, const QString& text = QString()) const;
@@ -101,6 +107,7 @@ private:
     QElapsedTimer m_sinceLastSignal;
     QSharedPointer<QSemaphore> m_semaphore;
     LineSink m_lineSink;
+    Vtl15IeimWrittenRows* m_writtenRows = nullptr;
 };
 
 } // namespace Vtl15

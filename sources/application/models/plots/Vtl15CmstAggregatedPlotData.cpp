@@ -317,6 +317,54 @@ Vtl15CmstAggregatedPlotData::overviewOfRows(const std::atomic<bool>* running,
     return builder.finish();
 }
 
+Vtl15CmstAggregatedPlotData::RowsOverview::RowsOverview(qint64 period, int columns)
+    : m_period(period)
+    , m_gapSpan(quint64(kGapPeriods * double(quint64(std::max<qint64>(0, period)))))
+    , m_columns(std::max(0, columns))
+    , m_builder(period, std::max(0, columns))
+{
+}
+
+void Vtl15CmstAggregatedPlotData::RowsOverview::addRows(const quint64* times, const double* values,
+                                                        int count, qint64 stride)
+{
+    // The rows between two gaps are taken as one stretch, as walkRows hands them over.
+    const quint64 period = quint64(std::max<qint64>(0, m_period));
+    const auto take = [&](int first, int last) {
+        const int rows = last - first;
+        if (rows <= 0)
+            return;
+        m_stamps.resize(size_t(rows));
+        m_rounded.resize(size_t(rows) * size_t(m_columns));
+        for (int i = 0; i < rows; ++i)
+            m_stamps[size_t(i)] = qint64(times[first + i]);
+        for (int c = 0; c < m_columns; ++c)
+            roundToStepAsFloats(values + qint64(c) * stride + first, rows, kValueScale,
+                                m_rounded.data() + size_t(c) * size_t(rows));
+        m_builder.addRows(m_stamps.data(), rows, m_rounded.data(), rows);
+    };
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        const quint64 t = times[i];
+        if (!m_started) {
+            m_started = true;
+            m_previous = t;
+        }
+        if (period > 0 && t > m_previous && t - m_previous > m_gapSpan) {
+            take(first, i);
+            first = i;
+            m_builder.addEmptyRow(qint64(t >= period ? t - period : 0));
+        }
+        m_previous = t;
+    }
+    take(first, count);
+}
+
+Vtl15CmstRowOverview Vtl15CmstAggregatedPlotData::RowsOverview::finish()
+{
+    return m_builder.finish();
+}
+
 void Vtl15CmstAggregatedPlotData::holdRows(qint64 from, qint64 to) const
 {
     if (m_heldSpan && m_heldSpan->first <= from && to <= m_heldSpan->second)

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -66,6 +67,32 @@ public:
     // checks it).
     std::optional<Vtl15CmstRowOverview> overviewOfRows(const std::atomic<bool>* running,
                                                        QVector<qint64>* times = nullptr) const;
+
+    // The overview overviewOfRows gives of a table's rows, made from rows handed over a run at a
+    // time as a reader's readRows gives them, from the table's first row on, instead of read
+    // from a reader: each value rounded as the series keep it, and a NaN row where two rows lie
+    // more than one and a half periods apart. One thread at a time.
+    class RowsOverview
+    {
+    public:
+        // period: the nominal span of the rows in nanoseconds.
+        RowsOverview(qint64 period, int columns);
+        // count rows after those handed over before: their times (ascending), and column c's
+        // values at values + c * stride.
+        void addRows(const quint64* times, const double* values, int count, qint64 stride);
+        // The overview of every row handed over; spent.
+        Vtl15CmstRowOverview finish();
+
+    private:
+        qint64 m_period = 0;
+        quint64 m_gapSpan = 0;
+        int m_columns = 0;
+        bool m_started = false;
+        quint64 m_previous = 0;
+        std::vector<float> m_rounded;
+        std::vector<qint64> m_stamps;
+        Vtl15CmstRowOverview::Builder m_builder;
+    };
     // The overview calculate() read or built; empty without an overview file. Taken from the
     // table's, its series are the table's: seriesOf() tells a column's.
     const Vtl15CmstRowOverview& overview() const { return m_overview; }

@@ -27,10 +27,10 @@ constexpr double kBytesPerMegabyte = 1048576.0;
 constexpr double kPercent = 100.0;
 constexpr quint64 kNanosecondsPerSecond = 1000000000ULL;
 
-// The system's notation without grouping, as the memory editor shows its megabytes.
+// The chosen language's notation without grouping, as the memory editor shows its megabytes.
 QString fixed(double value, int decimals)
 {
-    QLocale locale = QLocale::system();
+    QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
 }

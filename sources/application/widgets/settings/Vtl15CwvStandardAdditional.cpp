@@ -13,6 +13,7 @@
 #include "Vtl15ImgrCurve.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -35,6 +36,7 @@ Vtl15CwvStandardAdditional::Vtl15CwvStandardAdditional(QWidget* parent)
     : Vtl15Iwv50160(parent)
 {
     ui.setupUi(this);
+    showSignalFrequencies();
 
     // Five points at the signal frequencies on the editor's logarithmic axis, joined by lines.
     Vtl15CmgrCurveSignals& curve = m_curveSet.curve();
@@ -96,6 +98,16 @@ Vtl15CwgDoubleSpinBox* Vtl15CwvStandardAdditional::quadrantSpinBox(int index) co
 void Vtl15CwvStandardAdditional::retranslate()
 {
     ui.retranslateUi(this);
+    showSignalFrequencies();
+}
+
+void Vtl15CwvStandardAdditional::showSignalFrequencies()
+{
+    QLabel* const labels[kSignalCount] = {ui.label_5, ui.label_6, ui.label_7, ui.label_8,
+                                          ui.label_9};
+    const QLocale numbers;
+    for (int index = 0; index < kSignalCount; ++index)
+        labels[index]->setText(numbers.toString(kSignalFrequenciesKhz[index]));
 }
 
 void Vtl15CwvStandardAdditional::setEditable(bool editable)

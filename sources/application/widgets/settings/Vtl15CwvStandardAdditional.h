@@ -69,6 +69,8 @@ protected slots:
     void slotCheckBoxChanged(bool isChecked);
 
 private:
+    // The signal frequencies beside their boxes, in the chosen language's notation ("0,1").
+    void showSignalFrequencies();
     void showGroups(bool controlSignals, bool tanPhi, bool fourQuadrant, bool coefficients,
                     bool powerFactor);
     void loadFlags(const Norm& norm);

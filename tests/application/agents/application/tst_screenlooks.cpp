@@ -557,6 +557,10 @@ private slots:
         QMenu menu(ui().mainWindow());
         QAction* first = menu.addAction(QStringLiteral("Program settings"));
         menu.addAction(QStringLiteral("Language"));
+        // An entry that cannot be chosen now (the reports menu's CSV report before a selection)
+        // still reads: its text was the platform's #bebebe on white (1.8:1).
+        QAction* unavailable = menu.addAction(QStringLiteral("CSV report"));
+        unavailable->setEnabled(false);
         menu.popup(QPoint(40, 40));
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         menu.setActiveAction(first);
@@ -567,6 +571,20 @@ private slots:
             failures << QStringLiteral("menu entry %1 on %2 (%3:1)")
                             .arg(menuText.name(), menuBack.name())
                             .arg(contrast(menuText, menuBack), 0, 'f', 2);
+        const QRect unavailableArea = menu.actionGeometry(unavailable);
+        const QColor unavailableBack = commonestColour(menuPicture, unavailableArea);
+        QColor unavailableText = unavailableBack;
+        for (int y = unavailableArea.top(); y <= unavailableArea.bottom(); ++y) {
+            for (int x = unavailableArea.left(); x <= unavailableArea.right(); ++x) {
+                const QColor pixel = menuPicture.pixelColor(x, y);
+                if (contrast(pixel, unavailableBack) > contrast(unavailableText, unavailableBack))
+                    unavailableText = pixel;
+            }
+        }
+        if (contrast(unavailableText, unavailableBack) < kMinimumContrast)
+            failures << QStringLiteral("unavailable menu entry %1 on %2 (%3:1)")
+                            .arg(unavailableText.name(), unavailableBack.name())
+                            .arg(contrast(unavailableText, unavailableBack), 0, 'f', 2);
         menu.close();
 
         // Text chosen in a field: the field's highlighted text on the blue behind it.

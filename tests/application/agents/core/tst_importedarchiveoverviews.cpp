@@ -131,6 +131,7 @@ private slots:
     void cleanupTestCase()
     {
         Vtl15CeimImporterQThread::setImportedArchiveStep({});
+        Vtl15CeimImporterQThread::setWrittenRowsWatch({});
         Vtl15CecCryptoController::clearAnalyzerKeyOverride();
     }
 
@@ -288,6 +289,40 @@ private slots:
         QCOMPARE(kept, names);
         QCOMPARE(made->rowCount(), whole.rowCount());
         QVERIFY(*made == whole);
+    }
+
+    // The overview of each point's table made from the rows as the import wrote them is, to the
+    // bit, the one read back from the archive it wrote: the same files, byte for byte (the same
+    // series under the same names, the same groups and values), and no table read back.
+    void madeAsWrittenIsTheReadBackOne()
+    {
+        const QTemporaryDir written;
+        const QTemporaryDir readBack;
+        const QString archive = m_home.filePath(QStringLiteral("watched.trvar20"));
+        int fromRows = -1;
+        Status kept = Status_NotSet;
+        Vtl15CeimImporterQThread::setImportedArchiveStep(
+            [&](const QString& path, const std::atomic_bool&, Vtl15IeimWrittenRows* watched) {
+                kept = makeTableOverviews(path, written.path(), nullptr, watched, &fromRows);
+            });
+        const Status imported =
+            VtlTest::runImportThread(m_home.filePath(QStringLiteral("card")), archive);
+        installImportedArchiveOverviews();
+        QCOMPARE(imported, Status_Ok);
+        QCOMPARE(kept, Status_Ok);
+        QCOMPARE(fromRows, 2);
+        QCOMPARE(makeTableOverviews(archive, readBack.path()), Status_Ok);
+        const QStringList files = QDir(written.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(QDir(readBack.path()).entryList(QDir::Files, QDir::Name), files);
+        for (const QString& name : files) {
+            QFile one(QDir(written.path()).filePath(name));
+            QFile other(QDir(readBack.path()).filePath(name));
+            QVERIFY(one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly));
+            const QByteArray bytes = one.readAll();
+            QVERIFY(bytes.size() > 144 * 4);
+            QVERIFY(bytes == other.readAll());
+        }
     }
 
     void stoppedMakingKeepsNothing()

@@ -17,10 +17,10 @@ namespace {
 
 using Formater = Vtl15CetfTariffsCurrencyFormater;
 
-// The number with two decimals as the system locale writes it.
+// The number with two decimals as the default locale (here the system's) writes it.
 QString money(const char* number)
 {
-    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 } // namespace
@@ -85,6 +85,22 @@ private slots:
 
         const QList<float> thousands{5.0f, 2500.0f};
         QCOMPARE(formater.formatValues(thousands), plain.formatValues(thousands));
+    }
+
+    // The costs of a column read in the program's chosen language as its other figures do, even
+    // where the system's locale writes numbers otherwise: a Russian choice on a machine whose
+    // locale writes a point gave "0.00" under a consumption of "8,964".
+    void formatValuesFollowTheChosenLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const Formater formater(QStringLiteral("RUB"));
+        const QStringList small = formater.formatValues({0.0f, 20.25f});
+        const QStringList hundreds = formater.formatValues({5.0f, 250.5f});
+        QLocale::setDefault(before);
+        QCOMPARE(small, (QStringList{QStringLiteral("0,00"), QStringLiteral("20,25")}));
+        QCOMPARE(hundreds.value(0), QStringLiteral("5,00"));
+        QVERIFY2(hundreds.value(1).contains(QLatin1Char(',')), qPrintable(hundreds.value(1)));
     }
 
     void indexesOfTheExtremes()

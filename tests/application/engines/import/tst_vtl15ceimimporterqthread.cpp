@@ -358,7 +358,7 @@ void TestImporterQThread::stepAfterTheImportEndsItAndTakesAStop()
     std::atomic_bool sawStop{false};
     QString stepPath;
     Vtl15CeimImporterQThread::setImportedArchiveStep(
-        [&](const QString& archive, const std::atomic_bool& stopAsked) {
+        [&](const QString& archive, const std::atomic_bool& stopAsked, Vtl15IeimWrittenRows*) {
             stepPath = archive;
             inStep.release();
             QElapsedTimer waited;

@@ -241,6 +241,8 @@ private slots:
     void firstScreenFromTheOverview();
     void firstScreenFromTheTablesOverview_data();
     void firstScreenFromTheTablesOverview();
+    void overviewOfRowsHandedOver_data();
+    void overviewOfRowsHandedOver();
 };
 
 void TestAggregatedPlotData::rowsOfTheRange_data()
@@ -718,6 +720,67 @@ void TestAggregatedPlotData::firstScreenFromTheTablesOverview()
                  drawn.data(zoom, zoom + qint64(1440 * kMinuteNs), 1000));
     }
     QCOMPARE(plot->overview().isEmpty(), false);
+}
+
+void TestAggregatedPlotData::overviewOfRowsHandedOver_data()
+{
+    // The rows: 0 varied rows of count with [gapFrom, gapTo) left out, 1 scaled rows of raws.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("gapFrom");
+    QTest::addColumn<int>("gapTo");
+    QTest::addColumn<QVector<qint16>>("raws");
+    // Rows handed over at once, at most.
+    QTest::addColumn<int>("run");
+    QTest::newRow("every row, runs of 64") << 0 << 400 << 0 << 0 << QVector<qint16>{} << 64;
+    QTest::newRow("a gap of ten rows, runs of 7")
+        << 0 << 400 << 100 << 110 << QVector<qint16>{} << 7;
+    QTest::newRow("one row missing at a run's end, runs of 5")
+        << 0 << 60 << 4 << 5 << QVector<qint16>{} << 5;
+    // The row after the gap at minute 360, its gap row at 350 alone in the 2-hour group before.
+    QTest::newRow("a gap row alone in its group") << 0 << 60 << 20 << 35 << QVector<qint16>{} << 64;
+    QTest::newRow("rounded values, zeros of both signs, no value, one at a time")
+        << 1 << 0 << 0 << 0 << QVector<qint16>{-3, 4, -1, 12345, -12345, 0, 4, -3} << 1;
+}
+
+// Rows handed over as a reader reads them give the overview of the plot's rows read from it: the
+// same rounding and the same NaN rows at the gaps.
+void TestAggregatedPlotData::overviewOfRowsHandedOver()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(int, gapFrom);
+    QFETCH(int, gapTo);
+    QFETCH(QVector<qint16>, raws);
+    QFETCH(int, run);
+    const QTemporaryDir folder;
+    const QTemporaryDir other;
+    const auto make = [&](const QTemporaryDir& in) {
+        return kind == 0 ? variedRows(in, count, gapFrom, gapTo) : scaledRows(in, raws);
+    };
+    const std::shared_ptr<Vtl15IestTableReader> read = make(folder);
+    Vtl15CmstAggregatedPlotData plot(read, read->range());
+    plot.calculate(nullptr);
+    const Vtl15CmstPlotData& rows = plot.plotData();
+    QVERIFY(!rows.times().isEmpty());
+    const Vtl15CmstRowOverview expected =
+        Vtl15CmstRowOverview::fromRows(rows.period(), rows.times(), rows.series());
+    QVERIFY(!expected.isEmpty());
+
+    const std::shared_ptr<Vtl15IestTableReader> handed = make(other);
+    const int columns = handed->columnCount();
+    Vtl15CmstAggregatedPlotData::RowsOverview overview(
+        qint64(handed->columnNominalSpan(0).nanoseconds()), columns);
+    std::vector<quint64> times(static_cast<size_t>(run));
+    std::vector<double> values(size_t(run) * size_t(columns));
+    Vtl15CmtDateTime at = handed->seekFirstNotBefore(Vtl15CmtDateTime(0));
+    while (at.isValid()) {
+        const int got = handed->readRows(at, run, times.data(), values.data(), run, columns);
+        if (got <= 0)
+            break;
+        overview.addRows(times.data(), values.data(), got, run);
+    }
+    QVERIFY(overview.finish() == expected);
 }
 
 VTL_TEST_MAIN_CORE(TestAggregatedPlotData)

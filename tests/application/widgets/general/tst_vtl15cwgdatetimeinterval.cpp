@@ -261,6 +261,22 @@ private slots:
         QCOMPARE(widget.memoryLabel()->text(), QStringLiteral("95.4% (1.0/1MB)"));
     }
 
+    // The estimate in the language chosen in the program, whatever the system's: German writes
+    // the 95.4 % of one MiB as "95,4% (1,0/1MB)".
+    void theEstimateFollowsTheChosenLanguage()
+    {
+        Vtl15Cps document;
+        Vtl15CpsPeriods& periods = periodsOf(document);
+        setPeriod(periods, 1, kBase, kBase.addMSecs(1900));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Vtl15CwgDateTimeInterval widget;
+        widget.populate(periods, 1000000.0, kMiB);
+        const QString shown = widget.memoryLabel()->text();
+        QLocale::setDefault(before);
+        QCOMPARE(shown, QStringLiteral("95,4% (1,0/1MB)"));
+    }
+
     // Each value stands apart from its name: at least a space lies between the end of
     // "Estimated memory usage" and the estimate, and between "Total time span" and the total,
     // whatever room the row gives.

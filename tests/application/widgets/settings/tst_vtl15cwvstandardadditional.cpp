@@ -191,6 +191,27 @@ private slots:
         QCOMPARE(widgetPlace(widget), place);
     }
 
+    // The signal frequencies beside the threshold boxes are numbers in the language chosen in
+    // the program, on the page as built and after a language change: German 0,1 and 0,5 kHz.
+    void signalFrequenciesFollowTheChosenLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Page page;
+        QStringList built;
+        QStringList retranslated;
+        const QStringList names = {"label_5", "label_6", "label_7", "label_8", "label_9"};
+        for (const QString& name : names)
+            built << page.findChild<QLabel*>(name)->text();
+        page.retranslate();
+        for (const QString& name : names)
+            retranslated << page.findChild<QLabel*>(name)->text();
+        QLocale::setDefault(before);
+        const QStringList expected = {"0,1", "0,5", "1", "10", "100"};
+        QCOMPARE(built, expected);
+        QCOMPARE(retranslated, expected);
+    }
+
     // The bare form: a named host keeps its name; the capacitive limits and the power factor
     // have their own ranges; a language change retranslates every caption but the title.
     void formOnItsOwn()
