@@ -166,7 +166,7 @@ QString engineeringNumber(double magnitude)
     int exponent = 0;
     if (magnitude != 0 && std::isfinite(magnitude))
         exponent = 3 * int(std::floor(std::log10(std::fabs(magnitude)) / 3));
-    return QLocale::system().toString(magnitude * std::pow(10.0, -exponent), 'f', kNumberDecimals);
+    return QLocale().toString(magnitude * std::pow(10.0, -exponent), 'f', kNumberDecimals);
 }
 
 QString engineeringUnit(int unitCode, double magnitude)

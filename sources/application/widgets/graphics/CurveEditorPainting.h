@@ -68,7 +68,7 @@ bool curvePointToScene(const Vtl15CegrCoordinateMatrix& matrix, const Vtl15ImgrC
 // the matrix's device rectangle; a scene point outside the matrix lands on the device origin.
 QPointF sceneToCurvePoint(const Vtl15CegrCoordinateMatrix& matrix, qint64 linear, double value);
 // "20.02" and "ms" for 0.02002 s: the magnitude scaled to its engineering prefix in fixed
-// notation with two decimals (system locale), and the unit with that prefix.
+// notation with two decimals (the chosen language's locale), and the unit with that prefix.
 QString engineeringNumber(double magnitude);
 QString engineeringUnit(int unitCode, double magnitude);
 

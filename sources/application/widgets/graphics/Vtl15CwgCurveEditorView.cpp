@@ -121,7 +121,7 @@ QString Vtl15CwgCurveEditorView::toolTipText(const Vtl15ImgrCurve* curve, int in
     const double seconds = double(nanoseconds) / kNanosecondsPerSecond;
     return tr("Time: %1%2\nVoltage: %3%4")
         .arg(engineeringNumber(seconds), engineeringUnit(MeasureUnitKey::Unit_Second, seconds),
-             QLocale::system().toString(voltage, 'g', kVoltageDigits),
+             QLocale().toString(voltage, 'g', kVoltageDigits),
              engineeringUnit(MeasureUnitKey::Unit_Percent, voltage));
 }
 

@@ -112,7 +112,7 @@ QString Vtl15CwgCurveEditorViewSignals::toolTipText(const Vtl15ImgrCurve* curve,
     const double hertz = double(microhertz) / kMicrohertzPerHertz;
     return tr("Signal: %1%2\nThreshold: %3%4")
         .arg(engineeringNumber(hertz), engineeringUnit(MeasureUnitKey::Unit_Hertz, hertz),
-             QLocale::system().toString(level, 'g', kLevelDigits),
+             QLocale().toString(level, 'g', kLevelDigits),
              engineeringUnit(MeasureUnitKey::Unit_Percent, level));
 }
 

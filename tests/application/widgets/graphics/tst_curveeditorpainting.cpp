@@ -124,6 +124,25 @@ private slots:
         QCOMPARE(engineeringNumber(magnitude), number);
         QCOMPARE(engineeringUnit(unit, magnitude), symbol);
     }
+
+    // The read-out follows the language chosen in the program, whatever the system's.
+    void engineeringReadOutInTheChosenLanguage_data()
+    {
+        QTest::addColumn<double>("magnitude");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("milliseconds") << 0.0198609 << "19,86";
+        QTest::newRow("seconds") << 2.5 << "2,50";
+    }
+    void engineeringReadOutInTheChosenLanguage()
+    {
+        QFETCH(double, magnitude);
+        QFETCH(QString, number);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString shown = engineeringNumber(magnitude);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, number);
+    }
 };
 
 QTEST_MAIN(TstCurveEditorPainting)
