@@ -52,6 +52,8 @@
 #include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QStyleOptionTitleBar>
 #include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -240,6 +242,38 @@ class TstScreenLooks : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
+    // The names of the bar's tabs, chosen or not and those that cannot be chosen now: the text's
+    // darkest or lightest pixel right of the tab's icon against the tab's face in picture (of top).
+    static void checkTabs(QTabBar* bar, QWidget* top, const QImage& picture, int& checked,
+                          QStringList& failures)
+    {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            const QRect tabArea = bar->tabRect(tab);
+            if (tabArea.isEmpty() || bar->tabText(tab).isEmpty())
+                continue;
+            const int iconRoom = bar->tabIcon(tab).isNull() ? 0 : bar->iconSize().width() + 6;
+            const QRect area = QRect(bar->mapTo(top, tabArea.topLeft()), tabArea.size())
+                                   .adjusted(iconRoom + 6, 4, -4, -4);
+            const QColor face = commonestColour(picture, area);
+            QColor text = face;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (contrast(pixel, face) > contrast(text, face))
+                        text = pixel;
+                }
+            }
+            ++checked;
+            if (contrast(text, face) < kMinimumContrast)
+                failures << QStringLiteral("tab \"%1\"%2: %3 on %4 (%5:1)")
+                                .arg(bar->tabText(tab),
+                                     bar->isTabEnabled(tab) ? QString()
+                                                            : QStringLiteral(" (unavailable)"),
+                                     text.name(), face.name())
+                                .arg(contrast(text, face), 0, 'f', 1);
+        }
+    }
+
     // Every shown label, group title and bar text of the screen against the background under it.
     void checkTexts(QWidget* screen)
     {
@@ -292,6 +326,10 @@ class TstScreenLooks : public QObject
                                 .arg(widget->objectName(), text, foreground.name(),
                                      background.name())
                                 .arg(ratio, 0, 'f', 1);
+        }
+        for (QTabBar* bar : screen->findChildren<QTabBar*>()) {
+            if (bar->isVisibleTo(top))
+                checkTabs(bar, top, picture, checked, failures);
         }
         QVERIFY(checked > 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
@@ -551,6 +589,27 @@ private slots:
     // The highlighted entry of a menu, text chosen in a field and the title bar of the active screen's sub-window carry
     // white text (the style draws an active title in white whatever the palette says): both read
     // at 4.5:1 on the blue behind them, over the whole height of the title bar's gradient.
+    // A tab that cannot be chosen now (the recording settings' memory allocation before an
+    // analyzer is known) still reads: the platform's grey on the tab's face read at 1.5:1.
+    void unavailableTabsRead()
+    {
+        QTabWidget tabs;
+        tabs.addTab(new QWidget, QStringLiteral("Analyzer type"));
+        tabs.addTab(new QWidget, QStringLiteral("Memory allocation"));
+        tabs.addTab(new QWidget, QStringLiteral("GPS synchronization"));
+        tabs.setTabEnabled(1, false);
+        tabs.setTabEnabled(2, false);
+        tabs.resize(600, 200);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        const QImage picture = tabs.grab().toImage();
+        int checked = 0;
+        QStringList failures;
+        checkTabs(tabs.findChild<QTabBar*>(), &tabs, picture, checked, failures);
+        QCOMPARE(checked, 3);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
     void menusAndWindowTitlesRead()
     {
         QStringList failures;
