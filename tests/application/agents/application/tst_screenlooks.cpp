@@ -37,7 +37,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -61,6 +63,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -608,6 +611,53 @@ private slots:
         checkTabs(tabs.findChild<QTabBar*>(), &tabs, picture, checked, failures);
         QCOMPARE(checked, 3);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A field that cannot be changed now (the recording settings' schedule before it is chosen)
+    // still reads: a date field showed the platform's grey on white, 1.6:1.
+    void unavailableFieldsRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("date and time") << QStringLiteral("date");
+        QTest::newRow("number") << QStringLiteral("number");
+        QTest::newRow("choice") << QStringLiteral("choice");
+    }
+    void unavailableFieldsRead()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<QWidget> field;
+        if (kind == QLatin1String("date")) {
+            auto* date = new QDateTimeEdit(QDateTime(QDate(2027, 1, 2), QTime(14, 9)));
+            date->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+            field.reset(date);
+        } else if (kind == QLatin1String("number")) {
+            auto* number = new QDoubleSpinBox;
+            number->setValue(64);
+            field.reset(number);
+        } else {
+            auto* choice = new QComboBox;
+            choice->addItem(QStringLiteral("3-phase 4-wire Wye"));
+            field.reset(choice);
+        }
+        field->setEnabled(false);
+        field->resize(220, 30);
+        field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(field.get()));
+        const QImage picture = field->grab().toImage();
+        const QRect area = field->rect().adjusted(4, 4, -30, -4);
+        const QColor face = commonestColour(picture, area);
+        QColor text = face;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (contrast(pixel, face) > contrast(text, face))
+                    text = pixel;
+            }
+        }
+        QVERIFY2(contrast(text, face) >= kMinimumContrast,
+                 qPrintable(QStringLiteral("%1 on %2 (%3:1)")
+                                .arg(text.name(), face.name())
+                                .arg(contrast(text, face), 0, 'f', 2)));
     }
 
     void menusAndWindowTitlesRead()

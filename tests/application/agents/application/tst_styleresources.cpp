@@ -95,7 +95,8 @@ double contrast(const QColor& first, const QColor& second)
 // The colour pairs of a sheet that read below 4.5:1, one line each. Each rule's text colour is
 // paired with its background, where the rule sets none with that of the rule without its
 // pseudo-states, then with the nearest ancestor selector's; a widget type standing alone sits on
-// the frames and pages that the sheet paints (main window, dialogs, sub-windows, tab pages).
+// the frames and pages that the sheet paints (main window, dialogs, sub-windows, tab pages), a
+// part of a control (a tab) without a face of the sheet's on the platform's face.
 // Where a descendant's background cannot be determined from the sheet the pair is left out.
 // Every state counts (hover, checked, selected, disabled: a disabled field still shows its value),
 // and a rule's selection colours are a pair of their own.
@@ -158,7 +159,10 @@ QStringList lowContrastPairs(const QString& sheet)
             if (colour.isValid())
                 backgrounds << colour;
         }
-        if (backgrounds.isEmpty() && !base.contains(QLatin1Char(' ')))
+        // A part of a control whose face the sheet does not paint (a tab) sits on the platform's
+        // face, which the screens' own pictures are checked against.
+        if (backgrounds.isEmpty() && !base.contains(QLatin1Char(' '))
+            && !base.contains(QStringLiteral("::")))
             backgrounds = pageBackgrounds;
         for (const QColor& background : qAsConst(backgrounds)) {
             const double ratio = contrast(text, background);
