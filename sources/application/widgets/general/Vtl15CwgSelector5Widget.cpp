@@ -1,9 +1,14 @@
 #include "Vtl15CwgSelector5Widget.h"
 
+#include "Vtl15CegColorModifier.h"
+
 #include <QtCore/QLineF>
 #include <QtCore/QLocale>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
+#include <QtCore/QVector>
 
 #include <algorithm>
 
@@ -30,11 +35,35 @@ constexpr std::array<Sector, Vtl15CwgSelector5Widget::kSectorCount> kSectors = {
 constexpr double kNothingFreePercent = 0.05;
 constexpr int kFullTurn = 360;
 constexpr int kShadeAlpha = 106;
-const QColor kTextColor(231, 234, 240);
 const QColor kOutlineColor(233, 233, 237);
 constexpr int kOutlineWidth = 2;
 constexpr int kLabelInset = 25;
 const QRect kLabelBox(-60, -30, 120, 60);
+
+// The colour a brush paints at a pixel over the background: the shade fades the face into
+// what lies behind the pie.
+QColor paintedAt(const QBrush& brush, const QPoint& pixel, const QColor& background)
+{
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(background);
+    QPainter painter(&dot);
+    painter.translate(-pixel);
+    painter.fillRect(QRect(pixel, QSize(1, 1)), brush);
+    painter.end();
+    return dot.pixelColor(0, 0);
+}
+
+// White or black, whichever reads better where it reads worst among the faces.
+QColor readableOn(const QVector<QColor>& faces)
+{
+    double white = 21.0;
+    double black = 21.0;
+    for (const QColor& face : faces) {
+        white = std::min(white, Vtl15CegColorModifier::contrastRatio(Qt::white, face));
+        black = std::min(black, Vtl15CegColorModifier::contrastRatio(Qt::black, face));
+    }
+    return white >= black ? QColor(Qt::white) : QColor(Qt::black);
+}
 
 int spanOf(double percent)
 {
@@ -115,13 +144,13 @@ void Vtl15CwgSelector5Widget::paintEvent(QPaintEvent*)
     font.setPointSize(8);
     font.setWeight(QFont::Bold);
     painter.setFont(font);
-    painter.setPen(kTextColor);
 
     const int w = width();
     const int h = height();
     const int diameter = int(std::min(w, h) / 1.3);
     const QRectF square((w - diameter) / 2, (h - diameter) / 2, diameter, diameter);
     const QPointF centre(w / 2, h / 2);
+    const QColor background = palette().color(backgroundRole());
     int start = 0;
     for (int i = 0; i < kSectorCount; ++i) {
         const int sweep = m_spans.at(size_t(i));
@@ -141,8 +170,22 @@ void Vtl15CwgSelector5Widget::paintEvent(QPaintEvent*)
         painter.rotate(-middle);
         painter.translate(std::min(w, h) / 2 - kLabelInset, 0);
         painter.rotate(middle);
-        if (sweep > kLabelledSpanDegrees)
-            painter.drawText(kLabelBox, Qt::AlignCenter, labelText(i));
+        if (sweep > kLabelledSpanDegrees) {
+            // The text's centre and corners, where they lie on the sector.
+            const QString text = labelText(i);
+            const QRectF bounds = painter.boundingRect(kLabelBox, Qt::AlignCenter, text);
+            QVector<QColor> faces;
+            for (const QPointF& point : {bounds.center(), bounds.topLeft(), bounds.topRight(),
+                                         bounds.bottomLeft(), bounds.bottomRight()}) {
+                const QPointF onWidget = painter.transform().map(point);
+                if (wedge.contains(onWidget))
+                    faces << paintedAt(m_brushes.at(size_t(i)), onWidget.toPoint(), background);
+            }
+            if (faces.isEmpty())
+                faces << background;
+            painter.setPen(readableOn(faces));
+            painter.drawText(kLabelBox, Qt::AlignCenter, text);
+        }
         painter.restore();
         start += sweep;
     }

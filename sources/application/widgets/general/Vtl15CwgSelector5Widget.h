@@ -10,8 +10,9 @@ namespace Vtl15 {
 
 // The pie of the analyzer-memory page: how the recording memory is shared among the measurement
 // points P1 to P4 and the free part, one shaded sector each, labelled with its percentage when it
-// is wide enough. The spans are whole degrees that always add up to a full turn: the rounding
-// remainder goes to the free sector, or to P4 when nothing is free. Takes no input. GUI thread.
+// is wide enough, in white or black, whichever reads better on the sector's face there. The
+// spans are whole degrees that always add up to a full turn: the rounding remainder goes to the
+// free sector, or to P4 when nothing is free. Takes no input. GUI thread.
 class Vtl15CwgSelector5Widget : public QWidget
 {
     Q_OBJECT
