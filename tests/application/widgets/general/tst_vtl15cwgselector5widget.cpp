@@ -23,8 +23,7 @@ double luminance(const QColor& c)
         const double s = value / 255.0;
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green())
-        + 0.0722 * channel(c.blue());
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
 double contrast(const QColor& a, const QColor& b)
@@ -152,18 +151,17 @@ private slots:
                     if (QLineF(centre, QPointF(x, y)).length() < pieRadius)
                         pixels << picture.pixelColor(x, y);
             QVERIFY2(pixels.size() > 100, qPrintable(QString::number(i)));
-            std::sort(pixels.begin(), pixels.end(), [](const QColor& a, const QColor& b) {
-                return luminance(a) < luminance(b);
-            });
+            std::sort(pixels.begin(), pixels.end(),
+                      [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
             const QColor face = pixels.at(pixels.size() / 2);
             const QColor text = contrast(pixels.first(), face) > contrast(pixels.last(), face)
                 ? pixels.first()
                 : pixels.last();
-            QVERIFY2(contrast(text, face) >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2 on %3 at %4:1")
-                                    .arg(pie.labelText(i).section('\n', 0, 0), text.name(),
-                                         face.name())
-                                    .arg(contrast(text, face), 0, 'f', 2)));
+            QVERIFY2(
+                contrast(text, face) >= 4.5,
+                qPrintable(QStringLiteral("%1: %2 on %3 at %4:1")
+                               .arg(pie.labelText(i).section('\n', 0, 0), text.name(), face.name())
+                               .arg(contrast(text, face), 0, 'f', 2)));
         }
     }
 };
