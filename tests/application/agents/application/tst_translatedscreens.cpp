@@ -350,6 +350,14 @@ class TstTranslatedScreens : public QObject
                  qPrintable(QStringLiteral("%1 texts cut or in English").arg(cut.size())));
     }
 
+    // One row for each language of the program.
+    static void everyLanguageRows()
+    {
+        QTest::addColumn<int>("language");
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+
     void addRows()
     {
         QTest::addColumn<int>("language");
@@ -529,12 +537,7 @@ private slots:
     // Live mode at the size it opens with, each of its tabs shown in English first and the
     // language then changed while it is open (as the user chooses it from the Language menu): the
     // controls take the room the new texts need, and what gives way is the plot.
-    void liveModeShowsItsTextsWholeAfterALanguageChange_data()
-    {
-        QTest::addColumn<int>("language");
-        for (const Language& language : kLanguages)
-            QTest::addRow("%s", language.name) << language.number;
-    }
+    void liveModeShowsItsTextsWholeAfterALanguageChange_data() { everyLanguageRows(); }
     void liveModeShowsItsTextsWholeAfterALanguageChange()
     {
         QFETCH(int, language);
@@ -561,12 +564,7 @@ private slots:
     // selector with the history band and its range editor above it, the measurements with the
     // norm's data and with the user's, each with its check-box tree in the side panel, and the
     // recording's settings with every page of them.
-    void analysisShowsItsTextsWhole_data()
-    {
-        QTest::addColumn<int>("language");
-        for (const Language& language : kLanguages)
-            QTest::addRow("%s", language.name) << language.number;
-    }
+    void analysisShowsItsTextsWhole_data() { everyLanguageRows(); }
     void analysisShowsItsTextsWhole()
     {
         QFETCH(int, language);
