@@ -111,6 +111,22 @@ QColor commonestColour(const QImage& image, const QRect& area)
     return QColor(commonest);
 }
 
+// The colour of the rectangle of the image that stands out most against face: the text written
+// on it.
+QColor mostContrastingColour(const QImage& image, const QRect& area, const QColor& face)
+{
+    QColor text = face;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (contrast(pixel, face) > contrast(text, face))
+                text = pixel;
+        }
+    }
+    return text;
+}
+
 // The warnings of failed picture loads while it lives.
 class PictureFailures
 {
@@ -258,14 +274,7 @@ class TstScreenLooks : public QObject
             const QRect area = QRect(bar->mapTo(top, tabArea.topLeft()), tabArea.size())
                                    .adjusted(iconRoom + 6, 4, -4, -4);
             const QColor face = commonestColour(picture, area);
-            QColor text = face;
-            for (int y = area.top(); y <= area.bottom(); ++y) {
-                for (int x = area.left(); x <= area.right(); ++x) {
-                    const QColor pixel = picture.pixelColor(x, y);
-                    if (contrast(pixel, face) > contrast(text, face))
-                        text = pixel;
-                }
-            }
+            const QColor text = mostContrastingColour(picture, area, face);
             ++checked;
             if (contrast(text, face) < kMinimumContrast)
                 failures << QStringLiteral("tab \"%1\"%2: %3 on %4 (%5:1)")
@@ -646,14 +655,7 @@ private slots:
         const QImage picture = field->grab().toImage();
         const QRect area = field->rect().adjusted(4, 4, -30, -4);
         const QColor face = commonestColour(picture, area);
-        QColor text = face;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor pixel = picture.pixelColor(x, y);
-                if (contrast(pixel, face) > contrast(text, face))
-                    text = pixel;
-            }
-        }
+        const QColor text = mostContrastingColour(picture, area, face);
         QVERIFY2(contrast(text, face) >= kMinimumContrast,
                  qPrintable(QStringLiteral("%1 on %2 (%3:1)")
                                 .arg(text.name(), face.name())
@@ -682,14 +684,8 @@ private slots:
                             .arg(contrast(menuText, menuBack), 0, 'f', 2);
         const QRect unavailableArea = menu.actionGeometry(unavailable);
         const QColor unavailableBack = commonestColour(menuPicture, unavailableArea);
-        QColor unavailableText = unavailableBack;
-        for (int y = unavailableArea.top(); y <= unavailableArea.bottom(); ++y) {
-            for (int x = unavailableArea.left(); x <= unavailableArea.right(); ++x) {
-                const QColor pixel = menuPicture.pixelColor(x, y);
-                if (contrast(pixel, unavailableBack) > contrast(unavailableText, unavailableBack))
-                    unavailableText = pixel;
-            }
-        }
+        const QColor unavailableText =
+            mostContrastingColour(menuPicture, unavailableArea, unavailableBack);
         if (contrast(unavailableText, unavailableBack) < kMinimumContrast)
             failures << QStringLiteral("unavailable menu entry %1 on %2 (%3:1)")
                             .arg(unavailableText.name(), unavailableBack.name())
