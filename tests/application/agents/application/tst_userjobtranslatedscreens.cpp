@@ -36,6 +36,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -85,6 +86,42 @@ public:
 private:
     QStringList m_lines;
 };
+
+// The language chosen as a user does it with the mouse: Options opened from the menu bar, the
+// pointer moved onto Language, its submenu awaited, the language's entry clicked. Empty when the
+// language was chosen, else the step that did not come.
+QString chooseLanguageWithTheMouse(const QString& actionName)
+{
+    auto* bar = window()->findChild<QMenuBar*>(QStringLiteral("menubar"));
+    auto* options = window()->findChild<QMenu*>(QStringLiteral("menuOptions"));
+    auto* languages = window()->findChild<QMenu*>(QStringLiteral("menuLanguage"));
+    QAction* entry = window()->action(actionName);
+    if (!bar || !options || !languages || !entry)
+        return QStringLiteral("the menus were not found");
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(options->menuAction()).center());
+    if (!QTest::qWaitFor([options] { return options->isVisible(); }, VtlTest::kWaitTimeoutMs))
+        return QStringLiteral("Options did not open");
+    const QPoint onLanguage = options->actionGeometry(languages->menuAction()).center();
+    // The pointer travels down the menu to the entry, as a hand moves it.
+    for (int step = 8; step >= 0; --step)
+        QTest::mouseMove(options->windowHandle(), onLanguage - QPoint(0, step));
+    if (!QTest::qWaitFor([languages] { return languages->isVisible(); },
+                         VtlTest::kWaitTimeoutMs))
+        return QStringLiteral("Language did not open");
+    // Across into the submenu and along it to the language's entry.
+    const QPoint onEntry = languages->actionGeometry(entry).center();
+    const QPoint from = languages->mapFromGlobal(options->mapToGlobal(onLanguage));
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(languages->windowHandle(), from + (onEntry - from) * step / 8);
+    if (!QTest::qWaitFor([languages, entry] { return languages->activeAction() == entry; },
+                         VtlTest::kWaitTimeoutMs))
+        return QStringLiteral("the entry did not highlight under the pointer");
+    QTest::mouseClick(languages, Qt::LeftButton, {}, onEntry);
+    if (!QTest::qWaitFor([options] { return !options->isVisible(); }, VtlTest::kWaitTimeoutMs))
+        return QStringLiteral("the menus stayed open after the click");
+    return entry->isChecked() ? QString() : QStringLiteral("the language was not chosen");
+}
 
 } // namespace
 
@@ -206,7 +243,8 @@ private slots:
         auto* fileMenu = window()->findChild<QMenu*>(QStringLiteral("menuNew"));
         QVERIFY(fileMenu);
         const QString englishFile = Vtl15CwsMain::tr("File");
-        window()->action(action)->trigger();
+        const QString notChosen = chooseLanguageWithTheMouse(action);
+        QVERIFY2(notChosen.isEmpty(), qPrintable(notChosen));
         // The main window takes the language change from the event loop.
         QTRY_VERIFY(fileMenu->title() != englishFile);
         QCOMPARE(window()->size(), kFirstWindowSize);
