@@ -98,16 +98,14 @@ QString chooseLanguageWithTheMouse(const QString& actionName)
     QAction* entry = window()->action(actionName);
     if (!bar || !options || !languages || !entry)
         return QStringLiteral("the menus were not found");
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(options->menuAction()).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(options->menuAction()).center());
     if (!QTest::qWaitFor([options] { return options->isVisible(); }, VtlTest::kWaitTimeoutMs))
         return QStringLiteral("Options did not open");
     const QPoint onLanguage = options->actionGeometry(languages->menuAction()).center();
     // The pointer travels down the menu to the entry, as a hand moves it.
     for (int step = 8; step >= 0; --step)
         QTest::mouseMove(options->windowHandle(), onLanguage - QPoint(0, step));
-    if (!QTest::qWaitFor([languages] { return languages->isVisible(); },
-                         VtlTest::kWaitTimeoutMs))
+    if (!QTest::qWaitFor([languages] { return languages->isVisible(); }, VtlTest::kWaitTimeoutMs))
         return QStringLiteral("Language did not open");
     // Across into the submenu and along it to the language's entry.
     const QPoint onEntry = languages->actionGeometry(entry).center();
