@@ -9,6 +9,8 @@ namespace Vtl15 {
 namespace {
 
 const char kHelpPage[] = "qthelp://oqt/doc/html/analyzers_base.html";
+// The size of the analyzer database window's form: the registered devices' columns side by side.
+constexpr QSize kFormSize(1178, 658);
 
 } // namespace
 
@@ -25,6 +27,11 @@ void Vtl15CwsAnalyzerBase::retranslate()
 {
     m_ui.retranslateUi(this);
     m_ui.widget->retranslate();
+}
+
+QSize Vtl15CwsAnalyzerBase::sizeHint() const
+{
+    return Vtl15Iws::sizeHint().expandedTo(kFormSize);
 }
 
 void Vtl15CwsAnalyzerBase::closeEvent(QCloseEvent* event)

@@ -21,6 +21,9 @@ public:
     Vtl15CwiAnalyzerBase* analyzerBaseWindow() const { return m_ui.widget; }
 
     void retranslate() override;
+    // As large as the form of the analyzer database window (the work area bounds the size the
+    // screen opens with), or as its layout asks.
+    QSize sizeHint() const override;
 
 protected:
     // Announces the screen as gone, so that the controller closes its sub-window with it.

@@ -11,7 +11,8 @@
 // is an English text that the language's catalogues translate, or a text that no catalogue of the
 // language holds (a translation, or one composed from a catalogue pattern), unless it is of a form
 // that is no language (the rules below). Every number field writes its decimals after the
-// language's decimal sign.
+// language's decimal sign. The program settings and the analyzer database open inside the work
+// area with every widget of every page inside its window.
 #include "AveragingFormater.h"
 #include "ConfigurationWizard.h"
 #include "ConfigurationWizardPresetPage.h"
@@ -56,6 +57,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -232,6 +234,39 @@ QStringList faultsOf(QWidget* screen, QWidget* top, int number, bool everyPage)
 QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
 {
     return faultsOf(screen, top, number, true);
+}
+
+// The widgets of screen shown within top that stand, whole or in part, outside the room their
+// parent gives them (a button beyond its window's right edge, a page wider than its window), one
+// line each. A widget in the viewport of a scroll area is reached by scrolling; the work area
+// of the main window does not scroll its windows into view.
+QStringList outOfView(QWidget* screen, QWidget* top)
+{
+    QStringList found;
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    for (const QWidget* widget : widgets) {
+        const QWidget* parent = widget->parentWidget();
+        if (!parent || widget == top || !widget->isVisibleTo(top) || widget->width() < 2
+            || widget->height() < 2)
+            continue;
+        const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (scrolled && scrolled->viewport() == parent && !qobject_cast<const QMdiArea*>(scrolled))
+            continue;
+        const QRect room = parent->rect().adjusted(-1, -1, 1, 1);
+        if (!room.contains(widget->geometry()))
+            found << QStringLiteral("%1 (%2) at %3,%4 %5x%6 stands outside %7 (%8x%9)")
+                         .arg(widget->objectName(),
+                              QLatin1String(widget->metaObject()->className()))
+                         .arg(widget->x())
+                         .arg(widget->y())
+                         .arg(widget->width())
+                         .arg(widget->height())
+                         .arg(parent->objectName())
+                         .arg(parent->width())
+                         .arg(parent->height());
+    }
+    return found;
 }
 
 // Chooses the choice of the combo box that is widest in its font, as the user chooses it from
@@ -763,6 +798,61 @@ private slots:
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(cut);
+    }
+
+    // The screens of the Options menu as the user opens them in the main window at its first
+    // size, at the size they open with: the screen's window lies inside the work area, and on
+    // every page every widget lies inside the room its window gives it (a table's columns
+    // scroll).
+    void optionScreensFitTheWorkArea_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("type");
+        QList<QPair<const char*, int>> languages = {{"English", kBritish}};
+        for (const Language& language : kLanguages)
+            languages.append({language.name, language.number});
+        for (const auto& language : languages) {
+            QTest::addRow("%s, program settings", language.first)
+                << language.second << int(ScreenType_Config);
+            QTest::addRow("%s, analyzer database", language.first)
+                << language.second << int(ScreenType_AnalyzerBase);
+        }
+    }
+    void optionScreensFitTheWorkArea()
+    {
+        QFETCH(int, language);
+        QFETCH(int, type);
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        QPointer<QWidget> left = ui().existingScreen(type);
+        if (left) {
+            left->deleteLater();
+            QTRY_VERIFY(!left);
+        }
+        // The main window's tool bar has taken the language's texts before the user opens the
+        // screen.
+        QVERIFY(VtlTest::settle(top, top));
+        ui().showScreen(type);
+        QPointer<QWidget> screen = ui().existingScreen(type);
+        QVERIFY(screen);
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        QVERIFY(VtlTest::settle(screen, top));
+        const QRect area = ui().mdiArea()->viewport()->rect();
+        QStringList found;
+        if (!area.contains(sub->geometry()))
+            found << QStringLiteral("the window at %1,%2 %3x%4 stands outside the work area %5x%6")
+                         .arg(sub->x())
+                         .arg(sub->y())
+                         .arg(sub->width())
+                         .arg(sub->height())
+                         .arg(area.width())
+                         .arg(area.height());
+        found << VtlTest::onEveryPage(screen, top, [&] { return outOfView(screen, top); });
+        screen->deleteLater();
+        QTRY_VERIFY(!screen);
+        report(found);
     }
 };
 
