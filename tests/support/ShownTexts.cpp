@@ -1,5 +1,8 @@
 #include "ShownTexts.h"
 
+#include "NormCatalogueReader.h"
+#include "NormResources.h"
+
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -24,6 +27,8 @@
 #include <QtWidgets/QToolBar>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -181,12 +186,35 @@ QList<QPair<QString, QString>> reportEntries(const QString& path)
     return entries;
 }
 
-// The catalogues of one language, of the user interface and of the reports.
+// The titles the norm catalogue the program loads gives its norms in one language, (English
+// title, title) of each, read as the program reads them.
+QList<QPair<QString, QString>> normTitleEntries(const QString& code)
+{
+    QList<QPair<QString, QString>> entries;
+    Norms::registerNormResources();
+    QFile file(Norms::builtInCataloguePath());
+    std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
+    if (!file.open(QIODevice::ReadOnly)
+        || Norms::NormCatalogueReader::read(file.readAll(), countries) != Vtl15::Status_Ok)
+        return entries;
+    for (const auto& country : countries) {
+        for (int index = 0; index < country->itemCount(); ++index) {
+            const Norms::NormItemDefinition* item = country->item(index);
+            const QString title = item->localizedText(code);
+            if (!title.isEmpty())
+                entries << qMakePair(item->title(), title);
+        }
+    }
+    return entries;
+}
+
+// The catalogues of one language: of the user interface, of the reports and the norm
+// catalogue's own titles.
 QList<QPair<QString, QString>> catalogueEntries(const QString& code)
 {
     const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");
     const QString reports = QFINDTESTDATA("../../resources/translations/gettext/" + code + ".po");
-    return interfaceEntries(interface) + reportEntries(reports);
+    return interfaceEntries(interface) + reportEntries(reports) + normTitleEntries(code);
 }
 
 quint32 bigEndian32(const QByteArray& bytes, int at)

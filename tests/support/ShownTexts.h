@@ -28,7 +28,8 @@ QStringList shownTexts(QWidget* screen, QWidget* top);
 QStringList reportTexts(const QString& written);
 
 // The English texts of one language: read from the program's catalogues of the user interface
-// and of the reports (the sources of the tree).
+// and of the reports (the sources of the tree), and the norms' English titles that the norm
+// catalogue gives in that language.
 class EnglishTexts
 {
 public:
@@ -55,7 +56,8 @@ struct TextRule
 };
 
 // The texts of one language's catalogues (the program's catalogue of the user interface, the
-// toolkit's own catalogue it loads beside it, and the catalogue of the reports), and the shown
+// toolkit's own catalogue it loads beside it, the catalogue of the reports, and the titles the
+// norm catalogue the program loads gives its norms in that language), and the shown
 // texts that none of them holds: a text passes when it is a translation there (a text kept as it
 // is included), when it is composed from such a pattern with its place markers ("%1", "%n",
 // "@TEXT3@") standing for a rule's form or another text of the catalogues, when it is of a rule's

@@ -234,6 +234,21 @@ QStringList faultsOfEveryPage(QWidget* screen, QWidget* top, int number)
     return faultsOf(screen, top, number, true);
 }
 
+// The cut choice of a norm choice and, in a language of the catalogues, its norm names that are
+// English or in no catalogue of the language, on lines of their own.
+QStringList normChoiceFaults(QComboBox* combo, QWidget* top, int number)
+{
+    QStringList found = VtlTest::cutChoicesAndEntries(combo, top);
+    const Language* language = languageOf(number);
+    if (!language)
+        return found;
+    const QStringList shown = VtlTest::shownTexts(combo, top);
+    found << VtlTest::EnglishTexts(QLatin1String(language->code))
+                 .englishOf(shown, QStringLiteral("English"));
+    found << languageTexts(*language).unknownOf(shown, QStringLiteral("in no catalogue"));
+    return found;
+}
+
 // Chooses the choice of the combo box that is widest in its font, as the user chooses it from
 // its list; false for an empty box.
 bool chooseWidest(QComboBox* combo)
@@ -470,6 +485,30 @@ private slots:
         QCOMPARE(unknown, found ? QStringList{QStringLiteral("German: ") + text} : QStringList());
     }
 
+    // The check reads the titles the norm catalogue gives in a language as that language's
+    // texts, and only in that language.
+    void catalogueCheckReadsTheNormTitles_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Russian title in Russian")
+            << 9 << QStringLiteral("ГОСТ 32144 0,38 кВ") << false;
+        QTest::newRow("Polish title in Polish")
+            << 5 << QStringLiteral("PN-EN 50160 niskie napięcie") << false;
+        QTest::newRow("Russian title in German")
+            << 8 << QStringLiteral("ГОСТ 32144 0,38 кВ") << true;
+    }
+    void catalogueCheckReadsTheNormTitles()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        const VtlTest::LanguageTexts& catalogued = languageTexts(*languageOf(language));
+        QVERIFY(catalogued.isValid());
+        QCOMPARE(!catalogued.holds(text), found);
+    }
+
     void screensShowTheirTextsWhole_data() { addRows(); }
     void screensShowTheirTextsWhole()
     {
@@ -617,7 +656,8 @@ private slots:
     // The norm choices with the longest norm name chosen, in the languages with the longest
     // names: the norm report's choice, the configuration wizard's preset page and the recording
     // settings' norm page. The name shows whole where the room allows; where it does not, the
-    // list opened holds every name whole and the field gives the chosen one as its tooltip.
+    // list opened holds every name whole and the field gives the chosen one as its tooltip. Every
+    // name is the language's own (the norm catalogue's title in it, or the report catalogue's).
     void normChoicesShowLongNamesWhole_data()
     {
         QTest::addColumn<int>("language");
@@ -655,7 +695,7 @@ private slots:
             auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_norm"));
             QVERIFY(combo && chooseWidest(combo));
             QVERIFY(VtlTest::settle(&dialog, &dialog));
-            cut = VtlTest::cutChoicesAndEntries(combo, &dialog);
+            cut = normChoiceFaults(combo, &dialog, language);
         } else if (place == 1) {
             Vtl::wizards::ConfigurationWizard wizard(
                 Vtl15CagPresenterSettings::instance()->settings(
@@ -670,7 +710,7 @@ private slots:
             page->standardButton()->click();
             QVERIFY(chooseWidest(page->standardList()));
             QVERIFY(VtlTest::settle(&wizard, &wizard));
-            cut = VtlTest::cutChoicesAndEntries(page->standardList(), &wizard);
+            cut = normChoiceFaults(page->standardList(), &wizard, language);
         } else {
             // A screen left by a row that failed is closed first.
             QPointer<QWidget> left = ui().existingScreen(ScreenType_RecordingSettings);
@@ -707,7 +747,7 @@ private slots:
             // The field is in view whole: the page scrolls no part of it away.
             QCOMPARE(combo->visibleRegion().boundingRect(), combo->rect());
             QVERIFY(combo->isVisibleTo(top));
-            cut = VtlTest::cutChoicesAndEntries(combo, top);
+            cut = normChoiceFaults(combo, top, language);
             screen->deleteLater();
             QTRY_VERIFY(!screen);
         }
