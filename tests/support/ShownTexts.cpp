@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QTextDocument>
@@ -599,6 +600,50 @@ QStringList LanguageTexts::unknownOf(const QStringList& texts, const QString& wh
             found << what + QStringLiteral(": ") + text;
     }
     return found;
+}
+
+QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString, QString>>& entries)
+{
+    QStringList found;
+    const QLocale locale(code);
+    if (locale.decimalPoint() == QLatin1Char('.'))
+        return found;
+    const bool groupsByPoints = locale.groupSeparator() == QLatin1Char('.');
+    static const QRegularExpression dotted(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)+"));
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(?:\\.\\d{3})+$"));
+    static const QRegularExpression afterCode(QStringLiteral("[A-Z]{2,} ?$"));
+    static const QRegularExpression dayAndMonth(
+        QStringLiteral("^(?:0[1-9]|[12]\\d|3[01])\\.(?:0[1-9]|1[0-2])$"));
+    for (const auto& entry : entries) {
+        const QString& text = entry.second;
+        QRegularExpressionMatchIterator numbers = dotted.globalMatch(text);
+        while (numbers.hasNext()) {
+            const QRegularExpressionMatch match = numbers.next();
+            const QString number = match.captured();
+            const bool asInSource = entry.first.contains(number);
+            const int before = match.capturedStart();
+            const int after = match.capturedEnd();
+            const bool besideDash = (before > 0 && text.at(before - 1) == QLatin1Char('-'))
+                || (after < text.size() && text.mid(after, 2).contains(QLatin1Char('-')));
+            bool named = true;
+            if (grouped.match(number).hasMatch())
+                named = !groupsByPoints;
+            else if (number.count(QLatin1Char('.')) > 1)
+                named = !asInSource;
+            else if (asInSource
+                     && (afterCode.match(text.left(before)).hasMatch()
+                         || (dayAndMonth.match(number).hasMatch() && besideDash)))
+                named = false;
+            if (named)
+                found << number + QStringLiteral(" in \"") + text + QLatin1Char('"');
+        }
+    }
+    return found;
+}
+
+QStringList numbersInAnotherForm(const QString& code)
+{
+    return numbersInAnotherForm(code, catalogueEntries(code));
 }
 
 LatinUnits::LatinUnits(const QString& code)

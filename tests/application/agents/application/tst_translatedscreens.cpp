@@ -509,6 +509,71 @@ private slots:
         QCOMPARE(!catalogued.holds(text), found);
     }
 
+    // A number inside a translation is written as its language writes it: the check names a
+    // decimal point and a grouping by points where the language writes a decimal comma and groups
+    // otherwise, and lets a version, a designation, a code's number and a day and month pass that
+    // the English source holds the same.
+    void numberCheckNamesAnotherLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("named");
+        const QString threshold =
+            QStringLiteral("*Note, threshold set on 0.00 value means no evaluation.");
+        QTest::newRow("German decimal point")
+            << "de_DE" << threshold
+            << QStringLiteral("*Hinweis: Eine Schwelle von 0.00 bedeutet keine Bewertung.")
+            << "0.00";
+        QTest::newRow("German decimal comma")
+            << "de_DE" << threshold
+            << QStringLiteral("*Hinweis: Eine Schwelle von 0,00 bedeutet keine Bewertung.") << "";
+        QTest::newRow("Spanish decimal point")
+            << "es_MX" << threshold
+            << QStringLiteral("*Nota: un umbral establecido en 0.00 significa que no se evalúa.")
+            << "";
+        QTest::newRow("Russian number in a norm's name")
+            << "ru_RU" << QStringLiteral("GOST 32144 0.38 kV")
+            << QStringLiteral("ГОСТ 32144 0.38 kV") << "0.38";
+        const QString cells = QStringLiteral("There are more than 1.000.000 cells selected.");
+        QTest::newRow("German grouping by points")
+            << "de_DE" << cells << QStringLiteral("Es sind mehr als 1.000.000 Zellen ausgewählt.")
+            << "";
+        QTest::newRow("Russian grouping by points")
+            << "ru_RU" << cells << QStringLiteral("Выбрано более 1.000.000 ячеек.") << "1.000.000";
+        QTest::newRow("a designation") << "ru_RU" << QStringLiteral("AS 61000.3.100 230 V")
+                                       << QStringLiteral("AS 61000.3.100 230 V") << "";
+        QTest::newRow("a code's number") << "de_DE" << QStringLiteral("NEC220.87 Parameters")
+                                         << QStringLiteral("Parameter nach NEC220.87") << "";
+        QTest::newRow("days and months") << "de_DE" << QStringLiteral("Mon-Sun 01.01-31.12")
+                                         << QStringLiteral("Mo-So 01.01.-31.12.") << "";
+        QTest::newRow("a version the source does not hold")
+            << "de_DE" << QStringLiteral("Firmware version") << QStringLiteral("Firmware 1.2.3")
+            << "1.2.3";
+    }
+    void numberCheckNamesAnotherLanguagesForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, named);
+        const QStringList found =
+            VtlTest::numbersInAnotherForm(code, {qMakePair(source, translation)});
+        QCOMPARE(found,
+                 named.isEmpty() ? QStringList()
+                                 : QStringList{named + QStringLiteral(" in \"") + translation
+                                               + QLatin1Char('"')});
+    }
+
+    // Every catalogue of a language that writes a decimal comma writes the numbers inside its
+    // texts so.
+    void cataloguesWriteTheLanguagesNumbers_data() { everyLanguageRows(); }
+    void cataloguesWriteTheLanguagesNumbers()
+    {
+        QFETCH(int, language);
+        report(VtlTest::numbersInAnotherForm(QLatin1String(languageOf(language)->code)));
+    }
+
     void screensShowTheirTextsWhole_data() { addRows(); }
     void screensShowTheirTextsWhole()
     {
