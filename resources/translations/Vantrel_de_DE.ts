@@ -3769,7 +3769,7 @@ der Leistung P = 0</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation>Der Wert der Wechselrichterleistung muss zwischen 0.01 und 100 kW liegen.</translation>
+        <translation>Der Wert der Wechselrichterleistung muss zwischen 0,01 und 100 kW liegen.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
@@ -4273,11 +4273,11 @@ der Leistung P = 0</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -11282,11 +11282,11 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>
@@ -11310,7 +11310,7 @@ Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation>*Hinweis: Eine Schwelle von 0.00 bedeutet keine Bewertung.</translation>
+        <translation>*Hinweis: Eine Schwelle von 0,00 bedeutet keine Bewertung.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>

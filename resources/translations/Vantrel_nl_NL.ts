@@ -3769,7 +3769,7 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation>Het omvormervermogen moet tussen 0.01 en 100 kW liggen.</translation>
+        <translation>Het omvormervermogen moet tussen 0,01 en 100 kW liggen.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
@@ -4273,11 +4273,11 @@ drempel vermogen P = 0</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -11282,11 +11282,11 @@ registratieduur</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>
@@ -11310,7 +11310,7 @@ registratieduur</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation>*Let op: een drempel ingesteld op 0.00 betekent geen beoordeling.</translation>
+        <translation>*Let op: een drempel ingesteld op 0,00 betekent geen beoordeling.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>

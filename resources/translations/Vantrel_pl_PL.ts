@@ -4273,11 +4273,11 @@ mocy P = 0</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -11282,11 +11282,11 @@ czas rejestracji</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>

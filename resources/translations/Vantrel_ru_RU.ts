@@ -1437,11 +1437,11 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation>Выбрано более 1.000.000 ячеек. Чтобы скопировать более 1.000.000 ячеек, сохраните отчет.</translation>
+        <translation>Выбрано более 1 000 000 ячеек. Чтобы скопировать более 1 000 000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation>Выбрано более 1.000.000 ячеек. Чтобы просмотреть более 1.000.000 ячеек, сохраните отчет.</translation>
+        <translation>Выбрано более 1 000 000 ячеек. Чтобы просмотреть более 1 000 000 ячеек, сохраните отчет.</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
@@ -3769,7 +3769,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation>Мощность инвертора должна быть от 0.01 до 100 kW.</translation>
+        <translation>Мощность инвертора должна быть от 0,01 до 100 kW.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
@@ -4273,11 +4273,11 @@ threshold P = 0</source>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -11282,11 +11282,11 @@ recording time</source>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>
@@ -11310,7 +11310,7 @@ recording time</source>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation>*Примечание: порог, равный 0.00, означает отсутствие оценки.</translation>
+        <translation>*Примечание: порог, равный 0,00, означает отсутствие оценки.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>

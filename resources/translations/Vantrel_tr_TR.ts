@@ -3769,7 +3769,7 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
-        <translation>Doğru invertör gücü değeri 0.01 ile 100 kW arasında olmalıdır.</translation>
+        <translation>Doğru invertör gücü değeri 0,01 ile 100 kW arasında olmalıdır.</translation>
     </message>
     <message>
         <source>Power insensitivity threshold value is missing!</source>
@@ -4273,11 +4273,11 @@ eşiği P = 0</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>---</source>
@@ -11282,11 +11282,11 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>0.1</source>
-        <translation>0.1</translation>
+        <translation>0,1</translation>
     </message>
     <message>
         <source>0.5</source>
-        <translation>0.5</translation>
+        <translation>0,5</translation>
     </message>
     <message>
         <source>1</source>
@@ -11310,7 +11310,7 @@ kayıt süresi</translation>
     </message>
     <message>
         <source>*Note, threshold set on 0.00 value means no evaluation.</source>
-        <translation>*Not: 0.00 değerine ayarlanan eşik, değerlendirme yapılmayacağı anlamına gelir.</translation>
+        <translation>*Not: 0,00 değerine ayarlanan eşik, değerlendirme yapılmayacağı anlamına gelir.</translation>
     </message>
     <message>
         <source>15-minutes tan(φ) (4-quadrant)</source>

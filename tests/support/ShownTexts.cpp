@@ -1,9 +1,13 @@
 #include "ShownTexts.h"
 
+#include "NormCatalogueReader.h"
+#include "NormResources.h"
+
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QTextDocument>
@@ -24,6 +28,8 @@
 #include <QtWidgets/QToolBar>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -181,12 +187,35 @@ QList<QPair<QString, QString>> reportEntries(const QString& path)
     return entries;
 }
 
-// The catalogues of one language, of the user interface and of the reports.
+// The titles the norm catalogue the program loads gives its norms in one language, (English
+// title, title) of each, read as the program reads them.
+QList<QPair<QString, QString>> normTitleEntries(const QString& code)
+{
+    QList<QPair<QString, QString>> entries;
+    Norms::registerNormResources();
+    QFile file(Norms::builtInCataloguePath());
+    std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
+    if (!file.open(QIODevice::ReadOnly)
+        || Norms::NormCatalogueReader::read(file.readAll(), countries) != Vtl15::Status_Ok)
+        return entries;
+    for (const auto& country : countries) {
+        for (int index = 0; index < country->itemCount(); ++index) {
+            const Norms::NormItemDefinition* item = country->item(index);
+            const QString title = item->localizedText(code);
+            if (!title.isEmpty())
+                entries << qMakePair(item->title(), title);
+        }
+    }
+    return entries;
+}
+
+// The catalogues of one language: of the user interface, of the reports and the norm
+// catalogue's own titles.
 QList<QPair<QString, QString>> catalogueEntries(const QString& code)
 {
     const QString interface = QFINDTESTDATA("../../resources/translations/Vantrel_" + code + ".ts");
     const QString reports = QFINDTESTDATA("../../resources/translations/gettext/" + code + ".po");
-    return interfaceEntries(interface) + reportEntries(reports);
+    return interfaceEntries(interface) + reportEntries(reports) + normTitleEntries(code);
 }
 
 quint32 bigEndian32(const QByteArray& bytes, int at)
@@ -571,6 +600,50 @@ QStringList LanguageTexts::unknownOf(const QStringList& texts, const QString& wh
             found << what + QStringLiteral(": ") + text;
     }
     return found;
+}
+
+QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString, QString>>& entries)
+{
+    QStringList found;
+    const QLocale locale(code);
+    if (locale.decimalPoint() == QLatin1Char('.'))
+        return found;
+    const bool groupsByPoints = locale.groupSeparator() == QLatin1Char('.');
+    static const QRegularExpression dotted(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)+"));
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(?:\\.\\d{3})+$"));
+    static const QRegularExpression afterCode(QStringLiteral("[A-Z]{2,} ?$"));
+    static const QRegularExpression dayAndMonth(
+        QStringLiteral("^(?:0[1-9]|[12]\\d|3[01])\\.(?:0[1-9]|1[0-2])$"));
+    for (const auto& entry : entries) {
+        const QString& text = entry.second;
+        QRegularExpressionMatchIterator numbers = dotted.globalMatch(text);
+        while (numbers.hasNext()) {
+            const QRegularExpressionMatch match = numbers.next();
+            const QString number = match.captured();
+            const bool asInSource = entry.first.contains(number);
+            const int before = match.capturedStart();
+            const int after = match.capturedEnd();
+            const bool besideDash = (before > 0 && text.at(before - 1) == QLatin1Char('-'))
+                || (after < text.size() && text.mid(after, 2).contains(QLatin1Char('-')));
+            bool named = true;
+            if (grouped.match(number).hasMatch())
+                named = !groupsByPoints;
+            else if (number.count(QLatin1Char('.')) > 1)
+                named = !asInSource;
+            else if (asInSource
+                     && (afterCode.match(text.left(before)).hasMatch()
+                         || (dayAndMonth.match(number).hasMatch() && besideDash)))
+                named = false;
+            if (named)
+                found << number + QStringLiteral(" in \"") + text + QLatin1Char('"');
+        }
+    }
+    return found;
+}
+
+QStringList numbersInAnotherForm(const QString& code)
+{
+    return numbersInAnotherForm(code, catalogueEntries(code));
 }
 
 LatinUnits::LatinUnits(const QString& code)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
@@ -28,7 +29,8 @@ QStringList shownTexts(QWidget* screen, QWidget* top);
 QStringList reportTexts(const QString& written);
 
 // The English texts of one language: read from the program's catalogues of the user interface
-// and of the reports (the sources of the tree).
+// and of the reports (the sources of the tree), and the norms' English titles that the norm
+// catalogue gives in that language.
 class EnglishTexts
 {
 public:
@@ -55,7 +57,8 @@ struct TextRule
 };
 
 // The texts of one language's catalogues (the program's catalogue of the user interface, the
-// toolkit's own catalogue it loads beside it, and the catalogue of the reports), and the shown
+// toolkit's own catalogue it loads beside it, the catalogue of the reports, and the titles the
+// norm catalogue the program loads gives its norms in that language), and the shown
 // texts that none of them holds: a text passes when it is a translation there (a text kept as it
 // is included), when it is composed from such a pattern with its place markers ("%1", "%n",
 // "@TEXT3@") standing for a rule's form or another text of the catalogues, when it is of a rule's
@@ -91,6 +94,19 @@ private:
     QList<Pattern> m_patterns;
     QList<TextRule> m_rules;
 };
+
+// The translations among entries (English source, translation) that write a number in another
+// language's form where the language of the code ("de_DE") writes a decimal comma: a decimal point
+// ("0.00" where German writes "0,00"), or digits grouped by points where the language groups them
+// otherwise ("1.000.000" where Russian writes "1 000 000"). The exceptions, each only where the
+// English source holds the same number: a run of more than one point (a version, an address, a
+// norm's designation "AS 61000.3.100"), a number right after a code's capitals ("NEC220.87",
+// "NEC 220.87") and a day and month beside a dash ("01.01-31.12"). Each "number in \"translation\""
+// on a line of its own.
+QStringList numbersInAnotherForm(const QString& code,
+                                 const QList<QPair<QString, QString>>& entries);
+// The same over the language's catalogues as the check above reads them.
+QStringList numbersInAnotherForm(const QString& code);
 
 // The unit symbols that one language's catalogues write in letters of its own where English
 // writes them in Latin letters ("s" as "с", "min" as "мин"), and the Latin ones among a report's

@@ -5,6 +5,7 @@
 #include "Vtl15CwgTimelineSelectorItem.h"
 
 #include <QtCore/QMap>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeWidget>
 
 namespace Vtl15 {
@@ -41,6 +42,15 @@ void Vtl15CwgTimelineSelectorMenu::retranslate()
     // The entries of a recording name its configuration numbers, not the form's.
     if (m_timeline)
         refresh();
+}
+
+int Vtl15CwgTimelineSelectorMenu::entriesWidth() const
+{
+    const QTreeWidget* tree = m_ui.treeWidget;
+    const QScrollBar* bar = tree->verticalScrollBar();
+    // The tree hides the view's size of a column, which it gives whole.
+    return static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0)
+        + 2 * tree->frameWidth() + (bar->isVisibleTo(tree) ? bar->sizeHint().width() : 0);
 }
 
 Vtl15CwgTimelineSelectorItem* Vtl15CwgTimelineSelectorMenu::pointItem(int index) const

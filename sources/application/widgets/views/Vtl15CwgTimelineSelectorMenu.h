@@ -38,6 +38,8 @@ public:
     void retranslate() override;
 
     QTreeWidget* treeWidget() const { return m_ui.treeWidget; }
+    // The width the menu needs to show each shown entry whole.
+    int entriesWidth() const;
     // The period list of a point (index 0 to 3); null for another index.
     Vtl15CwgTimelineSelectorItem* pointItem(int index) const;
 

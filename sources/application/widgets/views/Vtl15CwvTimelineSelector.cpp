@@ -39,6 +39,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QToolButton>
 
@@ -157,6 +158,7 @@ Vtl15CwvTimelineSelector::Vtl15CwvTimelineSelector(QWidget* parent,
 {
     qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
     m_ui.setupUi(this);
+    m_menuLeastWidth = m_ui.menu->minimumWidth();
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter2.html#timeline_selector"));
 
     connect(m_ui.menu, &Vtl15CwgTimelineSelectorMenu::signalBeginSelected, this,
@@ -187,14 +189,37 @@ Vtl15CwvTimelineSelector::~Vtl15CwvTimelineSelector()
 void Vtl15CwvTimelineSelector::retranslate()
 {
     // The base may ask before the form is built.
-    if (m_ui.analysisButton)
-        m_ui.retranslateUi(this);
+    if (!m_ui.analysisButton)
+        return;
+    m_ui.retranslateUi(this);
+    // The menu's entries take their new titles in their own turn.
+    QTimer::singleShot(0, this, &Vtl15CwvTimelineSelector::fitMenu);
 }
 
 void Vtl15CwvTimelineSelector::showEvent(QShowEvent* event)
 {
     Vtl15Iwv::showEvent(event);
+    fitMenu();
     setFocus(Qt::OtherFocusReason);
+}
+
+void Vtl15CwvTimelineSelector::resizeEvent(QResizeEvent* event)
+{
+    Vtl15Iwv::resizeEvent(event);
+    fitMenu();
+}
+
+void Vtl15CwvTimelineSelector::fitMenu()
+{
+    // A longer configuration title ("Конфигурация № 1 (Стандарт, Пользователь)") widens the
+    // menu as far as the time line keeps its least width; beyond that the entries end their
+    // texts with an ellipsis and give them whole as their tooltips.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - m_ui.horizontalLayout->spacing()
+        - m_ui.view->minimumSizeHint().width();
+    const int width = qMax(m_menuLeastWidth, qMin(m_ui.menu->entriesWidth(), room));
+    if (width != m_ui.menu->minimumWidth())
+        m_ui.menu->setMinimumWidth(width);
 }
 
 QString Vtl15CwvTimelineSelector::modelName() const
@@ -279,6 +304,7 @@ bool Vtl15CwvTimelineSelector::open(const QString& path)
 void Vtl15CwvTimelineSelector::updateView()
 {
     m_ui.menu->refresh();
+    fitMenu();
     m_ui.view->slotViewPortChanged();
     const bool selected = m_spProjection && m_spProjection->selectedPointIndex() >= 0;
     m_ui.analysisButton->setEnabled(selected);

@@ -11,6 +11,7 @@
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
+class QResizeEvent;
 class QShowEvent;
 
 namespace Vtl15 {
@@ -86,6 +87,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using CompletionConnector = void (Vtl15CwvTimelineSelector::*)(Vtl15CwvImportDatabaseData*);
@@ -101,12 +103,16 @@ private:
     void showNotSaved(const QString& destination, const QString& reason);
     // Deletes the running import's dialog; false when no import is running.
     bool endImport();
+    // Gives the menu the width its entries need, as far as the time line keeps its least width.
+    void fitMenu();
 
     QSharedPointer<Vtl15CmaHistoryProjectionTimeLine> m_spProjection;
     QSharedPointer<Vtl15CpaSelection> m_spSelection;
     QString m_path;
     QList<qint64> m_timeShifts;
     const Vtl15IesVolumeQuery* m_volumes = nullptr;
+    // The menu's least width, the form's.
+    int m_menuLeastWidth = 0;
     // The dialog of the running import, owned; null between imports.
     QPointer<Vtl15CwvImportDatabaseData> m_import;
 

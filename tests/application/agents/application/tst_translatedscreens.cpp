@@ -269,6 +269,21 @@ QStringList outOfView(QWidget* screen, QWidget* top)
     return found;
 }
 
+// The cut choice of a norm choice and, in a language of the catalogues, its norm names that are
+// English or in no catalogue of the language, on lines of their own.
+QStringList normChoiceFaults(QComboBox* combo, QWidget* top, int number)
+{
+    QStringList found = VtlTest::cutChoicesAndEntries(combo, top);
+    const Language* language = languageOf(number);
+    if (!language)
+        return found;
+    const QStringList shown = VtlTest::shownTexts(combo, top);
+    found << VtlTest::EnglishTexts(QLatin1String(language->code))
+                 .englishOf(shown, QStringLiteral("English"));
+    found << languageTexts(*language).unknownOf(shown, QStringLiteral("in no catalogue"));
+    return found;
+}
+
 // Chooses the choice of the combo box that is widest in its font, as the user chooses it from
 // its list; false for an empty box.
 bool chooseWidest(QComboBox* combo)
@@ -505,6 +520,95 @@ private slots:
         QCOMPARE(unknown, found ? QStringList{QStringLiteral("German: ") + text} : QStringList());
     }
 
+    // The check reads the titles the norm catalogue gives in a language as that language's
+    // texts, and only in that language.
+    void catalogueCheckReadsTheNormTitles_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Russian title in Russian")
+            << 9 << QStringLiteral("ГОСТ 32144 0,38 кВ") << false;
+        QTest::newRow("Polish title in Polish")
+            << 5 << QStringLiteral("PN-EN 50160 niskie napięcie") << false;
+        QTest::newRow("Russian title in German")
+            << 8 << QStringLiteral("ГОСТ 32144 0,38 кВ") << true;
+    }
+    void catalogueCheckReadsTheNormTitles()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        const VtlTest::LanguageTexts& catalogued = languageTexts(*languageOf(language));
+        QVERIFY(catalogued.isValid());
+        QCOMPARE(!catalogued.holds(text), found);
+    }
+
+    // A number inside a translation is written as its language writes it: the check names a
+    // decimal point and a grouping by points where the language writes a decimal comma and groups
+    // otherwise, and lets a version, a designation, a code's number and a day and month pass that
+    // the English source holds the same.
+    void numberCheckNamesAnotherLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("named");
+        const QString threshold =
+            QStringLiteral("*Note, threshold set on 0.00 value means no evaluation.");
+        QTest::newRow("German decimal point")
+            << "de_DE" << threshold
+            << QStringLiteral("*Hinweis: Eine Schwelle von 0.00 bedeutet keine Bewertung.")
+            << "0.00";
+        QTest::newRow("German decimal comma")
+            << "de_DE" << threshold
+            << QStringLiteral("*Hinweis: Eine Schwelle von 0,00 bedeutet keine Bewertung.") << "";
+        QTest::newRow("Spanish decimal point")
+            << "es_MX" << threshold
+            << QStringLiteral("*Nota: un umbral establecido en 0.00 significa que no se evalúa.")
+            << "";
+        QTest::newRow("Russian number in a norm's name")
+            << "ru_RU" << QStringLiteral("GOST 32144 0.38 kV")
+            << QStringLiteral("ГОСТ 32144 0.38 kV") << "0.38";
+        const QString cells = QStringLiteral("There are more than 1.000.000 cells selected.");
+        QTest::newRow("German grouping by points")
+            << "de_DE" << cells << QStringLiteral("Es sind mehr als 1.000.000 Zellen ausgewählt.")
+            << "";
+        QTest::newRow("Russian grouping by points")
+            << "ru_RU" << cells << QStringLiteral("Выбрано более 1.000.000 ячеек.") << "1.000.000";
+        QTest::newRow("a designation") << "ru_RU" << QStringLiteral("AS 61000.3.100 230 V")
+                                       << QStringLiteral("AS 61000.3.100 230 V") << "";
+        QTest::newRow("a code's number") << "de_DE" << QStringLiteral("NEC220.87 Parameters")
+                                         << QStringLiteral("Parameter nach NEC220.87") << "";
+        QTest::newRow("days and months") << "de_DE" << QStringLiteral("Mon-Sun 01.01-31.12")
+                                         << QStringLiteral("Mo-So 01.01.-31.12.") << "";
+        QTest::newRow("a version the source does not hold")
+            << "de_DE" << QStringLiteral("Firmware version") << QStringLiteral("Firmware 1.2.3")
+            << "1.2.3";
+    }
+    void numberCheckNamesAnotherLanguagesForm()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QString, named);
+        const QStringList found =
+            VtlTest::numbersInAnotherForm(code, {qMakePair(source, translation)});
+        QCOMPARE(found,
+                 named.isEmpty() ? QStringList()
+                                 : QStringList{named + QStringLiteral(" in \"") + translation
+                                               + QLatin1Char('"')});
+    }
+
+    // Every catalogue of a language that writes a decimal comma writes the numbers inside its
+    // texts so.
+    void cataloguesWriteTheLanguagesNumbers_data() { everyLanguageRows(); }
+    void cataloguesWriteTheLanguagesNumbers()
+    {
+        QFETCH(int, language);
+        report(VtlTest::numbersInAnotherForm(QLatin1String(languageOf(language)->code)));
+    }
+
     void screensShowTheirTextsWhole_data() { addRows(); }
     void screensShowTheirTextsWhole()
     {
@@ -652,7 +756,8 @@ private slots:
     // The norm choices with the longest norm name chosen, in the languages with the longest
     // names: the norm report's choice, the configuration wizard's preset page and the recording
     // settings' norm page. The name shows whole where the room allows; where it does not, the
-    // list opened holds every name whole and the field gives the chosen one as its tooltip.
+    // list opened holds every name whole and the field gives the chosen one as its tooltip. Every
+    // name is the language's own (the norm catalogue's title in it, or the report catalogue's).
     void normChoicesShowLongNamesWhole_data()
     {
         QTest::addColumn<int>("language");
@@ -690,7 +795,7 @@ private slots:
             auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("comboBox_norm"));
             QVERIFY(combo && chooseWidest(combo));
             QVERIFY(VtlTest::settle(&dialog, &dialog));
-            cut = VtlTest::cutChoicesAndEntries(combo, &dialog);
+            cut = normChoiceFaults(combo, &dialog, language);
         } else if (place == 1) {
             Vtl::wizards::ConfigurationWizard wizard(
                 Vtl15CagPresenterSettings::instance()->settings(
@@ -705,7 +810,7 @@ private slots:
             page->standardButton()->click();
             QVERIFY(chooseWidest(page->standardList()));
             QVERIFY(VtlTest::settle(&wizard, &wizard));
-            cut = VtlTest::cutChoicesAndEntries(page->standardList(), &wizard);
+            cut = normChoiceFaults(page->standardList(), &wizard, language);
         } else {
             // A screen left by a row that failed is closed first.
             QPointer<QWidget> left = ui().existingScreen(ScreenType_RecordingSettings);
@@ -742,7 +847,7 @@ private slots:
             // The field is in view whole: the page scrolls no part of it away.
             QCOMPARE(combo->visibleRegion().boundingRect(), combo->rect());
             QVERIFY(combo->isVisibleTo(top));
-            cut = VtlTest::cutChoicesAndEntries(combo, top);
+            cut = normChoiceFaults(combo, top, language);
             screen->deleteLater();
             QTRY_VERIFY(!screen);
         }

@@ -5,8 +5,8 @@
 // the run command's simulated analyzer connected (each page of the connection wizard looked at on
 // the way), the recording settings received from the analyzer and each page of the analyzer's
 // configuration shown, every tab of live mode with the analyzer's values, the analysis' data
-// retrieval page, the measurements page of the recording read from the analyzer, and the norm
-// report made there. No label, button, group title, tab or column title is cut on any of them,
+// retrieval page, the timeline with the recording read from the analyzer, its measurements page,
+// and the norm report made there. No label, button, group title, tab or column title is cut on any of them,
 // unless it is elided and its tooltip gives the whole text, and no choice of live mode's combo
 // boxes.
 #include "AnalysisJourney.h"
@@ -29,6 +29,7 @@
 #include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
@@ -320,9 +321,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(retrieval->pointCheckBox(0)->isEnabled() || read->isEnabled(),
                                  VtlTest::kWaitTimeoutMs);
         cut.add(QStringLiteral("data retrieval"), VtlTest::cutTextsOfEveryPage(analysis, top));
-        QVERIFY(VtlTest::readPointIntoAnalysis(m_program.home() + QLatin1Char('/') + action
-                                                   + QStringLiteral(".oqtR35"),
-                                               kJobTimeoutMs));
+        // Point 1 read and saved: the timeline selector with its configuration's entry.
+        {
+            VtlTest::FileAnswers files;
+            files.choose(m_program.home() + QLatin1Char('/') + action + QStringLiteral(".oqtR35"));
+            if (retrieval->pointCheckBox(0)->isEnabled()
+                && !retrieval->pointCheckBox(0)->isChecked())
+                retrieval->pointCheckBox(0)->click();
+            QTRY_VERIFY_WITH_TIMEOUT(read->isEnabled(), VtlTest::kWaitTimeoutMs);
+            read->click();
+            QTRY_COMPARE_WITH_TIMEOUT(analysis->page(), int(Vtl15CwsAnalysis::Page_Timeline),
+                                      kJobTimeoutMs);
+        }
+        QWidget* timeline = analysis->timelineSelector();
+        QVERIFY(timeline);
+        QTRY_VERIFY_WITH_TIMEOUT(analysis->timelineSelector()->projection(),
+                                 VtlTest::kWaitTimeoutMs);
+        cut.add(QStringLiteral("timeline"), VtlTest::cutTextsOfEveryPage(timeline, top));
+        cut.add(QStringLiteral("timeline"), VtlTest::cutChoicesAndEntries(timeline, top));
+        QString notice;
+        QVERIFY(VtlTest::importShownRecording(analysis, kJobTimeoutMs, &notice));
+        QCOMPARE(notice, QString());
         QAbstractButton* measurements =
             ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
         QVERIFY(measurements);
