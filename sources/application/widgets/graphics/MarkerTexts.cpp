@@ -60,8 +60,7 @@ QString valueText(const MeasureUnitKey& unit, double value, double upperBound)
     if (unitText == QLatin1Char('?') + plain)
         return QStringLiteral("0 ") + plain;
     const double scaled = value * valueScale(unit, value, upperBound);
-    return QLocale::system().toString(scaled, 'f', valueDecimals(scaled)) + QLatin1Char(' ')
-        + unitText;
+    return QLocale().toString(scaled, 'f', valueDecimals(scaled)) + QLatin1Char(' ') + unitText;
 }
 
 qint64 durationAt(qint64 position, int scaleType)

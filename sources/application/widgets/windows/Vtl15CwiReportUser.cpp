@@ -119,7 +119,8 @@ void Vtl15CwiReportUser::updateInfo()
     m_ui.value_to->setText(Vtl15CegDateTimeFormater::format(
         range.end(), Vtl15CegDateTimeFormater::DateTimeFormat_Milliseconds));
     m_ui.value_span->setText(range.span().toString());
-    const QLocale locale = QLocale::system();
+    // The counts in the language chosen in the program, as the report's table writes its numbers.
+    const QLocale locale;
     switch (m_reportKind) {
     case ReportKind_Measurements:
         m_ui.label_rows->setText(tr("Number of samples:"));

@@ -104,6 +104,32 @@ private slots:
         QVERIFY(qFuzzyCompare(f.readOut.valueScale(), scale));
     }
 
+    // The value is written in the language chosen in the program, as the plot's axes beside it,
+    // whatever the system's locale: German writes a decimal comma.
+    void valueLineInTheChosenLanguage_data()
+    {
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("text");
+        const QString kV = QStringLiteral(" %1V").arg(unitPrefixName(3));
+        QTest::newRow("volts") << 231.4 << 225.0 << "231,4 V";
+        QTest::newRow("kilovolts") << 12340.0 << 13500.0 << "12,34" + kV;
+        QTest::newRow("negative value") << -3.5 << 4.5 << "-3,500 V";
+    }
+    void valueLineInTheChosenLanguage()
+    {
+        QFETCH(double, y);
+        QFETCH(double, high);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Fixture f(0.0, high);
+        f.marker.setPosition({0, y});
+        f.readOut.setMarker(&f.marker);
+        const QString shown = f.line(Vtl15CwgrMarkerPrivate::kValueLine);
+        QLocale::setDefault(before);
+        QTEST(shown, "text");
+    }
+
     void positionLinesFollowTheHorizontalQuantity_data()
     {
         QTest::addColumn<int>("quantity");

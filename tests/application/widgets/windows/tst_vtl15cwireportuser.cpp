@@ -68,6 +68,8 @@ private slots:
     void withoutGeneratorActionsDoNothing();
     void infoBox_data();
     void infoBox();
+    void countsInTheChosenLanguage_data();
+    void countsInTheChosenLanguage();
     void summaryCountsParameters();
     void previewWithinTheCellLimit();
     void previewAndCopyRefuseAboveTheCellLimit_data();
@@ -131,6 +133,33 @@ void TstVtl15CwiReportUser::infoBox()
     QCOMPARE(text(window, "value_from"), QStringLiteral("1970-01-01 00:00:01.000"));
     QCOMPARE(text(window, "value_to"), QStringLiteral("1970-01-01 00:01:31.000"));
     QCOMPARE(text(window, "value_span"), Vtl15CmtDateTimeSpan(90000000000ULL).toString());
+}
+
+// The counts are written in the language chosen in the program, whatever the system's locale:
+// German groups thousands with a point.
+void TstVtl15CwiReportUser::countsInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("measurements") << 0 << "12.345"
+                                  << "1.233";
+    QTest::newRow("events") << 1 << "12.345"
+                            << "";
+}
+
+void TstVtl15CwiReportUser::countsInTheChosenLanguage()
+{
+    QFETCH(int, kind);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Vtl15CwiReportUser window;
+    window.setGenerator(generatorOf(std::make_shared<VtlTest::FakeTableData>(12345, 1234)), kind);
+    const QStringList shown{text(window, "value_rows"), text(window, "value_columns")};
+    QLocale::setDefault(before);
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QCOMPARE(shown, (QStringList{rows, columns}));
 }
 
 void TstVtl15CwiReportUser::summaryCountsParameters()
