@@ -5112,49 +5112,73 @@ threshold P = 0</source>
         <source>Measurements (Standard)</source>
         <translation>Вимірювання (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Вимірювання (стандарт) %n</translation>
+        <translation>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Вимірювання (користувач)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Вимірювання (користувач) %n</translation>
+        <translation>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Події</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Події %n</translation>
+        <translation>
+            <numerusform>Події %n</numerusform>
+            <numerusform>Події %n</numerusform>
+            <numerusform>Події %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Осцилограми (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Осцилограми (стандарт) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Осцилограми (користувач)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Осцилограми (користувач) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Осцилограми (події)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Осцилограми (події) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (події) %n</numerusform>
+            <numerusform>Осцилограми (події) %n</numerusform>
+            <numerusform>Осцилограми (події) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

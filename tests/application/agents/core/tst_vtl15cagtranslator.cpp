@@ -93,6 +93,7 @@ QList<Entry> catalogueEntries(const QString& path)
     QList<Entry> entries;
     QString context;
     Entry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
@@ -105,6 +106,7 @@ QList<Entry> catalogueEntries(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             entry = Entry{context, QString(), QStringList(), false};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -112,6 +114,8 @@ QList<Entry> catalogueEntries(const QString& path)
             entry.finished = type.isEmpty();
             if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
                 entry.source.clear();
+            if (numerus)
+                continue; // its forms follow as elements of their own
             const QString text =
                 xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             if (!text.isEmpty())
@@ -345,6 +349,54 @@ private slots:
             const QString shown = QCoreApplication::translate(text.first, text.second);
             QVERIFY2(shown != QLatin1String(text.second), text.second);
         }
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
+    // A text that counts (the timeline's "Events %n" over a dot of two events) reads in the
+    // chosen language for every count, whatever plural form the language gives that count: one
+    // catalogued for a single form showed the English "Events 2" in Polish, German and Russian.
+    void countedTextsAreTranslatedForEveryCount_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Polish, one") << 5 << 1 << QStringLiteral("Zdarzenia 1");
+        QTest::newRow("Polish, two") << 5 << 2 << QStringLiteral("Zdarzenia 2");
+        QTest::newRow("Polish, five") << 5 << 5 << QStringLiteral("Zdarzenia 5");
+        QTest::newRow("German, two") << 8 << 2 << QStringLiteral("Ereignisse 2");
+        QTest::newRow("Russian, twenty-two") << 9 << 22 << QStringLiteral("События 22");
+        QTest::newRow("Spanish, three") << 7 << 3 << QStringLiteral("Eventos 3");
+        QTest::newRow("Ukrainian, eleven") << 12 << 11 << QStringLiteral("Події 11");
+        QTest::newRow("Dutch, two") << 2 << 2 << QStringLiteral("Gebeurtenissen 2");
+        QTest::newRow("Turkish, two") << 13 << 2 << QStringLiteral("Olaylar 2");
+        QTest::newRow("Chinese (traditional), two") << 14 << 2 << QStringLiteral("事件 2");
+        QTest::newRow("Chinese (simplified), two") << 15 << 2 << QStringLiteral("事件 2");
+        QTest::newRow("British, two") << 1 << 2 << QStringLiteral("Events 2");
+    }
+    void countedTextsAreTranslatedForEveryCount()
+    {
+        QFETCH(int, language);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const char* context = "Vtl15::Vtl15CmaHistoryProjectionGeneral";
+        QCOMPARE(QCoreApplication::translate(context, "Events %n", nullptr, count), expected);
+        // Every counted text of the catalogues likewise, for counts of each plural form.
+        const QString path = QFINDTESTDATA("../../../../resources/translations/Vantrel_en_GB.ts");
+        QStringList english;
+        for (const Entry& entry : catalogueEntries(path)) {
+            if (!entry.source.contains(QLatin1String("%n")))
+                continue;
+            for (int n : {1, 2, 5, 22}) {
+                const QByteArray source = entry.source.toUtf8();
+                const QString shown =
+                    QCoreApplication::translate(qPrintable(entry.context), source, nullptr, n);
+                if (language != 1
+                    && shown == QString(entry.source).replace("%n", QString::number(n)))
+                    english << QStringLiteral("%1 (%2)").arg(entry.source).arg(n);
+            }
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String(", "))));
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
