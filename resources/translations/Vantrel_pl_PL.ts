@@ -68,27 +68,27 @@
     </message>
     <message>
         <source>%1w </source>
-        <translation>%1 tydz. </translation>
+        <translation>%1tydz. </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation>%1 d </translation>
+        <translation>%1d </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1 h </translation>
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1 min </translation>
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1 s </translation>
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1 ms </translation>
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1 ns </translation>
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1 ns</translation>
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>

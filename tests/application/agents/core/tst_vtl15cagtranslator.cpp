@@ -417,6 +417,53 @@ private slots:
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
+    // A duration writes its parts in one style in each language, whichever way it is composed:
+    // the minute as the language abbreviates it ("min", not the metre's "m"), each number
+    // joined to its unit the same way, and in the script of the language's own units (the
+    // Ukrainian hours, minutes and seconds were Latin beside "тиж" and "д"). The plot window
+    // showed "1tydz. 0d 0h 0m 0 ns" and "2d 2h 16m 0s" in Polish.
+    void durationsKeepOneStyle_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("format"); // -1: the short form
+        QTest::addColumn<quint64>("ns");
+        QTest::addColumn<QString>("expected");
+        constexpr quint64 second = 1000000000ull;
+        constexpr quint64 minute = 60 * second;
+        constexpr quint64 hour = 60 * minute;
+        constexpr quint64 day = 24 * hour;
+        constexpr quint64 week = 7 * day;
+        const int units = Vtl15CmtDateTimeSpan::SpanFormat_Units;
+        const int plain = Vtl15CmtDateTimeSpan::SpanFormat_Default;
+        const quint64 markers = 2 * day + 2 * hour + 16 * minute;
+        QTest::newRow("Polish, a week") << 5 << units << week << "1tydz. 0d 0h 0min 0ns";
+        QTest::newRow("Polish, between markers") << 5 << plain << markers << "2d 2h 16min 0s";
+        QTest::newRow("Polish, short") << 5 << -1 << markers << "2d 2h 16min";
+        QTest::newRow("Polish, seconds and microseconds")
+            << 5 << -1 << 5 * second + 5000ull << QStringLiteral("5s 0ms 5µs");
+        QTest::newRow("Spanish, a week") << 7 << units << week << "1sem 0d 0h 0min 0ns";
+        QTest::newRow("Spanish, between markers") << 7 << plain << markers << "2d 2h 16min 0s";
+        QTest::newRow("Ukrainian, a day and seconds")
+            << 12 << plain << day + 5 * second << QStringLiteral("1д 0год 0хв 5с");
+        QTest::newRow("Ukrainian, short")
+            << 12 << -1 << 2 * day + 5000000ull << QStringLiteral("2д 0год 0хв 0с 5мс");
+        QTest::newRow("Ukrainian, a week")
+            << 12 << units << week << QStringLiteral("1тиж 0д 0год 0хв 0нс");
+    }
+    void durationsKeepOneStyle()
+    {
+        QFETCH(int, language);
+        QFETCH(int, format);
+        QFETCH(quint64, ns);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const Vtl15CmtDateTimeSpan span(ns);
+        const QString text = format < 0 ? span.toShortString()
+                                        : span.toString(Vtl15CmtDateTimeSpan::SpanFormat(format));
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+        QCOMPARE(text, expected);
+    }
+
     // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
     // stays the pattern the code reads; the synchronous-connection choice is no earthing system;
     // the menu names the analyzer database whole.
@@ -461,6 +508,12 @@ private slots:
         QTest::newRow("Chinese (traditional) software version") << 14 << "Vtl15CwiStatus"
                                                                 << "Software version"
                                                                 << "軟體版本";
+        const QString axis = QStringLiteral("Vtl15::Vtl15CegrHorizontalScalePainter");
+        QTest::newRow("Ukrainian axis hours") << 12 << axis << "HOUR" << QStringLiteral("год");
+        QTest::newRow("Ukrainian axis minutes") << 12 << axis << "MINUTE" << QStringLiteral("хв");
+        QTest::newRow("Ukrainian axis seconds") << 12 << axis << "SECOND" << QStringLiteral("с");
+        QTest::newRow("Ukrainian axis milliseconds")
+            << 12 << axis << "MILLI_SECOND" << QStringLiteral("мс");
         QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
                                                        << "Analyzer database"
                                                        << "Analysator-Datenbank";
