@@ -5112,49 +5112,67 @@ der Leistung P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Messungen (Norm)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Messungen (Norm) %n</translation>
+        <translation>
+            <numerusform>Messungen (Norm) %n</numerusform>
+            <numerusform>Messungen (Norm) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Messungen (Benutzer)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Messungen (Benutzer) %n</translation>
+        <translation>
+            <numerusform>Messungen (Benutzer) %n</numerusform>
+            <numerusform>Messungen (Benutzer) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Ereignisse</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Ereignisse %n</translation>
+        <translation>
+            <numerusform>Ereignisse %n</numerusform>
+            <numerusform>Ereignisse %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Kurvenformen (Norm)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Kurvenformen (Norm) %n</translation>
+        <translation>
+            <numerusform>Kurvenformen (Norm) %n</numerusform>
+            <numerusform>Kurvenformen (Norm) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Kurvenformen (Benutzer)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Kurvenformen (Benutzer) %n</translation>
+        <translation>
+            <numerusform>Kurvenformen (Benutzer) %n</numerusform>
+            <numerusform>Kurvenformen (Benutzer) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Kurvenformen (Ereignisse)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Kurvenformen (Ereignisse) %n</translation>
+        <translation>
+            <numerusform>Kurvenformen (Ereignisse) %n</numerusform>
+            <numerusform>Kurvenformen (Ereignisse) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5112,49 +5112,67 @@ threshold P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Measurements (Standard)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Measurements (Standard) %n</translation>
+        <translation>
+            <numerusform>Measurements (Standard) %n</numerusform>
+            <numerusform>Measurements (Standard) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Measurements (User)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Measurements (User) %n</translation>
+        <translation>
+            <numerusform>Measurements (User) %n</numerusform>
+            <numerusform>Measurements (User) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Events</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Events %n</translation>
+        <translation>
+            <numerusform>Events %n</numerusform>
+            <numerusform>Events %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Waveforms (Standard)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Waveforms (Standard) %n</translation>
+        <translation>
+            <numerusform>Waveforms (Standard) %n</numerusform>
+            <numerusform>Waveforms (Standard) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Waveforms (User)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Waveforms (User) %n</translation>
+        <translation>
+            <numerusform>Waveforms (User) %n</numerusform>
+            <numerusform>Waveforms (User) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Waveforms (Events)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Waveforms (Events) %n</translation>
+        <translation>
+            <numerusform>Waveforms (Events) %n</numerusform>
+            <numerusform>Waveforms (Events) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>
@@ -5112,49 +5112,67 @@ de potencia P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Mediciones (norma)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Mediciones (norma) %n</translation>
+        <translation>
+            <numerusform>Mediciones (norma) %n</numerusform>
+            <numerusform>Mediciones (norma) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Mediciones (usuario)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Mediciones (usuario) %n</translation>
+        <translation>
+            <numerusform>Mediciones (usuario) %n</numerusform>
+            <numerusform>Mediciones (usuario) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Eventos %n</translation>
+        <translation>
+            <numerusform>Eventos %n</numerusform>
+            <numerusform>Eventos %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Formas de onda (norma)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Formas de onda (norma) %n</translation>
+        <translation>
+            <numerusform>Formas de onda (norma) %n</numerusform>
+            <numerusform>Formas de onda (norma) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Formas de onda (usuario)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Formas de onda (usuario) %n</translation>
+        <translation>
+            <numerusform>Formas de onda (usuario) %n</numerusform>
+            <numerusform>Formas de onda (usuario) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Formas de onda (eventos)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Formas de onda (eventos) %n</translation>
+        <translation>
+            <numerusform>Formas de onda (eventos) %n</numerusform>
+            <numerusform>Formas de onda (eventos) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5112,49 +5112,67 @@ drempel vermogen P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Metingen (norm)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Metingen (norm) %n</translation>
+        <translation>
+            <numerusform>Metingen (norm) %n</numerusform>
+            <numerusform>Metingen (norm) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Metingen (gebruiker)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Metingen (gebruiker) %n</translation>
+        <translation>
+            <numerusform>Metingen (gebruiker) %n</numerusform>
+            <numerusform>Metingen (gebruiker) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Gebeurtenissen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Gebeurtenissen %n</translation>
+        <translation>
+            <numerusform>Gebeurtenissen %n</numerusform>
+            <numerusform>Gebeurtenissen %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Golfvormen (norm)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Golfvormen (norm) %n</translation>
+        <translation>
+            <numerusform>Golfvormen (norm) %n</numerusform>
+            <numerusform>Golfvormen (norm) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Golfvormen (gebruiker)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Golfvormen (gebruiker) %n</translation>
+        <translation>
+            <numerusform>Golfvormen (gebruiker) %n</numerusform>
+            <numerusform>Golfvormen (gebruiker) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Golfvormen (gebeurtenissen)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Golfvormen (gebeurtenissen) %n</translation>
+        <translation>
+            <numerusform>Golfvormen (gebeurtenissen) %n</numerusform>
+            <numerusform>Golfvormen (gebeurtenissen) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

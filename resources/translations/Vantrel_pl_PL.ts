@@ -68,27 +68,27 @@
     </message>
     <message>
         <source>%1w </source>
-        <translation>%1 tydz. </translation>
+        <translation>%1tydz. </translation>
     </message>
     <message>
         <source>%1d </source>
-        <translation>%1 d </translation>
+        <translation>%1d </translation>
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1 h </translation>
+        <translation>%1h </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1 min </translation>
+        <translation>%1min </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1 s </translation>
+        <translation>%1s </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1 ms </translation>
+        <translation>%1ms </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1 ns </translation>
+        <translation>%1ns </translation>
     </message>
     <message>
         <source>w </source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1 ns</translation>
+        <translation>%1ns</translation>
     </message>
     <message>
         <source>s</source>
@@ -5112,49 +5112,73 @@ mocy P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Pomiary (norma)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Pomiary (norma) %n</translation>
+        <translation>
+            <numerusform>Pomiary (norma) %n</numerusform>
+            <numerusform>Pomiary (norma) %n</numerusform>
+            <numerusform>Pomiary (norma) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Pomiary (użytkownika)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Pomiary (użytkownika) %n</translation>
+        <translation>
+            <numerusform>Pomiary (użytkownika) %n</numerusform>
+            <numerusform>Pomiary (użytkownika) %n</numerusform>
+            <numerusform>Pomiary (użytkownika) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Zdarzenia</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Zdarzenia %n</translation>
+        <translation>
+            <numerusform>Zdarzenia %n</numerusform>
+            <numerusform>Zdarzenia %n</numerusform>
+            <numerusform>Zdarzenia %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Przebiegi (norma)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Przebiegi (norma) %n</translation>
+        <translation>
+            <numerusform>Przebiegi (norma) %n</numerusform>
+            <numerusform>Przebiegi (norma) %n</numerusform>
+            <numerusform>Przebiegi (norma) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Przebiegi (użytkownika)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Przebiegi (użytkownika) %n</translation>
+        <translation>
+            <numerusform>Przebiegi (użytkownika) %n</numerusform>
+            <numerusform>Przebiegi (użytkownika) %n</numerusform>
+            <numerusform>Przebiegi (użytkownika) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Przebiegi (zdarzenia)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Przebiegi (zdarzenia) %n</translation>
+        <translation>
+            <numerusform>Przebiegi (zdarzenia) %n</numerusform>
+            <numerusform>Przebiegi (zdarzenia) %n</numerusform>
+            <numerusform>Przebiegi (zdarzenia) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

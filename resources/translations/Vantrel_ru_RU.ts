@@ -5112,49 +5112,73 @@ threshold P = 0</source>
         <source>Measurements (Standard)</source>
         <translation>Измерения (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Измерения (стандарт) %n</translation>
+        <translation>
+            <numerusform>Измерения (стандарт) %n</numerusform>
+            <numerusform>Измерения (стандарт) %n</numerusform>
+            <numerusform>Измерения (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Измерения (пользоват.)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Измерения (пользоват.) %n</translation>
+        <translation>
+            <numerusform>Измерения (пользоват.) %n</numerusform>
+            <numerusform>Измерения (пользоват.) %n</numerusform>
+            <numerusform>Измерения (пользоват.) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>События</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>События %n</translation>
+        <translation>
+            <numerusform>События %n</numerusform>
+            <numerusform>События %n</numerusform>
+            <numerusform>События %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Осциллограммы (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Осциллограммы (стандарт) %n</translation>
+        <translation>
+            <numerusform>Осциллограммы (стандарт) %n</numerusform>
+            <numerusform>Осциллограммы (стандарт) %n</numerusform>
+            <numerusform>Осциллограммы (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Осциллограммы (пользоват.)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Осциллограммы (пользоват.) %n</translation>
+        <translation>
+            <numerusform>Осциллограммы (пользоват.) %n</numerusform>
+            <numerusform>Осциллограммы (пользоват.) %n</numerusform>
+            <numerusform>Осциллограммы (пользоват.) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Осциллограммы (события)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Осциллограммы (события) %n</translation>
+        <translation>
+            <numerusform>Осциллограммы (события) %n</numerusform>
+            <numerusform>Осциллограммы (события) %n</numerusform>
+            <numerusform>Осциллограммы (события) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

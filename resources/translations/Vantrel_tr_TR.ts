@@ -5112,49 +5112,61 @@ eşiği P = 0</translation>
         <source>Measurements (Standard)</source>
         <translation>Ölçümler (Standart)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Ölçümler (Standart) %n</translation>
+        <translation>
+            <numerusform>Ölçümler (Standart) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Ölçümler (Kullanıcı)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Ölçümler (Kullanıcı) %n</translation>
+        <translation>
+            <numerusform>Ölçümler (Kullanıcı) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Olaylar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Olaylar %n</translation>
+        <translation>
+            <numerusform>Olaylar %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Dalga şekilleri (Standart)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Dalga şekilleri (Standart) %n</translation>
+        <translation>
+            <numerusform>Dalga şekilleri (Standart) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Dalga şekilleri (Kullanıcı)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Dalga şekilleri (Kullanıcı) %n</translation>
+        <translation>
+            <numerusform>Dalga şekilleri (Kullanıcı) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Dalga şekilleri (Olaylar)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Dalga şekilleri (Olaylar) %n</translation>
+        <translation>
+            <numerusform>Dalga şekilleri (Olaylar) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -76,27 +76,27 @@
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1h </translation>
+        <translation>%1год </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1min </translation>
+        <translation>%1хв </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1s </translation>
+        <translation>%1с </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1ms </translation>
+        <translation>%1мс </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
-        <translation>%1µs </translation>
+        <translation>%1мкс </translation>
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1ns </translation>
+        <translation>%1нс </translation>
     </message>
     <message>
         <source>w </source>
@@ -108,19 +108,19 @@
     </message>
     <message>
         <source>h </source>
-        <translation>h </translation>
+        <translation>год </translation>
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>хв </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1ns</translation>
+        <translation>%1нс</translation>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>U</source>
@@ -4715,27 +4715,27 @@ threshold P = 0</source>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
     <message>
         <source>MICRO_SECOND</source>
-        <translation>µs</translation>
+        <translation>мкс</translation>
     </message>
     <message>
         <source>NANO_SECOND</source>
-        <translation>ns</translation>
+        <translation>нс</translation>
     </message>
     <message>
         <source>MILLI_SECOND</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>SECOND</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>MINUTE</source>
-        <translation>min</translation>
+        <translation>хв</translation>
     </message>
     <message>
         <source>HOUR</source>
-        <translation>h</translation>
+        <translation>год</translation>
     </message>
     <message>
         <source>DAY</source>
@@ -5112,49 +5112,73 @@ threshold P = 0</source>
         <source>Measurements (Standard)</source>
         <translation>Вимірювання (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>Вимірювання (стандарт) %n</translation>
+        <translation>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+            <numerusform>Вимірювання (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>Вимірювання (користувач)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>Вимірювання (користувач) %n</translation>
+        <translation>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+            <numerusform>Вимірювання (користувач) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>Події</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>Події %n</translation>
+        <translation>
+            <numerusform>Події %n</numerusform>
+            <numerusform>Події %n</numerusform>
+            <numerusform>Події %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>Осцилограми (стандарт)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>Осцилограми (стандарт) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+            <numerusform>Осцилограми (стандарт) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>Осцилограми (користувач)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>Осцилограми (користувач) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+            <numerusform>Осцилограми (користувач) %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>Осцилограми (події)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>Осцилограми (події) %n</translation>
+        <translation>
+            <numerusform>Осцилограми (події) %n</numerusform>
+            <numerusform>Осцилограми (події) %n</numerusform>
+            <numerusform>Осцилограми (події) %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7534,7 +7558,7 @@ Settings</source>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>Resynchronisation factor</source>
@@ -10065,7 +10089,7 @@ values</source>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
 </context>
 <context>
@@ -12035,7 +12059,7 @@ recording time</source>
     </message>
     <message>
         <source>s</source>
-        <translation>s</translation>
+        <translation>с</translation>
     </message>
 </context>
 <context>

@@ -5112,49 +5112,61 @@ threshold P = 0</source>
         <source>Measurements (Standard)</source>
         <translation>測量（標準）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (Standard) %n</source>
-        <translation>測量（標準）%n</translation>
+        <translation>
+            <numerusform>測量（標準）%n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Measurements (User)</source>
         <translation>測量（使用者）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Measurements (User) %n</source>
-        <translation>測量（使用者）%n</translation>
+        <translation>
+            <numerusform>測量（使用者）%n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Events</source>
         <translation>事件</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Events %n</source>
-        <translation>事件 %n</translation>
+        <translation>
+            <numerusform>事件 %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Standard)</source>
         <translation>波形（標準）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Standard) %n</source>
-        <translation>波形（標準）%n</translation>
+        <translation>
+            <numerusform>波形（標準）%n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (User)</source>
         <translation>波形（使用者）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (User) %n</source>
-        <translation>波形（使用者）%n</translation>
+        <translation>
+            <numerusform>波形（使用者）%n</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waveforms (Events)</source>
         <translation>波形（事件）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Waveforms (Events) %n</source>
-        <translation>波形（事件）%n</translation>
+        <translation>
+            <numerusform>波形（事件）%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>

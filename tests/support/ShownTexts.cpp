@@ -120,14 +120,18 @@ QList<QPair<QString, QString>> interfaceEntries(const QString& path)
         return entries;
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            if (!xml.attributes().value(QLatin1String("type")).isEmpty())
+            // The forms of a counted text follow as elements of their own.
+            if (numerus || !xml.attributes().value(QLatin1String("type")).isEmpty())
                 continue;
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             entries << qMakePair(source, text);

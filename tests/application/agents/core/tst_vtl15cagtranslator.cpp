@@ -93,6 +93,7 @@ QList<Entry> catalogueEntries(const QString& path)
     QList<Entry> entries;
     QString context;
     Entry entry;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
@@ -105,6 +106,7 @@ QList<Entry> catalogueEntries(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             entry = Entry{context, QString(), QStringList(), false};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (xml.name() == QLatin1String("source")) {
             entry.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -112,6 +114,8 @@ QList<Entry> catalogueEntries(const QString& path)
             entry.finished = type.isEmpty();
             if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
                 entry.source.clear();
+            if (numerus)
+                continue; // its forms follow as elements of their own
             const QString text =
                 xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             if (!text.isEmpty())
@@ -348,6 +352,54 @@ private slots:
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
     }
 
+    // A text that counts (the timeline's "Events %n" over a dot of two events) reads in the
+    // chosen language for every count, whatever plural form the language gives that count: one
+    // catalogued for a single form showed the English "Events 2" in Polish, German and Russian.
+    void countedTextsAreTranslatedForEveryCount_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Polish, one") << 5 << 1 << QStringLiteral("Zdarzenia 1");
+        QTest::newRow("Polish, two") << 5 << 2 << QStringLiteral("Zdarzenia 2");
+        QTest::newRow("Polish, five") << 5 << 5 << QStringLiteral("Zdarzenia 5");
+        QTest::newRow("German, two") << 8 << 2 << QStringLiteral("Ereignisse 2");
+        QTest::newRow("Russian, twenty-two") << 9 << 22 << QStringLiteral("События 22");
+        QTest::newRow("Spanish, three") << 7 << 3 << QStringLiteral("Eventos 3");
+        QTest::newRow("Ukrainian, eleven") << 12 << 11 << QStringLiteral("Події 11");
+        QTest::newRow("Dutch, two") << 2 << 2 << QStringLiteral("Gebeurtenissen 2");
+        QTest::newRow("Turkish, two") << 13 << 2 << QStringLiteral("Olaylar 2");
+        QTest::newRow("Chinese (traditional), two") << 14 << 2 << QStringLiteral("事件 2");
+        QTest::newRow("Chinese (simplified), two") << 15 << 2 << QStringLiteral("事件 2");
+        QTest::newRow("British, two") << 1 << 2 << QStringLiteral("Events 2");
+    }
+    void countedTextsAreTranslatedForEveryCount()
+    {
+        QFETCH(int, language);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const char* context = "Vtl15::Vtl15CmaHistoryProjectionGeneral";
+        QCOMPARE(QCoreApplication::translate(context, "Events %n", nullptr, count), expected);
+        // Every counted text of the catalogues likewise, for counts of each plural form.
+        const QString path = QFINDTESTDATA("../../../../resources/translations/Vantrel_en_GB.ts");
+        QStringList english;
+        for (const Entry& entry : catalogueEntries(path)) {
+            if (!entry.source.contains(QLatin1String("%n")))
+                continue;
+            for (int n : {1, 2, 5, 22}) {
+                const QByteArray source = entry.source.toUtf8();
+                const QString shown =
+                    QCoreApplication::translate(qPrintable(entry.context), source, nullptr, n);
+                if (language != 1
+                    && shown == QString(entry.source).replace("%n", QString::number(n)))
+                    english << QStringLiteral("%1 (%2)").arg(entry.source).arg(n);
+            }
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1String(", "))));
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
     // Russian durations and sizes are written with the Russian unit abbreviations throughout:
     // the day "сут", hours, minutes and seconds as "ч", "мин", "с", the byte "Б" beside "МБ".
     void russianUnits()
@@ -363,6 +415,53 @@ private slots:
         QCOMPARE(Vtl15CegByteSizeFormatter::unit(0), QStringLiteral("Б"));
         QCOMPARE(Vtl15CegByteSizeFormatter::unit(15000000), QStringLiteral("МБ"));
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+    }
+
+    // A duration writes its parts in one style in each language, whichever way it is composed:
+    // the minute as the language abbreviates it ("min", not the metre's "m"), each number
+    // joined to its unit the same way, and in the script of the language's own units (the
+    // Ukrainian hours, minutes and seconds were Latin beside "тиж" and "д"). The plot window
+    // showed "1tydz. 0d 0h 0m 0 ns" and "2d 2h 16m 0s" in Polish.
+    void durationsKeepOneStyle_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("format"); // -1: the short form
+        QTest::addColumn<quint64>("ns");
+        QTest::addColumn<QString>("expected");
+        constexpr quint64 second = 1000000000ull;
+        constexpr quint64 minute = 60 * second;
+        constexpr quint64 hour = 60 * minute;
+        constexpr quint64 day = 24 * hour;
+        constexpr quint64 week = 7 * day;
+        const int units = Vtl15CmtDateTimeSpan::SpanFormat_Units;
+        const int plain = Vtl15CmtDateTimeSpan::SpanFormat_Default;
+        const quint64 markers = 2 * day + 2 * hour + 16 * minute;
+        QTest::newRow("Polish, a week") << 5 << units << week << "1tydz. 0d 0h 0min 0ns";
+        QTest::newRow("Polish, between markers") << 5 << plain << markers << "2d 2h 16min 0s";
+        QTest::newRow("Polish, short") << 5 << -1 << markers << "2d 2h 16min";
+        QTest::newRow("Polish, seconds and microseconds")
+            << 5 << -1 << 5 * second + 5000ull << QStringLiteral("5s 0ms 5µs");
+        QTest::newRow("Spanish, a week") << 7 << units << week << "1sem 0d 0h 0min 0ns";
+        QTest::newRow("Spanish, between markers") << 7 << plain << markers << "2d 2h 16min 0s";
+        QTest::newRow("Ukrainian, a day and seconds")
+            << 12 << plain << day + 5 * second << QStringLiteral("1д 0год 0хв 5с");
+        QTest::newRow("Ukrainian, short")
+            << 12 << -1 << 2 * day + 5000000ull << QStringLiteral("2д 0год 0хв 0с 5мс");
+        QTest::newRow("Ukrainian, a week")
+            << 12 << units << week << QStringLiteral("1тиж 0д 0год 0хв 0нс");
+    }
+    void durationsKeepOneStyle()
+    {
+        QFETCH(int, language);
+        QFETCH(int, format);
+        QFETCH(quint64, ns);
+        QFETCH(QString, expected);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const Vtl15CmtDateTimeSpan span(ns);
+        const QString text = format < 0 ? span.toShortString()
+                                        : span.toString(Vtl15CmtDateTimeSpan::SpanFormat(format));
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+        QCOMPARE(text, expected);
     }
 
     // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
@@ -409,6 +508,12 @@ private slots:
         QTest::newRow("Chinese (traditional) software version") << 14 << "Vtl15CwiStatus"
                                                                 << "Software version"
                                                                 << "軟體版本";
+        const QString axis = QStringLiteral("Vtl15::Vtl15CegrHorizontalScalePainter");
+        QTest::newRow("Ukrainian axis hours") << 12 << axis << "HOUR" << QStringLiteral("год");
+        QTest::newRow("Ukrainian axis minutes") << 12 << axis << "MINUTE" << QStringLiteral("хв");
+        QTest::newRow("Ukrainian axis seconds") << 12 << axis << "SECOND" << QStringLiteral("с");
+        QTest::newRow("Ukrainian axis milliseconds")
+            << 12 << axis << "MILLI_SECOND" << QStringLiteral("мс");
         QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
                                                        << "Analyzer database"
                                                        << "Analysator-Datenbank";
