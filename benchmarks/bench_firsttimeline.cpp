@@ -1,4 +1,4 @@
-// bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_models_plots
+// bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation vtl_models_plots vtl_engines_graphs
 // bench-test-env: VTL_BENCH_DAYS=31
 // The first time plot of a year of 10-minute rows of every quantity the simulator's card records
 // (but the TDD and the THD calculated from its currents, whose values follow the reference
@@ -9,11 +9,14 @@
 // before the import ends), then, at once, the measurements
 // preview opens the plot: the table reader of the columns, the plot thread's aggregated plot data
 // over the overviews of the user's cache folder (the plot's own, of which there is none yet, and
-// the table's the import made), one plot model per series filled over its range, and the first
-// screen (per series the bounds and the samples of a plot 1,000 pixels wide). The plot takes its
-// series from the table's overview and keeps no overview of its own, so every iteration is such a
-// first opening; an iteration whose plot data read a row fails (a first screen finer than the
-// overview's finest groups, of a recording of a few weeks, draws rows). The point's settings and
+// the table's the import made), and the first screen: the time plot's graph built over the plot
+// data as the preview builds it (one plot model per series, asked for its bounds) and painted
+// once into an image whose plot area is 1,000 pixels wide (scales, grid and every series' line
+// of the whole range), as the screen shows it first (the paint alone reported apart as
+// first_paint_ms). The plot takes its series from the table's overview and keeps no overview of
+// its own, so every iteration is such a first opening; an iteration whose plot data read a row
+// fails (a first screen finer than the overview's finest groups, of a recording of a few weeks,
+// draws rows). The point's settings and
 // schema are read once, right after the import, when the archive is bound and before the user
 // picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
@@ -45,6 +48,8 @@
 #include "RecordedPointSource.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CegeCoordinateMatrix.h"
+#include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CestDateTimePlotThread.h"
 #include "Vtl15CestMeasurementsColumns.h"
@@ -53,6 +58,7 @@
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
 #include "Vtl15CmstAggregatedPlotData.h"
 #include "Vtl15CmstRowOverviewFile.h"
+#include "Vtl15CpaPlot.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15MeasureType.h"
 
@@ -63,6 +69,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +90,7 @@ using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
 // The standard point's schema, as the measurements preview reads it.
 constexpr int kPointStandard = 1;
 constexpr unsigned kScreenPixels = 1000;
+constexpr int kScreenHeight = 500;
 constexpr quint64 kDayNs = 24ull * 3600 * 1000000000;
 
 // The imported recording of the simulator's card and the columns of its 10-minute rows, kept for
@@ -273,10 +283,13 @@ double median(std::vector<double> values)
 struct Timeline
 {
     std::shared_ptr<Vtl15CmstAggregatedPlotData> data;
-    QVector<std::shared_ptr<Vtl15CmstAggregatedBoundedDataPlotModel>> models;
+    // The graph the preview shows, and its series' models.
+    QSharedPointer<Vtl15CegrGraphAnalysisTimeplot> graph;
+    QList<QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel>> models;
     double readerSeconds = 0;
     double plotDataSeconds = 0;
     double screenSeconds = 0;
+    double paintSeconds = 0;
     qint64 samples = 0;
     // The rows the plot data read before the first screen.
     quint64 rowsBeforeScreen = 0;
@@ -318,16 +331,28 @@ Timeline firstTimeline(const Recording& data)
     timeline.plotDataSeconds = double(timer.nsecsElapsed()) / 1e9;
     timeline.rowsBeforeScreen = timeline.data->rowsLoaded();
     timer.restart();
-    const Vtl15CmtDateTimeRange own = timeline.data->dateTimeRange();
-    for (unsigned series = 0; series < timeline.data->columnCount(); ++series) {
-        auto model = std::make_shared<Vtl15CmstAggregatedBoundedDataPlotModel>(timeline.data, range,
-                                                                               int(series));
-        model->data(qint64(own.begin().nanoseconds()), qint64(own.end().nanoseconds()), 1);
-        timeline.models.append(model);
+    // The graph as the preview builds it (every series' model, asked for its bounds), then its
+    // first paint into the screen's image, the plot area kScreenPixels wide.
+    static const Vtl15CpaPlot settings;
+    timeline.graph = QSharedPointer<Vtl15CegrGraphAnalysisTimeplot>::create(
+        Vtl15CegrGraphAnalysisTimeplot::PlotData{timeline.data}, range, qMakePair(0, 0),
+        settings.backgroundColor(), settings.gridColor(), [](bool print) { return print ? 1 : 2; },
+        settings);
+    const qint64 built = timer.nsecsElapsed();
+    const Vtl15CegrGraphAnalysisTimeplot& graph = *timeline.graph;
+    QImage screen(int(kScreenPixels) + graph.marginLeft() + graph.marginRight(),
+                  kScreenHeight + graph.marginTop() + graph.marginBottom(),
+                  QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&screen);
+        timeline.graph->paint(&painter,
+                              Vtl15CegeCoordinateMatrix(QRectF(screen.rect()), graph.sceneRect()));
     }
+    timeline.screenSeconds = double(timer.nsecsElapsed()) / 1e9;
+    timeline.paintSeconds = double(timer.nsecsElapsed() - built) / 1e9;
+    timeline.models = graph.dataModels();
     timeline.samples = paint(timeline, range, qint64(range.begin().nanoseconds()),
                              qint64(range.end().nanoseconds()));
-    timeline.screenSeconds = double(timer.nsecsElapsed()) / 1e9;
     return timeline;
 }
 
@@ -347,6 +372,7 @@ void BM_FirstTimeline(benchmark::State& state)
     std::vector<double> readerSeconds;
     std::vector<double> plotDataSeconds;
     std::vector<double> screenSeconds;
+    std::vector<double> paintSeconds;
     quint64 keys = 0;
     Timeline last;
     // The first opening, right after the import's end: the first iteration of the first run.
@@ -366,6 +392,7 @@ void BM_FirstTimeline(benchmark::State& state)
         readerSeconds.push_back(last.readerSeconds);
         plotDataSeconds.push_back(last.plotDataSeconds);
         screenSeconds.push_back(last.screenSeconds);
+        paintSeconds.push_back(last.paintSeconds);
         state.PauseTiming();
         indexSeconds.push_back(oneIndexRead(data, keys));
         walkSeconds.push_back(oneTableWalk(data));
@@ -413,6 +440,7 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["reader_ms"] = 1e3 * median(readerSeconds);
     state.counters["plot_data_ms"] = 1e3 * median(plotDataSeconds);
     state.counters["first_screen_ms"] = 1e3 * median(screenSeconds);
+    state.counters["first_paint_ms"] = 1e3 * median(paintSeconds);
     state.counters["first_screen_samples"] = double(last.samples);
 }
 
@@ -478,5 +506,5 @@ BENCHMARK(BM_TimelineZoom)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRe
 
 int main(int argc, char** argv)
 {
-    return VtlBench::runRecordedDayBenchmarks(argc, argv, true);
+    return VtlBench::runRecordedDayBenchmarks<QGuiApplication>(argc, argv, true);
 }
