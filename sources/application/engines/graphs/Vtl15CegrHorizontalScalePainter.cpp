@@ -909,7 +909,7 @@ QString Vtl15CegrHorizontalScalePainter::durationLabel(qint64 value, qint64 span
         if (span >= row.spanAtLeast)
             value /= row.divisor;
     }
-    return QLocale::system().toString(value);
+    return QLocale().toString(value);
 }
 
 QString Vtl15CegrHorizontalScalePainter::logLabel(qint64 value, qint64 span) const
@@ -932,12 +932,12 @@ QString Vtl15CegrHorizontalScalePainter::logLabel(qint64 value, qint64 span) con
     }
     if (m_logUnit == 0)
         return QString();
-    return QLocale::system().toString(v / double(m_logUnit), 'f', 9 - zeros);
+    return QLocale().toString(v / double(m_logUnit), 'f', 9 - zeros);
 }
 
 QString Vtl15CegrHorizontalScalePainter::orderLabel(qint64 order) const
 {
-    return QLocale::system().toString(order >= m_hiddenOrder ? order + 1 : order);
+    return QLocale().toString(order >= m_hiddenOrder ? order + 1 : order);
 }
 
 } // namespace Vtl15

@@ -119,7 +119,7 @@ void Vtl15CegrPhasorDraw::drawZeroMark(QPainter* painter, const Vtl15CegrCoordin
     painter->translate(radius(matrix) + kZeroMarkDistance, 0);
     painter->rotate(-double(m_rotation));
     painter->drawText(QRectF(QPointF(-15, -10), QPointF(14, 9)), Qt::AlignCenter,
-                      QLocale::system().toString(0));
+                      QLocale().toString(0));
     painter->restore();
 }
 

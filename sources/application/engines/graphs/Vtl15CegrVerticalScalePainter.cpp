@@ -333,7 +333,8 @@ int Vtl15CegrVerticalScalePainter::spacingDecimals(const QList<double>& ticks)
 
 QString Vtl15CegrVerticalScalePainter::labelText(double value) const
 {
-    const QLocale locale = QLocale::system();
+    // In the language chosen in the program, as the tables and read-outs beside the plot.
+    const QLocale locale;
     if (m_twoDecimalsBelowHundred && maximumTick() < 100)
         return locale.toString(value, 'f', 2);
     // The magnitude gives the usual decimals; a narrow range needs as many more as tell its

@@ -79,7 +79,7 @@ public:
     double rightMinimum() const { return m_rightMinimum; }
     double rightMaximum() const { return m_rightMaximum; }
 
-    // The label of a tick in the system locale, with the decimals of the magnitude or, where
+    // The label of a tick in the chosen language, with the decimals of the magnitude or, where
     // the ticks lie closer, those that tell neighbouring ticks apart.
     QString labelText(double value) const;
     // The decimals that write the smallest distance between two of the ticks (at most 9); 0 for

@@ -415,6 +415,34 @@ private slots:
         QTEST(text, "text");
     }
 
+    // Durations and frequencies are written in the language chosen in the program, whatever the
+    // system's locale: German groups thousands with a point and writes a decimal comma.
+    void numbersInTheChosenLanguage_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<qint64>("span");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("scaleType");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1500 ms") << 1500 * kMs << 2 * kMs << 2 << 0 << "1.500";
+        QTest::newRow("log 0.5 GHz")
+            << logScaled(500000000) << logScaled(500000000) - logScaled(100000000) << 5 << 1
+            << "0,5";
+    }
+    void numbersInTheChosenLanguage()
+    {
+        QFETCH(qint64, value);
+        QFETCH(qint64, span);
+        QFETCH(int, quantity);
+        QFETCH(int, scaleType);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const Vtl15CegrHorizontalScalePainter painter;
+        const QString text = painter.labelText(value, span, quantity, scaleType);
+        QLocale::setDefault(before);
+        QTEST(text, "text");
+    }
+
     void hiddenOrderShowsTheNextOrder()
     {
         Vtl15CegrHorizontalScalePainter painter;

@@ -305,6 +305,40 @@ private slots:
         QTEST(painter.labelText(painter.minimumTick()), "firstLabel");
     }
 
+    // The labels are written in the language chosen in the program, as the tables and read-outs
+    // beside the plot, whatever the system's locale: in German 1.5 kV reads "1,500", never the
+    // "1.500" a German reader takes for fifteen hundred.
+    void labelsInTheChosenLanguage_data()
+    {
+        QTest::addColumn<bool>("twoDecimals");
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mains voltage") << false << 230.0 << 200.0 << 260.0 << 230.0 << "230,0";
+        QTest::newRow("kilo prefix") << false << 2000.0 << 1000.0 << 2000.0 << 1500.0 << "1,500";
+        QTest::newRow("two decimals below hundred")
+            << true << 2000.0 << 0.0 << 10.0 << 5.0 << "5,00";
+    }
+    void labelsInTheChosenLanguage()
+    {
+        QFETCH(bool, twoDecimals);
+        QFETCH(double, reference);
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(double, value);
+        Vtl15CegrVerticalScalePainter painter;
+        painter.setTwoDecimalsBelowHundred(twoDecimals);
+        painter.setReference(reference);
+        painter.updateTicks(valueMatrix(lo, hi), 0);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString text = painter.labelText(value);
+        QLocale::setDefault(before);
+        QTEST(text, "text");
+    }
+
     void twoDecimalsBelowHundred()
     {
         Vtl15CegrVerticalScalePainter painter;
