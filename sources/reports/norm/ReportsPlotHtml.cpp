@@ -270,8 +270,8 @@ QMap<QString, QString> ReportsPlotHtml::generalInformationValues(const ReportsDa
                       (header.*item.title)().toHtmlEscaped());
     for (const auto& label : fixedLabels())
         values.insert(QLatin1String(label.first), reportText(label.second));
-    const QString datePattern =
-        Vtl15::Vtl15CegDateTimeFormater::formatPattern(kPrintDatePattern, QLocale::system());
+    // In the order of the language chosen in the program, as the recording's start and stop.
+    const QString datePattern = Vtl15::Vtl15CegDateTimeFormater::formatPattern(kPrintDatePattern);
     values.insert(QStringLiteral("##P_GI_DATE_VALUE##"),
                   QDateTime::currentDateTime().toString(datePattern));
     for (const HeaderItem& item : headerItems())

@@ -133,6 +133,21 @@ private slots:
                 .hasMatch());
     }
 
+    // The print date takes the date order of the language chosen in the program, as the
+    // recording's start and stop on the page, whatever the system's locale.
+    void printDateInTheChosenLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Page page;
+        const QString html = page.html(headerWithItems(true));
+        QLocale::setDefault(before);
+        QVERIFY(
+            QRegularExpression(QStringLiteral("<br>\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d</td>"))
+                .match(html)
+                .hasMatch());
+    }
+
     // What the user typed, the plot's title and the recording's analyzer are shown as text, a
     // key among them as typed: every key of the page is replaced once, in the template only.
     void enteredTextIsShownAsText_data()
