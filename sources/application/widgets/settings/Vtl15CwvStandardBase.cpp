@@ -30,6 +30,17 @@ constexpr int kFrequencyIntervalTypes = 5;
 // The basic averaging period of the micro-installation norm: 10 minutes.
 constexpr quint8 kBasicAveragingCode = 13;
 
+// The width of the flicker severity's caption column, which lines its boxes up with the other
+// groups'.
+constexpr int kFlickerCaptionWidth = 111;
+
+// The caption keeps its column's width, or takes the width its text needs in the language shown.
+void fitCaption(QLabel* caption, int columnWidth)
+{
+    caption->setMinimumWidth(0);
+    caption->setMinimumWidth(qMax(columnWidth, caption->minimumSizeHint().width()));
+}
+
 // Equal values, or both missing.
 bool isSame(double a, double b)
 {
@@ -158,6 +169,7 @@ Vtl15CwvStandardBase::Vtl15CwvStandardBase(QWidget* parent)
     : Vtl15Iwv50160(parent)
 {
     ui.setupUi(this);
+    fitCaption(ui.label_40, kFlickerCaptionWidth);
     ui.groupNormName->hide();
     for (const LimitBinding& binding : s_limitBindings) {
         if (binding.inverted)
@@ -211,6 +223,7 @@ Vtl15CwgDoubleSpinBox* Vtl15CwvStandardBase::frequencyIntervalEdit(int type, boo
 void Vtl15CwvStandardBase::retranslate()
 {
     ui.retranslateUi(this);
+    fitCaption(ui.label_40, kFlickerCaptionWidth);
     if (m_noSyncFrequency)
         ui.groupFrequency->setTitle(
             QCoreApplication::translate("QObject", "Mains frequency (synchronous connection)"));

@@ -318,7 +318,7 @@ private slots:
 
     // The caption columns keep their minimum widths, so that the boxes of the groups line up:
     // 290 for the left column of the grids, 200 for the one-row captions and 111 for the flicker
-    // severity's.
+    // severity's, which is wider where its text needs more.
     void captionColumnsKeepTheirWidths_data()
     {
         QTest::addColumn<QString>("name");
@@ -341,6 +341,12 @@ private slots:
         Page page;
         auto* widget = page.findChild<QWidget*>(name);
         QVERIFY(widget != nullptr);
+        auto* caption = qobject_cast<QLabel*>(widget);
+        if (caption && caption->objectName() == QLatin1String("label_40")) {
+            const int text = caption->fontMetrics().horizontalAdvance(caption->text());
+            QCOMPARE(caption->minimumWidth(), qMax(width, text));
+            return;
+        }
         QCOMPARE(widget->minimumWidth(), width);
     }
 

@@ -17,10 +17,18 @@
 #include "Vtl15IpcTariff.h"
 
 #include <QtCore/QModelIndex>
+#include <QtWidgets/QTreeWidget>
 
 namespace Vtl15 {
 
 namespace {
+
+// The menu's title is elided as its entries are where the menu keeps its form's width, its whole
+// text given as its tooltip.
+void tipTitle(QTreeWidget* tree)
+{
+    tree->headerItem()->setToolTip(0, tree->headerItem()->text(0));
+}
 
 constexpr int kTariffsItemRow = 4;
 constexpr int kFirstTariffPage = 5;
@@ -63,6 +71,7 @@ void Vtl15CdfImport::retranslate()
         return;
     m_ui.retranslateUi(this);
     tipEveryEntry(m_ui.treeWidget);
+    tipTitle(m_ui.treeWidget);
     m_ui.widget_2->bar()->retranslateUi();
     m_ui.widget_3->bar()->retranslateUi();
 }
@@ -78,6 +87,7 @@ void Vtl15CdfImport::showEvent(QShowEvent* event)
         // The form has no size of its own: set up on the first show, it keeps the page's size.
         m_ui.setupUi(this);
         tipEveryEntry(m_ui.treeWidget);
+        tipTitle(m_ui.treeWidget);
         // The page takes its own name on its first show, whatever its owner named it.
         setObjectName(QStringLiteral("Vtl15CdfImport"));
         connect(m_ui.widget_7, &Vtl15CdfEnergyCostCalculatorMultiZone::signalEnableAccept, this,

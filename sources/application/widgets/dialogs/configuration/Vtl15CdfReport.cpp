@@ -8,14 +8,27 @@
 #include "Vtl15CdrSettingsCsv.h"
 
 #include <QtCore/QModelIndex>
+#include <QtWidgets/QTreeWidget>
 
 namespace Vtl15 {
+
+namespace {
+
+// The menu's title is elided as its entries are where the menu keeps its form's width, its whole
+// text given as its tooltip.
+void tipTitle(QTreeWidget* tree)
+{
+    tree->headerItem()->setToolTip(0, tree->headerItem()->text(0));
+}
+
+} // namespace
 
 Vtl15CdfReport::Vtl15CdfReport(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
     m_ui.setupUi(this);
     tipEveryEntry(m_ui.treeWidget);
+    tipTitle(m_ui.treeWidget);
     m_ui.treeWidget->setCurrentItem(m_ui.treeWidget->itemAt(0, 0));
     m_ui.treeWidget->show();
     connect(m_ui.treeWidget, &QTreeWidget::clicked, this, &Vtl15CdfReport::slotItemClicked);
@@ -39,6 +52,7 @@ void Vtl15CdfReport::retranslate()
 {
     m_ui.retranslateUi(this);
     tipEveryEntry(m_ui.treeWidget);
+    tipTitle(m_ui.treeWidget);
 }
 
 Reports::ReportAdditionalData* Vtl15CdfReport::reportData() const
