@@ -62,10 +62,11 @@ bool Vtl15IctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         return false;
     }
     const Vtl15CmsR35AnalyzerInfo& info = record.analyzerInfo();
-    // The model's validator names the analyzer, as the other links and the scan do.
+    // The model's validator names the analyzer and the board is "HW" and the hardware version,
+    // as the other links and the scan do.
     const Vtl15CmdR35Card found(
         validator->modelName(info.meterName()), validator->serialNumberText(info.serialNumber()),
-        info.hardwareVersion(), info.firmwareVersionNumber(), name(), rootPath);
+        info.prefixedHardwareVersion(), info.firmwareVersionNumber(), name(), rootPath);
     descriptor = found;
     refusal.location = rootPath;
     refusal.model = descriptor.name();

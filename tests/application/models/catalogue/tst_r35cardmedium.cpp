@@ -44,6 +44,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
+#include <algorithm>
+
 using namespace Vtl15;
 
 namespace {
@@ -148,6 +150,27 @@ private slots:
         QCOMPARE(found.front()->serial(), QStringLiteral("PA0123"));
         QCOMPARE(found.front()->module(), Vtl15CmgR35ModuleId::name());
         QCOMPARE(found.front()->path(), m_card);
+    }
+
+    // The card names its analyzer's board as the links to it do: "HW" and the hardware version
+    // its identification file holds (the connection summary and the status line show it).
+    void boardIsTheAnalyzersHardware()
+    {
+        Vtl::SimR35Identity identity;
+        identity.hardwareVersion = QStringLiteral("g");
+        identity.pin = 7;
+        const QString folder = m_folder.filePath(QStringLiteral("hardware"));
+        QVERIFY(Vtl::SimCard::generate(folder, identity, 1, {}, testKey()));
+        Vtl15CctR35Card* card = transport();
+        QVERIFY(card);
+        card->setVolumesSource([folder] { return QStringList{QDir::cleanPath(folder)}; });
+        const auto found = card->analyzers();
+        card->setVolumesSource([] { return QStringList(); });
+        const auto chosen = std::find_if(found.begin(), found.end(), [folder](const auto& entry) {
+            return entry->path() == QDir::cleanPath(folder);
+        });
+        QVERIFY(chosen != found.end());
+        QCOMPARE((*chosen)->board(), QStringLiteral("HWg"));
     }
 
     void excludedPathsAreNeverProbed()
