@@ -4739,7 +4739,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>天</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>MONTH</source>
