@@ -337,7 +337,12 @@ QStringList shownTexts(QWidget* screen, QWidget* top)
             continue;
         add(&texts, widget->toolTip());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            add(&texts, label->text());
+            // A text ended by an ellipsis stands for the whole text the tooltip gives.
+            const QString text = label->text();
+            const bool elided = text.endsWith(QChar(0x2026))
+                && label->toolTip().startsWith(text.left(text.size() - 1));
+            if (!elided)
+                add(&texts, text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             add(&texts, button->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {

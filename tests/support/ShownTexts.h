@@ -19,7 +19,8 @@ namespace VtlTest {
 // and tab titles, combo box items, the items and headers of item views, window titles, the
 // actions of menus and tool bars, tooltips, the status line, the prefixes and suffixes of spin
 // boxes and the placeholder texts of line edits; each once, accelerator marks
-// taken out, blanks at the ends trimmed.
+// taken out, blanks at the ends trimmed. A label's text ended by an ellipsis is read as the
+// whole text its tooltip gives.
 QStringList shownTexts(QWidget* screen, QWidget* top);
 
 // The texts of a report or an export the program wrote (CSV, plain text or HTML): each line, each

@@ -49,6 +49,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvSettingsPreview.h"
+#include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
@@ -295,12 +296,31 @@ class TstTranslatedScreens : public QObject
 
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_recording;
+    bool m_cardWritten = false;
     bool m_imported = false;
     bool m_normsRead = false;
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
     QString analysisFile() const { return m_recording.filePath(QStringLiteral("day.trvar20")); }
+
+    // The card of the recorded day, written on the first call; empty with a warning when it was
+    // not.
+    QString recordedCard()
+    {
+        const QString card = m_recording.filePath(QStringLiteral("card"));
+        if (!m_cardWritten) {
+            m_cardWritten =
+                Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, VtlTest::testKey())
+                && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), VtlTest::testKey(),
+                                                    kRecordedDay, 1);
+            if (!m_cardWritten) {
+                qWarning("the recorded day was not written");
+                return QString();
+            }
+        }
+        return card;
+    }
 
     // The analysis screen with the recorded day opened, maximized in the main window; the day is
     // recorded and imported on the first call. Null with a warning when it did not come.
@@ -310,18 +330,16 @@ class TstTranslatedScreens : public QObject
         if (screen && screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded())
             return screen;
         if (!m_imported) {
-            const QString card = m_recording.filePath(QStringLiteral("card"));
+            const QString card = recordedCard();
+            if (card.isEmpty())
+                return nullptr;
             VtlTest::ImportRun run;
             run.range = Vtl15CmtDateTimeRange(
                 Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
                                            kRecordedDay.day()),
                 Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
                                            kRecordedDay.day() + 1));
-            m_imported =
-                Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, VtlTest::testKey())
-                && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), VtlTest::testKey(),
-                                                    kRecordedDay, 1)
-                && VtlTest::runImportThread(card, analysisFile(), run) == Status_Ok;
+            m_imported = VtlTest::runImportThread(card, analysisFile(), run) == Status_Ok;
             if (!m_imported) {
                 qWarning("the recorded day was not imported");
                 return nullptr;
@@ -595,6 +613,33 @@ private slots:
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(cut);
+    }
+
+    // The timeline of the recorded card as the read leaves it: its configuration's entry and
+    // period rows read whole where the room allows, and are otherwise ended by an ellipsis with
+    // their whole texts as tooltips.
+    void timelineShowsItsTextsWhole_data() { everyLanguageRows(); }
+    void timelineShowsItsTextsWhole()
+    {
+        QFETCH(int, language);
+        const QString card = recordedCard();
+        QVERIFY(!card.isEmpty());
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        ui().closeAnalysisScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+        ui().showScreen(ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui().analysisScreen();
+        QVERIFY(screen && screen->openTimeline(card));
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        const QStringList found = faultsOfEveryPage(screen->timelineSelector(), top, language);
+        ui().closeAnalysisScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+        report(found);
     }
 
     // The main window itself (its start page and tool bar), the connection wizard and the
