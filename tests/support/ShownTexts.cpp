@@ -611,11 +611,13 @@ QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString,
 {
     QStringList found;
     const QLocale locale(code);
-    if (locale.decimalPoint() == QLatin1Char('.'))
-        return found;
+    const bool decimalPoint = locale.decimalPoint() == QLatin1Char('.');
     const bool groupsByPoints = locale.groupSeparator() == QLatin1Char('.');
     static const QRegularExpression dotted(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)+"));
     static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(?:\\.\\d{3})+$"));
+    // Where a point is the decimal sign, "1.000" is a decimal: only a number of two groups or
+    // more reads as grouped by points.
+    static const QRegularExpression groupedTwice(QStringLiteral("^\\d{1,3}(?:\\.\\d{3}){2,}$"));
     static const QRegularExpression afterCode(QStringLiteral("[A-Z]{2,} ?$"));
     static const QRegularExpression dayAndMonth(
         QStringLiteral("^(?:0[1-9]|[12]\\d|3[01])\\.(?:0[1-9]|1[0-2])$"));
@@ -631,7 +633,9 @@ QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString,
             const bool besideDash = (before > 0 && text.at(before - 1) == QLatin1Char('-'))
                 || (after < text.size() && text.mid(after, 2).contains(QLatin1Char('-')));
             bool named = true;
-            if (grouped.match(number).hasMatch())
+            if (decimalPoint)
+                named = groupedTwice.match(number).hasMatch();
+            else if (grouped.match(number).hasMatch())
                 named = !groupsByPoints;
             else if (number.count(QLatin1Char('.')) > 1)
                 named = !asInSource;

@@ -97,13 +97,14 @@ private:
 };
 
 // The translations among entries (English source, translation) that write a number in another
-// language's form where the language of the code ("de_DE") writes a decimal comma: a decimal point
-// ("0.00" where German writes "0,00"), or digits grouped by points where the language groups them
-// otherwise ("1.000.000" where Russian writes "1 000 000"). The exceptions, each only where the
-// English source holds the same number: a run of more than one point (a version, an address, a
-// norm's designation "AS 61000.3.100"), a number right after a code's capitals ("NEC220.87",
-// "NEC 220.87") and a day and month beside a dash ("01.01-31.12"). Each "number in \"translation\""
-// on a line of its own.
+// language's form: where the language of the code ("de_DE") writes a decimal comma, a decimal
+// point ("0.00" where German writes "0,00") or digits grouped by points where the language groups
+// them otherwise ("1.000.000" where Russian writes "1 000 000"); where it writes a decimal point,
+// digits grouped by points ("1.000.000" where Chinese writes "1,000,000"). The exceptions, each
+// only where the English source holds the same number: a run of more than one point (a version,
+// an address, a norm's designation "AS 61000.3.100"), a number right after a code's capitals
+// ("NEC220.87", "NEC 220.87") and a day and month beside a dash ("01.01-31.12"). Each
+// "number in \"translation\"" on a line of its own.
 QStringList numbersInAnotherForm(const QString& code,
                                  const QList<QPair<QString, QString>>& entries);
 // The same over the language's catalogues as the check above reads them.

@@ -528,9 +528,9 @@ private slots:
     }
 
     // A number inside a translation is written as its language writes it: the check names a
-    // decimal point and a grouping by points where the language writes a decimal comma and groups
-    // otherwise, and lets a version, a designation, a code's number and a day and month pass that
-    // the English source holds the same.
+    // decimal point where the language writes a decimal comma and a grouping by points where it
+    // groups otherwise, and lets a version, a designation, a code's number and a day and month
+    // pass that the English source holds the same.
     void numberCheckNamesAnotherLanguagesForm_data()
     {
         QTest::addColumn<QString>("code");
@@ -559,6 +559,8 @@ private slots:
             << "";
         QTest::newRow("Russian grouping by points")
             << "ru_RU" << cells << QStringLiteral("Выбрано более 1.000.000 ячеек.") << "1.000.000";
+        QTest::newRow("Chinese grouping by points")
+            << "zh_MO" << cells << QStringLiteral("选中的单元格超过 1.000.000 个。") << "1.000.000";
         QTest::newRow("a designation") << "ru_RU" << QStringLiteral("AS 61000.3.100 230 V")
                                        << QStringLiteral("AS 61000.3.100 230 V") << "";
         QTest::newRow("a code's number") << "de_DE" << QStringLiteral("NEC220.87 Parameters")
@@ -583,8 +585,7 @@ private slots:
                                                + QLatin1Char('"')});
     }
 
-    // Every catalogue of a language that writes a decimal comma writes the numbers inside its
-    // texts so.
+    // Every catalogue writes the numbers inside its texts as its language writes them.
     void cataloguesWriteTheLanguagesNumbers_data() { everyLanguageRows(); }
     void cataloguesWriteTheLanguagesNumbers()
     {
