@@ -4739,7 +4739,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>доба</translation>
+        <translation>день</translation>
     </message>
     <message>
         <source>MONTH</source>

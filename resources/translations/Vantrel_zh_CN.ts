@@ -1457,11 +1457,11 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation>選取的儲存格超過 1.000.000 個。如需複製超過 1.000.000 個儲存格，請使用報告儲存選項。</translation>
+        <translation>選取的儲存格超過 1,000,000 個。如需複製超過 1,000,000 個儲存格，請使用報告儲存選項。</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation>選取的儲存格超過 1.000.000 個。如需檢視超過 1.000.000 個儲存格，請使用報告儲存選項。</translation>
+        <translation>選取的儲存格超過 1,000,000 個。如需檢視超過 1,000,000 個儲存格，請使用報告儲存選項。</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
@@ -4739,7 +4739,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>天</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>MONTH</source>

@@ -1457,11 +1457,11 @@ will be waiting for specified time to start recording.</source>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
-        <translation>选中的单元格超过 1.000.000 个。如需复制超过 1.000.000 个单元格，请使用报告保存选项。</translation>
+        <translation>选中的单元格超过 1,000,000 个。如需复制超过 1,000,000 个单元格，请使用报告保存选项。</translation>
     </message>
     <message>
         <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
-        <translation>选中的单元格超过 1.000.000 个。如需查看超过 1.000.000 个单元格，请使用报告保存选项。</translation>
+        <translation>选中的单元格超过 1,000,000 个。如需查看超过 1,000,000 个单元格，请使用报告保存选项。</translation>
     </message>
     <message>
         <source>Report generation failed!</source>
@@ -4739,7 +4739,7 @@ threshold P = 0</source>
     </message>
     <message>
         <source>DAY</source>
-        <translation>天</translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>MONTH</source>

@@ -341,7 +341,12 @@ QStringList shownTexts(QWidget* screen, QWidget* top)
             continue;
         add(&texts, widget->toolTip());
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            add(&texts, label->text());
+            // A text ended by an ellipsis stands for the whole text the tooltip gives.
+            const QString text = label->text();
+            const bool elided = text.endsWith(QChar(0x2026))
+                && label->toolTip().startsWith(text.left(text.size() - 1));
+            if (!elided)
+                add(&texts, text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             add(&texts, button->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -610,11 +615,13 @@ QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString,
 {
     QStringList found;
     const QLocale locale(code);
-    if (locale.decimalPoint() == QLatin1Char('.'))
-        return found;
+    const bool decimalPoint = locale.decimalPoint() == QLatin1Char('.');
     const bool groupsByPoints = locale.groupSeparator() == QLatin1Char('.');
     static const QRegularExpression dotted(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)+"));
     static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}(?:\\.\\d{3})+$"));
+    // Where a point is the decimal sign, "1.000" is a decimal: only a number of two groups or
+    // more reads as grouped by points.
+    static const QRegularExpression groupedTwice(QStringLiteral("^\\d{1,3}(?:\\.\\d{3}){2,}$"));
     static const QRegularExpression afterCode(QStringLiteral("[A-Z]{2,} ?$"));
     static const QRegularExpression dayAndMonth(
         QStringLiteral("^(?:0[1-9]|[12]\\d|3[01])\\.(?:0[1-9]|1[0-2])$"));
@@ -630,7 +637,9 @@ QStringList numbersInAnotherForm(const QString& code, const QList<QPair<QString,
             const bool besideDash = (before > 0 && text.at(before - 1) == QLatin1Char('-'))
                 || (after < text.size() && text.mid(after, 2).contains(QLatin1Char('-')));
             bool named = true;
-            if (grouped.match(number).hasMatch())
+            if (decimalPoint)
+                named = groupedTwice.match(number).hasMatch();
+            else if (grouped.match(number).hasMatch())
                 named = !groupsByPoints;
             else if (number.count(QLatin1Char('.')) > 1)
                 named = !asInSource;

@@ -19,7 +19,8 @@ namespace VtlTest {
 // and tab titles, combo box items, the items and headers of item views, window titles, the
 // actions of menus and tool bars, tooltips, the status line, the prefixes and suffixes of spin
 // boxes and the placeholder texts of line edits; each once, accelerator marks
-// taken out, blanks at the ends trimmed.
+// taken out, blanks at the ends trimmed. A label's text ended by an ellipsis is read as the
+// whole text its tooltip gives.
 QStringList shownTexts(QWidget* screen, QWidget* top);
 
 // The texts of a report or an export the program wrote (CSV, plain text or HTML): each line, each
@@ -96,13 +97,14 @@ private:
 };
 
 // The translations among entries (English source, translation) that write a number in another
-// language's form where the language of the code ("de_DE") writes a decimal comma: a decimal point
-// ("0.00" where German writes "0,00"), or digits grouped by points where the language groups them
-// otherwise ("1.000.000" where Russian writes "1 000 000"). The exceptions, each only where the
-// English source holds the same number: a run of more than one point (a version, an address, a
-// norm's designation "AS 61000.3.100"), a number right after a code's capitals ("NEC220.87",
-// "NEC 220.87") and a day and month beside a dash ("01.01-31.12"). Each "number in \"translation\""
-// on a line of its own.
+// language's form: where the language of the code ("de_DE") writes a decimal comma, a decimal
+// point ("0.00" where German writes "0,00") or digits grouped by points where the language groups
+// them otherwise ("1.000.000" where Russian writes "1 000 000"); where it writes a decimal point,
+// digits grouped by points ("1.000.000" where Chinese writes "1,000,000"). The exceptions, each
+// only where the English source holds the same number: a run of more than one point (a version,
+// an address, a norm's designation "AS 61000.3.100"), a number right after a code's capitals
+// ("NEC220.87", "NEC 220.87") and a day and month beside a dash ("01.01-31.12"). Each
+// "number in \"translation\"" on a line of its own.
 QStringList numbersInAnotherForm(const QString& code,
                                  const QList<QPair<QString, QString>>& entries);
 // The same over the language's catalogues as the check above reads them.

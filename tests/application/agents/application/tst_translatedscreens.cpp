@@ -50,6 +50,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvSettingsPreview.h"
+#include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtCore/QHash>
@@ -330,12 +331,31 @@ class TstTranslatedScreens : public QObject
 
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_recording;
+    bool m_cardWritten = false;
     bool m_imported = false;
     bool m_normsRead = false;
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
 
     QString analysisFile() const { return m_recording.filePath(QStringLiteral("day.trvar20")); }
+
+    // The card of the recorded day, written on the first call; empty with a warning when it was
+    // not.
+    QString recordedCard()
+    {
+        const QString card = m_recording.filePath(QStringLiteral("card"));
+        if (!m_cardWritten) {
+            m_cardWritten =
+                Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, VtlTest::testKey())
+                && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), VtlTest::testKey(),
+                                                    kRecordedDay, 1);
+            if (!m_cardWritten) {
+                qWarning("the recorded day was not written");
+                return QString();
+            }
+        }
+        return card;
+    }
 
     // The analysis screen with the recorded day opened, maximized in the main window; the day is
     // recorded and imported on the first call. Null with a warning when it did not come.
@@ -345,18 +365,16 @@ class TstTranslatedScreens : public QObject
         if (screen && screen->page() == Vtl15CwsAnalysis::Page_Analysis && screen->isLoaded())
             return screen;
         if (!m_imported) {
-            const QString card = m_recording.filePath(QStringLiteral("card"));
+            const QString card = recordedCard();
+            if (card.isEmpty())
+                return nullptr;
             VtlTest::ImportRun run;
             run.range = Vtl15CmtDateTimeRange(
                 Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
                                            kRecordedDay.day()),
                 Vtl15CmtDateTime::fromDate(kRecordedDay.year(), kRecordedDay.month(),
                                            kRecordedDay.day() + 1));
-            m_imported =
-                Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, VtlTest::testKey())
-                && Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), VtlTest::testKey(),
-                                                    kRecordedDay, 1)
-                && VtlTest::runImportThread(card, analysisFile(), run) == Status_Ok;
+            m_imported = VtlTest::runImportThread(card, analysisFile(), run) == Status_Ok;
             if (!m_imported) {
                 qWarning("the recorded day was not imported");
                 return nullptr;
@@ -545,9 +563,9 @@ private slots:
     }
 
     // A number inside a translation is written as its language writes it: the check names a
-    // decimal point and a grouping by points where the language writes a decimal comma and groups
-    // otherwise, and lets a version, a designation, a code's number and a day and month pass that
-    // the English source holds the same.
+    // decimal point where the language writes a decimal comma and a grouping by points where it
+    // groups otherwise, and lets a version, a designation, a code's number and a day and month
+    // pass that the English source holds the same.
     void numberCheckNamesAnotherLanguagesForm_data()
     {
         QTest::addColumn<QString>("code");
@@ -576,6 +594,8 @@ private slots:
             << "";
         QTest::newRow("Russian grouping by points")
             << "ru_RU" << cells << QStringLiteral("Выбрано более 1.000.000 ячеек.") << "1.000.000";
+        QTest::newRow("Chinese grouping by points")
+            << "zh_MO" << cells << QStringLiteral("选中的单元格超过 1.000.000 个。") << "1.000.000";
         QTest::newRow("a designation") << "ru_RU" << QStringLiteral("AS 61000.3.100 230 V")
                                        << QStringLiteral("AS 61000.3.100 230 V") << "";
         QTest::newRow("a code's number") << "de_DE" << QStringLiteral("NEC220.87 Parameters")
@@ -600,8 +620,7 @@ private slots:
                                                + QLatin1Char('"')});
     }
 
-    // Every catalogue of a language that writes a decimal comma writes the numbers inside its
-    // texts so.
+    // Every catalogue writes the numbers inside its texts as its language writes them.
     void cataloguesWriteTheLanguagesNumbers_data() { everyLanguageRows(); }
     void cataloguesWriteTheLanguagesNumbers()
     {
@@ -630,6 +649,33 @@ private slots:
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(cut);
+    }
+
+    // The timeline of the recorded card as the read leaves it: its configuration's entry and
+    // period rows read whole where the room allows, and are otherwise ended by an ellipsis with
+    // their whole texts as tooltips.
+    void timelineShowsItsTextsWhole_data() { everyLanguageRows(); }
+    void timelineShowsItsTextsWhole()
+    {
+        QFETCH(int, language);
+        const QString card = recordedCard();
+        QVERIFY(!card.isEmpty());
+        QVERIFY(changeLanguage(language));
+        QWidget* top = ui().mainWindow();
+        top->resize(kFirstWindowSize);
+        ui().closeAnalysisScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+        ui().showScreen(ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui().analysisScreen();
+        QVERIFY(screen && screen->openTimeline(card));
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        const QStringList found = faultsOfEveryPage(screen->timelineSelector(), top, language);
+        ui().closeAnalysisScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
+        report(found);
     }
 
     // The main window itself (its start page and tool bar), the connection wizard and the

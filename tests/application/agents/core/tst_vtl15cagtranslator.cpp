@@ -514,6 +514,13 @@ private slots:
         QTest::newRow("Ukrainian axis seconds") << 12 << axis << "SECOND" << QStringLiteral("с");
         QTest::newRow("Ukrainian axis milliseconds")
             << 12 << axis << "MILLI_SECOND" << QStringLiteral("мс");
+        // The axes' day is the day of the month, as the dates' own labels name it ("[月-日]",
+        // "[міс.-день]"), not a span of days.
+        QTest::newRow("Chinese (simplified) axis day")
+            << 15 << axis << "DAY" << QStringLiteral("日");
+        QTest::newRow("Chinese (traditional) axis day")
+            << 14 << axis << "DAY" << QStringLiteral("日");
+        QTest::newRow("Ukrainian axis day") << 12 << axis << "DAY" << QStringLiteral("день");
         QTest::newRow("German analyzer database menu") << 8 << "Vtl15CwsMain"
                                                        << "Analyzer database"
                                                        << "Analysator-Datenbank";
