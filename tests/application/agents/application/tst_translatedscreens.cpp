@@ -803,7 +803,7 @@ private slots:
     // The screens of the Options menu as the user opens them in the main window at its first
     // size, at the size they open with: the screen's window lies inside the work area, and on
     // every page every widget lies inside the room its window gives it (a table's columns
-    // scroll).
+    // scroll), with its text whole (a long title is elided with its whole text as its tooltip).
     void optionScreensFitTheWorkArea_data()
     {
         QTest::addColumn<int>("language");
@@ -849,7 +849,10 @@ private slots:
                          .arg(sub->height())
                          .arg(area.width())
                          .arg(area.height());
-        found << VtlTest::onEveryPage(screen, top, [&] { return outOfView(screen, top); });
+        found << VtlTest::onEveryPage(screen, top, [&] {
+            return outOfView(screen, top) + VtlTest::cutTexts(screen, top)
+                + VtlTest::cutChoicesAndEntries(screen, top);
+        });
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(found);
