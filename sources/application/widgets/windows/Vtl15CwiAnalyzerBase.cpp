@@ -166,6 +166,7 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_ui.stackedWidget_left->hide();
     m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
     m_ui.stackedWidget_right->hide();
+    m_ui.scrollArea_panels->hide();
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CwiAnalyzerBase::slotTaskCompleted);
     setWindowFlags(Qt::WindowFlags());
@@ -404,6 +405,8 @@ void Vtl15CwiAnalyzerBase::openLeftPage(int page)
     m_ui.stackedWidget_right->show();
     m_ui.stackedWidget_left->setCurrentIndex(page);
     m_ui.stackedWidget_left->show();
+    // The two panels scroll side by side where the window is narrower than they need.
+    m_ui.scrollArea_panels->show();
 }
 
 void Vtl15CwiAnalyzerBase::slotAdd()
@@ -436,6 +439,7 @@ void Vtl15CwiAnalyzerBase::slotDialogReject()
     m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
     m_ui.stackedWidget_right->hide();
     m_ui.stackedWidget_left->hide();
+    m_ui.scrollArea_panels->hide();
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogAccept()

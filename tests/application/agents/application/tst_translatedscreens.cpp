@@ -58,6 +58,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -841,18 +842,31 @@ private slots:
         QVERIFY(VtlTest::settle(screen, top));
         const QRect area = ui().mdiArea()->viewport()->rect();
         QStringList found;
-        if (!area.contains(sub->geometry()))
-            found << QStringLiteral("the window at %1,%2 %3x%4 stands outside the work area %5x%6")
-                         .arg(sub->x())
-                         .arg(sub->y())
-                         .arg(sub->width())
-                         .arg(sub->height())
-                         .arg(area.width())
-                         .arg(area.height());
-        found << VtlTest::onEveryPage(screen, top, [&] {
-            return outOfView(screen, top) + VtlTest::cutTexts(screen, top)
-                + VtlTest::cutChoicesAndEntries(screen, top);
-        });
+        const auto look = [&](const QString& where) {
+            if (!area.contains(sub->geometry()))
+                found << QStringLiteral("%1: the window at %2,%3 %4x%5 stands outside the work "
+                                        "area %6x%7")
+                             .arg(where)
+                             .arg(sub->x())
+                             .arg(sub->y())
+                             .arg(sub->width())
+                             .arg(sub->height())
+                             .arg(area.width())
+                             .arg(area.height());
+            addFaults(&found, where, VtlTest::onEveryPage(screen, top, [&] {
+                return outOfView(screen, top) + VtlTest::cutTexts(screen, top)
+                    + VtlTest::cutChoicesAndEntries(screen, top);
+            }));
+        };
+        look(QStringLiteral("as opened"));
+        // The analyzer database's form for a new analyzer, as its Add button shows it.
+        if (type == ScreenType_AnalyzerBase) {
+            auto* add = screen->findChild<QAction*>(QStringLiteral("actionTB1"));
+            QVERIFY(add);
+            add->trigger();
+            QVERIFY(VtlTest::settle(screen, top));
+            look(QStringLiteral("adding"));
+        }
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(found);
