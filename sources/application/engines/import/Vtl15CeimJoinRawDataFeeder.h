@@ -53,8 +53,8 @@ public:
                                                   const Vtl15CmtDateTimeRange& days,
                                                   const QString& format);
     // Feeds the files of a listing made from the raw archive (null: none).
-    Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw,
-                               std::shared_ptr<const Listing> files, Vtl15ImimFeedReport* report);
+    Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw, std::shared_ptr<const Listing> files,
+                               Vtl15ImimFeedReport* report);
 
     Status next(quint32 n) override;
     void stepBack(quint32 n) override;
