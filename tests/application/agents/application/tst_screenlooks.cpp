@@ -44,6 +44,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -57,6 +58,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -660,6 +663,34 @@ private slots:
                  qPrintable(QStringLiteral("%1 on %2 (%3:1)")
                                 .arg(text.name(), face.name())
                                 .arg(contrast(text, face), 0, 'f', 2)));
+    }
+
+    // A tool bar too narrow for its entries (the program settings' pages in Russian) shows the
+    // button that opens the rest with its arrow readable: the buttons' padding left the narrow
+    // button a plain grey face without its arrow.
+    void toolBarExtensionShowsItsArrow()
+    {
+        QMainWindow host;
+        auto* bar = new QToolBar(&host);
+        host.addToolBar(bar);
+        for (const char* entry : {"General settings", "Recording settings", "Live mode",
+                                  "Colour settings", "Data analysis", "Report settings"})
+            bar->addAction(QString::fromLatin1(entry));
+        host.resize(300, 120);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(extension);
+        QTRY_VERIFY(extension->isVisible());
+        const QImage picture = extension->grab().toImage();
+        const QRect inside = extension->rect().adjusted(2, 2, -2, -2);
+        const QColor face = commonestColour(picture, inside);
+        const QColor arrow = mostContrastingColour(picture, inside, face);
+        // A graphic that tells what a control does reads at 3:1.
+        QVERIFY2(contrast(arrow, face) >= 3.0,
+                 qPrintable(QStringLiteral("arrow %1 on %2 (%3:1)")
+                                .arg(arrow.name(), face.name())
+                                .arg(contrast(arrow, face), 0, 'f', 2)));
     }
 
     void menusAndWindowTitlesRead()
