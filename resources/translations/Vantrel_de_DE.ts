@@ -960,6 +960,11 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
         <source>Inrush</source>
         <translation>Einschaltstrom</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

@@ -960,6 +960,11 @@ op de ingestelde tijd om de registratie te starten.</translation>
         <source>Inrush</source>
         <translation>Inschakelstroom</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

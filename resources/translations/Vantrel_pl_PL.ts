@@ -960,6 +960,11 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>Inrush</source>
         <translation>Prąd rozruchowy</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

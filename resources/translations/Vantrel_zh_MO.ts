@@ -960,6 +960,11 @@ will be waiting for specified time to start recording.</source>
         <source>Inrush</source>
         <translation>涌流</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

@@ -6,6 +6,7 @@
 #include "Vtl15CegMainNamer.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15MeasureUnits.h"
 #include "VtlTest.h"
 
 #include <QtCore/QProcess>
@@ -462,6 +463,33 @@ private slots:
                                         : span.toString(Vtl15CmtDateTimeSpan::SpanFormat(format));
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
         QCOMPARE(text, expected);
+    }
+
+    // A duration's seconds are the language's word, while the unit of seconds that takes a
+    // prefix stays the SI symbol as the electrical units do: the curve editor's tooltips wrote
+    // the Russian and Ukrainian milliseconds "mс", a Latin prefix on a Cyrillic unit.
+    void secondsOfDurationsAndOfUnits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("duration");
+        QTest::addRow("English") << 1 << "1m 5s";
+        QTest::addRow("German") << 8 << "1m 5s";
+        QTest::addRow("Russian") << 9 << QStringLiteral("1мин 5с");
+        QTest::addRow("Ukrainian") << 12 << QStringLiteral("1хв 5с");
+    }
+    void secondsOfDurationsAndOfUnits()
+    {
+        QFETCH(int, language);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const MeasureUnitKey seconds(MeasureUnitKey::Unit_Second);
+        const QString milli = unitSymbolWithAutoPrefix(seconds, 0.005);
+        const QString whole = unitSymbolWithAutoPrefix(seconds, 5.0);
+        const QString duration = Vtl15CmtDateTimeSpan::fromSeconds(65).toString(
+            Vtl15CmtDateTimeSpan::SpanFormat_WholeSeconds);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+        QCOMPARE(milli, QStringLiteral("ms"));
+        QCOMPARE(whole, QStringLiteral("s"));
+        QTEST(duration, "duration");
     }
 
     // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
