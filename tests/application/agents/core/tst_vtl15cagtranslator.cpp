@@ -450,6 +450,19 @@ private slots:
             << 12 << -1 << 2 * day + 5000000ull << QStringLiteral("2д 0год 0хв 0с 5мс");
         QTest::newRow("Ukrainian, a week")
             << 12 << units << week << QStringLiteral("1тиж 0д 0год 0хв 0нс");
+        // The wizard's estimate read "6个月 3周 3天 14h 2m 34s" in Chinese.
+        QTest::newRow("Chinese (simplified), between markers")
+            << 15 << plain << markers << QStringLiteral("2天 2小时 16分钟 0秒");
+        QTest::newRow("Chinese (simplified), a week")
+            << 15 << units << week << QStringLiteral("1周 0天 0小时 0分钟 0纳秒");
+        QTest::newRow("Chinese (simplified), short")
+            << 15 << -1 << 5 * second + 5000ull << QStringLiteral("5秒 0毫秒 5微秒");
+        QTest::newRow("Chinese (traditional), between markers")
+            << 14 << plain << markers << QStringLiteral("2天 2小時 16分鐘 0秒");
+        QTest::newRow("Chinese (traditional), a week")
+            << 14 << units << week << QStringLiteral("1週 0天 0小時 0分鐘 0納秒");
+        QTest::newRow("Chinese (traditional), short")
+            << 14 << -1 << 5 * second + 5000ull << QStringLiteral("5秒 0毫秒 5微秒");
     }
     void durationsKeepOneStyle()
     {
@@ -476,6 +489,8 @@ private slots:
         QTest::addRow("German") << 8 << "1m 5s";
         QTest::addRow("Russian") << 9 << QStringLiteral("1мин 5с");
         QTest::addRow("Ukrainian") << 12 << QStringLiteral("1хв 5с");
+        QTest::addRow("Chinese (simplified)") << 15 << QStringLiteral("1分钟 5秒");
+        QTest::addRow("Chinese (traditional)") << 14 << QStringLiteral("1分鐘 5秒");
     }
     void secondsOfDurationsAndOfUnits()
     {
