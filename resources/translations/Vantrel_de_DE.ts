@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>

@@ -9738,11 +9738,11 @@ względem</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation>%1 r. </translation>
+        <translation>%1r. </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation>%1 mies. </translation>
+        <translation>%1mies. </translation>
     </message>
 </context>
 <context>
