@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>min </translation>
     </message>
     <message>
         <source>%1ns</source>
@@ -959,6 +959,11 @@ auf die eingestellte Zeit, um die Aufzeichnung zu beginnen.</translation>
     <message>
         <source>Inrush</source>
         <translation>Einschaltstrom</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -960,6 +960,11 @@ will be waiting for specified time to start recording.</translation>
         <source>Inrush</source>
         <translation>Inrush</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

@@ -960,6 +960,11 @@ espera la hora indicada para comenzar el registro.</translation>
         <source>Inrush</source>
         <translation>Corriente de arranque</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

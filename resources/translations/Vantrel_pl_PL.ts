@@ -960,6 +960,11 @@ czeka na ustawiony czas, aby rozpocząć rejestrację.</translation>
         <source>Inrush</source>
         <translation>Prąd rozruchowy</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>
@@ -9733,11 +9738,11 @@ względem</translation>
     </message>
     <message>
         <source>%1y </source>
-        <translation>%1 r. </translation>
+        <translation>%1r. </translation>
     </message>
     <message>
         <source>%1M </source>
-        <translation>%1 mies. </translation>
+        <translation>%1mies. </translation>
     </message>
 </context>
 <context>

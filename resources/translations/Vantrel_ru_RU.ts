@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>s</source>
-        <translation>с</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>U</source>
@@ -959,6 +959,11 @@ will be waiting for specified time to start recording.</source>
     <message>
         <source>Inrush</source>
         <translation>Пусковой ток</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>с</translation>
     </message>
 </context>
 <context>

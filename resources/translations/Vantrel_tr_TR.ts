@@ -960,6 +960,11 @@ kayda başlamak için belirtilen zamanı bekler.</translation>
         <source>Inrush</source>
         <translation>Kalkış akımı</translation>
     </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>s</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTariffsHtml</name>

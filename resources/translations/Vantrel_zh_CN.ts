@@ -76,27 +76,27 @@
     </message>
     <message>
         <source>%1h </source>
-        <translation>%1h </translation>
+        <translation>%1小時 </translation>
     </message>
     <message>
         <source>%1min </source>
-        <translation>%1min </translation>
+        <translation>%1分鐘 </translation>
     </message>
     <message>
         <source>%1s </source>
-        <translation>%1s </translation>
+        <translation>%1秒 </translation>
     </message>
     <message>
         <source>%1ms </source>
-        <translation>%1ms </translation>
+        <translation>%1毫秒 </translation>
     </message>
     <message>
         <source>%1TRANSLATE_micro_s </source>
-        <translation>%1µs </translation>
+        <translation>%1微秒 </translation>
     </message>
     <message>
         <source>%1ns </source>
-        <translation>%1ns </translation>
+        <translation>%1納秒 </translation>
     </message>
     <message>
         <source>w </source>
@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>h </source>
-        <translation>h </translation>
+        <translation>小時 </translation>
     </message>
     <message>
         <source>short_minute</source>
-        <translation>m </translation>
+        <translation>分鐘 </translation>
     </message>
     <message>
         <source>%1ns</source>
-        <translation>%1ns</translation>
+        <translation>%1納秒</translation>
     </message>
     <message>
         <source>s</source>
@@ -959,6 +959,11 @@ will be waiting for specified time to start recording.</source>
     <message>
         <source>Inrush</source>
         <translation>湧流</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>duration</comment>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

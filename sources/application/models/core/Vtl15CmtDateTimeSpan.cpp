@@ -53,6 +53,13 @@ QString translated(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// The seconds of a duration are written in the language's own words, beside its hours and
+// minutes; the unit symbol "s" that takes a prefix ("ms") is the measurement units' entry.
+QString secondsOfDuration()
+{
+    return QCoreApplication::translate("QObject", "s", "duration");
+}
+
 QString unitText(const char* text, quint64 value)
 {
     return translated(text).arg(value);
@@ -220,11 +227,10 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
     }
     case SpanFormat_SecondsMs:
         text += QString::number(p[Part_Seconds]) + QLatin1Char('.') + threeDigits(p[Part_Ms])
-            + translated(QT_TRANSLATE_NOOP("QObject", "s"));
+            + secondsOfDuration();
         break;
     case SpanFormat_WholeSeconds:
-        // The seconds' unit is the language's, as the other parts' units are.
-        text += QString::number(p[Part_Seconds]) + translated(QT_TRANSLATE_NOOP("QObject", "s"));
+        text += QString::number(p[Part_Seconds]) + secondsOfDuration();
         break;
     case SpanFormat_Default:
     case SpanFormat_Seconds:
@@ -232,7 +238,7 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
         text += QString::number(p[Part_Seconds]);
         if (p[Part_Ms] != 0)
             text += QLatin1Char('.') + threeDigits(p[Part_Ms]);
-        text += translated(QT_TRANSLATE_NOOP("QObject", "s"));
+        text += secondsOfDuration();
         break;
     }
     return text;

@@ -1,11 +1,13 @@
 #include "CatalogueFiles.h"
 #include "CommonRepresentationsClamps.h"
 #include "GettextSetup.h"
+#include "LongDurationText.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CegByteSizeFormatter.h"
 #include "Vtl15CegMainNamer.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15MeasureUnits.h"
 #include "VtlTest.h"
 
 #include <QtCore/QProcess>
@@ -425,7 +427,7 @@ private slots:
     void durationsKeepOneStyle_data()
     {
         QTest::addColumn<int>("language");
-        QTest::addColumn<int>("format"); // -1: the short form
+        QTest::addColumn<int>("format"); // -1: the short form, -2: the long form of the seconds
         QTest::addColumn<quint64>("ns");
         QTest::addColumn<QString>("expected");
         constexpr quint64 second = 1000000000ull;
@@ -441,6 +443,12 @@ private slots:
         QTest::newRow("Polish, short") << 5 << -1 << markers << "2d 2h 16min";
         QTest::newRow("Polish, seconds and microseconds")
             << 5 << -1 << 5 * second + 5000ull << QStringLiteral("5s 0ms 5µs");
+        // Years and months before the weeks, as the wizard's estimate writes them.
+        const quint64 long_ = (31536000ull + 2 * 2592000ull + 604800ull + 5) * second;
+        QTest::newRow("Polish, long") << 5 << -2 << long_ << "1r. 2mies. 1tydz. 0d 0h 0min 5s";
+        QTest::newRow("German, between markers") << 8 << plain << markers << "2d 2h 16min 0s";
+        QTest::newRow("German, long") << 8 << -2 << long_ << "1J 2Mon 1Wo 0d 0h 0min 5s";
+        QTest::newRow("Dutch, between markers") << 2 << plain << markers << "2d 2h 16min 0s";
         QTest::newRow("Spanish, a week") << 7 << units << week << "1sem 0d 0h 0min 0ns";
         QTest::newRow("Spanish, between markers") << 7 << plain << markers << "2d 2h 16min 0s";
         QTest::newRow("Ukrainian, a day and seconds")
@@ -449,6 +457,21 @@ private slots:
             << 12 << -1 << 2 * day + 5000000ull << QStringLiteral("2д 0год 0хв 0с 5мс");
         QTest::newRow("Ukrainian, a week")
             << 12 << units << week << QStringLiteral("1тиж 0д 0год 0хв 0нс");
+        // The wizard's estimate read "6个月 3周 3天 14h 2m 34s" in Chinese.
+        QTest::newRow("Chinese (simplified), long")
+            << 15 << -2 << long_ << QStringLiteral("1年 2个月 1周 0天 0小时 0分钟 5秒");
+        QTest::newRow("Chinese (simplified), between markers")
+            << 15 << plain << markers << QStringLiteral("2天 2小时 16分钟 0秒");
+        QTest::newRow("Chinese (simplified), a week")
+            << 15 << units << week << QStringLiteral("1周 0天 0小时 0分钟 0纳秒");
+        QTest::newRow("Chinese (simplified), short")
+            << 15 << -1 << 5 * second + 5000ull << QStringLiteral("5秒 0毫秒 5微秒");
+        QTest::newRow("Chinese (traditional), between markers")
+            << 14 << plain << markers << QStringLiteral("2天 2小時 16分鐘 0秒");
+        QTest::newRow("Chinese (traditional), a week")
+            << 14 << units << week << QStringLiteral("1週 0天 0小時 0分鐘 0納秒");
+        QTest::newRow("Chinese (traditional), short")
+            << 14 << -1 << 5 * second + 5000ull << QStringLiteral("5秒 0毫秒 5微秒");
     }
     void durationsKeepOneStyle()
     {
@@ -458,10 +481,40 @@ private slots:
         QFETCH(QString, expected);
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
         const Vtl15CmtDateTimeSpan span(ns);
-        const QString text = format < 0 ? span.toShortString()
-                                        : span.toString(Vtl15CmtDateTimeSpan::SpanFormat(format));
+        const QString text = format == -2 ? longDurationText(ns / 1000000000ull)
+            : format < 0                  ? span.toShortString()
+                                          : span.toString(Vtl15CmtDateTimeSpan::SpanFormat(format));
         QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
         QCOMPARE(text, expected);
+    }
+
+    // A duration's seconds are the language's word, while the unit of seconds that takes a
+    // prefix stays the SI symbol as the electrical units do: the curve editor's tooltips wrote
+    // the Russian and Ukrainian milliseconds "mс", a Latin prefix on a Cyrillic unit.
+    void secondsOfDurationsAndOfUnits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("duration");
+        QTest::addRow("English") << 1 << "1m 5s";
+        QTest::addRow("German") << 8 << "1min 5s";
+        QTest::addRow("Russian") << 9 << QStringLiteral("1мин 5с");
+        QTest::addRow("Ukrainian") << 12 << QStringLiteral("1хв 5с");
+        QTest::addRow("Chinese (simplified)") << 15 << QStringLiteral("1分钟 5秒");
+        QTest::addRow("Chinese (traditional)") << 14 << QStringLiteral("1分鐘 5秒");
+    }
+    void secondsOfDurationsAndOfUnits()
+    {
+        QFETCH(int, language);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(language));
+        const MeasureUnitKey seconds(MeasureUnitKey::Unit_Second);
+        const QString milli = unitSymbolWithAutoPrefix(seconds, 0.005);
+        const QString whole = unitSymbolWithAutoPrefix(seconds, 5.0);
+        const QString duration = Vtl15CmtDateTimeSpan::fromSeconds(65).toString(
+            Vtl15CmtDateTimeSpan::SpanFormat_WholeSeconds);
+        QVERIFY(Vtl15CagTranslator::instance()->setLanguage(1));
+        QCOMPARE(milli, QStringLiteral("ms"));
+        QCOMPARE(whole, QStringLiteral("s"));
+        QTEST(duration, "duration");
     }
 
     // Terms a reader took wrongly: the battery state is charging, not loading; a date pattern
