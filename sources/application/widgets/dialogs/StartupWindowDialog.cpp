@@ -91,6 +91,15 @@ void StartupWindowDialog::done(int result)
         Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_OperationError);
 }
 
+void StartupWindowDialog::placeWithin(const QRect& workArea)
+{
+    if (!workArea.isValid())
+        return;
+    const int left = workArea.left() + std::max(0, (workArea.width() - width()) / 2);
+    const int top = workArea.top() + std::max(0, (workArea.height() - height()) / 2);
+    move(left, top);
+}
+
 void StartupWindowDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -3,6 +3,7 @@
 #include "ActionChoiceDialog.h"
 
 class QAction;
+class QRect;
 
 namespace Vtl {
 
@@ -26,6 +27,10 @@ public:
     // Stores the check box and saves the configuration, then closes with the result; a
     // configuration file that could not be written is reported (message 50) after closing.
     void done(int result) override;
+    // Places the window over the work area (in screen coordinates), centred, its left and top
+    // edges never outside the area's: it does not cover the menu and the tool bar beside the
+    // area, however wide the tool bar's texts or tall the window are. Before the window is shown.
+    void placeWithin(const QRect& workArea);
 
 protected:
     // Escape closes the window as Close does (the program's dialogs otherwise ignore keys).

@@ -1238,6 +1238,10 @@ bool Vtl15CwsMain::showStartupDialog()
     Vtl::StartupWindowDialog dialog(this, settingsAction(),
                                     action(QStringLiteral("actionLiveMode")),
                                     action(QStringLiteral("actionAnalyze")));
+    // Centred over the work area rather than the whole window, which would put it over the
+    // tool bar beside the area (as wide as the longer languages' texts).
+    if (const QWidget* workArea = centralWidget())
+        dialog.placeWithin(QRect(workArea->mapToGlobal(QPoint(0, 0)), workArea->size()));
     return dialog.exec() == QDialog::Accepted;
 }
 

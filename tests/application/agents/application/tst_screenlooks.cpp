@@ -11,6 +11,8 @@
 #include "CutTexts.h"
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
+#include "DescriptiveButton.h"
+#include "StartupWindowDialog.h"
 #include "StyleResources.h"
 #include "UserFolders.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -34,6 +36,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -767,6 +770,62 @@ private slots:
         }
         screen->deleteLater();
         QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Status));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The start window's choices read in every state they can show: their titles and
+    // descriptions were white on the buttons' light grey (2.7:1), and on the paler face of a
+    // choice the analyzer cannot do (1.5:1).
+    void startWindowChoicesRead_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"normal", "under the mouse", "pressed", "focused", "unavailable"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void startWindowChoicesRead()
+    {
+        QFETCH(QString, state);
+        QAction record(QStringLiteral("record"), nullptr);
+        record.setEnabled(state != QLatin1String("unavailable"));
+        QAction live(QStringLiteral("live"), nullptr);
+        QAction data(QStringLiteral("data"), nullptr);
+        Vtl::StartupWindowDialog window(nullptr, &record, &live, &data);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<Vtl::DescriptiveButton*> choices =
+            window.findChildren<Vtl::DescriptiveButton*>();
+        QCOMPARE(choices.size(), 4);
+        Vtl::DescriptiveButton* choice = choices.first();
+        QCOMPARE(choice->title(), QStringLiteral("Set up and recording"));
+        QCOMPARE(choice->isEnabled(), state != QLatin1String("unavailable"));
+        if (state == QLatin1String("under the mouse")) {
+            // The pointer enters the window over the button, as the platform tells it.
+            const QPoint at = choice->mapTo(&window, QPoint(4, choice->height() / 2));
+            QEnterEvent enter(at, at, window.mapToGlobal(at));
+            QApplication::sendEvent(window.windowHandle(), &enter);
+            QTRY_VERIFY(choice->underMouse());
+            // The style takes the hover from the pointer's move over the button.
+            QTest::mouseMove(window.windowHandle(), at + QPoint(1, 0));
+        } else if (state == QLatin1String("pressed")) {
+            choice->setDown(true);
+        } else if (state == QLatin1String("focused")) {
+            QApplication::setActiveWindow(&window);
+            choice->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(choice->hasFocus());
+        }
+        const QImage picture = choice->grab().toImage();
+        QStringList failures;
+        for (QLabel* label : choice->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect area(label->mapTo(choice, QPoint(0, 0)), label->size());
+            const QColor face = commonestColour(picture, area);
+            const QColor text = mostContrastingColour(picture, area, face);
+            if (contrast(text, face) < kMinimumContrast)
+                failures << QStringLiteral("\"%1\": %2 on %3 (%4:1)")
+                                .arg(label->text(), text.name(), face.name())
+                                .arg(contrast(text, face), 0, 'f', 2);
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 

@@ -25,6 +25,7 @@
 #include "ShownTexts.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "StartupWindowDialog.h"
 #include "StyleResources.h"
 #include "TestFiles.h"
 #include "UserFolders.h"
@@ -56,6 +57,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
@@ -64,10 +66,13 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeView>
 
 using namespace Vtl15;
@@ -1020,6 +1025,66 @@ private slots:
         }
         screen->deleteLater();
         QTRY_VERIFY(!screen);
+        report(found);
+    }
+
+    // The start window opened from the main window after a language change stands in the work
+    // area: the main tool bar stands at the window's left, as wide as the language's texts, and
+    // the start window centred over the whole window covered its right part in the longer
+    // languages ("Configuración del regis").
+    void startWindowLeavesTheToolBarFree_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(kBritish);
+        for (const Language& language : kLanguages)
+            QTest::addRow("%s", language.name) << language.number;
+    }
+    void startWindowLeavesTheToolBarFree()
+    {
+        QFETCH(int, language);
+        QVERIFY(changeLanguage(language));
+        auto* top = qobject_cast<QMainWindow*>(ui().mainWindow());
+        QVERIFY(top);
+        top->resize(kFirstWindowSize);
+        QVERIFY(VtlTest::settle(top, top));
+        QRect shown;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&shown] {
+            if (auto* window =
+                    qobject_cast<Vtl::StartupWindowDialog*>(QApplication::activeModalWidget())) {
+                shown = window->frameGeometry();
+                window->reject();
+            }
+        });
+        answer.start(20);
+        auto* open = top->findChild<QAction*>(QStringLiteral("actionQuickStart"));
+        QVERIFY(open);
+        open->trigger();
+        answer.stop();
+        QVERIFY(shown.isValid());
+        const QRect workArea(top->centralWidget()->mapToGlobal(QPoint(0, 0)),
+                             top->centralWidget()->size());
+        QStringList found;
+        for (QWidget* bar : {static_cast<QWidget*>(top->menuBar()),
+                             static_cast<QWidget*>(top->findChild<QToolBar*>())}) {
+            QVERIFY(bar);
+            const QRect place(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (shown.intersects(place))
+                found << QStringLiteral("the start window %1,%2 %3x%4 covers %5 (%6,%7 %8x%9)")
+                             .arg(shown.x())
+                             .arg(shown.y())
+                             .arg(shown.width())
+                             .arg(shown.height())
+                             .arg(bar->objectName())
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height());
+        }
+        if (shown.top() < workArea.top() || shown.left() < workArea.left())
+            found << QStringLiteral("the start window's corner %1,%2 lies outside the work area")
+                         .arg(shown.x())
+                         .arg(shown.y());
         report(found);
     }
 };
