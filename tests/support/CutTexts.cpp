@@ -1,5 +1,6 @@
 #include "CutTexts.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
@@ -422,6 +424,50 @@ QStringList cutChoicesAndEntries(QWidget* screen, QWidget* top)
             cut << placeOf(widget) + QStringLiteral(": ") + line;
     }
     return cut;
+}
+
+QStringList coveredTexts(QWidget* screen, QWidget* top)
+{
+    QStringList covered;
+    const auto textOf = [](const QWidget* widget) {
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            return label->text();
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            return shownText(button->text());
+        if (auto* field = qobject_cast<const QLineEdit*>(widget))
+            return field->text();
+        if (auto* combo = qobject_cast<const QComboBox*>(widget))
+            return combo->currentText();
+        return QString();
+    };
+    const auto shown = [top](const QWidget* widget) {
+        return widget->isVisibleTo(top) && widget->width() >= 2 && widget->height() >= 2;
+    };
+    QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+    widgets.prepend(screen);
+    // Two texts that stand over each other are said once.
+    QSet<QPair<const QWidget*, const QWidget*>> said;
+    for (const QWidget* widget : widgets) {
+        const QString text = textOf(widget).trimmed();
+        if (text.isEmpty() || !shown(widget) || widget->isWindow() || !widget->parentWidget())
+            continue;
+        for (const QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling == widget || sibling->isWindow() || !shown(sibling)
+                || said.contains(qMakePair(sibling, widget)))
+                continue;
+            const QRect overlap = widget->geometry().intersected(sibling->geometry());
+            // Frames that touch share a pixel or two.
+            if (overlap.width() <= 2 || overlap.height() <= 2)
+                continue;
+            said.insert(qMakePair(widget, sibling));
+            covered << QStringLiteral("%1 \"%2\": %3 stands over %4x%5 px of it")
+                           .arg(placeOf(widget), text, placeOf(sibling))
+                           .arg(overlap.width())
+                           .arg(overlap.height());
+        }
+    }
+    return covered;
 }
 
 bool settle(QWidget* screen, QWidget* top, int timeoutMs)

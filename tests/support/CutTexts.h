@@ -28,6 +28,11 @@ QStringList cutTexts(QWidget* screen, QWidget* top);
 // tooltip gives the whole text.
 QStringList cutChoicesAndEntries(QWidget* screen, QWidget* top);
 
+// The texts of the widgets of screen shown within top that a sibling widget stands over (a
+// choice box placed across a field whose text it hides), one line each: where the widget is, its
+// text and what stands over it.
+QStringList coveredTexts(QWidget* screen, QWidget* top);
+
 // Lets the screen lay itself out: true once the places of its widgets within top stay the same
 // over a pass of the event loop, false when they still move after timeoutMs.
 bool settle(QWidget* screen, QWidget* top, int timeoutMs = 5000);

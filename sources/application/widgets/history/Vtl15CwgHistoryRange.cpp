@@ -5,11 +5,12 @@
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDateTimeEdit.h"
+#include "Vtl15CwgElidingLabel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTime>
-#include <QtWidgets/QLineEdit>
+#include <QtGui/QResizeEvent>
 
 namespace Vtl15 {
 
@@ -224,7 +225,40 @@ void Vtl15CwgHistoryRange::updateLengthText()
     const QTime time = QTime(0, 0).addSecs(static_cast<int>(s % kSecondsPerDay));
     text += tr("time: %1 ")
                 .arg(time.toString(Vtl15CegDateTimeFormater::formatPattern(kLengthTimePattern)));
-    m_form.lineEdit_TimeSpan->setText(text);
+    // The label shows the span whole where the bar gives it the room, and otherwise ends it with
+    // an ellipsis and gives it whole as its tooltip.
+    m_form.label_TimeSpan->setText(text);
+    placeSpan();
+}
+
+void Vtl15CwgHistoryRange::resizeEvent(QResizeEvent* event)
+{
+    Vtl15CwgWidget::resizeEvent(event);
+    placeSpan();
+}
+
+void Vtl15CwgHistoryRange::placeSpan()
+{
+    Vtl15CwgElidingLabel* span = m_form.label_TimeSpan;
+    QHBoxLayout* row = m_form.horizontalLayout;
+    // The room the row asks for with the whole span in it (the row shares a shortfall between
+    // the span and the spaces beside the choice).
+    const int needs = m_form.frame->sizeHint().width()
+        + (m_spanBelow ? row->spacing() + span->sizeHint().width() : 0);
+    const bool below = width() < needs;
+    if (below == m_spanBelow)
+        return;
+    m_spanBelow = below;
+    if (below) {
+        row->removeWidget(span);
+        m_form.gridLayout->addWidget(span, 1, 0, 1, 7, Qt::AlignHCenter);
+    } else {
+        m_form.gridLayout->removeWidget(span);
+        span->setParent(m_form.frame);
+        // After the begin editor and the space beside it.
+        row->insertWidget(2, span);
+    }
+    span->show();
 }
 
 void Vtl15CwgHistoryRange::slotTotalUpdate()

@@ -54,6 +54,9 @@ public:
 
     void retranslate() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // Around a span choice other than Off: true before the span is applied, false after.
     void signalTimeIndexChanged(bool fromStart);
@@ -76,6 +79,9 @@ private:
     void applyDisplayFormats();
     void refillChoices();
     void updateLengthText();
+    // Keeps the span in the bar's row while the row holds it whole beside the editors and the
+    // choice, and puts it on a row of its own below them otherwise.
+    void placeSpan();
     void setSelectedBound(const QDateTime& shown, bool begin);
     Vtl15CmtDateTime alignedStart();
 
@@ -87,6 +93,7 @@ private:
     QSharedPointer<Vtl15CpaSelection> m_selection;
     Vtl15CmtDateTime m_alignedStart;
     bool m_alignedStartValid = false;
+    bool m_spanBelow = false;
 };
 
 } // namespace Vtl15

@@ -659,7 +659,8 @@ private slots:
 
     // The timeline of the recorded card as the read leaves it: its configuration's entry and
     // period rows read whole where the room allows, and are otherwise ended by an ellipsis with
-    // their whole texts as tooltips.
+    // their whole texts as tooltips; so does the span in the bar above it (begin, span, range
+    // choice, end), where nothing stands over another's text.
     void timelineShowsItsTextsWhole_data() { everyLanguageRows(); }
     void timelineShowsItsTextsWhole()
     {
@@ -678,7 +679,10 @@ private slots:
         QVERIFY(sub);
         ui().mdiArea()->setActiveSubWindow(sub);
         sub->showMaximized();
-        const QStringList found = faultsOfEveryPage(screen->timelineSelector(), top, language);
+        QWidget* timeline = screen->timelineSelector();
+        QStringList found = faultsOfEveryPage(timeline, top, language);
+        // Nothing in the bar stands over another's text (the range choice over the span).
+        found << VtlTest::coveredTexts(timeline, top);
         ui().closeAnalysisScreen();
         QTRY_VERIFY(!ui().isScreenOpen(ScreenType_Analysis));
         report(found);

@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, text);
         Fixture f;
         f.selection->setSelectedRange(at(2, 0, 0), plus(at(2, 0, 0), length));
-        QCOMPARE(f.range.form().lineEdit_TimeSpan->text(), text);
+        QCOMPARE(f.range.form().label_TimeSpan->wholeText(), text);
     }
 
     void aDayOrWeekSpanBeginsAtAnAlignedHour_data()
