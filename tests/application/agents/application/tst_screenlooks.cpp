@@ -9,9 +9,9 @@
 // every kind of check box shows each state alike, its mark reading against its box.
 #include "CheckBoxTree.h"
 #include "CutTexts.h"
+#include "DescriptiveButton.h"
 #include "HtmlPushButton.h"
 #include "ModelModules.h"
-#include "DescriptiveButton.h"
 #include "StartupWindowDialog.h"
 #include "StyleResources.h"
 #include "UserFolders.h"
