@@ -22,12 +22,13 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
     if (!DrawerPainting::begin(painter, matrix))
         return;
     painter->setBrush(Qt::NoBrush);
+    const Vtl15CegrCoordinateMatrix::DeviceMapping mapping = matrix.deviceMapping();
     QPointF previous(0, 0);
     for (const Vtl15SmgrPlotSample& sample : data) {
         const bool present = std::isfinite(sample.first().y) || std::isfinite(sample.second().y);
         QPointF current(0, 0);
         if (present)
-            current = toDevice(Vtl15SmgrDot{sample.time(), sample.first().y}, matrix);
+            current = mapping.map(sample.time(), sample.first().y);
         if (!isNoPoint(current) && !isNoPoint(previous)) {
             // One call per segment, so a gap costs nothing.
             const QLineF segment(previous, current);
