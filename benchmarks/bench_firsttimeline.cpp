@@ -16,9 +16,10 @@
 // first_paint_ms). The plot takes its series from the table's overview and keeps no overview of
 // its own, so every iteration is such a first opening; an iteration whose plot data read a row
 // fails (a first screen finer than the overview's finest groups, of a recording of a few weeks,
-// draws rows). The point's settings and
-// schema are read once, right after the import, when the archive is bound and before the user
-// picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
+// draws rows). The font system is loaded before the import, as the program's windows have loaded
+// it by then (the glyphs of the plot's scales are drawn first by the plot). The point's settings
+// and schema are read once, right after the import, when the archive is bound and before the
+// user picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
 // reported as import_ms, and what making the overviews by reading the tables back from the
 // archive takes alone as overview_making_alone_ms (the making without the rows' watch, run once
@@ -119,6 +120,13 @@ struct Recording
     explicit Recording(int days)
         : range(recordingRange(days))
     {
+        // The program's windows have drawn their texts before the user imports and plots: the
+        // font system is loaded by then, not at the first plot.
+        {
+            QImage window(200, 40, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&window);
+            painter.drawText(window.rect(), QStringLiteral("Get recorded data"));
+        }
         archive = importedCardArchive(folder, QStringLiteral("year.trvar20"), days, range,
                                       &importSeconds);
         if (!archive)

@@ -9,6 +9,7 @@
 #include <QtGui/QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace Vtl15 {
 
@@ -22,20 +23,121 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
     if (!DrawerPainting::begin(painter, matrix))
         return;
     painter->setBrush(Qt::NoBrush);
+    // Every point lands where mapToDevice puts it, the matrix's factors taken once.
     const Vtl15CegrCoordinateMatrix::DeviceMapping mapping = matrix.deviceMapping();
-    QPointF previous(0, 0);
-    for (const Vtl15SmgrPlotSample& sample : data) {
-        const bool present = std::isfinite(sample.first().y) || std::isfinite(sample.second().y);
-        QPointF current(0, 0);
-        if (present)
-            current = mapping.map(sample.time(), sample.first().y);
-        if (!isNoPoint(current) && !isNoPoint(previous)) {
-            // One call per segment, so a gap costs nothing.
-            const QLineF segment(previous, current);
-            painter->drawLines(&segment, 1);
+    // The line runs from point to point; every segment is drawn on its own (as drawLines draws
+    // it, with its caps), all of them in one call: a call per segment was most of a paint of
+    // many dense series. The points of one pixel column follow each other on one vertical, which
+    // they cover from their lowest to their highest: a column is drawn as that one vertical
+    // between the segments that enter and leave it, the same pixels with fewer segments.
+    std::vector<QLineF>& segments = m_segments;
+    segments.clear();
+    segments.reserve(2 * size_t(data.size()) + 1);
+    // The column under way: its x, the device y of the first and the last point entered, its
+    // lowest and highest device y and the points entered.
+    struct Column
+    {
+        bool open = false;
+        double x = 0;
+        double first = 0;
+        double last = 0;
+        double top = 0;
+        double bottom = 0;
+        int points = 0;
+    } column;
+    // The column closed before it, and the place in segments of the segment that led from it
+    // into the column under way (-1: none, or drawn for good).
+    Column previous;
+    std::ptrdiff_t connector = -1;
+    // The stretch since the last break drew a segment.
+    bool stretchDrawn = false;
+    // The segment between two neighbouring columns that both draw a vertical, both of whose ends
+    // lie within both verticals, covers no pixel the verticals leave (its caps and width reach no
+    // further than theirs): it is taken back. Most segments of a dense line are such.
+    const auto closeColumn = [&] {
+        if (!column.open)
+            return;
+        if (column.top < column.bottom) {
+            if (connector >= 0 && previous.top < previous.bottom && column.x - previous.x == 1.0
+                && previous.last >= column.top && previous.last <= column.bottom
+                && column.first >= previous.top && column.first <= previous.bottom
+                && connector == std::ptrdiff_t(segments.size()) - 1)
+                segments.pop_back();
+            segments.emplace_back(column.x, column.top, column.x, column.bottom);
+            stretchDrawn = true;
         }
-        previous = current;
+        connector = -1;
+    };
+    // A sample without a point breaks the line. A stretch of one column is still drawn where it
+    // holds two points (a dot where they are the same pixel); a single point draws nothing.
+    const auto breakLine = [&] {
+        if (column.open && !stretchDrawn && column.points > 1 && column.top == column.bottom)
+            segments.emplace_back(column.x, column.top, column.x, column.bottom);
+        else
+            closeColumn();
+        column.open = false;
+        stretchDrawn = false;
+        connector = -1;
+    };
+    const auto enter = [&](const QPointF& p) {
+        if (column.open && p.x() == column.x) {
+            column.last = p.y();
+            column.top = std::min(column.top, p.y());
+            column.bottom = std::max(column.bottom, p.y());
+            ++column.points;
+            return;
+        }
+        if (column.open) {
+            closeColumn();
+            previous = column;
+            stretchDrawn = true;
+            // A level stretch of the line, a column after another (a quantity that barely moves
+            // on the plot's scale), is one segment: the same pixels as its pieces.
+            if (p.y() == column.last && !segments.empty() && segments.back().y1() == p.y()
+                && segments.back().y2() == p.y() && segments.back().x2() == column.x) {
+                segments.back().setP2(p);
+                connector = -1;
+            } else {
+                connector = std::ptrdiff_t(segments.size());
+                segments.emplace_back(column.x, column.last, p.x(), p.y());
+            }
+        }
+        column.open = true;
+        column.x = p.x();
+        column.first = column.last = column.top = column.bottom = p.y();
+        column.points = 1;
+    };
+    for (const Vtl15SmgrPlotSample& sample : data) {
+        const double low = sample.first().y;
+        const double high = sample.second().y;
+        const bool lowFinite = std::isfinite(low);
+        if (!lowFinite && !std::isfinite(high)) {
+            breakLine();
+            continue;
+        }
+        QPointF at = mapping.map(sample.time(), lowFinite ? low : high);
+        if (isNoPoint(at)) {
+            breakLine();
+            continue;
+        }
+        // A sample that stands for several values (a group of rows) runs from its lowest to its
+        // highest value at its time, so that no peak of the group is lost; the line enters it at
+        // the end nearer to where it comes from.
+        if (lowFinite && std::isfinite(high) && high != low) {
+            QPointF top = mapping.map(sample.time(), high);
+            if (!isNoPoint(top) && top != at) {
+                if (column.open && std::abs(column.last - top.y()) < std::abs(column.last - at.y()))
+                    std::swap(at, top);
+                enter(at);
+                enter(top);
+                continue;
+            }
+        }
+        enter(at);
     }
+    breakLine();
+    if (!segments.empty())
+        painter->drawLines(segments.data(), int(segments.size()));
     painter->restore();
 }
 

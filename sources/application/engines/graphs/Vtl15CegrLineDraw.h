@@ -2,12 +2,17 @@
 
 #include "Vtl15IegrDraw.h"
 
+#include <QtCore/QLineF>
+
+#include <vector>
+
 namespace Vtl15 {
 
 // The drawer of time plots and oscillograms: plot samples as a polyline through each sample's
-// first value (broken where a sample has no value), dots as a path (broken at non-finite
-// values). Answers nearest-point, pixel-column and navigation queries on the samples' dots.
-// The painter state is saved and restored around every paint. GUI thread.
+// first value (broken where a sample has no value), and up to its second value at the same time
+// where the sample stands for several values between them (a group of rows), dots as a path
+// (broken at non-finite values). Answers nearest-point, pixel-column and navigation queries on
+// the samples' dots. The painter state is saved and restored around every paint. GUI thread.
 class Vtl15CegrLineDraw : public Vtl15IegrDraw
 {
 public:
@@ -47,6 +52,10 @@ public:
                        const Samples& data) override;
     bool firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
     bool lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
+
+private:
+    // The segments of a paint of samples, kept from paint to paint.
+    std::vector<QLineF> m_segments;
 };
 
 } // namespace Vtl15

@@ -13,17 +13,15 @@
 
 namespace Vtl15 {
 
-Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw,
-                                                       const Vtl15CmtDateTimeRange& days,
-                                                       const QString& format,
-                                                       Vtl15ImimFeedReport* report)
-    : m_raw(raw)
-    , m_report(report)
+std::shared_ptr<const Vtl15CeimJoinRawDataFeeder::Listing>
+Vtl15CeimJoinRawDataFeeder::listing(const Vtl15IeimRawArchive* raw,
+                                    const Vtl15CmtDateTimeRange& days, const QString& format)
 {
-    if (!m_raw || format.isEmpty())
-        return;
+    auto made = std::make_shared<Listing>();
+    if (!raw || format.isEmpty())
+        return made;
     // Sorted, the names of one day's parts lie together behind the text before the part number.
-    const QStringList names = m_raw->sortedEntryNames();
+    const QStringList names = raw->sortedEntryNames();
     const QDate last = days.end().toQDateTime().date();
     for (QDate day = days.begin().toQDateTime().date(); day.isValid() && day <= last;
          day = day.addDays(1)) {
@@ -58,15 +56,33 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
                 name[partAt] = QLatin1Char(char('0' + part / 10));
                 name[partAt + 1] = QLatin1Char(char('0' + part % 10));
             }
-            const quint64 size = m_raw->entrySize(name);
+            const quint64 size = raw->entrySize(name);
             if (size == 0) {
-                m_emptyFiles.append(name);
+                made->emptyFiles.append(name);
                 continue;
             }
-            m_files.append(File{Vtl15CmtDateTime::fromQDate(day), name, size});
-            m_totalSize += size;
+            made->files.append(Listing::File{Vtl15CmtDateTime::fromQDate(day), name, size});
+            made->totalSize += size;
         }
     }
+    return made;
+}
+
+Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw,
+                                                       const Vtl15CmtDateTimeRange& days,
+                                                       const QString& format,
+                                                       Vtl15ImimFeedReport* report)
+    : Vtl15CeimJoinRawDataFeeder(raw, listing(raw, days, format), report)
+{
+}
+
+Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw,
+                                                       std::shared_ptr<const Listing> files,
+                                                       Vtl15ImimFeedReport* report)
+    : m_raw(raw)
+    , m_report(report)
+    , m_listing(files ? std::move(files) : std::make_shared<const Listing>())
+{
 }
 
 Vtl15CeimJoinRawDataFeeder::~Vtl15CeimJoinRawDataFeeder()
@@ -129,7 +145,7 @@ Status Vtl15CeimJoinRawDataFeeder::openNext()
     m_storageSize = 0;
     ++m_index;
     m_position = 0;
-    const Status status = m_raw->openEntry(m_files.at(m_index).name, m_storage);
+    const Status status = m_raw->openEntry(m_listing->files.at(m_index).name, m_storage);
     if (status == Status_Ok && !m_storage)
         return Status_ReadError;
     // The raw archive is read only: an entry keeps its size while it is fed.
@@ -144,7 +160,7 @@ Status Vtl15CeimJoinRawDataFeeder::next(quint32 n)
         return Status_Terminated;
     m_mapped = nullptr;
     while (!m_storage || m_position + n > m_storageSize) {
-        if (m_index + 1 >= m_files.size()) {
+        if (m_index + 1 >= m_listing->files.size()) {
             release();
             return Status_EndOfFile;
         }
@@ -186,7 +202,7 @@ Status Vtl15CeimJoinRawDataFeeder::readAt(const Place& place, quint32 n)
     if (m_report && m_report->isEndOfFeedForced())
         return Status_Terminated;
     m_mapped = nullptr;
-    if (place.file < m_index || place.file >= m_files.size())
+    if (place.file < m_index || place.file >= m_listing->files.size())
         return Status_ArgumentInvalid;
     if (m_index < place.file) {
         // The files between hold nothing the second pass wants.
@@ -214,15 +230,15 @@ void Vtl15CeimJoinRawDataFeeder::stepBack(quint32 n)
 
 Vtl15CmtDateTime Vtl15CeimJoinRawDataFeeder::currentDay() const
 {
-    if (m_index < 0 || m_index >= m_files.size())
-        return m_files.isEmpty() ? Vtl15CmtDateTime() : m_files.first().day;
-    return m_files.at(m_index).day;
+    if (m_index < 0 || m_index >= m_listing->files.size())
+        return m_listing->files.isEmpty() ? Vtl15CmtDateTime() : m_listing->files.first().day;
+    return m_listing->files.at(m_index).day;
 }
 
 bool Vtl15CeimJoinRawDataFeeder::canRead(quint32 n)
 {
-    if (!m_storage || (m_position >= m_storageSize && m_index + 1 < m_files.size())) {
-        if (m_index + 1 >= m_files.size())
+    if (!m_storage || (m_position >= m_storageSize && m_index + 1 < m_listing->files.size())) {
+        if (m_index + 1 >= m_listing->files.size())
             return false;
         if (openNext() != Status_Ok)
             return true;
@@ -253,7 +269,7 @@ const uchar* Vtl15CeimJoinRawDataFeeder::peek(quint32 n) const
 QStringList Vtl15CeimJoinRawDataFeeder::files() const
 {
     QStringList names;
-    for (const File& file : m_files)
+    for (const Listing::File& file : m_listing->files)
         names.append(file.name);
     return names;
 }

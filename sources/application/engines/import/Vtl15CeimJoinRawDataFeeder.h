@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
+#include <memory>
 #include <vector>
 
 namespace Vtl15 {
@@ -33,13 +34,35 @@ public:
                                const QString& format, Vtl15ImimFeedReport* report);
     ~Vtl15CeimJoinRawDataFeeder() override;
 
+    // The files a feeder of the format over the days feeds, as that feeder's construction finds
+    // them; the raw archive lists its names and sizes once, so a listing stays what a new one
+    // would find for as long as the raw archive lives.
+    struct Listing
+    {
+        struct File
+        {
+            Vtl15CmtDateTime day;
+            QString name;
+            quint64 size = 0;
+        };
+        QVector<File> files;
+        QStringList emptyFiles;
+        quint64 totalSize = 0;
+    };
+    static std::shared_ptr<const Listing> listing(const Vtl15IeimRawArchive* raw,
+                                                  const Vtl15CmtDateTimeRange& days,
+                                                  const QString& format);
+    // Feeds the files of a listing made from the raw archive (null: none).
+    Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw, std::shared_ptr<const Listing> files,
+                               Vtl15ImimFeedReport* report);
+
     Status next(quint32 n) override;
     void stepBack(quint32 n) override;
     const uchar* current() const override { return m_mapped; }
     Vtl15CmtDateTime currentDay() const override;
     // The files of the range that exist but are empty.
-    QStringList list() const override { return m_emptyFiles; }
-    quint64 size() const override { return m_totalSize; }
+    QStringList list() const override { return m_listing->emptyFiles; }
+    quint64 size() const override { return m_listing->totalSize; }
 
     // Whether the current file (after moving on from a used-up one) still holds n + 2 bytes.
     bool canRead(quint32 n) override;
@@ -57,13 +80,6 @@ public:
     QStringList files() const;
 
 private:
-    struct File
-    {
-        Vtl15CmtDateTime day;
-        QString name;
-        quint64 size = 0;
-    };
-
     // Bytes read ahead at once when a piece lies outside the buffer held.
     static constexpr quint64 kWindowBytes = 1024 * 1024;
 
@@ -77,9 +93,8 @@ private:
 
     const Vtl15IeimRawArchive* m_raw = nullptr;
     Vtl15ImimFeedReport* m_report = nullptr;
-    QVector<File> m_files;
-    QStringList m_emptyFiles;
-    quint64 m_totalSize = 0;
+    // Never null.
+    std::shared_ptr<const Listing> m_listing;
     int m_index = -1;
     IedDataStoragePtr m_storage;
     quint64 m_storageSize = 0;

@@ -52,8 +52,8 @@ Vtl15CeimJoinRawDataFeederFactory::createFeeder(const QString& extension) const
     } else {
         days = Vtl15CmtDateTimeRange(days.begin(), days.end() + Vtl15CmtDateTimeSpan::fromDays(1));
     }
-    return std::make_unique<Vtl15CeimJoinRawDataFeeder>(m_context->rawArchive(), days,
-                                                        fileFormat(extension), m_context);
+    return std::make_unique<Vtl15CeimJoinRawDataFeeder>(
+        m_context->rawArchive(), m_context->feedListing(days, fileFormat(extension)), m_context);
 }
 
 } // namespace Vtl15

@@ -1,5 +1,7 @@
 #include "Vtl15CmimArchiveImportContex.h"
 
+#include "Vtl15CeimRawArchive.h"
+
 namespace Vtl15 {
 
 Vtl15CmimArchiveImportContex::Vtl15CmimArchiveImportContex(Vtl15CeimRawArchive* rawArchive,
@@ -23,6 +25,17 @@ void Vtl15CmimArchiveImportContex::setAveragingMode(quint8 mode)
 {
     m_fastStream = mode == 4 || (mode >= 7 && mode <= 10);
     m_standardAggregation = mode != 0;
+}
+
+std::shared_ptr<const Vtl15CeimJoinRawDataFeeder::Listing>
+Vtl15CmimArchiveImportContex::feedListing(const Vtl15CmtDateTimeRange& days, const QString& format)
+{
+    const QString key = QString::number(days.begin().nanoseconds()) + QLatin1Char(' ')
+        + QString::number(days.end().nanoseconds()) + QLatin1Char(' ') + format;
+    std::shared_ptr<const Vtl15CeimJoinRawDataFeeder::Listing>& listed = m_feedListings[key];
+    if (!listed)
+        listed = Vtl15CeimJoinRawDataFeeder::listing(m_rawArchive, days, format);
+    return listed;
 }
 
 } // namespace Vtl15

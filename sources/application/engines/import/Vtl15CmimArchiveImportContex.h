@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15ImimImportContex.h"
+
+#include <QtCore/QHash>
+
+#include <memory>
 
 namespace Vtl15 {
 
@@ -44,6 +49,11 @@ public:
     // Sets both flags from the averaging-mode byte of the recording configuration.
     void setAveragingMode(quint8 mode);
 
+    // The files of a part-file format over the days, listed once from the raw archive: the
+    // progress estimate and every step's feeders of one kind feed the same files.
+    std::shared_ptr<const Vtl15CeimJoinRawDataFeeder::Listing>
+    feedListing(const Vtl15CmtDateTimeRange& days, const QString& format);
+
 private:
     Vtl15CeimRawArchive* m_rawArchive = nullptr;
     Vtl15CeaArchiverTRVAR20* m_destination = nullptr;
@@ -53,6 +63,7 @@ private:
     QString m_modelName;
     bool m_fastStream = false;
     bool m_standardAggregation = false;
+    QHash<QString, std::shared_ptr<const Vtl15CeimJoinRawDataFeeder::Listing>> m_feedListings;
 };
 
 } // namespace Vtl15

@@ -6,6 +6,13 @@
 
 namespace Vtl15 {
 
+namespace {
+
+// The size of the screen's form: every option page with its columns side by side.
+constexpr QSize kFormSize(1190, 683);
+
+} // namespace
+
 Vtl15CwsConfig::Vtl15CwsConfig(QWidget* parent)
     : Vtl15Iws(parent)
 {
@@ -17,6 +24,11 @@ void Vtl15CwsConfig::retranslate()
 {
     m_ui.retranslateUi(this);
     m_ui.widget->retranslate();
+}
+
+QSize Vtl15CwsConfig::sizeHint() const
+{
+    return Vtl15Iws::sizeHint().expandedTo(kFormSize);
 }
 
 void Vtl15CwsConfig::closeEvent(QCloseEvent* event)

@@ -17,6 +17,9 @@ public:
     ~Vtl15CwsConfig() override = default;
 
     void retranslate() override;
+    // As large as its form (the work area bounds the size the screen opens with), or as its
+    // layout asks.
+    QSize sizeHint() const override;
     // The embedded configuration window; lives as long as the screen.
     Vtl15CwiConfiguration* configuration() const { return m_ui.widget; }
 

@@ -46,6 +46,8 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTableView>
 
@@ -166,6 +168,13 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_ui.stackedWidget_left->hide();
     m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
     m_ui.stackedWidget_right->hide();
+    m_ui.scrollArea_panels->hide();
+    // The panels keep their whole height, with room for the scroll bar of their width: the
+    // list above them gives way.
+    m_ui.scrollArea_panels->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ui.scrollArea_panels->setMinimumHeight(
+        m_ui.stackedWidget_left->minimumHeight()
+        + m_ui.scrollArea_panels->horizontalScrollBar()->sizeHint().height());
     connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
             &Vtl15CwiAnalyzerBase::slotTaskCompleted);
     setWindowFlags(Qt::WindowFlags());
@@ -404,6 +413,8 @@ void Vtl15CwiAnalyzerBase::openLeftPage(int page)
     m_ui.stackedWidget_right->show();
     m_ui.stackedWidget_left->setCurrentIndex(page);
     m_ui.stackedWidget_left->show();
+    // The two panels scroll side by side where the window is narrower than they need.
+    m_ui.scrollArea_panels->show();
 }
 
 void Vtl15CwiAnalyzerBase::slotAdd()
@@ -436,6 +447,7 @@ void Vtl15CwiAnalyzerBase::slotDialogReject()
     m_ui.stackedWidget_right->setCurrentIndex(kRightEmptyPage);
     m_ui.stackedWidget_right->hide();
     m_ui.stackedWidget_left->hide();
+    m_ui.scrollArea_panels->hide();
 }
 
 void Vtl15CwiAnalyzerBase::slotDialogAccept()

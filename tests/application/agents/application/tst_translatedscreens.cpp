@@ -59,6 +59,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -954,7 +955,7 @@ private slots:
     // The screens of the Options menu as the user opens them in the main window at its first
     // size, at the size they open with: the screen's window lies inside the work area, and on
     // every page every widget lies inside the room its window gives it (a table's columns
-    // scroll).
+    // scroll), with its text whole (a long title is elided with its whole text as its tooltip).
     void optionScreensFitTheWorkArea_data()
     {
         QTest::addColumn<int>("language");
@@ -992,15 +993,31 @@ private slots:
         QVERIFY(VtlTest::settle(screen, top));
         const QRect area = ui().mdiArea()->viewport()->rect();
         QStringList found;
-        if (!area.contains(sub->geometry()))
-            found << QStringLiteral("the window at %1,%2 %3x%4 stands outside the work area %5x%6")
-                         .arg(sub->x())
-                         .arg(sub->y())
-                         .arg(sub->width())
-                         .arg(sub->height())
-                         .arg(area.width())
-                         .arg(area.height());
-        found << VtlTest::onEveryPage(screen, top, [&] { return outOfView(screen, top); });
+        const auto look = [&](const QString& where) {
+            if (!area.contains(sub->geometry()))
+                found << QStringLiteral("%1: the window at %2,%3 %4x%5 stands outside the work "
+                                        "area %6x%7")
+                             .arg(where)
+                             .arg(sub->x())
+                             .arg(sub->y())
+                             .arg(sub->width())
+                             .arg(sub->height())
+                             .arg(area.width())
+                             .arg(area.height());
+            addFaults(&found, where, VtlTest::onEveryPage(screen, top, [&] {
+                return outOfView(screen, top) + VtlTest::cutTexts(screen, top)
+                    + VtlTest::cutChoicesAndEntries(screen, top);
+            }));
+        };
+        look(QStringLiteral("as opened"));
+        // The analyzer database's form for a new analyzer, as its Add button shows it.
+        if (type == ScreenType_AnalyzerBase) {
+            auto* add = screen->findChild<QAction*>(QStringLiteral("actionTB1"));
+            QVERIFY(add);
+            add->trigger();
+            QVERIFY(VtlTest::settle(screen, top));
+            look(QStringLiteral("adding"));
+        }
         screen->deleteLater();
         QTRY_VERIFY(!screen);
         report(found);

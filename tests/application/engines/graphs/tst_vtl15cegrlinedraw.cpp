@@ -71,6 +71,111 @@ private slots:
         QVERIFY(isBlack(image, 65, 50));
     }
 
+    void groupsRunFromTheirLowestToTheirHighestValue_data()
+    {
+        // Device y = 100 - value; a sample of a group of rows spans its lowest to its highest
+        // value at its time, so that its peak is drawn.
+        QTest::addColumn<QVector<Vtl15SmgrPlotSample>>("data");
+        QTest::addColumn<QVector<QPoint>>("drawn");
+        QTest::addColumn<QVector<QPoint>>("blank");
+        QTest::newRow("group between rows")
+            << Vtl15IegrDraw::Samples{sample(10, 50, 50), sample(20, 20, 80), sample(30, 50, 50)}
+            << QVector<QPoint>{{20, 20}, {20, 50}, {20, 80}, {15, 65}, {25, 35}}
+            << QVector<QPoint>{{20, 18}, {20, 82}};
+        QTest::newRow("entered at the nearer end")
+            << Vtl15IegrDraw::Samples{sample(10, 90, 90), sample(20, 20, 80), sample(30, 20, 20)}
+            << QVector<QPoint>{{15, 15}, {20, 20}, {20, 80}, {25, 80}}
+            << QVector<QPoint>{{15, 45}, {25, 50}, {20, 82}};
+        QTest::newRow("lone group between gaps")
+            << Vtl15IegrDraw::Samples{sample(10, kNaN, kNaN), sample(20, 30, 70),
+                                      sample(30, kNaN, kNaN)}
+            << QVector<QPoint>{{20, 30}, {20, 50}, {20, 70}}
+            << QVector<QPoint>{{15, 50}, {25, 50}, {20, 28}};
+        QTest::newRow("rows keep their line")
+            << Vtl15IegrDraw::Samples{sample(10, 40, 40), sample(20, 60, 60)}
+            << QVector<QPoint>{{10, 60}, {15, 50}, {20, 40}} << QVector<QPoint>{{15, 30}, {15, 70}};
+        QTest::newRow("second value only")
+            << Vtl15IegrDraw::Samples{sample(10, 70, 70), sample(20, kNaN, 70), sample(30, 70, 70)}
+            << QVector<QPoint>{{15, 30}, {20, 30}, {25, 30}} << QVector<QPoint>{{20, 50}};
+    }
+
+    void groupsRunFromTheirLowestToTheirHighestValue()
+    {
+        QFETCH(QVector<Vtl15SmgrPlotSample>, data);
+        QFETCH(QVector<QPoint>, drawn);
+        QFETCH(QVector<QPoint>, blank);
+        QImage image = blankImage();
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 1));
+        Vtl15CegrLineDraw draw;
+        draw.draw(&painter, unitMatrix(), 0, 1, data);
+        painter.end();
+        for (const QPoint& p : drawn)
+            QVERIFY2(isBlack(image, p.x(), p.y()),
+                     qPrintable(QStringLiteral("%1,%2 blank").arg(p.x()).arg(p.y())));
+        for (const QPoint& p : blank)
+            QVERIFY2(!isBlack(image, p.x(), p.y()),
+                     qPrintable(QStringLiteral("%1,%2 drawn").arg(p.x()).arg(p.y())));
+    }
+
+    void denseRowsDrawEverySegmentsPixels_data()
+    {
+        // Rows per pixel column, and their values: scattered, a slow wave whose columns are short
+        // and often do not overlap, or level steps.
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("perColumn");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("scattered, 1 pixel") << 1 << 5 << "scattered";
+        QTest::newRow("scattered, 2 pixels") << 2 << 5 << "scattered";
+        QTest::newRow("wave, 1 pixel") << 1 << 3 << "wave";
+        QTest::newRow("wave, 2 pixels") << 2 << 3 << "wave";
+        QTest::newRow("wave, a row per column") << 2 << 1 << "wave";
+        QTest::newRow("steps, 1 pixel") << 1 << 1 << "steps";
+        QTest::newRow("steps, 2 pixels") << 2 << 2 << "steps";
+    }
+
+    void denseRowsDrawEverySegmentsPixels()
+    {
+        // Rows drawn as a line from row to row, some of them gaps: the picture of every segment
+        // drawn on its own with the same pen.
+        QFETCH(int, width);
+        QFETCH(int, perColumn);
+        QFETCH(QString, values);
+        Vtl15IegrDraw::Samples data;
+        for (int i = 0; i < 90 * perColumn; ++i) {
+            double value = double((i * 37) % 71 + 10);
+            if (values == QLatin1String("wave"))
+                value = std::round(50 + 40 * std::sin(i * 0.7 / perColumn));
+            else if (values == QLatin1String("steps"))
+                value = 40 + 20 * ((i / (9 * perColumn)) % 2);
+            if (i % 23 == 7)
+                value = kNaN;
+            data.append(sample(10 + i / perColumn, value, value));
+        }
+        const QPen pen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        QImage drawn = blankImage();
+        {
+            QPainter painter(&drawn);
+            painter.setPen(pen);
+            Vtl15CegrLineDraw draw;
+            draw.draw(&painter, unitMatrix(), 0, 1, data);
+        }
+        QImage expected = blankImage();
+        {
+            QPainter painter(&expected);
+            painter.setPen(pen);
+            painter.setClipRect(QRectF(0, 0, 101, 101));
+            for (int i = 1; i < data.size(); ++i) {
+                const double a = data.at(i - 1).first().y;
+                const double b = data.at(i).first().y;
+                if (std::isfinite(a) && std::isfinite(b))
+                    painter.drawLine(QPointF(double(data.at(i - 1).time()), 100 - a),
+                                     QPointF(double(data.at(i).time()), 100 - b));
+            }
+        }
+        QCOMPARE(drawn, expected);
+    }
+
     void dotsKeepTheEndOfASegmentBeforeAGap()
     {
         const Vtl15IegrDraw::Dots data = {{10, 50}, {20, kNaN}, {30, 50},   {40, kNaN},

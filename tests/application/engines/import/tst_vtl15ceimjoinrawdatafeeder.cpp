@@ -257,6 +257,23 @@ void TestJoinRawDataFeeder::factoryNamesAndDays()
     QVERIFY(feeder);
     QCOMPARE(static_cast<Vtl15CeimJoinRawDataFeeder*>(feeder.get())->files(), files);
     QCOMPARE(factory.totalSize(QStringLiteral("VOV")), quint64(4));
+    // The context lists a kind's files once for every feeder of it: a feeder made by another
+    // step's factory after the first one fed its last piece feeds the same files from the start.
+    const auto piecesOf = [](Vtl15IeimRawDataFeeder& fed) {
+        QByteArray bytes;
+        while (fed.next(4) == Status_Ok)
+            bytes.append(reinterpret_cast<const char*>(fed.current()), 4);
+        return bytes;
+    };
+    QCOMPARE(piecesOf(*feeder), QByteArray("AAAABBBBCCCCFFFF"));
+    const Vtl15CeimJoinRawDataFeederFactory step(&context);
+    std::unique_ptr<Vtl15IeimRawDataFeeder> again = step.createFeeder(QStringLiteral("PQA"));
+    QVERIFY(again);
+    QCOMPARE(static_cast<Vtl15CeimJoinRawDataFeeder*>(again.get())->files(), files);
+    QCOMPARE(again->size(), quint64(8 + 6 + 4 + 2));
+    QCOMPARE(again->list(), QStringList{"POINT1/20240105/24010501.PQA"});
+    QCOMPARE(piecesOf(*again), QByteArray("AAAABBBBCCCCFFFF"));
+    QCOMPARE(step.totalSize(QStringLiteral("VOV")), quint64(4));
 }
 
 VTL_TEST_MAIN_CORE(TestJoinRawDataFeeder)
