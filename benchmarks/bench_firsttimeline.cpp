@@ -37,7 +37,9 @@
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
-// With VTL_BENCH_DAYS the recording has that many days instead of 365.
+// With VTL_BENCH_DAYS the recording has that many days instead of 365; with VTL_BENCH_SCREEN the
+// first screen's picture is saved to that PNG file, to compare a change of the painting by its
+// pixels.
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
@@ -358,6 +360,9 @@ Timeline firstTimeline(const Recording& data)
     }
     timeline.screenSeconds = double(timer.nsecsElapsed()) / 1e9;
     timeline.paintSeconds = double(timer.nsecsElapsed() - built) / 1e9;
+    const QString picture = qEnvironmentVariable("VTL_BENCH_SCREEN");
+    if (!picture.isEmpty())
+        screen.save(picture, "PNG");
     timeline.models = graph.dataModels();
     timeline.samples = paint(timeline, range, qint64(range.begin().nanoseconds()),
                              qint64(range.end().nanoseconds()));

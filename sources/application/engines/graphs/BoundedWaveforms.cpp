@@ -16,13 +16,22 @@ boundedWaveform(Vtl15ImstBoundedDataPlotModel* model, Vtl15IegrDraw* draw,
     return waveform;
 }
 
+void addBoundedWaveforms(Vtl15CegrGraph& graph,
+                         const QVector<std::shared_ptr<Vtl15CmgrBoundedWaveform>>& waveforms)
+{
+    graph.addWaveforms(Vtl15CegrGraph::Waveforms(waveforms.begin(), waveforms.end()));
+}
+
 void releaseBoundedWaveforms(Vtl15CegrGraph& graph,
                              const QVector<std::shared_ptr<Vtl15CmgrBoundedWaveform>>& waveforms)
 {
+    QVector<Vtl15ImgrWaveform*> taken;
+    taken.reserve(waveforms.size());
     for (const std::shared_ptr<Vtl15CmgrBoundedWaveform>& waveform : waveforms) {
         waveform->setDataModel(nullptr);
-        graph.removeWaveform(waveform.get());
+        taken.append(waveform.get());
     }
+    graph.removeWaveforms(taken);
 }
 
 } // namespace Vtl15

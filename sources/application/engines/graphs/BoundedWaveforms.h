@@ -19,6 +19,10 @@ std::shared_ptr<Vtl15CmgrBoundedWaveform>
 boundedWaveform(Vtl15ImstBoundedDataPlotModel* model, Vtl15IegrDraw* draw,
                 const QSharedPointer<Vtl15CpcWaveformInfo>& info);
 
+// Puts the waveforms on the graph at once, in their order (the ranges regrouped once).
+void addBoundedWaveforms(Vtl15CegrGraph& graph,
+                         const QVector<std::shared_ptr<Vtl15CmgrBoundedWaveform>>& waveforms);
+
 // Takes the waveforms off the graph and off their models. The graph base outlives the drawers
 // and the models of the graph that keeps them, so its destructor calls this.
 void releaseBoundedWaveforms(Vtl15CegrGraph& graph,

@@ -13,6 +13,7 @@
 #include "Vtl15ImgrWaveform.h"
 #include "Vtl15MeasureUnits.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QtDebug>
 #include <QtGui/QBrush>
 #include <QtGui/QPaintDevice>
@@ -212,19 +213,29 @@ void Vtl15CegrGraph::connectWaveform(Vtl15ImgrWaveform* waveform, bool on)
 
 void Vtl15CegrGraph::addWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& waveform)
 {
-    if (!waveform)
+    addWaveforms(Waveforms{waveform});
+}
+
+void Vtl15CegrGraph::addWaveforms(const Waveforms& waveforms)
+{
+    QVector<Vtl15ImgrWaveform*> added;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : waveforms) {
+        if (!waveform
+            || std::find(m_waveforms.begin(), m_waveforms.end(), waveform) != m_waveforms.end())
+            continue;
+        if (added.isEmpty())
+            emit signalWaveformAboutToChange(sceneRect());
+        m_waveforms.push_back(waveform);
+        connectWaveform(waveform.get(), true);
+        m_horizontalRange->addWaveform(waveform.get());
+        added.append(waveform.get());
+    }
+    if (added.isEmpty())
         return;
-    const auto found = std::find(m_waveforms.begin(), m_waveforms.end(), waveform);
-    if (found != m_waveforms.end())
-        return;
-    emit signalWaveformAboutToChange(sceneRect());
-    m_waveforms.push_back(waveform);
-    connectWaveform(waveform.get(), true);
     if (m_commander) {
-        m_commander->addWaveform(waveform.get());
+        m_commander->addWaveforms(added);
         m_commander->updateRanges();
     }
-    m_horizontalRange->addWaveform(waveform.get());
     m_horizontalRange->update();
     updateZooms(sceneRect());
     emit signalWaveformAdded();
@@ -232,26 +243,34 @@ void Vtl15CegrGraph::addWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& wavef
 
 void Vtl15CegrGraph::removeWaveform(Vtl15ImgrWaveform* waveform)
 {
+    removeWaveforms({waveform});
+}
+
+void Vtl15CegrGraph::removeWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms)
+{
     emit signalWaveformAboutToChange(sceneRect());
-    // Keeps the waveform alive until its connections are gone, when this list held the last
+    // Keeps the waveforms alive until their connections are gone, when this list held the last
     // reference.
-    std::shared_ptr<Vtl15ImgrWaveform> keep;
+    Waveforms keep;
+    const QSet<Vtl15ImgrWaveform*> gone(waveforms.begin(), waveforms.end());
     for (auto it = m_waveforms.begin(); it != m_waveforms.end();) {
-        if (it->get() == waveform) {
-            keep = *it;
+        if (gone.contains(it->get())) {
+            keep.push_back(*it);
             it = m_waveforms.erase(it);
         } else {
             ++it;
         }
     }
-    m_announcedRanges.remove(waveform);
-    if (waveform)
-        connectWaveform(waveform, false);
+    for (Vtl15ImgrWaveform* waveform : waveforms) {
+        m_announcedRanges.remove(waveform);
+        if (waveform)
+            connectWaveform(waveform, false);
+        m_horizontalRange->removeWaveform(waveform);
+    }
     if (m_commander) {
-        m_commander->removeWaveform(waveform);
+        m_commander->removeWaveforms(waveforms);
         m_commander->updateRanges();
     }
-    m_horizontalRange->removeWaveform(waveform);
     emit signalWaveformRemoved();
 }
 

@@ -179,7 +179,12 @@ public:
 
     // Waveforms. A waveform is listed once.
     void addWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& waveform);
+    // Adds each waveform as addWaveform does, with the ranges regrouped and updated once and one
+    // signal of each kind, so that a graph of many series is built in a time linear in them.
+    void addWaveforms(const Waveforms& waveforms);
     void removeWaveform(Vtl15ImgrWaveform* waveform);
+    // Removes each waveform as removeWaveform does, the ranges regrouped and updated once.
+    void removeWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms);
     void removeAllWaveforms();
     unsigned waveformCount() const { return unsigned(m_waveforms.size()); }
     // An empty pointer when the index is not below the count.

@@ -45,8 +45,8 @@ Vtl15CegrGraphAnalysisHarmonics::Vtl15CegrGraphAnalysisHarmonics(
         auto waveform = boundedWaveform(model.data(), &m_draw, info);
         m_infos.append(info);
         m_waveforms.append(waveform);
-        addWaveform(waveform);
     }
+    addBoundedWaveforms(*this, m_waveforms);
 }
 
 Vtl15CegrGraphAnalysisHarmonics::~Vtl15CegrGraphAnalysisHarmonics()

@@ -55,9 +55,9 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
             auto waveform = boundedWaveform(model.data(), &m_draw, info);
             m_infos.append(info);
             m_waveforms.append(waveform);
-            addWaveform(waveform);
         }
     }
+    addBoundedWaveforms(*this, m_waveforms);
 }
 
 Vtl15CegrGraphAnalysisTimeplot::~Vtl15CegrGraphAnalysisTimeplot()

@@ -15,14 +15,59 @@ namespace Vtl15 {
 
 using DrawerPainting::isNoPoint;
 
+namespace {
+
+// A sample's time, lower and upper value, of either form.
+qint64 timeOf(const Vtl15SmgrPlotSample& sample)
+{
+    return sample.time();
+}
+double lowerOf(const Vtl15SmgrPlotSample& sample)
+{
+    return sample.first().y;
+}
+double upperOf(const Vtl15SmgrPlotSample& sample)
+{
+    return sample.second().y;
+}
+qint64 timeOf(const Vtl15SmgrBoundedDot& sample)
+{
+    return sample.position;
+}
+double lowerOf(const Vtl15SmgrBoundedDot& sample)
+{
+    return sample.lower.y;
+}
+double upperOf(const Vtl15SmgrBoundedDot& sample)
+{
+    return sample.upper.y;
+}
+
+} // namespace
+
 Vtl15CegrLineDraw::~Vtl15CegrLineDraw() = default;
 
 void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int, int,
                              const Samples& data)
 {
+    drawLine(painter, matrix, data);
+}
+
+void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int, int,
+                             const BoundedSamples& data)
+{
+    drawLine(painter, matrix, data);
+}
+
+template <typename Sample>
+void Vtl15CegrLineDraw::drawLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                                 const QVector<Sample>& data)
+{
     if (!DrawerPainting::begin(painter, matrix))
         return;
     painter->setBrush(Qt::NoBrush);
+    // Every point lands where mapToDevice puts it, the matrix's factors taken once.
+    const Vtl15CegrCoordinateMatrix::DeviceMapping mapping = matrix.deviceMapping();
     // The line runs from point to point; every segment is drawn on its own (as drawLines draws
     // it, with its caps), all of them in one call: a call per segment was most of a paint of
     // many dense series. The points of one pixel column follow each other on one vertical, which
@@ -105,15 +150,15 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
         column.first = column.last = column.top = column.bottom = p.y();
         column.points = 1;
     };
-    for (const Vtl15SmgrPlotSample& sample : data) {
-        const double low = sample.first().y;
-        const double high = sample.second().y;
+    for (const Sample& sample : data) {
+        const double low = lowerOf(sample);
+        const double high = upperOf(sample);
         const bool lowFinite = std::isfinite(low);
         if (!lowFinite && !std::isfinite(high)) {
             breakLine();
             continue;
         }
-        QPointF at = toDevice(Vtl15SmgrDot{sample.time(), lowFinite ? low : high}, matrix);
+        QPointF at = mapping.map(timeOf(sample), lowFinite ? low : high);
         if (isNoPoint(at)) {
             breakLine();
             continue;
@@ -122,7 +167,7 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
         // highest value at its time, so that no peak of the group is lost; the line enters it at
         // the end nearer to where it comes from.
         if (lowFinite && std::isfinite(high) && high != low) {
-            QPointF top = toDevice(Vtl15SmgrDot{sample.time(), high}, matrix);
+            QPointF top = mapping.map(timeOf(sample), high);
             if (!isNoPoint(top) && top != at) {
                 if (column.open && std::abs(column.last - top.y()) < std::abs(column.last - at.y()))
                     std::swap(at, top);

@@ -31,6 +31,9 @@ public:
     // index and count are not used: lines of several waveforms overlap.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index, int count,
               const Samples& data) override;
+    // Read in place: the same line as the plot samples they make.
+    void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index, int count,
+              const BoundedSamples& data) override;
     // A lone dot, before a gap or at the very end, is drawn as a point.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
               const Dots& data) override;
@@ -54,6 +57,11 @@ public:
     bool lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
 
 private:
+    // The line of either form of samples (plot samples, or a model's bounded samples in place).
+    template <typename Sample>
+    void drawLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                  const QVector<Sample>& data);
+
     // The segments of a paint of samples, kept from paint to paint.
     std::vector<QLineF> m_segments;
 };

@@ -33,10 +33,10 @@ Vtl15CegrSeriesGraph::Vtl15CegrSeriesGraph(const Models& models, const ColourSou
             model->valueType(), true, colour ? colour(i) : QColor(Qt::blue), kSolidLineStyle,
             kLineWidth, QString());
         auto waveform = boundedWaveform(model.data(), draw, info);
-        addWaveform(waveform);
         m_infos.append(info);
         m_waveforms.append(waveform);
     }
+    addBoundedWaveforms(*this, m_waveforms);
 }
 
 Vtl15CegrSeriesGraph::~Vtl15CegrSeriesGraph()

@@ -9,19 +9,6 @@ namespace Vtl15 {
 
 namespace {
 
-// A painter cannot use offsets beyond this; cutting them keeps the rounding to int defined for
-// values far outside the bounds.
-constexpr double kLargestPixelOffset = 1e9;
-
-int pixelOffset(double extent, double fraction)
-{
-    const double offset = extent * fraction;
-    if (std::isnan(offset))
-        return 0;
-    // std::round takes halves away from zero on both sides; Qt 5's qRound takes -0.5 to 0.
-    return int(std::round(qBound(-kLargestPixelOffset, offset, kLargestPixelOffset)));
-}
-
 double fractionOf(double distance, double extent)
 {
     return extent == 0.0 ? 0.0 : distance / extent;
@@ -53,14 +40,7 @@ Vtl15CegrCoordinateMatrix::~Vtl15CegrCoordinateMatrix() = default;
 
 QPointF Vtl15CegrCoordinateMatrix::mapToDevice(const Vtl15CmgrPoint& p) const
 {
-    // The 64-bit difference is taken before the conversion, so nanoseconds of a time far from
-    // 1970 are not lost.
-    const double fx = fractionOf(double(p.x() - m_bounds.left()), double(m_bounds.width()));
-    const double fy = fractionOf(p.y() - m_bounds.top(), m_bounds.height());
-    const double x = m_deviceRect.x() + pixelOffset(m_deviceRect.width(), fx);
-    const double y =
-        (m_deviceRect.height() + m_deviceRect.y()) - pixelOffset(m_deviceRect.height(), fy);
-    return {x, y};
+    return DeviceMapping(*this).map(p);
 }
 
 QPointF Vtl15CegrCoordinateMatrix::mapToDeviceInside(const Vtl15CmgrPoint& p) const

@@ -18,6 +18,12 @@ Vtl15IegrDraw::~Vtl15IegrDraw() = default;
 
 void Vtl15IegrDraw::draw(QPainter*, const Vtl15CegrCoordinateMatrix&, int, int, const Samples&) { }
 
+void Vtl15IegrDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index,
+                         int count, const BoundedSamples& data)
+{
+    draw(painter, matrix, index, count, Vtl15SmgrPlotSample::fromBounded(data));
+}
+
 void Vtl15IegrDraw::draw(QPainter*, const Vtl15CegrCoordinateMatrix&, const Dots&)
 {
     qWarning() << kDataFormatNotSupported;

@@ -27,6 +27,7 @@ class Vtl15IegrDraw
 {
 public:
     using Samples = QVector<Vtl15SmgrPlotSample>;
+    using BoundedSamples = QVector<Vtl15SmgrBoundedDot>;
     using Dots = QVector<Vtl15SmgrDot>;
     using VerticalPoints = QList<QPair<Vtl15SmgrDot, QPointF>>;
 
@@ -38,6 +39,11 @@ public:
     // Plot samples of the waveform at index among count visible ones; the base draws nothing.
     virtual void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index,
                       int count, const Samples& data);
+    // The same as the bounded samples of a plot model answer, for a drawer that reads them in
+    // place (a screen of many series paints a great many); the base draws the plot samples
+    // they make (Vtl15SmgrPlotSample::fromBounded).
+    virtual void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index,
+                      int count, const BoundedSamples& data);
     virtual void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, const Dots& data);
     // A limit band and the reference data it is drawn against.
     virtual void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,

@@ -24,12 +24,18 @@ void Vtl15CmgrBoundedWaveform::setDataModel(Vtl15ImstBoundedDataPlotModel* model
 Vtl15SmgrPlotSamples
 Vtl15CmgrBoundedWaveform::visibleSamples(const Vtl15CegrCoordinateMatrix& matrix) const
 {
+    return Vtl15SmgrPlotSample::fromBounded(visibleBoundedSamples(matrix));
+}
+
+QVector<Vtl15SmgrBoundedDot>
+Vtl15CmgrBoundedWaveform::visibleBoundedSamples(const Vtl15CegrCoordinateMatrix& matrix) const
+{
     qint64 from = 0;
     qint64 to = 0;
     unsigned pixelCount = 0;
     if (!m_dataModel || !visibleRange(matrix, from, to, pixelCount))
         return {};
-    return Vtl15SmgrPlotSample::fromBounded(m_dataModel->data(from, to, pixelCount));
+    return m_dataModel->data(from, to, pixelCount);
 }
 
 void Vtl15CmgrBoundedWaveform::paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
@@ -44,7 +50,9 @@ void Vtl15CmgrBoundedWaveform::paint(QPainter* painter, const Vtl15CegrCoordinat
     }
     drawer->setGrey(grey);
     if (matrix.deviceRect().width() > 0)
-        drawer->draw(painter, matrix, index, count, visibleSamples(matrix));
+        // The samples as the model gives them: copying each series' into plot samples was a
+        // seventh of a first screen's paint.
+        drawer->draw(painter, matrix, index, count, visibleBoundedSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,

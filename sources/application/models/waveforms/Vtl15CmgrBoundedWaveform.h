@@ -63,6 +63,9 @@ public:
     // The samples of the device rectangle's horizontal extent, one at most per whole pixel of
     // its width; empty without a model, for a width below one pixel or a reversed range.
     Vtl15SmgrPlotSamples visibleSamples(const Vtl15CegrCoordinateMatrix& matrix) const;
+    // The model's answer for the visible range as it comes, which the paint hands on.
+    QVector<Vtl15SmgrBoundedDot>
+    visibleBoundedSamples(const Vtl15CegrCoordinateMatrix& matrix) const;
 
 private:
     // A QPointer, so that a model destroyed before the waveform reads as no model.

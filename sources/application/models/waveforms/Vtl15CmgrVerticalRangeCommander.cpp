@@ -23,17 +23,33 @@ Vtl15CmgrVerticalRangeCommander::~Vtl15CmgrVerticalRangeCommander() = default;
 
 void Vtl15CmgrVerticalRangeCommander::addWaveform(Vtl15ImgrWaveform* waveform)
 {
+    if (registerWaveform(waveform))
+        rebuild();
+}
+
+void Vtl15CmgrVerticalRangeCommander::addWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms)
+{
+    // Regrouping after each would cost the square of the count.
+    bool added = false;
+    for (Vtl15ImgrWaveform* waveform : waveforms)
+        added = registerWaveform(waveform) || added;
+    if (added)
+        rebuild();
+}
+
+bool Vtl15CmgrVerticalRangeCommander::registerWaveform(Vtl15ImgrWaveform* waveform)
+{
     if (!waveform) {
         qWarning() << "waveform is NULL";
-        return;
+        return false;
     }
     if (!waveform->waveformInfo()) {
         qWarning() << "waveform info is NULL";
-        return;
+        return false;
     }
     if (m_rangeByWaveform.contains(waveform)) {
         qWarning() << "waveform already added";
-        return;
+        return false;
     }
     const QSharedPointer<Vtl15CmgrVerticalRange> range(new Vtl15CmgrVerticalRange(waveform));
     m_waveformRanges.push_back(range);
@@ -45,16 +61,30 @@ void Vtl15CmgrVerticalRangeCommander::addWaveform(Vtl15ImgrWaveform* waveform)
         if (unregister(gone))
             rebuild();
     });
-    rebuild();
+    return true;
 }
 
 void Vtl15CmgrVerticalRangeCommander::removeWaveform(Vtl15ImgrWaveform* waveform)
 {
+    if (unregisterWaveform(waveform))
+        rebuild();
+}
+
+void Vtl15CmgrVerticalRangeCommander::removeWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms)
+{
+    bool removed = false;
+    for (Vtl15ImgrWaveform* waveform : waveforms)
+        removed = unregisterWaveform(waveform) || removed;
+    if (removed)
+        rebuild();
+}
+
+bool Vtl15CmgrVerticalRangeCommander::unregisterWaveform(Vtl15ImgrWaveform* waveform)
+{
     if (!waveform || !m_rangeByWaveform.contains(waveform))
-        return;
+        return false;
     disconnect(waveform, nullptr, this, nullptr);
-    unregister(waveform);
-    rebuild();
+    return unregister(waveform);
 }
 
 bool Vtl15CmgrVerticalRangeCommander::unregister(QObject* waveform)

@@ -10,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
+#include <QtCore/QVector>
 
 #include <vector>
 
@@ -34,8 +35,13 @@ public:
     // Registers the waveform and regroups; warns "waveform is NULL", "waveform info is NULL" or
     // "waveform already added" and changes nothing otherwise. The graph calls updateRanges after.
     void addWaveform(Vtl15ImgrWaveform* waveform);
+    // Registers each waveform as addWaveform does and regroups once, to the ranges and banks the
+    // waveforms added one at a time in this order give (a graph of many series is built so).
+    void addWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms);
     // Unregisters and regroups; nothing for a waveform that is not registered.
     void removeWaveform(Vtl15ImgrWaveform* waveform);
+    // Unregisters each waveform as removeWaveform does and regroups once.
+    void removeWaveforms(const QVector<Vtl15ImgrWaveform*>& waveforms);
 
     // The interval to paint the waveform with: the range a bank shows when it is the waveform's
     // own or the common range of its unit, else its own range; (0, 0) with a debug message for
@@ -74,6 +80,10 @@ public slots:
     void slotQuantityTypeChanged();
 
 private:
+    // True when the waveform was registered (its faults warned otherwise); nothing regrouped.
+    bool registerWaveform(Vtl15ImgrWaveform* waveform);
+    // True when the waveform was registered and now is not; nothing regrouped.
+    bool unregisterWaveform(Vtl15ImgrWaveform* waveform);
     void rebuild();
     // Shows the range on the bank, with the signal when it changes.
     void selectRangeOf(Bank bank, Vtl15CmgrVerticalRange* range);

@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
+    // The bounded samples of a model, read in place, draw the line of the plot samples they
+    // make, pixel for pixel.
+    void boundedSamplesDrawTheSameLine()
+    {
+        const Vtl15IegrDraw::Samples data = {sample(10, 50, 50),     sample(20, 50, kNaN),
+                                             sample(30, kNaN, kNaN), sample(40, 50, 50),
+                                             sample(50, kNaN, 60),   sample(60, 50, 50),
+                                             sample(70, 20.5, 80),   sample(85, 99.5, 99.5)};
+        Vtl15IegrDraw::BoundedSamples bounded;
+        for (const Vtl15SmgrPlotSample& s : data)
+            bounded.append({s.first(), s.second(), s.span(), s.time()});
+        Vtl15CegrLineDraw draw;
+        const auto drawn = [&](const auto& samples) {
+            QImage image = blankImage();
+            QPainter painter(&image);
+            painter.setPen(QPen(Qt::black, 1));
+            draw.draw(&painter, unitMatrix(), 0, 1, samples);
+            return image;
+        };
+        const QImage fromBounded = drawn(bounded);
+        QCOMPARE(fromBounded, drawn(data));
+        QVERIFY(isBlack(fromBounded, 15, 50));
+        QVERIFY(!isBlack(fromBounded, 25, 50));
+    }
+
     void dotsKeepTheEndOfASegmentBeforeAGap()
     {
         const Vtl15IegrDraw::Dots data = {{10, 50}, {20, kNaN}, {30, 50},   {40, kNaN},

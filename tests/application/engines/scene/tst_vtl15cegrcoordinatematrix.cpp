@@ -3,6 +3,7 @@
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "VtlTest.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace Vtl15;
@@ -59,13 +60,67 @@ private slots:
             << plot << Vtl15CmgrPoint(2000, qQNaN()) << QPointF(110, 120);
         QTest::newRow("far outside is cut")
             << plot << Vtl15CmgrPoint(2000, 1e300) << QPointF(110, 120 - 1e9);
+        QTest::newRow("far below is cut")
+            << plot << Vtl15CmgrPoint(2000, -1e300) << QPointF(110, 120 + 1e9);
+        QTest::newRow("infinity is cut")
+            << plot << Vtl15CmgrPoint(2000, qInf()) << QPointF(110, 120 - 1e9);
+        // 2.5 and 1.5 pixels, either side of the origin.
+        QTest::newRow("halves with whole parts") << half << Vtl15CmgrPoint(5, 3.0) << QPointF(3, 2);
+        QTest::newRow("negative halves with whole parts")
+            << half << Vtl15CmgrPoint(-5, -3.0) << QPointF(-3, 6);
+        // One pixel per value: the largest double below a half stays below it.
+        const Vtl15CegrCoordinateMatrix unit(
+            QRectF(0, 0, 1, 1), Vtl15CmgrRect(Vtl15CmgrPoint(0, 0.0), Vtl15CmgrPoint(1, 1.0)));
+        QTest::newRow("just below a half")
+            << unit << Vtl15CmgrPoint(0, 0.49999999999999994) << QPointF(0, 1);
+        QTest::newRow("just below minus a half")
+            << unit << Vtl15CmgrPoint(0, -0.49999999999999994) << QPointF(0, 1);
+        // Half a billion and a half pixels, below the cut: rounded away from zero.
+        QTest::newRow("a half near the cut")
+            << unit << Vtl15CmgrPoint(0, 999999999.5) << QPointF(0, 1 - 1e9);
+        // A span of 8e18 nanoseconds over 1000 pixels: the middle and the right edge.
+        const Vtl15CegrCoordinateMatrix huge(
+            QRectF(0, 0, 1000, 10),
+            Vtl15CmgrRect(Vtl15CmgrPoint(-4000000000000000000, 0.0),
+                          Vtl15CmgrPoint(4000000000000000000, 10.0)));
+        QTest::newRow("huge span, middle") << huge << Vtl15CmgrPoint(0, 5.0) << QPointF(500, 5);
+        QTest::newRow("huge span, right")
+            << huge << Vtl15CmgrPoint(4000000000000000000, 10.0) << QPointF(1000, 0);
+        // A series without values has NaN bounds: its points land on the bottom edge.
+        const Vtl15CegrCoordinateMatrix valueless(
+            QRectF(0, 0, 100, 50),
+            Vtl15CmgrRect(Vtl15CmgrPoint(0, qQNaN()), Vtl15CmgrPoint(100, qQNaN())));
+        QTest::newRow("NaN bounds") << valueless << Vtl15CmgrPoint(50, 3.0) << QPointF(50, 50);
     }
 
+    // A run of points mapped with the factors taken once lands where each single point does.
     void mapToDevice()
     {
         QFETCH(Vtl15CegrCoordinateMatrix, matrix);
         QFETCH(Vtl15CmgrPoint, point);
-        QTEST(matrix.mapToDevice(point), "device");
+        QFETCH(QPointF, device);
+        QCOMPARE(matrix.mapToDevice(point), device);
+        QCOMPARE(matrix.deviceMapping().map(point.x(), point.y()), device);
+    }
+
+    // Every half, and the doubles beside it, rounded as std::round rounds them (half away from
+    // zero), in both forms.
+    void roundsEveryHalfAwayFromZero()
+    {
+        const Vtl15CegrCoordinateMatrix unit(
+            QRectF(0, 0, 1, 1), Vtl15CmgrRect(Vtl15CmgrPoint(0, 0.0), Vtl15CmgrPoint(1, 1.0)));
+        const Vtl15CegrCoordinateMatrix::DeviceMapping mapping = unit.deviceMapping();
+        for (const double whole : {0.0, 1.0, 2.0, 7.0, 1e6, 123456789.0, 999999998.0}) {
+            for (const double sign : {1.0, -1.0}) {
+                const double half = sign * (whole + 0.5);
+                for (const double v :
+                     {std::nextafter(half, 0.0), half, std::nextafter(half, sign * 2e9)}) {
+                    const QPointF expected(0, 1 - std::round(v));
+                    QCOMPARE(unit.mapToDevice(Vtl15CmgrPoint(0, v)), expected);
+                    QCOMPARE(mapping.map(0, v), expected);
+                }
+            }
+        }
     }
 
     void mapToDeviceInsideGivesNoPointOutside()

@@ -105,6 +105,23 @@ private:
     }
 };
 
+// A drawer that reads the bounded samples in place.
+class BoundedReadingDraw : public RecordingDraw
+{
+public:
+    using RecordingDraw::draw;
+
+    void draw(QPainter*, const Vtl15CegrCoordinateMatrix&, int, int,
+              const BoundedSamples& data) override
+    {
+        ++boundedDraws;
+        bounded = data;
+    }
+
+    int boundedDraws = 0;
+    BoundedSamples bounded;
+};
+
 // A waveform that keeps every default of the interface.
 class PlainWaveform : public Vtl15ImgrWaveform
 {
@@ -347,6 +364,24 @@ private slots:
         waveform.paint(nullptr, fourPixels(0), 0, 0, 0, 1, false);
         QCOMPARE(draw.draws, 1);
         QVERIFY(!draw.isGrey());
+    }
+
+    // A drawer that reads the model's samples in place gets them as the model answers, with no
+    // copy into plot samples.
+    void paintHandsTheModelsSamplesAsTheyCome()
+    {
+        FakeBoundedPlotModel model(fourPoints());
+        Vtl15CmgrBoundedWaveform waveform;
+        BoundedReadingDraw draw;
+        waveform.setDataModel(&model);
+        waveform.setDraw(&draw);
+        waveform.paint(nullptr, fourPixels(4.7), 1, 1, 2, 3, false);
+        QCOMPARE(draw.boundedDraws, 1);
+        QCOMPARE(draw.draws, 0);
+        QCOMPARE(draw.bounded, model.data(100, 130, 4));
+        QCOMPARE(draw.bounded.size(), 4);
+        QCOMPARE(draw.bounded.at(1).lower.y, -1.0);
+        QCOMPARE(draw.bounded.at(1).position, qint64(107));
     }
 
     void searchesGiveTheDrawerThePosition()

@@ -1,8 +1,12 @@
 #include "FakeWaveform.h"
+#include "Vtl15CmgrVerticalCommonRange.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
 #include "VtlTest.h"
 
 #include <QtTest/QSignalSpy>
+
+#include <memory>
+#include <vector>
 
 using namespace Vtl15;
 using VtlTest::FakeWaveform;
@@ -20,7 +24,92 @@ class TstVtl15CmgrVerticalRangeCommander : public QObject
 {
     Q_OBJECT
 
+private:
+    // 164 series as a year's time plot has them, voltages and currents in turn, each of its own
+    // bounds.
+    static std::vector<std::unique_ptr<FakeWaveform>> manySeries()
+    {
+        std::vector<std::unique_ptr<FakeWaveform>> series;
+        for (int i = 0; i < 164; ++i) {
+            series.push_back(std::make_unique<FakeWaveform>(i, 2 * i + 10));
+            series.back()->withInfo(i % 2 ? kCurrent : kVoltage);
+        }
+        return series;
+    }
+
+    // What the commander gives of the waveforms: every range (its waveform's place, name,
+    // interval, members), each bank's range and the interval each waveform is painted with.
+    static QStringList state(Vtl15CmgrVerticalRangeCommander& commander,
+                             const std::vector<std::unique_ptr<FakeWaveform>>& series)
+    {
+        const auto place = [&](const Vtl15ImgrWaveform* waveform) {
+            for (std::size_t i = 0; i < series.size(); ++i) {
+                if (series[i].get() == waveform)
+                    return int(i);
+            }
+            return -1;
+        };
+        commander.updateRanges();
+        QStringList lines;
+        for (Vtl15CmgrVerticalRange* range : commander.ranges()) {
+            const auto* common = dynamic_cast<Vtl15CmgrVerticalCommonRange*>(range);
+            lines << QStringLiteral("%1 %2 %3..%4 %5")
+                         .arg(place(range->waveform()))
+                         .arg(range->name())
+                         .arg(range->range().from())
+                         .arg(range->range().to())
+                         .arg(common ? common->rangeCount() : -1);
+        }
+        for (const Bank bank : {Bank_Left, Bank_Right})
+            lines << QStringLiteral("bank %1").arg(
+                commander.ranges().indexOf(commander.selectedRange(bank)));
+        for (const std::unique_ptr<FakeWaveform>& waveform : series) {
+            const Vtl15CmgrDoubleRange painted = commander.verticalRange(waveform.get());
+            lines << QStringLiteral("%1..%2").arg(painted.from()).arg(painted.to());
+        }
+        return lines;
+    }
+
 private slots:
+    // A graph of many series registers them at once: the ranges and banks are those of the
+    // series added one at a time, regrouped once; the same for taking many off.
+    void manyAtOnceAreOneAtATime()
+    {
+        const std::vector<std::unique_ptr<FakeWaveform>> series = manySeries();
+        QVector<Vtl15ImgrWaveform*> all;
+        for (const std::unique_ptr<FakeWaveform>& waveform : series)
+            all.append(waveform.get());
+        Vtl15CmgrVerticalRangeCommander single;
+        for (Vtl15ImgrWaveform* waveform : all)
+            single.addWaveform(waveform);
+        Vtl15CmgrVerticalRangeCommander batch;
+        QSignalSpy selection(&batch, &Vtl15CmgrVerticalRangeCommander::signalRangeSelectionChanged);
+        batch.addWaveforms(all);
+        // One regrouping: each bank announces its range once.
+        QCOMPARE(selection.count(), 2);
+        const QStringList built = state(single, series);
+        QCOMPARE(state(batch, series), built);
+        // 164 own ranges, then "All U" of 82 voltages (0 to 334) and "All I" of 82 currents (1
+        // to 336): a tenth of the span above, not below zero, in steps of 50.
+        QCOMPARE(built.size(), 166 + 2 + 164);
+        QCOMPARE(built.at(164), QStringLiteral("-1 All U 0..400 82"));
+        QCOMPARE(built.at(165), QStringLiteral("-1 All I 0..400 82"));
+        QCOMPARE(built.at(166), QStringLiteral("bank 164"));
+        QCOMPARE(built.at(167), QStringLiteral("bank 165"));
+
+        // Every third series taken off, and a series never added.
+        FakeWaveform stranger(0, 1);
+        stranger.withInfo(kVoltage);
+        QVector<Vtl15ImgrWaveform*> taken{&stranger};
+        for (int i = 0; i < all.size(); i += 3)
+            taken.append(all.at(i));
+        for (Vtl15ImgrWaveform* waveform : taken)
+            single.removeWaveform(waveform);
+        batch.removeWaveforms(taken);
+        QCOMPARE(state(batch, series), state(single, series));
+        QCOMPARE(batch.ranges().size(), 164 - 55 + 2);
+    }
+
     void voltsAndAmperesGiveTwoCommonRangesInUnitOrder()
     {
         FakeWaveform current(0, 20);
