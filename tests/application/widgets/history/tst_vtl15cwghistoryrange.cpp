@@ -5,6 +5,7 @@
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDateTimeEdit.h"
+#include "Vtl15CwgElidingLabel.h"
 #include "Vtl15CwgHistoryRange.h"
 #include "VtlTest.h"
 
@@ -131,6 +132,37 @@ private slots:
         Fixture f;
         f.selection->setSelectedRange(at(2, 0, 0), plus(at(2, 0, 0), length));
         QCOMPARE(f.range.form().label_TimeSpan->wholeText(), text);
+    }
+
+    // A bar wide enough keeps the span in its row; a narrower one puts it on a row of its own
+    // below the editors and the choice, whole there too, and takes it back when widened. The
+    // span is never under another widget of the bar.
+    void theSpanStandsWholeBesideOrBelowTheChoice()
+    {
+        // The bar within a window that leaves its size to the test.
+        QWidget window;
+        window.resize(1700, 200);
+        Fixture f;
+        f.range.setParent(&window);
+        f.selection->setSelectedRange(at(2, 0, 0), plus(at(2, 0, 0), 8 * kDayNs));
+        const Ui_Vtl15CwgHistoryRange& form = f.range.form();
+        const auto place = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(&f.range, QPoint(0, 0)), widget->size());
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const int width : {1600, 450, 1600}) {
+            // As high as two rows need.
+            f.range.setGeometry(0, 0, width, 120);
+            const QWidget* span = form.label_TimeSpan;
+            QTRY_COMPARE(span->parentWidget() == form.frame, width == 1600);
+            QCOMPARE(form.label_TimeSpan->text(),
+                     QStringLiteral("weeks: 1 days: 1 time: 00:00:00 "));
+            for (const QWidget* other :
+                 QList<const QWidget*>{form.dateTimeEdit_From, form.comboBox, form.dateTimeEdit_To})
+                QVERIFY2(!place(span).intersects(place(other)), qPrintable(other->objectName()));
+            QVERIFY(f.range.rect().contains(place(span)));
+        }
     }
 
     void aDayOrWeekSpanBeginsAtAnAlignedHour_data()
