@@ -194,8 +194,13 @@ void Vtl15CwgrVerticalRangeChoice::refill()
 
 void Vtl15CwgrVerticalRangeChoice::retranslateUi()
 {
-    if (m_scaleButton)
+    if (m_scaleButton) {
         m_scaleButton->setText(tr("Set scale"));
+        // At least 80 px, and never narrower than its text in the language shown: a bar short
+        // of room gives way in its choices.
+        m_scaleButton->setMinimumWidth(
+            qMax(kScaleButtonMinimumWidthPx, m_scaleButton->sizeHint().width()));
+    }
     for (Vtl15CmgrVerticalRange* range : qAsConst(m_ranges)) {
         if (!range)
             continue;

@@ -6,8 +6,10 @@
 #include "Vtl15ImgrWaveform.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 
 #include <memory>
 
@@ -140,6 +142,39 @@ private slots:
         QCOMPARE(choice.comboBox(Bank_Right)->count(), 1);
         choice.addRange(nullptr);
         QCOMPARE(choice.comboBox(Bank_Right)->count(), 1);
+    }
+
+    // The scale button keeps its whole text in a bar short of room, in the language chosen while
+    // the bar is shown: the Ukrainian "Задати масштаб" was squeezed to its least width of 80 px
+    // ("Задати масшта") beside the three choices at the plot window's first size.
+    void scaleButtonKeepsItsTextInANarrowBar()
+    {
+        class Ukrainian final : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                return qstrcmp(source, "Set scale") == 0 ? QStringLiteral("Задати масштаб")
+                                                         : QString();
+            }
+        } ukrainian;
+        PlainWaveform waveform;
+        Vtl15CmgrVerticalRange range(&waveform);
+        Vtl15CwgrVerticalRangeChoice choice;
+        choice.setRanges({&range});
+        choice.resize(330, 40);
+        choice.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&choice));
+        QVERIFY(QCoreApplication::installTranslator(&ukrainian));
+        auto* button = choice.findChild<QPushButton*>(QStringLiteral("ButtonSetScale"));
+        QVERIFY(button);
+        QTRY_COMPARE(button->text(), QStringLiteral("Задати масштаб"));
+        choice.resize(330, 40);
+        QTRY_VERIFY(button->width() >= button->sizeHint().width());
+        QCoreApplication::removeTranslator(&ukrainian);
+        QTRY_COMPARE(button->text(), QStringLiteral("Set scale"));
+        QCOMPARE(button->minimumWidth(), qMax(80, button->sizeHint().width()));
     }
 };
 
