@@ -398,12 +398,27 @@ class TstTranslatedScreens : public QObject
             qWarning("the analysis did not open");
             return nullptr;
         }
-        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        return maximize(screen) ? screen : nullptr;
+    }
+
+    // The screen's sub-window made the active one and maximized, as the user has it.
+    bool maximize(QWidget* screen)
+    {
+        QMdiSubWindow* sub = screen ? ui().subWindowOf(screen) : nullptr;
         if (!sub)
-            return nullptr;
+            return false;
         ui().mdiArea()->setActiveSubWindow(sub);
         sub->showMaximized();
-        return screen;
+        return true;
+    }
+
+    // A screen of the type that a row which failed left open is closed first.
+    bool closeLeft(int type)
+    {
+        QPointer<QWidget> left = ui().existingScreen(type);
+        if (left)
+            left->deleteLater();
+        return QTest::qWaitFor([&left] { return left.isNull(); }, VtlTest::kWaitTimeoutMs);
     }
 
     // The language chosen, as the Language menu chooses it with the screens open: each open
@@ -647,10 +662,7 @@ private slots:
         QVERIFY(screen);
         if (type == ScreenType_Analysis)
             ui().analysisScreen()->startDataRetrieval();
-        QMdiSubWindow* sub = ui().subWindowOf(screen);
-        QVERIFY(sub);
-        ui().mdiArea()->setActiveSubWindow(sub);
-        sub->showMaximized();
+        QVERIFY(maximize(screen));
         const QStringList cut = faultsOfEveryPage(screen, top, language);
         screen->deleteLater();
         QTRY_VERIFY(!screen);
@@ -675,10 +687,7 @@ private slots:
         ui().showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui().analysisScreen();
         QVERIFY(screen && screen->openTimeline(card));
-        QMdiSubWindow* sub = ui().subWindowOf(screen);
-        QVERIFY(sub);
-        ui().mdiArea()->setActiveSubWindow(sub);
-        sub->showMaximized();
+        QVERIFY(maximize(screen));
         QWidget* timeline = screen->timelineSelector();
         QStringList found = faultsOfEveryPage(timeline, top, language);
         // Nothing in the bar stands over another's text (the range choice over the span).
@@ -868,19 +877,11 @@ private slots:
             QVERIFY(VtlTest::settle(&wizard, &wizard));
             cut = normChoiceFaults(page->standardList(), &wizard, language);
         } else {
-            // A screen left by a row that failed is closed first.
-            QPointer<QWidget> left = ui().existingScreen(ScreenType_RecordingSettings);
-            if (left) {
-                left->deleteLater();
-                QTRY_VERIFY(!left);
-            }
+            QVERIFY(closeLeft(ScreenType_RecordingSettings));
             ui().showScreen(ScreenType_RecordingSettings);
             QPointer<QWidget> screen = ui().existingScreen(ScreenType_RecordingSettings);
             QVERIFY(screen);
-            QMdiSubWindow* sub = ui().subWindowOf(screen);
-            QVERIFY(sub);
-            ui().mdiArea()->setActiveSubWindow(sub);
-            sub->showMaximized();
+            QVERIFY(maximize(screen));
             // The norm page is built when first shown.
             auto* window = screen->findChild<QWidget*>(QStringLiteral("window50160"));
             QVERIFY(window);
@@ -930,18 +931,11 @@ private slots:
         QVERIFY(changeLanguage(language));
         QWidget* top = ui().mainWindow();
         top->resize(kFirstWindowSize);
-        QPointer<QWidget> left = ui().existingScreen(ScreenType_Config);
-        if (left) {
-            left->deleteLater();
-            QTRY_VERIFY(!left);
-        }
+        QVERIFY(closeLeft(ScreenType_Config));
         ui().showScreen(ScreenType_Config);
         QPointer<QWidget> screen = ui().existingScreen(ScreenType_Config);
         QVERIFY(screen);
-        QMdiSubWindow* sub = ui().subWindowOf(screen);
-        QVERIFY(sub);
-        ui().mdiArea()->setActiveSubWindow(sub);
-        sub->showMaximized();
+        QVERIFY(maximize(screen));
         auto* settings = screen->findChild<Vtl15CdfSettings*>();
         QVERIFY(settings);
         showPagesOf(settings);
@@ -986,11 +980,7 @@ private slots:
         QVERIFY(changeLanguage(language));
         QWidget* top = ui().mainWindow();
         top->resize(kFirstWindowSize);
-        QPointer<QWidget> left = ui().existingScreen(type);
-        if (left) {
-            left->deleteLater();
-            QTRY_VERIFY(!left);
-        }
+        QVERIFY(closeLeft(type));
         // The main window's tool bar has taken the language's texts before the user opens the
         // screen.
         QVERIFY(VtlTest::settle(top, top));
