@@ -23,6 +23,7 @@
 #include "Vtl15CplStatusData.h"
 #include "Vtl15CwgBackground.h"
 #include "Vtl15CwgCheckBoxHtml.h"
+#include "Vtl15CwgTimelineSelectorMenu.h"
 #include "Vtl15CwiReport50160.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
@@ -660,6 +661,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(field.get()));
         const QImage picture = field->grab().toImage();
         const QRect area = field->rect().adjusted(4, 4, -30, -4);
+        const QColor face = commonestColour(picture, area);
+        const QColor text = mostContrastingColour(picture, area, face);
+        QVERIFY2(contrast(text, face) >= kMinimumContrast,
+                 qPrintable(QStringLiteral("%1 on %2 (%3:1)")
+                                .arg(text.name(), face.name())
+                                .arg(contrast(text, face), 0, 'f', 2)));
+    }
+
+    // The chosen entry of the timeline's menu reads as well as the others: its texts are labels
+    // in the tree's rows, dark on the row's face, and stood dark on the chosen rows' deep blue
+    // (2.9:1) once the user chose the configuration to analyse.
+    void chosenTimelineEntryReads()
+    {
+        Vtl15CwgTimelineSelectorMenu menu;
+        auto* tree = menu.findChild<QTreeWidget*>();
+        QVERIFY(tree);
+        auto* item = new QTreeWidgetItem(tree);
+        auto* label = new QLabel(QStringLiteral("Configuration No. 1 (Standard, User)"));
+        tree->setItemWidget(item, 0, label);
+        menu.resize(400, 200);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        tree->setFocus();
+        tree->setCurrentItem(item);
+        QVERIFY(item->isSelected());
+        const QImage picture = menu.grab().toImage();
+        const QRect area(label->mapTo(&menu, QPoint(0, 0)), label->size());
         const QColor face = commonestColour(picture, area);
         const QColor text = mostContrastingColour(picture, area, face);
         QVERIFY2(contrast(text, face) >= kMinimumContrast,
