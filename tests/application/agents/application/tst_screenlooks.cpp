@@ -134,6 +134,18 @@ QColor mostContrastingColour(const QImage& image, const QRect& area, const QColo
     return text;
 }
 
+// How the mark written on the rectangle of the image reads against its face: empty at minimum
+// or more, else the mark, the face and their ratio.
+QString unreadable(const QImage& image, const QRect& area, double minimum = kMinimumContrast)
+{
+    const QColor face = commonestColour(image, area);
+    const QColor mark = mostContrastingColour(image, area, face);
+    const double ratio = contrast(mark, face);
+    return ratio >= minimum
+        ? QString()
+        : QStringLiteral("%1 on %2 (%3:1)").arg(mark.name(), face.name()).arg(ratio, 0, 'f', 2);
+}
+
 // The warnings of failed picture loads while it lives.
 class PictureFailures
 {
@@ -660,18 +672,13 @@ private slots:
         field->show();
         QVERIFY(QTest::qWaitForWindowExposed(field.get()));
         const QImage picture = field->grab().toImage();
-        const QRect area = field->rect().adjusted(4, 4, -30, -4);
-        const QColor face = commonestColour(picture, area);
-        const QColor text = mostContrastingColour(picture, area, face);
-        QVERIFY2(contrast(text, face) >= kMinimumContrast,
-                 qPrintable(QStringLiteral("%1 on %2 (%3:1)")
-                                .arg(text.name(), face.name())
-                                .arg(contrast(text, face), 0, 'f', 2)));
+        const QString seen = unreadable(picture, field->rect().adjusted(4, 4, -30, -4));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
     }
 
     // The chosen entry of the timeline's menu reads as well as the others: its texts are labels
     // in the tree's rows, dark on the row's face, and stood dark on the chosen rows' deep blue
-    // (2.9:1) once the user chose the configuration to analyse.
+    // (2.3:1) once the user chose the configuration to analyse.
     void chosenTimelineEntryReads()
     {
         Vtl15CwgTimelineSelectorMenu menu;
@@ -687,13 +694,9 @@ private slots:
         tree->setCurrentItem(item);
         QVERIFY(item->isSelected());
         const QImage picture = menu.grab().toImage();
-        const QRect area(label->mapTo(&menu, QPoint(0, 0)), label->size());
-        const QColor face = commonestColour(picture, area);
-        const QColor text = mostContrastingColour(picture, area, face);
-        QVERIFY2(contrast(text, face) >= kMinimumContrast,
-                 qPrintable(QStringLiteral("%1 on %2 (%3:1)")
-                                .arg(text.name(), face.name())
-                                .arg(contrast(text, face), 0, 'f', 2)));
+        const QString seen =
+            unreadable(picture, QRect(label->mapTo(&menu, QPoint(0, 0)), label->size()));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
     }
 
     // A tool bar too narrow for its entries (the program settings' pages in Russian) shows the
@@ -714,14 +717,9 @@ private slots:
         QVERIFY(extension);
         QTRY_VERIFY(extension->isVisible());
         const QImage picture = extension->grab().toImage();
-        const QRect inside = extension->rect().adjusted(2, 2, -2, -2);
-        const QColor face = commonestColour(picture, inside);
-        const QColor arrow = mostContrastingColour(picture, inside, face);
         // A graphic that tells what a control does reads at 3:1.
-        QVERIFY2(contrast(arrow, face) >= 3.0,
-                 qPrintable(QStringLiteral("arrow %1 on %2 (%3:1)")
-                                .arg(arrow.name(), face.name())
-                                .arg(contrast(arrow, face), 0, 'f', 2)));
+        const QString seen = unreadable(picture, extension->rect().adjusted(2, 2, -2, -2), 3.0);
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("arrow ") + seen));
     }
 
     void menusAndWindowTitlesRead()
@@ -846,13 +844,10 @@ private slots:
         for (QLabel* label : choice->findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue;
-            const QRect area(label->mapTo(choice, QPoint(0, 0)), label->size());
-            const QColor face = commonestColour(picture, area);
-            const QColor text = mostContrastingColour(picture, area, face);
-            if (contrast(text, face) < kMinimumContrast)
-                failures << QStringLiteral("\"%1\": %2 on %3 (%4:1)")
-                                .arg(label->text(), text.name(), face.name())
-                                .arg(contrast(text, face), 0, 'f', 2);
+            const QString seen =
+                unreadable(picture, QRect(label->mapTo(choice, QPoint(0, 0)), label->size()));
+            if (!seen.isEmpty())
+                failures << QStringLiteral("\"%1\": %2").arg(label->text(), seen);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
