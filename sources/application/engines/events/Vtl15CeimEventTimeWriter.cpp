@@ -155,10 +155,13 @@ Status Vtl15CeimEventTimeWriter::finishCount()
     // then the begins without and with a waveform and the ends; one change of the archive's index
     // for all of them, rather than one per entry.
     std::vector<GrainEntries> indexes;
+    std::vector<Index*> planned;
     const auto plan = [&](Index& index, const LevelName& name) {
         const Status status = index.statistics.finish();
-        if (status == Status_Ok)
+        if (status == Status_Ok) {
             indexes.push_back(GrainEntries{&index.statistics, name, &index.writer});
+            planned.push_back(&index);
+        }
         return status;
     };
     for (auto& type : m_types) {
@@ -174,8 +177,17 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         status = plan(m_withWaveform, eventGrainBeEntryName);
     if (status == Status_Ok)
         status = plan(m_ends, eventGrainEeEntryName);
+    // Kept times are written at once, each entry built in memory first; counted ones are appended
+    // later, straight into the entries.
+    const GrainEntryThrough inMemory = [&planned](std::size_t index, int,
+                                                  const IedDataStoragePtr& entry) {
+        const auto buffer = QSharedPointer<EventIndexBuffer>::create(entry->size());
+        planned[index]->buffered.emplace_back(buffer, entry);
+        return buffer.staticCast<IedDataStorage>();
+    };
     if (status == Status_Ok)
-        status = createGrainEntryWriters(m_archive, indexes);
+        status = m_keeping ? createGrainEntryWritersThrough(m_archive, indexes, inMemory)
+                           : createGrainEntryWriters(m_archive, indexes);
     if (status != Status_Ok)
         return status;
     status = forEachIndex([](Index& index) { return index.writer->begin(); });
@@ -189,9 +201,12 @@ Status Vtl15CeimEventTimeWriter::finishCount()
 
 Status Vtl15CeimEventTimeWriter::writeKept()
 {
-    // Each index goes to entries of its own, so the indexes are written on two threads, shared
-    // out by their times, the largest first, each to the thread with fewer: the index of the
-    // begins without a waveform alone mostly holds as many as all the others.
+    // Each index goes to entries of its own, so the indexes are written on a few threads, shared
+    // out by their times, the largest first, each to the thread with the fewest: the index of the
+    // begins without a waveform alone mostly holds as many as all the others, which are many
+    // small ones where each macro type's events lie apart. Each thread also ends the writers of
+    // its indexes, so that their last nodes are written there and not one after the other by
+    // finish().
     std::vector<Index*> all;
     forEachIndex([&all](Index& index) {
         all.push_back(&index);
@@ -204,36 +219,50 @@ Status Vtl15CeimEventTimeWriter::writeKept()
     std::stable_sort(order.begin(), order.end(), [&all](std::size_t a, std::size_t b) {
         return all[a]->statistics.keptKeyCount() > all[b]->statistics.keptKeyCount();
     });
-    std::vector<std::size_t> shares[2];
-    quint64 times[2] = {0, 0};
+    const std::size_t threads = std::max<std::size_t>(
+        1, std::min<std::size_t>({kMostWritingThreads, all.size(),
+                                  std::max(1u, std::thread::hardware_concurrency())}));
+    std::vector<std::vector<std::size_t>> shares(threads);
+    std::vector<quint64> times(threads, 0);
     for (const std::size_t i : order) {
-        const int share = times[1] < times[0] ? 1 : 0;
+        const std::size_t share =
+            std::size_t(std::min_element(times.begin(), times.end()) - times.begin());
         shares[share].push_back(i);
-        times[share] += all[i]->statistics.keptKeyCount();
+        // An index costs its times and, for the entries it opens, a little more.
+        times[share] += all[i]->statistics.keptKeyCount() + 1;
     }
     const auto write = [&all, &statuses](const std::vector<std::size_t>& share) {
         for (const std::size_t i : share) {
             Index& index = *all[i];
             try {
                 statuses[i] = index.writer->addKept(index.statistics);
+                if (statuses[i] == Status_Ok)
+                    statuses[i] = index.writer->end();
+                // Each ended entry is written, and its memory given back, at once.
+                for (std::size_t b = 0; statuses[i] == Status_Ok && b < index.buffered.size(); ++b)
+                    statuses[i] = index.buffered[b].first->writeTo(*index.buffered[b].second);
             } catch (...) {
                 statuses[i] = Status_NoResources;
             }
+            index.buffered.clear();
             index.statistics.dropKeptKeys();
         }
     };
-    std::thread beside;
-    if (!shares[1].empty()) {
+    std::vector<std::thread> beside;
+    beside.reserve(threads);
+    for (std::size_t t = 1; t < threads; ++t) {
+        if (shares[t].empty())
+            continue;
         try {
-            beside = std::thread(write, std::cref(shares[1]));
+            beside.emplace_back(write, std::cref(shares[t]));
         } catch (const std::system_error&) {
-            // Without a second thread, this one writes both shares.
-            shares[0].insert(shares[0].end(), shares[1].begin(), shares[1].end());
+            // Without another thread, this one writes that share too.
+            shares[0].insert(shares[0].end(), shares[t].begin(), shares[t].end());
         }
     }
     write(shares[0]);
-    if (beside.joinable())
-        beside.join();
+    for (std::thread& thread : beside)
+        thread.join();
     // The first failure in the order of the entries.
     for (const Status added : statuses) {
         if (added != Status_Ok)

@@ -2,6 +2,8 @@
 
 #include "CebGrainStatistics.h"
 #include "CebGrainWriter.h"
+#include "EventIndexBuffer.h"
+#include "IedDataStorage.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmtDateTime.h"
@@ -11,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -27,12 +31,16 @@ class Vtl15CeaArchiverTRVAR20;
 // indexes from them: the import then gives no second pass. Beyond that many they are given up,
 // and the second pass appends them. One thread at a time: the import counts on a thread of its
 // own, beside the storing, so the writer lies on cache lines of its own and shares none with its
-// neighbours. The archive must outlive the writer.
+// neighbours. The kept times are written on up to kMostWritingThreads threads, an index each at a
+// time, into entries built in memory and written whole (writes of the archive file take turns).
+// The archive must outlive the writer.
 class alignas(64) Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
     // Most times kept for finishCount to write, of all indexes together: 128 MiB of them.
     static constexpr quint64 kMostKeptKeys = quint64(32) << 20;
+    // Most threads that write the kept times, this one among them.
+    static constexpr std::size_t kMostWritingThreads = 4;
 
     // firstDay: 00:00 of the recording's first day, from which the import's note ticks count.
     // mostKeptKeys: times kept for finishCount at most.
@@ -68,6 +76,9 @@ private:
     {
         CebGrainStatistics statistics;
         std::unique_ptr<CebGrainWriter> writer;
+        // Where the kept times are written: each level's entry built in memory, then written
+        // into the entry whole.
+        std::vector<std::pair<QSharedPointer<EventIndexBuffer>, IedDataStoragePtr>> buffered;
     };
     using LevelName = std::function<QString(int level)>;
 
@@ -93,8 +104,8 @@ private:
     void stopKeeping();
     // Keeps the times counted from now on (before any is counted).
     void startKeeping();
-    // Writes every index from its kept times and gives them up; the first failure in the order
-    // of the entries.
+    // Writes every index from its kept times, ends its writers, brings its entries' bytes built in
+    // memory into them and gives the times up; the first failure in the order of the entries.
     Status writeKept();
     // Every index, in the order of its entries.
     template <typename Visit>
