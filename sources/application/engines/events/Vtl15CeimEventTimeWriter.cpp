@@ -11,8 +11,11 @@
 #include <QtCore/QDebug>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -201,12 +204,13 @@ Status Vtl15CeimEventTimeWriter::finishCount()
 
 Status Vtl15CeimEventTimeWriter::writeKept()
 {
-    // Each index goes to entries of its own, so the indexes are written on a few threads, shared
-    // out by their times, the largest first, each to the thread with the fewest: the index of the
-    // begins without a waveform alone mostly holds as many as all the others, which are many
-    // small ones where each macro type's events lie apart. Each thread also ends the writers of
-    // its indexes, so that their last nodes are written there and not one after the other by
-    // finish().
+    // Each index goes to entries of its own, built in memory: the indexes are built on a few
+    // threads beside this one, shared out by their times, the largest first, each to the thread
+    // with the fewest (the index of the begins without a waveform alone mostly holds as many as
+    // all the others, which are many small ones where each macro type's events lie apart), and
+    // each builder ends the writers of its indexes. This thread writes the built entries into
+    // the archive as they come, so that the writes of the archive file, which take turns, never
+    // wait for one another, and the small indexes are written while the large one is built.
     std::vector<Index*> all;
     forEachIndex([&all](Index& index) {
         all.push_back(&index);
@@ -219,11 +223,11 @@ Status Vtl15CeimEventTimeWriter::writeKept()
     std::stable_sort(order.begin(), order.end(), [&all](std::size_t a, std::size_t b) {
         return all[a]->statistics.keptKeyCount() > all[b]->statistics.keptKeyCount();
     });
-    const std::size_t threads = std::max<std::size_t>(
-        1, std::min<std::size_t>({kMostWritingThreads, all.size(),
-                                  std::max(1u, std::thread::hardware_concurrency())}));
-    std::vector<std::vector<std::size_t>> shares(threads);
-    std::vector<quint64> times(threads, 0);
+    const std::size_t builders = std::max<std::size_t>(
+        1, std::min<std::size_t>({kMostWritingThreads - 1, all.size(),
+                                  std::max(2u, std::thread::hardware_concurrency()) - 1}));
+    std::vector<std::vector<std::size_t>> shares(builders);
+    std::vector<quint64> times(builders, 0);
     for (const std::size_t i : order) {
         const std::size_t share =
             std::size_t(std::min_element(times.begin(), times.end()) - times.begin());
@@ -231,36 +235,57 @@ Status Vtl15CeimEventTimeWriter::writeKept()
         // An index costs its times and, for the entries it opens, a little more.
         times[share] += all[i]->statistics.keptKeyCount() + 1;
     }
-    const auto write = [&all, &statuses](const std::vector<std::size_t>& share) {
+    // The indexes built, in the order they were, for this thread to write.
+    std::mutex mutex;
+    std::condition_variable built;
+    std::deque<std::size_t> ready;
+    const auto build = [&](const std::vector<std::size_t>& share) {
         for (const std::size_t i : share) {
             Index& index = *all[i];
+            Status status = Status_Ok;
             try {
-                statuses[i] = index.writer->addKept(index.statistics);
-                if (statuses[i] == Status_Ok)
-                    statuses[i] = index.writer->end();
-                // Each ended entry is written, and its memory given back, at once.
-                for (std::size_t b = 0; statuses[i] == Status_Ok && b < index.buffered.size(); ++b)
-                    statuses[i] = index.buffered[b].first->writeTo(*index.buffered[b].second);
+                status = index.writer->addKeptStretches(index.statistics);
+                if (status == Status_Ok)
+                    status = index.writer->end();
             } catch (...) {
-                statuses[i] = Status_NoResources;
+                status = Status_NoResources;
             }
-            index.buffered.clear();
             index.statistics.dropKeptKeys();
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                statuses[i] = status;
+                ready.push_back(i);
+            }
+            built.notify_one();
         }
     };
     std::vector<std::thread> beside;
-    beside.reserve(threads);
-    for (std::size_t t = 1; t < threads; ++t) {
-        if (shares[t].empty())
-            continue;
+    beside.reserve(builders);
+    std::vector<std::size_t> here;
+    for (const std::vector<std::size_t>& share : shares) {
         try {
-            beside.emplace_back(write, std::cref(shares[t]));
+            beside.emplace_back(build, std::cref(share));
         } catch (const std::system_error&) {
-            // Without another thread, this one writes that share too.
-            shares[0].insert(shares[0].end(), shares[t].begin(), shares[t].end());
+            // Without another thread, this one builds that share, before it writes.
+            here.insert(here.end(), share.begin(), share.end());
         }
     }
-    write(shares[0]);
+    build(here);
+    for (std::size_t written = 0; written < all.size(); ++written) {
+        std::size_t i = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (ready.empty())
+                built.wait_for(lock, kBuildWait);
+            i = ready.front();
+            ready.pop_front();
+        }
+        // Each built entry is written, and its memory given back, at once.
+        Index& index = *all[i];
+        for (std::size_t b = 0; statuses[i] == Status_Ok && b < index.buffered.size(); ++b)
+            statuses[i] = index.buffered[b].first->writeTo(*index.buffered[b].second);
+        index.buffered.clear();
+    }
     for (std::thread& thread : beside)
         thread.join();
     // The first failure in the order of the entries.

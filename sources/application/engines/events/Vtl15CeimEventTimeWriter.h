@@ -9,6 +9,7 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -31,16 +32,19 @@ class Vtl15CeaArchiverTRVAR20;
 // indexes from them: the import then gives no second pass. Beyond that many they are given up,
 // and the second pass appends them. One thread at a time: the import counts on a thread of its
 // own, beside the storing, so the writer lies on cache lines of its own and shares none with its
-// neighbours. The kept times are written on up to kMostWritingThreads threads, an index each at a
-// time, into entries built in memory and written whole (writes of the archive file take turns).
+// neighbours. The kept times are built into entries in memory on up to kMostWritingThreads - 1
+// threads, an index each at a time, and written whole by the thread that finishes the count.
 // The archive must outlive the writer.
 class alignas(64) Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
     // Most times kept for finishCount to write, of all indexes together: 128 MiB of them.
     static constexpr quint64 kMostKeptKeys = quint64(32) << 20;
-    // Most threads that write the kept times, this one among them.
+    // Most threads that write the kept times: builders of the indexes beside this one, which
+    // writes what they built.
     static constexpr std::size_t kMostWritingThreads = 4;
+    // Longest single wait for a built index.
+    static constexpr std::chrono::milliseconds kBuildWait{100};
 
     // firstDay: 00:00 of the recording's first day, from which the import's note ticks count.
     // mostKeptKeys: times kept for finishCount at most.
