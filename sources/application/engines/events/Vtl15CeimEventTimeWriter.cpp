@@ -32,10 +32,12 @@ quint64 keyOf(Vtl15CmtDateTime t)
 } // namespace
 
 Vtl15CeimEventTimeWriter::Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive,
-                                                   Vtl15CmtDateTime firstDay, quint64 mostKeptKeys)
+                                                   Vtl15CmtDateTime firstDay, quint64 mostKeptKeys,
+                                                   quint64 mostBufferedEntryBytes)
     : m_archive(archive)
     , m_firstDay(firstDay)
     , m_mostKeptKeys(mostKeptKeys)
+    , m_mostBufferedEntryBytes(mostBufferedEntryBytes)
 {
 }
 
@@ -182,10 +184,14 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         status = plan(m_ends, eventGrainEeEntryName);
     // Kept times are written at once, each entry built in memory first; counted ones are appended
     // later, straight into the entries.
-    const GrainEntryThrough inMemory = [&planned](std::size_t index, int,
-                                                  const IedDataStoragePtr& entry) {
+    const GrainEntryThrough inMemory = [this, &planned](std::size_t index, int,
+                                                        const IedDataStoragePtr& entry) {
+        // A large entry is written through the archive's own buffers, a window at a time.
+        if (entry->size() > m_mostBufferedEntryBytes)
+            return IedDataStoragePtr();
         const auto buffer = QSharedPointer<EventIndexBuffer>::create(entry->size());
         planned[index]->buffered.emplace_back(buffer, entry);
+        planned[index]->bufferedBytes += entry->size();
         return buffer.staticCast<IedDataStorage>();
     };
     if (status == Status_Ok)
@@ -235,13 +241,23 @@ Status Vtl15CeimEventTimeWriter::writeKept()
         // An index costs its times and, for the entries it opens, a little more.
         times[share] += all[i]->statistics.keptKeyCount() + 1;
     }
-    // The indexes built, in the order they were, for this thread to write.
+    // The indexes built, in the order they were, for this thread to write, and the bytes of the
+    // entries built in memory and not written yet: a builder beside waits before it builds more
+    // than kMostBufferedBytes of them, unless none are.
     std::mutex mutex;
     std::condition_variable built;
+    std::condition_variable room;
     std::deque<std::size_t> ready;
-    const auto build = [&](const std::vector<std::size_t>& share) {
+    quint64 inMemory = 0;
+    const auto build = [&](const std::vector<std::size_t>& share, bool waits) {
         for (const std::size_t i : share) {
             Index& index = *all[i];
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                while (waits && inMemory > 0 && inMemory + index.bufferedBytes > kMostBufferedBytes)
+                    room.wait_for(lock, kBuildWait);
+                inMemory += index.bufferedBytes;
+            }
             Status status = Status_Ok;
             try {
                 status = index.writer->addKeptStretches(index.statistics);
@@ -264,13 +280,13 @@ Status Vtl15CeimEventTimeWriter::writeKept()
     std::vector<std::size_t> here;
     for (const std::vector<std::size_t>& share : shares) {
         try {
-            beside.emplace_back(build, std::cref(share));
+            beside.emplace_back(build, std::cref(share), true);
         } catch (const std::system_error&) {
             // Without another thread, this one builds that share, before it writes.
             here.insert(here.end(), share.begin(), share.end());
         }
     }
-    build(here);
+    build(here, false);
     for (std::size_t written = 0; written < all.size(); ++written) {
         std::size_t i = 0;
         {
@@ -285,6 +301,11 @@ Status Vtl15CeimEventTimeWriter::writeKept()
         for (std::size_t b = 0; statuses[i] == Status_Ok && b < index.buffered.size(); ++b)
             statuses[i] = index.buffered[b].first->writeTo(*index.buffered[b].second);
         index.buffered.clear();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            inMemory -= index.bufferedBytes;
+        }
+        room.notify_all();
     }
     for (std::thread& thread : beside)
         thread.join();
