@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <system_error>
@@ -247,7 +246,10 @@ Status Vtl15CeimEventTimeWriter::writeKept()
     std::mutex mutex;
     std::condition_variable built;
     std::condition_variable room;
-    std::deque<std::size_t> ready;
+    // Room for every index, so that a builder never allocates to hand one over.
+    std::vector<std::size_t> ready;
+    ready.reserve(all.size());
+    std::size_t nextReady = 0;
     quint64 inMemory = 0;
     const auto build = [&](const std::vector<std::size_t>& share, bool waits) {
         for (const std::size_t i : share) {
@@ -291,10 +293,9 @@ Status Vtl15CeimEventTimeWriter::writeKept()
         std::size_t i = 0;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            while (ready.empty())
+            while (nextReady == ready.size())
                 built.wait_for(lock, kBuildWait);
-            i = ready.front();
-            ready.pop_front();
+            i = ready[nextReady++];
         }
         // Each built entry is written, and its memory given back, at once.
         Index& index = *all[i];
