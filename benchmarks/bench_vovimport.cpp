@@ -191,7 +191,8 @@ double plainWriteMs(quint64 bytes)
     if (!file.open(QIODevice::WriteOnly))
         return 0;
     for (quint64 written = 0; written < bytes; written += quint64(piece.size()))
-        file.write(piece.constData(), qint64(qMin<quint64>(quint64(piece.size()), bytes - written)));
+        file.write(piece.constData(),
+                   qint64(qMin<quint64>(quint64(piece.size()), bytes - written)));
     file.close();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
         .count();

@@ -50,9 +50,8 @@ Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
 // The entries as the one above adds them, each level's writer writing through what
 // through(index, level, entry) gives for its entry (index: the place in indexes), or straight
 // into the entry where that is null; the caller then brings the bytes into the entry itself.
-using GrainEntryThrough =
-    std::function<QSharedPointer<IedDataStorage>(std::size_t index, int level,
-                                                 const QSharedPointer<IedDataStorage>& entry)>;
+using GrainEntryThrough = std::function<QSharedPointer<IedDataStorage>(
+    std::size_t index, int level, const QSharedPointer<IedDataStorage>& entry)>;
 Status createGrainEntryWritersThrough(Vtl15CeaArchiverTRVAR20& archive,
                                       const std::vector<GrainEntries>& indexes,
                                       const GrainEntryThrough& through);

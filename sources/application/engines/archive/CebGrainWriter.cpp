@@ -128,7 +128,8 @@ Status CebGrainWriter::addKeptStretches(const CebGrainStatistics& statistics)
     quint64 lastKey = 0;
     bool any = false;
     Status status = Status_Ok;
-    const auto putStretches = [&](CebBirchWriter& writer, const CebGrainStatistics::KeptKeys& keys) {
+    const auto putStretches = [&](CebBirchWriter& writer,
+                                  const CebGrainStatistics::KeptKeys& keys) {
         keys.forEachStretch([&](quint32 high, const quint32* lows, quint64 count) {
             if (status == Status_Ok)
                 status = writer.addRun(high, lows, count);

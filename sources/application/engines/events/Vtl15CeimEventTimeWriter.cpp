@@ -229,8 +229,9 @@ Status Vtl15CeimEventTimeWriter::writeKept()
         return all[a]->statistics.keptKeyCount() > all[b]->statistics.keptKeyCount();
     });
     const std::size_t builders = std::max<std::size_t>(
-        1, std::min<std::size_t>({kMostWritingThreads - 1, all.size(),
-                                  std::max(2u, std::thread::hardware_concurrency()) - 1}));
+        1,
+        std::min<std::size_t>({kMostWritingThreads - 1, all.size(),
+                               std::max(2u, std::thread::hardware_concurrency()) - 1}));
     std::vector<std::vector<std::size_t>> shares(builders);
     std::vector<quint64> times(builders, 0);
     for (const std::size_t i : order) {

@@ -89,8 +89,8 @@ public:
                 && m_straightCount != m_chunkFirst + m_chunkRecords) {
                 const int d = int(dayIndex);
                 ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(open->measure)];
-                std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes,
-                            &record, kEventRecordBytes);
+                std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes, &record,
+                            kEventRecordBytes);
                 const quint64 place = m_straightCount++;
                 m_lastDay = d;
                 Day& records = m_days[std::size_t(d)];

@@ -41,8 +41,8 @@ QByteArray bytesOf(EventIndexBuffer& buffer)
 QByteArray written(const std::vector<quint64>& keys, quint64 nodeCells, int cut)
 {
     const quint64 segments = segmentsOf(keys);
-    const auto entry = QSharedPointer<EventIndexBuffer>::create(
-        CebBirchWriter::entrySize(keys.size(), segments));
+    const auto entry =
+        QSharedPointer<EventIndexBuffer>::create(CebBirchWriter::entrySize(keys.size(), segments));
     CebBirchWriter writer(entry, segments, keys.size(), nodeCells);
     if (writer.begin() != Status_Ok)
         return QByteArray();

@@ -962,7 +962,8 @@ void TestVOVEvents::archiveOfAMixedRecording()
     // or, larger than 200 bytes, through the archive's buffers, and by a second pass when they
     // are too many to keep.
     const QVector<QPair<quint64, quint64>> limits = {
-        {Vtl15CeimEventTimeWriter::kMostKeptKeys, Vtl15CeimEventTimeWriter::kMostBufferedEntryBytes},
+        {Vtl15CeimEventTimeWriter::kMostKeptKeys,
+         Vtl15CeimEventTimeWriter::kMostBufferedEntryBytes},
         {Vtl15CeimEventTimeWriter::kMostKeptKeys, 200},
         {1000, Vtl15CeimEventTimeWriter::kMostBufferedEntryBytes}};
     for (const auto& limit : limits) {
