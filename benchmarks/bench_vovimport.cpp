@@ -5,8 +5,9 @@
 // memory with the days fed in shuffled order, once from the day files of a recording folder on
 // disk through the import's own feeder and on into the event time indexes (with VTL_BENCH_LARGE=1
 // also 10^7, from disk only, for the whole input would not fit the memory asked of the import);
-// against a plain sequential write of the same number of bytes in the same run, at every size;
-// with the size of the archive written, against the input's.
+// against a plain sequential write of the same number of bytes in the same run, at every size,
+// and beside each import (before and after it, the faster taken: plain_write_share); with the
+// size of the archive written, against the input's.
 // Both are warm: the day files were just written and lie in the page cache, and both write into
 // the page cache of a fresh file (no sync), whose removal counts in both. The import's figure is
 // wall time: it keeps and counts its notes on a thread beside the storing, writes the chunks of
@@ -42,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -178,9 +180,32 @@ Vtl15::Vtl15CeimVOVEvents::Settings importSettings(int days)
     return settings;
 }
 
+// Milliseconds of a plain sequential write of bytes bytes to a fresh file in 1 MiB pieces, its
+// close included; the file's removal is not timed.
+double plainWriteMs(quint64 bytes)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("plain.bin")));
+    const QByteArray piece(1 << 20, '\x5A');
+    const auto begin = std::chrono::steady_clock::now();
+    if (!file.open(QIODevice::WriteOnly))
+        return 0;
+    for (quint64 written = 0; written < bytes; written += quint64(piece.size()))
+        file.write(piece.constData(),
+                   qint64(qMin<quint64>(quint64(piece.size()), bytes - written)));
+    file.close();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+        .count();
+}
+
 // Runs the import once per iteration over the feeder that makeFeeder builds for it, outside the
-// timing, and sets the counters. With timeIndexes the import hands its notes, sorted, to the
-// writer of the event time indexes, as an archive import does.
+// timing, and sets the counters. Around each import, outside the timing, the plain write of the
+// input's bytes runs once before it and once after it, and the faster of the two is the
+// reference the import is set against (plain_write_share: the plain write's time over the
+// import's, 0.5 at the goal of the import taking at most twice the plain write): both then meet
+// the same load, where a reference run apart from the import may meet another. With timeIndexes
+// the import hands its notes, sorted, to the writer of the event time indexes, as an archive
+// import does.
 template <typename MakeFeeder>
 void runImport(benchmark::State& state, int version, int days, quint64 bytes, bool timeIndexes,
                MakeFeeder makeFeeder)
@@ -194,10 +219,14 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
     qint64 archiveBytes = 0;
     int stored = 0;
     double peakMiB = 0;
+    // The fastest import and the reference timed beside it.
+    double fastestImportMs = 0;
+    double referenceMs = 0;
     double jobPeakMiB = 0;
     bool peakExact = true;
     for (auto _ : state) {
         state.PauseTiming();
+        const double before = plainWriteMs(bytes);
         QTemporaryDir folder;
         Vtl15::Vtl15CeaArchiverTRVAR20 archive;
         archive.create(folder.filePath(QStringLiteral("bench.trvar20")), 4);
@@ -209,16 +238,25 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
             timeIndexes ? &times : nullptr);
         const VtlBench::JobPeak peak;
         state.ResumeTiming();
+        const auto began = std::chrono::steady_clock::now();
         const Vtl15::Status imported = version == 2 ? import.import <Vtl15::Vtl15SmimPQEv2Record>()
                                                     : import.import <Vtl15::Vtl15SmimPQEv1Record>();
         if (imported != Vtl15::Status_Ok || (timeIndexes && times.finish() != Vtl15::Status_Ok))
             state.SkipWithError("import failed");
         // The archive's close waits for what its writers still hold: part of the job.
         archive.close();
+        const double importMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count();
         state.PauseTiming();
         peakMiB = std::max(peakMiB, peak.peakMiB());
         jobPeakMiB = std::max(jobPeakMiB, peak.jobMiB());
         peakExact = peakExact && peak.isExact();
+        const double reference = std::min(before, plainWriteMs(bytes));
+        if (fastestImportMs == 0 || importMs < fastestImportMs) {
+            fastestImportMs = importMs;
+            referenceMs = reference;
+        }
         noteBytes = import.noteBytes();
         stored = import.storedCount();
         archiveBytes = QFileInfo(folder.filePath(QStringLiteral("bench.trvar20"))).size();
@@ -238,6 +276,9 @@ void runImport(benchmark::State& state, int version, int days, quint64 bytes, bo
     state.counters["import_peak_MiB"] = jobPeakMiB;
     state.counters["peak_is_own"] = peakExact ? 1 : 0;
     state.counters["temp_file_MiB"] = double(noteBytes) / 1048576.0;
+    state.counters["import_ms"] = fastestImportMs;
+    state.counters["plain_write_ms"] = referenceMs;
+    state.counters["plain_write_share"] = fastestImportMs > 0 ? referenceMs / fastestImportMs : 0;
     // What the import writes against what the plain write of the input writes.
     state.counters["archive_MiB"] = double(archiveBytes) / 1048576.0;
     state.counters["archive_over_input"] = bytes > 0 ? double(archiveBytes) / double(bytes) : 0.0;

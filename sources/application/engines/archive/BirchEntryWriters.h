@@ -2,6 +2,7 @@
 
 #include "Vtl15Status.h"
 
+#include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
 #include <functional>
@@ -14,6 +15,7 @@ class CebBirchKeySet;
 class CebBirchWriter;
 class CebGrainStatistics;
 class CebGrainWriter;
+class IedDataStorage;
 class Vtl15CeaArchiverTRVAR20;
 
 // Adds the archive entry a birch index of keys keys over segments 32-bit segments takes, opens it
@@ -45,5 +47,13 @@ struct GrainEntries
 // of the archive's index (the same bytes as adding them one after the other).
 Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
                                const std::vector<GrainEntries>& indexes);
+// The entries as the one above adds them, each level's writer writing through what
+// through(index, level, entry) gives for its entry (index: the place in indexes), or straight
+// into the entry where that is null; the caller then brings the bytes into the entry itself.
+using GrainEntryThrough = std::function<QSharedPointer<IedDataStorage>(
+    std::size_t index, int level, const QSharedPointer<IedDataStorage>& entry)>;
+Status createGrainEntryWritersThrough(Vtl15CeaArchiverTRVAR20& archive,
+                                      const std::vector<GrainEntries>& indexes,
+                                      const GrainEntryThrough& through);
 
 } // namespace Vtl15

@@ -7,6 +7,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
 #include <utility>
 
 namespace Vtl15 {
@@ -125,6 +126,44 @@ Status CebBirchWriter::addAny(quint64 key)
     m_lastKey = key;
     m_lastPosition = position;
     m_runLeft = runLeft;
+    return Status_Ok;
+}
+
+Status CebBirchWriter::addRun(quint32 high, const quint32* lows, quint64 count)
+{
+    const quint64 highBits = quint64(high) << 32;
+    for (quint64 i = 0; i < count;) {
+        const quint64 key = highBits | lows[i];
+        uchar* buffer = m_open && m_count > 0 && m_runLeft > 0 && key != kBirchInvalidKey
+                && key >= m_lastKey && (key >> 32) == (m_lastKey >> 32)
+                && m_count + 1 < m_layout.keyCount()
+            ? m_nodeBuffers.at(m_lastPosition.level)
+            : nullptr;
+        if (!buffer) {
+            const Status added = add(key);
+            if (added != Status_Ok)
+                return added;
+            ++i;
+            continue;
+        }
+        // What add would do key by key: the cells after the last key of its leaf, as long as
+        // the keys ascend and the last key of the index is not among them.
+        quint64 n = std::min({count - i, m_runLeft, m_layout.keyCount() - 1 - m_count});
+        for (quint64 j = 1; j < n; ++j) {
+            if (lows[i + j] < lows[i + j - 1] || (highBits | lows[i + j]) == kBirchInvalidKey) {
+                n = j;
+                break;
+            }
+        }
+        qToLittleEndian<quint32>(lows + i, qsizetype(n),
+                                 buffer + kCellBytes * (m_lastPosition.slot + 1));
+        m_lastPosition.slot += n;
+        m_lastPosition.cell += n;
+        m_count += n;
+        m_runLeft -= n;
+        m_lastKey = highBits | lows[i + n - 1];
+        i += n;
+    }
     return Status_Ok;
 }
 

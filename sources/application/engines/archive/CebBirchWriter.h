@@ -50,6 +50,10 @@ public:
         }
         return addAny(key);
     }
+    // Stores count keys whose high word is high and low words lows, as add of each in order
+    // would; the stretches of them that fill the cells after the last key of its leaf are
+    // copied at once.
+    Status addRun(quint32 high, const quint32* lows, quint64 count);
     // Writes the nodes still held into the window. Status_OperationError when some but not all N
     // keys were added; a failing write-back gives its status.
     virtual Status end();

@@ -84,6 +84,21 @@ public:
                 }
             }
         }
+        // Calls visit(high, lows, count) for each stretch of keys of one high word that lie
+        // together, in order: the keys of forEach, their low words as kept.
+        template <typename Visit>
+        void forEachStretch(Visit visit) const
+        {
+            for (std::size_t run = 0; run < m_runs.size(); ++run) {
+                const quint64 end = run + 1 < m_runs.size() ? m_runs[run + 1].first : m_count;
+                for (quint64 i = m_runs[run].first; i < end;) {
+                    const quint32* block = m_blocks[std::size_t(i / kBlockKeys)].data();
+                    const quint64 blockEnd = std::min(end, (i / kBlockKeys + 1) * kBlockKeys);
+                    visit(m_runs[run].high, block + std::size_t(i % kBlockKeys), blockEnd - i);
+                    i = blockEnd;
+                }
+            }
+        }
         // The key at place i (below count()).
         quint64 at(quint64 i, std::size_t& run) const
         {

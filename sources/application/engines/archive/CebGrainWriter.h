@@ -36,6 +36,9 @@ public:
     // group was merged into it. Status_OperationError when the statistics kept no keys, when keys
     // were added before or a group's writer is missing; the writers' statuses pass through.
     Status addKept(const CebGrainStatistics& statistics);
+    // addKept with the keys of each group handed to its writer a stretch at a time
+    // (CebBirchWriter::addRun): the same entries.
+    Status addKeptStretches(const CebGrainStatistics& statistics);
     // end of every present writer; Status_OperationError at the first failure.
     Status end();
 

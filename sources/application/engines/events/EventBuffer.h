@@ -6,9 +6,11 @@
 
 namespace Vtl15 {
 
-// A large block of working memory of the event import, left uninitialised. On Linux a block of
-// some megabytes is aligned to and advised for 2 MiB pages, so that filling it takes a few page
-// faults instead of one per 4 KiB. Pages are only taken as the block is written. Move only.
+// A large block of working memory of the event import, left uninitialised. Pages are only taken
+// as the block is written, in the system's small pages: a block advised for 2 MiB pages made the
+// first write of each of them wait while the system gathered a free large page, milliseconds at a
+// time on a busy machine, longer than all the small pages' faults of the block together. Move
+// only.
 class EventBuffer
 {
 public:

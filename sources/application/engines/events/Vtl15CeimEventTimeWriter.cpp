@@ -11,8 +11,10 @@
 #include <QtCore/QDebug>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -29,10 +31,12 @@ quint64 keyOf(Vtl15CmtDateTime t)
 } // namespace
 
 Vtl15CeimEventTimeWriter::Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive,
-                                                   Vtl15CmtDateTime firstDay, quint64 mostKeptKeys)
+                                                   Vtl15CmtDateTime firstDay, quint64 mostKeptKeys,
+                                                   quint64 mostBufferedEntryBytes)
     : m_archive(archive)
     , m_firstDay(firstDay)
     , m_mostKeptKeys(mostKeptKeys)
+    , m_mostBufferedEntryBytes(mostBufferedEntryBytes)
 {
 }
 
@@ -155,10 +159,13 @@ Status Vtl15CeimEventTimeWriter::finishCount()
     // then the begins without and with a waveform and the ends; one change of the archive's index
     // for all of them, rather than one per entry.
     std::vector<GrainEntries> indexes;
+    std::vector<Index*> planned;
     const auto plan = [&](Index& index, const LevelName& name) {
         const Status status = index.statistics.finish();
-        if (status == Status_Ok)
+        if (status == Status_Ok) {
             indexes.push_back(GrainEntries{&index.statistics, name, &index.writer});
+            planned.push_back(&index);
+        }
         return status;
     };
     for (auto& type : m_types) {
@@ -174,8 +181,21 @@ Status Vtl15CeimEventTimeWriter::finishCount()
         status = plan(m_withWaveform, eventGrainBeEntryName);
     if (status == Status_Ok)
         status = plan(m_ends, eventGrainEeEntryName);
+    // Kept times are written at once, each entry built in memory first; counted ones are appended
+    // later, straight into the entries.
+    const GrainEntryThrough inMemory = [this, &planned](std::size_t index, int,
+                                                        const IedDataStoragePtr& entry) {
+        // A large entry is written through the archive's own buffers, a window at a time.
+        if (entry->size() > m_mostBufferedEntryBytes)
+            return IedDataStoragePtr();
+        const auto buffer = QSharedPointer<EventIndexBuffer>::create(entry->size());
+        planned[index]->buffered.emplace_back(buffer, entry);
+        planned[index]->bufferedBytes += entry->size();
+        return buffer.staticCast<IedDataStorage>();
+    };
     if (status == Status_Ok)
-        status = createGrainEntryWriters(m_archive, indexes);
+        status = m_keeping ? createGrainEntryWritersThrough(m_archive, indexes, inMemory)
+                           : createGrainEntryWriters(m_archive, indexes);
     if (status != Status_Ok)
         return status;
     status = forEachIndex([](Index& index) { return index.writer->begin(); });
@@ -189,9 +209,13 @@ Status Vtl15CeimEventTimeWriter::finishCount()
 
 Status Vtl15CeimEventTimeWriter::writeKept()
 {
-    // Each index goes to entries of its own, so the indexes are written on two threads, shared
-    // out by their times, the largest first, each to the thread with fewer: the index of the
-    // begins without a waveform alone mostly holds as many as all the others.
+    // Each index goes to entries of its own, built in memory: the indexes are built on a few
+    // threads beside this one, shared out by their times, the largest first, each to the thread
+    // with the fewest (the index of the begins without a waveform alone mostly holds as many as
+    // all the others, which are many small ones where each macro type's events lie apart), and
+    // each builder ends the writers of its indexes. This thread writes the built entries into
+    // the archive as they come, so that the writes of the archive file, which take turns, never
+    // wait for one another, and the small indexes are written while the large one is built.
     std::vector<Index*> all;
     forEachIndex([&all](Index& index) {
         all.push_back(&index);
@@ -204,36 +228,89 @@ Status Vtl15CeimEventTimeWriter::writeKept()
     std::stable_sort(order.begin(), order.end(), [&all](std::size_t a, std::size_t b) {
         return all[a]->statistics.keptKeyCount() > all[b]->statistics.keptKeyCount();
     });
-    std::vector<std::size_t> shares[2];
-    quint64 times[2] = {0, 0};
+    const std::size_t builders = std::max<std::size_t>(
+        1,
+        std::min<std::size_t>({kMostWritingThreads - 1, all.size(),
+                               std::max(2u, std::thread::hardware_concurrency()) - 1}));
+    std::vector<std::vector<std::size_t>> shares(builders);
+    std::vector<quint64> times(builders, 0);
     for (const std::size_t i : order) {
-        const int share = times[1] < times[0] ? 1 : 0;
+        const std::size_t share =
+            std::size_t(std::min_element(times.begin(), times.end()) - times.begin());
         shares[share].push_back(i);
-        times[share] += all[i]->statistics.keptKeyCount();
+        // An index costs its times and, for the entries it opens, a little more.
+        times[share] += all[i]->statistics.keptKeyCount() + 1;
     }
-    const auto write = [&all, &statuses](const std::vector<std::size_t>& share) {
+    // The indexes built, in the order they were, for this thread to write, and the bytes of the
+    // entries built in memory and not written yet: a builder beside waits before it builds more
+    // than kMostBufferedBytes of them, unless none are.
+    std::mutex mutex;
+    std::condition_variable built;
+    std::condition_variable room;
+    // Room for every index, so that a builder never allocates to hand one over.
+    std::vector<std::size_t> ready;
+    ready.reserve(all.size());
+    std::size_t nextReady = 0;
+    quint64 inMemory = 0;
+    const auto build = [&](const std::vector<std::size_t>& share, bool waits) {
         for (const std::size_t i : share) {
             Index& index = *all[i];
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                while (waits && inMemory > 0 && inMemory + index.bufferedBytes > kMostBufferedBytes)
+                    room.wait_for(lock, kBuildWait);
+                inMemory += index.bufferedBytes;
+            }
+            Status status = Status_Ok;
             try {
-                statuses[i] = index.writer->addKept(index.statistics);
+                status = index.writer->addKeptStretches(index.statistics);
+                if (status == Status_Ok)
+                    status = index.writer->end();
             } catch (...) {
-                statuses[i] = Status_NoResources;
+                status = Status_NoResources;
             }
             index.statistics.dropKeptKeys();
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                statuses[i] = status;
+                ready.push_back(i);
+            }
+            built.notify_one();
         }
     };
-    std::thread beside;
-    if (!shares[1].empty()) {
+    std::vector<std::thread> beside;
+    beside.reserve(builders);
+    std::vector<std::size_t> here;
+    for (const std::vector<std::size_t>& share : shares) {
         try {
-            beside = std::thread(write, std::cref(shares[1]));
+            beside.emplace_back(build, std::cref(share), true);
         } catch (const std::system_error&) {
-            // Without a second thread, this one writes both shares.
-            shares[0].insert(shares[0].end(), shares[1].begin(), shares[1].end());
+            // Without another thread, this one builds that share, before it writes.
+            here.insert(here.end(), share.begin(), share.end());
         }
     }
-    write(shares[0]);
-    if (beside.joinable())
-        beside.join();
+    build(here, false);
+    for (std::size_t written = 0; written < all.size(); ++written) {
+        std::size_t i = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            while (nextReady == ready.size())
+                built.wait_for(lock, kBuildWait);
+            i = ready[nextReady++];
+        }
+        // Each built entry is written, and its memory given back, at once.
+        Index& index = *all[i];
+        for (std::size_t b = 0; statuses[i] == Status_Ok && b < index.buffered.size(); ++b)
+            statuses[i] = index.buffered[b].first->writeTo(*index.buffered[b].second);
+        index.buffered.clear();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            inMemory -= index.bufferedBytes;
+        }
+        room.notify_all();
+    }
+    for (std::thread& thread : beside)
+        thread.join();
     // The first failure in the order of the entries.
     for (const Status added : statuses) {
         if (added != Status_Ok)

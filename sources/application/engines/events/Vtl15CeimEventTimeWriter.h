@@ -2,15 +2,20 @@
 
 #include "CebGrainStatistics.h"
 #include "CebGrainWriter.h"
+#include "EventIndexBuffer.h"
+#include "IedDataStorage.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15IeimEventWaveformLinks.h"
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -27,17 +32,31 @@ class Vtl15CeaArchiverTRVAR20;
 // indexes from them: the import then gives no second pass. Beyond that many they are given up,
 // and the second pass appends them. One thread at a time: the import counts on a thread of its
 // own, beside the storing, so the writer lies on cache lines of its own and shares none with its
-// neighbours. The archive must outlive the writer.
+// neighbours. The kept times are built into entries in memory (up to a size) on up to
+// kMostWritingThreads - 1 threads, an index each at a time, and written whole by the thread that
+// finishes the count.
+// The archive must outlive the writer.
 class alignas(64) Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
 {
 public:
     // Most times kept for finishCount to write, of all indexes together: 128 MiB of them.
     static constexpr quint64 kMostKeptKeys = quint64(32) << 20;
+    // Most threads that write the kept times: builders of the indexes beside this one, which
+    // writes what they built.
+    static constexpr std::size_t kMostWritingThreads = 4;
+    // Largest entry built in memory; larger ones are written through the archive's buffers.
+    static constexpr quint64 kMostBufferedEntryBytes = quint64(4) << 20;
+    // Most bytes of entries built in memory and not yet written, unless one index holds more.
+    static constexpr quint64 kMostBufferedBytes = quint64(4) << 20;
+    // Longest single wait for a built index, or for room to build one.
+    static constexpr std::chrono::milliseconds kBuildWait{100};
 
     // firstDay: 00:00 of the recording's first day, from which the import's note ticks count.
-    // mostKeptKeys: times kept for finishCount at most.
+    // mostKeptKeys: times kept for finishCount at most; mostBufferedEntryBytes: the largest
+    // entry built in memory.
     Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive, Vtl15CmtDateTime firstDay,
-                             quint64 mostKeptKeys = kMostKeptKeys);
+                             quint64 mostKeptKeys = kMostKeptKeys,
+                             quint64 mostBufferedEntryBytes = kMostBufferedEntryBytes);
     ~Vtl15CeimEventTimeWriter() override;
 
     Status count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time, bool hasWaveform);
@@ -68,6 +87,11 @@ private:
     {
         CebGrainStatistics statistics;
         std::unique_ptr<CebGrainWriter> writer;
+        // Where the kept times are written: each level's entry of at most
+        // kMostBufferedEntryBytes built in memory, then written into the entry whole; their
+        // bytes.
+        std::vector<std::pair<QSharedPointer<EventIndexBuffer>, IedDataStoragePtr>> buffered;
+        quint64 bufferedBytes = 0;
     };
     using LevelName = std::function<QString(int level)>;
 
@@ -93,8 +117,8 @@ private:
     void stopKeeping();
     // Keeps the times counted from now on (before any is counted).
     void startKeeping();
-    // Writes every index from its kept times and gives them up; the first failure in the order
-    // of the entries.
+    // Writes every index from its kept times, ends its writers, brings its entries' bytes built in
+    // memory into them and gives the times up; the first failure in the order of the entries.
     Status writeKept();
     // Every index, in the order of its entries.
     template <typename Visit>
@@ -110,6 +134,7 @@ private:
     Index m_ends;
     bool m_counted = false;
     quint64 m_mostKeptKeys = kMostKeptKeys;
+    quint64 m_mostBufferedEntryBytes = kMostBufferedEntryBytes;
     quint64 m_keptKeys = 0;
     bool m_keeping = false;
     bool m_anyCounted = false;

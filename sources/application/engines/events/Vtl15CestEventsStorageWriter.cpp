@@ -110,7 +110,7 @@ Vtl15CestEventsStorageWriter::OpenKey& Vtl15CestEventsStorageWriter::findOpenKey
 }
 
 Vtl15CestEventsStorageWriter::AddResult
-Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record)
+Vtl15CestEventsStorageWriter::addEventAny(Vtl15CmtDateTime day, const Vtl15CmstEventId& record)
 {
     if (!m_open)
         return AddResult{Status_OperationInvalid, 0, false};

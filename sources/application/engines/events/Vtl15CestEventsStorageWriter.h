@@ -69,8 +69,43 @@ public:
     // archive's statuses pass through; Status_NoResources when the spill cannot be made.
     Status open();
     // One record of the analyzer's stream; day is the start of the record's UTC day. A record
-    // that covers no part of the recording is refused with outside set.
-    AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
+    // that covers no part of the recording is refused with outside set. Inline, for every
+    // record asks: the common record, a whole event within its day of the key before it with no
+    // event of the key open, stored straight into the current chunk, is stored here as the
+    // general way would store it.
+    AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record)
+    {
+        const quint64 dayNs = eventDayStartNs(day.nanoseconds());
+        OpenKey* const open = m_lastOpen;
+        if (m_open && eventStatusOf(record) == EventStatus_WholeEvent
+            && record.endField() < kEventTicksPerDay && open && keyOf(record) == m_lastKey
+            && open->chain.isEmpty() && open->measure >= 0 && dayNs >= m_firstDayNs) {
+            const quint64 dayIndex = (dayNs - m_firstDayNs) / kEventDayNs;
+            const quint64 from = dayNs + quint64(record.beginField()) * kEventTickNs;
+            const quint64 to = dayNs + quint64(record.endField()) * kEventTickNs;
+            if (dayIndex < m_days.size() && int(dayIndex) >= m_lastDay && to >= from
+                && from <= m_recordingEndNs && to >= m_recordingBeginNs
+                && from >= open->coveredUntilNs && m_straight && !m_straightFailed && m_chunk
+                && m_straightCount != m_chunkFirst + m_chunkRecords) {
+                const int d = int(dayIndex);
+                ++m_counters[quint64(d) * quint64(m_measures.size()) + quint64(open->measure)];
+                std::memcpy(m_chunk + (m_straightCount - m_chunkFirst) * kEventRecordBytes, &record,
+                            kEventRecordBytes);
+                const quint64 place = m_straightCount++;
+                m_lastDay = d;
+                Day& records = m_days[std::size_t(d)];
+                if (records.runs.empty()
+                    || records.runs.back().place + (records.count - records.runs.back().firstIndex)
+                        != place)
+                    records.runs.push_back(Run{place, records.count});
+                ++records.count;
+                ++m_recordCount;
+                open->coveredUntilNs = to;
+                return AddResult{Status_Ok, quint8(EventStatus_WholeEvent), true};
+            }
+        }
+        return addEventAny(day, record);
+    }
     // Closes every open event and writes both entries, "E/D1" cut to the bytes used.
     // Status_RemoveError when not open.
     Status finish();
@@ -123,6 +158,7 @@ private:
         int measure = kMeasureUnknown;
     };
 
+    AddResult addEventAny(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
     // covered: the record's coverage of the recording was found already.
     // The record is taken by reference: it was mostly just built, and a copy would read it
     // whole before its bytes are written.

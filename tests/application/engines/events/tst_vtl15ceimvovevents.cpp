@@ -958,9 +958,16 @@ void TestVOVEvents::archiveOfAMixedRecording()
     const QVector<QByteArray> files = days == 0 ? mixedDays(version)
         : days == 1                             ? orderedDays(version)
                                                 : largeDays(version);
-    // The time indexes written from the times kept at the count, and by a second pass when
-    // they are too many to keep.
-    for (const quint64 mostKept : {Vtl15CeimEventTimeWriter::kMostKeptKeys, quint64(1000)}) {
+    // The time indexes written from the times kept at the count, their entries built in memory
+    // or, larger than 200 bytes, through the archive's buffers, and by a second pass when they
+    // are too many to keep.
+    const QVector<QPair<quint64, quint64>> limits = {
+        {Vtl15CeimEventTimeWriter::kMostKeptKeys,
+         Vtl15CeimEventTimeWriter::kMostBufferedEntryBytes},
+        {Vtl15CeimEventTimeWriter::kMostKeptKeys, 200},
+        {1000, Vtl15CeimEventTimeWriter::kMostBufferedEntryBytes}};
+    for (const auto& limit : limits) {
+        const quint64 mostKept = limit.first;
         EventArchiveFixture fixture;
         Vtl15CeimRawDataFeeder memoryFeeder;
         QTemporaryDir input;
@@ -989,7 +996,8 @@ void TestVOVEvents::archiveOfAMixedRecording()
                       Vtl15CmgValueMacroType(0, 1, 3)};
         s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(2, 0),
                                                EventArchiveFixture::at(2, 360000000)));
-        Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0), mostKept);
+        Vtl15CeimEventTimeWriter times(*fixture.archive, EventArchiveFixture::day(0), mostKept,
+                                       limit.second);
         int reported = 0;
         Vtl15CeimVOVEvents import(
             *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), s,
