@@ -21,8 +21,10 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QSemaphore>
+#include <QtCore/QSet>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 
@@ -97,6 +99,8 @@ struct TableColumns
 TableColumns tableColumnsOf(const Vtl15CmstA1Files& files)
 {
     TableColumns table;
+    // The columns taken so far, looked up by hash: a table has up to a thousand.
+    QSet<Vtl15CmgValueTypeWithUnit> taken;
     for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
         if (!isTableQuantity(file))
             continue;
@@ -104,8 +108,9 @@ TableColumns tableColumnsOf(const Vtl15CmstA1Files& files)
         const Vtl15CmgValueTypeWithUnit column(
             type, Averaging(file.column.averaging()),
             Vtl15CestMeasurementsColumns::shownUnit(type, kFirstHarmonicsDisplay, kFirstPltGost));
-        if (table.columns.contains(column))
+        if (taken.contains(column))
             continue;
+        taken.insert(column);
         table.columns.append(column);
         table.files.append(a1EndIndexEntryName(file.column.a1Kind(), file.rowAveraging));
     }
@@ -253,21 +258,22 @@ public:
         const int own = order.indexOf(Averaging(storageAveraging));
         if (own < 0)
             return nullptr;
+        // The first record that holds each value type and averaging.
+        QHash<QPair<Vtl15CmgValueType, int>, int> holder;
+        for (int r = 0; r < records.size(); ++r) {
+            for (const Vtl15SmstColumnDescription& column : qAsConst(records[r])) {
+                const QPair<Vtl15CmgValueType, int> key(column.valueType(),
+                                                        int(column.averaging()));
+                if (!holder.contains(key))
+                    holder.insert(key, r);
+            }
+        }
         for (const Vtl15CmgValueTypeWithUnit& request : qAsConst(table.columns)) {
             if (quint8(request.averaging()) != storageAveraging)
                 return nullptr;
-            for (int r = 0; r < records.size(); ++r) {
-                const bool holds =
-                    std::any_of(records[r].cbegin(), records[r].cend(),
-                                [&request](const Vtl15SmstColumnDescription& column) {
-                                    return column.valueType() == request.valueType()
-                                        && column.averaging() == request.averaging();
-                                });
-                if (holds && r != own)
-                    return nullptr;
-                if (holds)
-                    break;
-            }
+            const int r = holder.value(qMakePair(request.valueType(), int(request.averaging())), own);
+            if (r != own)
+                return nullptr;
         }
         const Vtl15CmstAggregateColumnDescriptionRecord fields(records[own]);
         if (fields.rowSize() > rowBytes)

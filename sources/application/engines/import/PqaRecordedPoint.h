@@ -50,7 +50,8 @@ private:
 // settings: the point could not be read.
 struct PqaRecordedPoint
 {
-    // Whether the archive holds a waveform at the end of a row of the main averaging time.
+    // Whether the archive holds a waveform at the end of a row of the main averaging time. Asked
+    // from one thread at a time.
     using WaveformTest = std::function<bool(Vtl15CmtDateTime rowEnd)>;
 
     std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;

@@ -4,6 +4,7 @@
 #include "A1StoredColumns.h"
 #include "ArchiveEntryNames.h"
 #include "CedSubFileDataStorageWriter.h"
+#include "CedWorkerThread.h"
 #include "CedWriteBehind.h"
 #include "ClockResyncRecord.h"
 #include "ImportLogging.h"
@@ -25,8 +26,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <typeinfo>
 
@@ -601,37 +604,104 @@ Status Vtl15CeimPQAAggregate::fillTogether(Vtl15CeimPQAAggregate& first,
     if (status != Status_Ok)
         return status;
 
-    // The blocks of both in the order of their places: the files are read once.
+    // Each import's blocks through a feeder of its own, second's on a thread of its own where
+    // one can be had (else after first's on this one): the rows of the two go into entries of
+    // their own, through writers, time indexes and watches of their own. The progress of second
+    // is reported from this thread as the other thread hands it over.
     std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = first.m_factory->createFeeder(kExtension);
-    if (!feeder)
+    std::unique_ptr<Vtl15IeimRawDataFeeder> otherFeeder =
+        second.m_factory->createFeeder(kExtension);
+    if (!feeder || !otherFeeder)
         return Status_OpenError;
     const KeptBlocks& firstKept = first.m_pass->kept;
     const KeptBlocks& secondKept = second.m_pass->kept;
     KeptCursor one{&first.m_pass->importers, &firstKept, nullptr};
+    std::atomic<quint64> handed{0};
     KeptCursor other{&second.m_pass->importers, &secondKept, nullptr};
-    for (;;) {
-        const bool firstLeft = one.next < firstKept.blocks.size();
-        const bool secondLeft = other.next < secondKept.blocks.size();
-        if (!firstLeft && !secondLeft)
-            break;
-        bool firstNext = firstLeft;
-        if (firstLeft && secondLeft) {
-            const KeptBlock& a = firstKept.blocks[one.next];
-            const KeptBlock& b = secondKept.blocks[other.next];
-            firstNext = a.file < b.file || (a.file == b.file && a.offset < b.offset);
+    other.handed = &handed;
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> otherFailed{false};
+    bool otherDone = false;
+    Status otherStatus = Status_Ok;
+    CedWorkerThread beside;
+    const auto fillSecond = [&] {
+        Status filled = Status_Ok;
+        // Nothing of a failure leaves the thread: it is the fill's status.
+        try {
+            while (filled == Status_Ok && other.next < secondKept.blocks.size()
+                   && !stopped.load())
+                filled = second.appendNextKept(*otherFeeder, other);
+            if (filled == Status_Ok && !stopped.load()
+                && !second.m_context->isEndOfFeedForced()) {
+                second.reportKept(other, secondKept.reported);
+                otherFeeder.reset();
+                filled = second.finishRows();
+                // The watches' ends (their rows' last decoding) beside first's.
+                if (filled == Status_Ok)
+                    second.endWatches();
+            }
+        } catch (...) {
+            filled = Status_OperationError;
         }
-        status =
-            firstNext ? first.appendNextKept(*feeder, one) : second.appendNextKept(*feeder, other);
-        if (status != Status_Ok)
-            return status;
+        if (filled != Status_Ok)
+            otherFailed.store(true);
+        const std::lock_guard<std::mutex> lock(beside.mutex());
+        otherStatus = filled;
+        otherDone = true;
+    };
+    const bool threaded = beside.start([&] {
+        fillSecond();
+        beside.notify();
+    });
+    quint64 drained = 0;
+    const auto drain = [&] {
+        const quint64 due = handed.load();
+        if (due > drained)
+            second.reportProgress(due - drained);
+        drained = std::max(drained, due);
+    };
+    while (status == Status_Ok && one.next < firstKept.blocks.size() && !otherFailed.load()) {
+        status = first.appendNextKept(*feeder, one);
+        drain();
     }
-    if (first.m_context->isEndOfFeedForced())
-        return Status_Terminated;
-    first.reportKept(one, firstKept.reported);
-    second.reportKept(other, secondKept.reported);
-    feeder.reset();
-    status = first.finishRows();
-    return status == Status_Ok ? second.finishRows() : status;
+    if (status == Status_Ok && first.m_context->isEndOfFeedForced())
+        status = Status_Terminated;
+    if (status == Status_Ok && !otherFailed.load()) {
+        first.reportKept(one, firstKept.reported);
+        feeder.reset();
+        status = first.finishRows();
+        if (status == Status_Ok)
+            first.endWatches();
+    }
+    if (status != Status_Ok)
+        stopped.store(true);
+    if (threaded) {
+        std::unique_lock<std::mutex> lock(beside.mutex());
+        beside.waitWhile(lock, [&] {
+            if (otherDone)
+                return false;
+            lock.unlock();
+            drain();
+            lock.lock();
+            return !otherDone;
+        });
+        lock.unlock();
+        beside.close();
+    } else {
+        fillSecond();
+    }
+    drain();
+    if (status == Status_Ok)
+        status = otherStatus;
+    if (status == Status_Ok && first.m_context->isEndOfFeedForced())
+        status = Status_Terminated;
+    return status;
+}
+
+void Vtl15CeimPQAAggregate::endWatches()
+{
+    for (A1BlobImporter& importer : m_pass->importers)
+        importer.watched.reset();
 }
 
 Status Vtl15CeimPQAAggregate::addRowEntries()
@@ -1343,8 +1413,12 @@ Status Vtl15CeimPQAAggregate::appendKept(Vtl15IeimRawDataFeeder& feeder,
 
 void Vtl15CeimPQAAggregate::reportKept(KeptCursor& cursor, quint64 upTo) const
 {
-    if (cursor.reported < upTo)
-        reportProgress(upTo - cursor.reported);
+    if (cursor.reported < upTo) {
+        if (cursor.handed)
+            cursor.handed->store(upTo);
+        else
+            reportProgress(upTo - cursor.reported);
+    }
     cursor.reported = std::max(cursor.reported, upTo);
 }
 

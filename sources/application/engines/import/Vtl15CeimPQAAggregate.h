@@ -11,6 +11,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QVector>
 
+#include <atomic>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -37,7 +38,7 @@ class Vtl15ImimPQAHeaderReader;
 // run's size, and blocks whose lengths none of the settings' records have are warned about once
 // after the counting pass. Empty files are reported once as "EMPTY_PQA". The context,
 // header reader, factory and point settings are not owned and must outlive the import. Importer
-// thread only.
+// thread only (but importTogether's, see there).
 class Vtl15CeimPQAAggregate
 {
 public:
@@ -67,7 +68,9 @@ public:
     // them over, and second's appending pass reads only those. Where that pass meets what
     // second's own counting pass would not take as it stands (damaged bytes, a block refused),
     // second counts in a pass of its own (its survey is then left unset when it followed). Both
-    // imports are of the same files and factory.
+    // imports are of the same files and factory. Where both read only their kept blocks, second's
+    // rows are appended on a thread of their own beside first's: the two points' waveform tests
+    // (PqaRecordedPoint::hasWaveform) must then be tests of their own, not one shared.
     static Status importTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
 
     // Whether an earlier import of the same files reported the damaged bytes that no import of
@@ -217,9 +220,12 @@ private:
     Status addRowEntries();
     Status finishRows();
     Status addListings(const Vtl15CmtDateTimeRangeSet& ranges);
-    // The fills of two imports whose blocks are all kept, with one read of the files: the
-    // entries, rows and progress of first.fill() followed by second.fill().
+    // The fills of two imports whose blocks are all kept: the entries, rows and progress of
+    // first.fill() followed by second.fill(), the rows of the two filled at the same time, those
+    // of second on a thread of its own.
     static Status fillTogether(Vtl15CeimPQAAggregate& first, Vtl15CeimPQAAggregate& second);
+    // The ends of the watches of the rows written, once every row is.
+    void endWatches();
     std::unique_ptr<Vtl15CeimAggregateTimeWriter> makeTimeWriter() const;
     // The kept blocks as the counting pass starts them.
     void prepareKept();
@@ -292,6 +298,9 @@ private:
         size_t next = 0;
         quint64 reported = 0;
         quint64 due = 0;
+        // Where given, the progress reported so far is stored there instead of reported (the
+        // fill runs on a thread of its own; the importer thread reports it).
+        std::atomic<quint64>* handed = nullptr;
     };
     // Appends the cursor's next block and reports the progress due before it.
     Status appendNextKept(Vtl15IeimRawDataFeeder& feeder, KeptCursor& cursor);

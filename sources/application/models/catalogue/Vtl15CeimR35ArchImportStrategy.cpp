@@ -205,8 +205,13 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
         Vtl15CmimPQAv4_5HeaderReader userHeader;
         Aggregate standard(&context(), &standardHeader, &feeders, passes[1].classes,
                            passes[1].separate, point);
+        // The user's rows may be appended on a thread of their own beside the norm's: their
+        // waveform test is one of their own.
+        PqaRecordedPoint userPoint = point;
+        if (point.hasWaveform)
+            userPoint.hasWaveform = importWaveformTest(*archive);
         Aggregate user(&context(), &userHeader, &feeders, passes[2].classes, passes[2].separate,
-                       point);
+                       userPoint);
         return Vtl15CeimPQAAggregate::importTogether(standard, user);
     }
     Status status = Status_Ok;
