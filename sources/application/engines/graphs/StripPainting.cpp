@@ -28,19 +28,22 @@ namespace {
 
 // The most strips of one paint.
 constexpr int kMaximumStrips = 16;
+// The most painting threads beside the GUI thread: more wake up slower than they save, and the
+// more of them a busy machine keeps waiting, the longer a paint waits for the last.
+constexpr int kMaximumThreads = 7;
 // How long a thread started by warmUp waits for the others to start.
 constexpr int kWarmUpWaitMs = 1000;
 // Bytes of a pixel of the strips' images.
 constexpr int kPixelBytes = 4;
 
 // The graph engine's painting threads: as many as the machine runs at once beside the GUI
-// thread, kept once started.
+// thread, kMaximumThreads at most, kept once started.
 class StripPool
 {
 public:
     StripPool()
     {
-        m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMaximumThreads));
         m_pool.setExpiryTimeout(-1);
     }
     QThreadPool& pool() { return m_pool; }
@@ -241,23 +244,26 @@ void warmUp()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        QThreadPool& pool = stripPool()->pool();
-        const int count = pool.maxThreadCount();
-        // Each thread waits until all have started, so that each start makes a thread of its own.
+        // Each thread waits until all have started, so that each start makes a thread of its
+        // own; the first one starts the others, so that the caller's thread makes one thread.
         struct Gate
         {
             std::atomic<int> arrived{0};
             QSemaphore open;
         };
         const auto gate = std::make_shared<Gate>();
-        for (int i = 0; i < count; ++i) {
-            pool.start([gate, count] {
-                if (++gate->arrived == count)
-                    gate->open.release(count - 1);
-                else
-                    gate->open.tryAcquire(1, kWarmUpWaitMs);
-            });
-        }
+        const int count = stripPool()->pool().maxThreadCount();
+        const auto wait = [gate, count] {
+            if (++gate->arrived == count)
+                gate->open.release(count - 1);
+            else
+                gate->open.tryAcquire(1, kWarmUpWaitMs);
+        };
+        stripPool()->pool().start([wait, count] {
+            for (int i = 1; i < count; ++i)
+                stripPool()->pool().start(wait);
+            wait();
+        });
     });
 }
 
