@@ -33,7 +33,8 @@
 // goal counter first_over_index_read is of the first opening, the one right after the import,
 // against the median of the index reads; the other figures are the medians of the iterations
 // (three), and their ratios are of the medians. Reports the times, their ratios, and where the
-// first plot's time went.
+// first plot's time went: in the medians and, as first_opening_*, in the first opening (reader,
+// plot data, graph, paint).
 // Then zooms into a day and into a week in the middle of the recording, each painted as the graph
 // paints (per series the bounds, then the samples of the visible range): the rows of the plot data
 // read against the rows of the visible range, per series.
@@ -388,12 +389,19 @@ void BM_FirstTimeline(benchmark::State& state)
     std::vector<double> paintSeconds;
     quint64 keys = 0;
     Timeline last;
-    // The first opening, right after the import's end: the first iteration of the first run.
+    // The first opening, right after the import's end: the first iteration of the first run,
+    // and its parts.
     static double firstSeconds = -1;
+    static Timeline first;
     for (auto _ : state) {
         last = firstTimeline(data);
-        if (firstSeconds < 0)
+        if (firstSeconds < 0) {
             firstSeconds = last.readerSeconds + last.plotDataSeconds + last.screenSeconds;
+            first.readerSeconds = last.readerSeconds;
+            first.plotDataSeconds = last.plotDataSeconds;
+            first.screenSeconds = last.screenSeconds;
+            first.paintSeconds = last.paintSeconds;
+        }
         // A screen finer than the overview's finest groups (of a recording of some weeks) draws
         // rows, as it should; the plot data itself reads none.
         if (!last.data || last.data->rowCount() == 0 || last.data->overview().isEmpty()
@@ -455,6 +463,11 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["first_screen_ms"] = 1e3 * median(screenSeconds);
     state.counters["first_paint_ms"] = 1e3 * median(paintSeconds);
     state.counters["first_screen_samples"] = double(last.samples);
+    // Where the first opening's time went.
+    state.counters["first_opening_reader_ms"] = 1e3 * first.readerSeconds;
+    state.counters["first_opening_plot_data_ms"] = 1e3 * first.plotDataSeconds;
+    state.counters["first_opening_graph_ms"] = 1e3 * (first.screenSeconds - first.paintSeconds);
+    state.counters["first_opening_paint_ms"] = 1e3 * first.paintSeconds;
 }
 
 // Arguments: days shown.

@@ -1,5 +1,8 @@
 #include "Vtl15CegrGraph.h"
 
+#include "GraphsLogging.h"
+#include "LineRecording.h"
+#include "StripPainting.h"
 #include "Vtl15CegrMarkerPainter.h"
 #include "Vtl15CegrStartStopAreaPainter.h"
 #include "Vtl15CegrTariffTopAreaPainter.h"
@@ -420,6 +423,13 @@ int Vtl15CegrGraph::penWidth() const
     return m_penWidth ? m_penWidth(m_penWidthFlag) : 1;
 }
 
+void Vtl15CegrGraph::setStripPainting(bool on)
+{
+    m_stripPainting = on;
+    if (on)
+        StripPainting::warmUp();
+}
+
 Vtl15CegrVerticalScalePainter& Vtl15CegrGraph::verticalScalePainter(int side)
 {
     return side == 1 ? m_rightPainter : m_leftPainter;
@@ -524,6 +534,28 @@ void Vtl15CegrGraph::paintWaveforms(QPainter* painter, const Vtl15CegeCoordinate
         qWarning() << "no verticalRangeCommander";
         return;
     }
+    // Many series are drawn in strips on the graph engine's threads, to the same pixels: their
+    // lines are taken down first, as the series draw them, on this thread.
+    if (m_stripPainting && painter && painter->device() && StripPainting::canTake(painter)
+        && visibleNonLimitCount() >= kStripSeriesMinimum) {
+        LineRecording recording(painter->device());
+        {
+            QPainter recorder(&recording);
+            paintEachWaveform(&recorder, view, sceneRect, useMargins, grey);
+        }
+        if (recording.isComplete()) {
+            if (StripPainting::draw(painter, recording))
+                return;
+        } else {
+            qCDebug(lcGraphs) << "The series draw more than lines; they are painted one by one";
+        }
+    }
+    paintEachWaveform(painter, view, sceneRect, useMargins, grey);
+}
+
+void Vtl15CegrGraph::paintEachWaveform(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                                       const Vtl15CmgeRect64& sceneRect, bool useMargins, bool grey)
+{
     const QRectF device = useMargins ? plotRect(view.deviceRect()) : view.deviceRect();
     const int count = visibleNonLimitCount();
     const int width = penWidth();

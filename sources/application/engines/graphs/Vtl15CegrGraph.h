@@ -47,7 +47,9 @@ class Vtl15ImgrWaveform;
 // value range, so zooming or scrolling vertically moves every range by the same fraction. A
 // concrete graph builds itself in its constructor and then is only fed, zoomed and painted.
 // Missing collaborators are warnings ("no range", "no verticalRangeCommander", "no waveform",
-// "no waveformInfo"), never errors. GUI thread, no locks.
+// "no waveformInfo"), never errors. GUI thread, no locks; with strip painting on, a paint's lines
+// are also made and drawn on the graph engine's threads, joined (or, past a bounded wait, cancelled)
+// before the paint returns.
 class Vtl15CegrGraph : public Vtl15IegeScene
 {
     Q_OBJECT
@@ -72,6 +74,8 @@ public:
     // The right range used where no finite one is known.
     static constexpr double kFallbackFrom = 10.0;
     static constexpr double kFallbackTo = 20.0;
+    // Fewer visible series are painted one by one even with strip painting on.
+    static constexpr int kStripSeriesMinimum = 8;
 
     // A marker label as the marker painter lays it out: rectangle, pen and the marker's index.
     struct MarkerLabel
@@ -145,8 +149,14 @@ public:
     virtual void paintTariffAreas(QPainter* painter, const Vtl15CegeCoordinateMatrix& view);
     virtual void paintMarkers(QPainter* painter, const Vtl15CegeCoordinateMatrix& view);
 
+    // Every visible waveform in the order of the list. With strip painting on, a painter that
+    // can take it and kStripSeriesMinimum visible series at least, the series' lines are drawn
+    // in strips on the graph engine's threads (StripPainting), to the same pixels.
     void paintWaveforms(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
                         const Vtl15CmgeRect64& sceneRect, bool useMargins, bool grey);
+    // For graphs of many series whose drawers draw lines alone; starts the painting threads.
+    void setStripPainting(bool on);
+    bool isStripPainting() const { return m_stripPainting; }
     void paintMinimap(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
                       const Vtl15CmgeRect64& sceneRect);
     // Where the minimap lies on a device of that size; the null QRect for corner 0.
@@ -266,6 +276,8 @@ protected slots:
     virtual void slotWaveformInfoChanged();
 
 private:
+    void paintEachWaveform(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                           const Vtl15CmgeRect64& sceneRect, bool useMargins, bool grey);
     void connectWaveform(Vtl15ImgrWaveform* waveform, bool on);
     void renumberVisibleWaveforms();
     bool isVisibleWaveform(const Vtl15ImgrWaveform* waveform) const;
@@ -297,6 +309,7 @@ private:
     bool m_penWidthFlag = false;
     PenWidth m_penWidth;
     int m_selectedVerticalScale = 0;
+    bool m_stripPainting = false;
     // Made with the graph, deleted with it.
     std::unique_ptr<Vtl15CmgrHorizontalRange> m_horizontalRange;
 };

@@ -58,6 +58,8 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
         }
     }
     addBoundedWaveforms(*this, m_waveforms);
+    // Its series are lines alone, often very many.
+    setStripPainting(true);
 }
 
 Vtl15CegrGraphAnalysisTimeplot::~Vtl15CegrGraphAnalysisTimeplot()

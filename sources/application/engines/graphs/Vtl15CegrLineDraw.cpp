@@ -1,6 +1,7 @@
 #include "Vtl15CegrLineDraw.h"
 
 #include "DrawerPainting.h"
+#include "LineRecording.h"
 #include "SampleNavigation.h"
 #include "Vtl15CegrCoordinateMatrix.h"
 
@@ -68,12 +69,31 @@ void Vtl15CegrLineDraw::drawLine(QPainter* painter, const Vtl15CegrCoordinateMat
     painter->setBrush(Qt::NoBrush);
     // Every point lands where mapToDevice puts it, the matrix's factors taken once.
     const Vtl15CegrCoordinateMatrix::DeviceMapping mapping = matrix.deviceMapping();
+    // A recording of many series' lines makes them later, each on a thread of its own: the
+    // samples and the mapping are kept by value (the samples are shared, never written).
+    if (auto* recording = dynamic_cast<LineRecording*>(painter->device())) {
+        recording->defer(*painter, clipRect(matrix),
+                         [mapping, data](std::vector<QLineF>& segments) {
+                             lineSegments(mapping, data, segments);
+                         });
+        painter->restore();
+        return;
+    }
+    lineSegments(mapping, data, m_segments);
+    if (!m_segments.empty())
+        painter->drawLines(m_segments.data(), int(m_segments.size()));
+    painter->restore();
+}
+
+template <typename Sample>
+void Vtl15CegrLineDraw::lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapping& mapping,
+                                     const QVector<Sample>& data, std::vector<QLineF>& segments)
+{
     // The line runs from point to point; every segment is drawn on its own (as drawLines draws
     // it, with its caps), all of them in one call: a call per segment was most of a paint of
     // many dense series. The points of one pixel column follow each other on one vertical, which
     // they cover from their lowest to their highest: a column is drawn as that one vertical
     // between the segments that enter and leave it, the same pixels with fewer segments.
-    std::vector<QLineF>& segments = m_segments;
     segments.clear();
     segments.reserve(2 * size_t(data.size()) + 1);
     // The column under way: its x, the device y of the first and the last point entered, its
@@ -179,9 +199,6 @@ void Vtl15CegrLineDraw::drawLine(QPainter* painter, const Vtl15CegrCoordinateMat
         enter(at);
     }
     breakLine();
-    if (!segments.empty())
-        painter->drawLines(segments.data(), int(segments.size()));
-    painter->restore();
 }
 
 void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,

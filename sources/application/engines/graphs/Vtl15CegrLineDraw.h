@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15IegrDraw.h"
 
 #include <QtCore/QLineF>
@@ -58,9 +59,15 @@ public:
 
 private:
     // The line of either form of samples (plot samples, or a model's bounded samples in place).
+    // On a line recording the line is made later, by lineSegments.
     template <typename Sample>
     void drawLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
                   const QVector<Sample>& data);
+    // The segments of a line through the samples, mapped to the device; reads nothing else, so
+    // any thread may make them.
+    template <typename Sample>
+    static void lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapping& mapping,
+                             const QVector<Sample>& data, std::vector<QLineF>& segments);
 
     // The segments of a paint of samples, kept from paint to paint.
     std::vector<QLineF> m_segments;
