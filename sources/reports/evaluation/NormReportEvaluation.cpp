@@ -16,6 +16,7 @@ NormReportEvaluation::NormReportEvaluation(Inputs inputs)
         m_generator = std::make_unique<ReportsGeneratorWithProgressBar>(
             *m_dataSet, *m_inputs.loader, m_inputs.generatorData, m_inputs.availability.get(),
             m_inputs.norm, m_inputs.options, &m_running);
+        m_generator->setSideLoader(m_inputs.sideLoader.get());
     }
     m_thread = std::make_unique<ReportsNormThread>(m_generator.get());
 }

@@ -32,6 +32,9 @@ public:
     struct Inputs
     {
         std::unique_ptr<Vtl15::ReportsDataLoader> loader;
+        // A loader of the same recording and period with a reader context of its own, for the
+        // general information evaluated on a thread beside the rest; null: one thread.
+        std::unique_ptr<Vtl15::ReportsDataLoader> sideLoader;
         ReportsGeneratorData generatorData;
         // Null: the analyzer provides neither control signals nor interharmonics.
         std::unique_ptr<ReportsMeasureAvailability> availability;

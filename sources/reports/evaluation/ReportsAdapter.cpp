@@ -342,7 +342,12 @@ void ReportsAdapter::getUser()
 
 void ReportsAdapter::getGeneralInfo()
 {
-    const ReportsGeneralInfo builder(m_loader, m_options.timeShiftNs, m_options.timeRange, m_norm,
+    getGeneralInfoThrough(m_loader);
+}
+
+void ReportsAdapter::getGeneralInfoThrough(const IReportsGeneralInfo& loader)
+{
+    const ReportsGeneralInfo builder(loader, m_options.timeShiftNs, m_options.timeRange, m_norm,
                                      &m_generatorData, m_availability, m_options.flaggingMode,
                                      m_options.additionalAveraging,
                                      m_options.microinstallationSettings.insensitivityThreshold());

@@ -105,6 +105,9 @@ public:
     void getNorm();
     void getUser();
     void getGeneralInfo();
+    // The same read through another loader of the same recording (one for another thread): it
+    // writes the general information alone and reads nothing else the adapter keeps.
+    void getGeneralInfoThrough(const IReportsGeneralInfo& loader);
     void getFrequency();
     void getVoltage();
     void getVoltagePhaseToPhase();

@@ -1,5 +1,6 @@
 #include "ReportsGeneratorWithProgressBar.h"
 
+#include <QtCore/QThread>
 #include <QtCore/QtDebug>
 
 #include <array>
@@ -7,6 +8,52 @@
 #include <functional>
 
 namespace Reports {
+
+namespace {
+
+// The general information evaluated on a thread of its own through its own loader. Waited for
+// before the operations that read it, and in any case before the evaluation returns: it writes
+// into the data set. An exception ends it as failed; none leaves its thread.
+class SideGeneralInfo
+{
+public:
+    SideGeneralInfo(ReportsAdapter& adapter, const IReportsGeneralInfo& loader)
+    {
+        m_thread.reset(QThread::create([this, &adapter, &loader] {
+            try {
+                adapter.getGeneralInfoThrough(loader);
+                m_failed = false;
+            } catch (const std::exception& e) {
+                qWarning() << "norm report evaluation failed:" << e.what();
+            } catch (...) {
+                qWarning() << "norm report evaluation failed";
+            }
+        }));
+        m_thread->start(QThread::InheritPriority);
+    }
+    ~SideGeneralInfo() { join(); }
+    SideGeneralInfo(const SideGeneralInfo&) = delete;
+    SideGeneralInfo& operator=(const SideGeneralInfo&) = delete;
+
+    // Waits for its end (one operation); true when it succeeded.
+    bool join()
+    {
+        m_thread->wait();
+        return !m_failed;
+    }
+
+private:
+    std::unique_ptr<QThread> m_thread;
+    // Written by the side thread before its end, read after the wait.
+    std::atomic_bool m_failed{true};
+};
+
+// The first operation that reads the general information (the nominal phase-to-phase voltage):
+// the side thread is waited for before it.
+constexpr int kFirstGeneralInfoReader = 5;
+constexpr int kGeneralInfoOperation = 2;
+
+} // namespace
 
 ReportsGeneratorWithProgressBar::ReportsGeneratorWithProgressBar(
     ReportsDataSet& dataSet, const IReportsGeneralInfo& loader,
@@ -61,13 +108,31 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             &ReportsAdapter::getAdditionalDataForMicroinstallation,
             &ReportsAdapter::getChartTexts,
         };
+        static_assert(kOperations[kGeneralInfoOperation] == &ReportsAdapter::getGeneralInfo,
+                      "the general information's place");
+        static_assert(kOperations[kFirstGeneralInfoReader]
+                          == &ReportsAdapter::getVoltagePhaseToPhase,
+                      "the first reader of the general information");
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
-        for (Operation operation : kOperations) {
+        std::unique_ptr<SideGeneralInfo> side;
+        for (int i = 0; i < kOperationCount; ++i) {
             if (!isRunning())
                 return Vtl15::Status_Terminated;
-            std::invoke(operation, static_cast<ReportsAdapter&>(*this));
-            addProgress(step);
+            if (i == kGeneralInfoOperation && m_sideLoader) {
+                side = std::make_unique<SideGeneralInfo>(*this, *m_sideLoader);
+            } else {
+                if (i == kFirstGeneralInfoReader && side) {
+                    const bool done = side->join();
+                    // Its share of the progress comes once it has ended.
+                    addProgress(step);
+                    if (!done)
+                        return Vtl15::Status_OperationError;
+                }
+                std::invoke(kOperations[size_t(i)], static_cast<ReportsAdapter&>(*this));
+            }
+            if (i != kGeneralInfoOperation || !side)
+                addProgress(step);
         }
         return Vtl15::Status_Ok;
     } catch (const std::exception& e) {

@@ -11,7 +11,10 @@ namespace Reports {
 // operations in their fixed order on the norm-report thread, checks the window's running flag
 // before each one and adds an equal share to the progress after it. The running flag is the
 // window's and is only read here; the progress is written by the worker thread and read by the
-// GUI thread. No exception leaves evaluate().
+// GUI thread. No exception leaves evaluate(). Given a second loader of the same recording, the
+// general information (which reads the most rows, the 10-second ones among them, and which no
+// operation before the phase-to-phase voltages reads back) is evaluated through it on a thread of
+// its own beside the operations that follow it, and waited for before them.
 class ReportsGeneratorWithProgressBar : public ReportsAdapter
 {
 public:
@@ -33,6 +36,10 @@ public:
     // operations done stay in the data set); Status_OperationError when an operation threw.
     // Worker thread only.
     Vtl15::Status evaluate();
+    // A loader of the same recording for the general information's own thread (not owned, must
+    // outlive the generator; null: every operation runs on the evaluating thread). Before
+    // evaluate().
+    void setSideLoader(const IReportsGeneralInfo* loader) { m_sideLoader = loader; }
     // 0 to 100; any thread.
     double progress() const { return m_progress.load(); }
     void addProgress(double step);
@@ -41,6 +48,7 @@ private:
     bool isRunning() const { return m_running == nullptr || m_running->load(); }
 
     const std::atomic_bool* m_running;
+    const IReportsGeneralInfo* m_sideLoader = nullptr;
     std::atomic<double> m_progress{0.0};
 };
 

@@ -1,14 +1,17 @@
 // The norm-report evaluation with progress and cancelling, alone and on its worker thread, over
 // stored ten-minute voltages: a complete run, a recording without data, a cancel before the first
-// operation, an operation that throws, and the thread's status before and after its run.
+// operation, an operation that throws, and the thread's status before and after its run; the
+// general information read on a thread of its own through a second loader.
 
 #include "NormData.h"
 #include "ReportRowsSource.h"
+#include "ReportsDataGeneralInfo.h"
 #include "ReportsDataLoader.h"
 #include "ReportsDataNorm.h"
 #include "ReportsDataSet.h"
 #include "ReportsGeneratorData.h"
 #include "ReportsGeneratorWithProgressBar.h"
+#include "ReportsMeasureAvailability.h"
 #include "ReportsNormThread.h"
 
 #include "VtlTest.h"
@@ -52,8 +55,10 @@ std::unique_ptr<ReportRowsSource> rows(int count, bool voltages)
 class FailingSource final : public ReportsTableReaderSource
 {
 public:
-    FailingSource()
+    // Fails from the read after the first readable ones.
+    explicit FailingSource(int readable = 1)
         : m_inner(rows(12, true))
+        , m_readable(readable)
     {
     }
 
@@ -61,7 +66,7 @@ public:
     create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
            const Vtl15::Vtl15CmtDateTimeRange& period, double first, double second) const override
     {
-        if (m_reads++ > 0)
+        if (m_reads++ >= m_readable)
             throw std::runtime_error("table unreadable");
         return m_inner->create(averaging, columns, period, first, second);
     }
@@ -72,8 +77,38 @@ public:
 
 private:
     std::unique_ptr<ReportRowsSource> m_inner;
+    const int m_readable;
     mutable int m_reads = 0;
 };
+
+// The 12 rows with their phase voltages also as the general information counts them.
+std::unique_ptr<ReportRowsSource> countedRows()
+{
+    std::unique_ptr<ReportRowsSource> source = rows(12, true);
+    for (quint8 channel = 0; channel < 3; ++channel)
+        source->setValues(
+            Vtl15::Vtl15CmgValueTypeWithUnit(Vtl15::Vtl15CmgValueType(0, channel, 130, 0),
+                                             Vtl15::Averaging(kTenMinutes), 0),
+            QVector<float>(12, 230.0f));
+    return source;
+}
+
+// A wye recording whose analyzer records every measure type: the general information counts the
+// ten-minute phase voltages.
+ReportsMeasureAvailability wyeAvailability()
+{
+    ReportsMeasureAvailability::Fields f;
+    f.analyzerType = 5;
+    f.mainsType = 3;
+    f.en50160 = true;
+    f.fullSetCapability = true;
+    f.normAveraging = kTenMinutes;
+    f.mainAveraging = kTenMinutes;
+    for (int t = 0; t < 256; ++t)
+        f.supportedMeasureTypes << quint8(t);
+    f.channels = {0, 1, 2};
+    return ReportsMeasureAvailability(f);
+}
 
 ReportsGeneratorData generatorData()
 {
@@ -154,6 +189,48 @@ private slots:
         QVERIFY(thread.wait(kThreadWaitMs));
         QCOMPARE(int(thread.result()), int(Vtl15::Status_OperationError));
         QVERIFY(e.generator.progress() < ReportsGeneratorWithProgressBar::kFullProgressPercent);
+    }
+
+    // The general information read through the side loader on its own thread: the same counts
+    // as through the evaluation's loader (the 12 ten-minute rows), and a side read that throws
+    // fails the evaluation without an exception leaving it.
+    void generalInformationBeside_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("tenMinuteSamples");
+        QTest::newRow("one thread") << 0 << int(Vtl15::Status_Ok) << 12;
+        QTest::newRow("beside, the same rows") << 1 << int(Vtl15::Status_Ok) << 12;
+        QTest::newRow("beside, unreadable") << 2 << int(Vtl15::Status_OperationError) << 0;
+    }
+    void generalInformationBeside()
+    {
+        QFETCH(int, side);
+        QFETCH(int, status);
+        QFETCH(int, tenMinuteSamples);
+        ReportsDataSet set;
+        const Norms::NormData norm = Norms::NormData::empty();
+        const ReportsGeneratorData data = generatorData();
+        const ReportsMeasureAvailability availability = wyeAvailability();
+        const Vtl15::ReportsDataLoader loader(kPeriod, countedRows(), qQNaN(), qQNaN(), nullptr);
+        std::unique_ptr<ReportsTableReaderSource> sideSource;
+        if (side == 1)
+            sideSource = countedRows();
+        else if (side == 2)
+            sideSource = std::make_unique<FailingSource>(0);
+        const Vtl15::ReportsDataLoader sideLoader(kPeriod, std::move(sideSource), qQNaN(), qQNaN(),
+                                                  nullptr);
+        std::atomic_bool running{true};
+        ReportsGeneratorWithProgressBar generator(set, loader, data, &availability, norm, options(),
+                                                  &running);
+        if (side > 0)
+            generator.setSideLoader(&sideLoader);
+        QCOMPARE(int(generator.evaluate()), status);
+        QCOMPARE(set.generalInfo().samplesCount(kTenMinutes, Vtl15::Wire_None, standardReport),
+                 tenMinuteSamples);
+        QCOMPARE(qAbs(generator.progress() - ReportsGeneratorWithProgressBar::kFullProgressPercent)
+                     < 1e-9,
+                 status == int(Vtl15::Status_Ok));
     }
 
     void progressStepsAddUp()

@@ -394,6 +394,11 @@ Vtl15CwiReport50160::startEvaluation(GenerationInputs inputs)
     evaluation.loader = std::make_unique<ReportsDataLoader>(
         inputs.timeRange, std::move(inputs.source), inputs.loadCurrentBasic,
         inputs.loadCurrentAdditional, std::move(inputs.events));
+    if (inputs.sideSource) {
+        evaluation.sideLoader = std::make_unique<ReportsDataLoader>(
+            inputs.timeRange, std::move(inputs.sideSource), inputs.loadCurrentBasic,
+            inputs.loadCurrentAdditional);
+    }
     evaluation.generatorData = inputs.generatorData;
     if (inputs.availability)
         evaluation.availability =
@@ -623,6 +628,9 @@ Vtl15CwiReport50160::startEvaluation(const NormReportChoice& choice)
     GenerationInputs inputs;
     inputs.timeRange = timeRange;
     inputs.source = std::make_unique<Reports::ArchiveTableReaderSource>(
+        archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
+    // A cache serves one thread: the general information's thread reads through its own.
+    inputs.sideSource = std::make_unique<Reports::ArchiveTableReaderSource>(
         archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
     inputs.events = Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
                         .create(timeRange);

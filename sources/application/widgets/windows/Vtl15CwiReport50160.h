@@ -94,6 +94,9 @@ public:
         Vtl15CmtDateTimeRange timeRange;
         // The stored tables of the recording; null when there is no archive.
         std::unique_ptr<Reports::ReportsTableReaderSource> source;
+        // The same tables with a reader context of their own, for a second evaluating thread;
+        // null: the evaluation runs on one thread.
+        std::unique_ptr<Reports::ReportsTableReaderSource> sideSource;
         std::unique_ptr<Vtl15IestEventsReader> events;
         // The load currents IL of the TDD settings, basic and additional; NaN for automatic.
         double loadCurrentBasic = qQNaN();
