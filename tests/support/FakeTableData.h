@@ -31,13 +31,21 @@ public:
     {
         return Vtl15::Vtl15CmtDateTime(m_range.begin().nanoseconds() + quint64(row));
     }
-    int rowCount() const override { return m_rowCount; }
+    int rowCount() const override
+    {
+        ++sizeReads;
+        return m_rowCount;
+    }
     // The HTML writers' variant leaves the last column out when hiddenInHtml is set.
     int columnCount(int target) const override
     {
         return target == 1 && hiddenInHtml ? m_columnCount - 1 : m_columnCount;
     }
-    Vtl15::Vtl15CmtDateTimeRange dateTimeRange() const override { return m_range; }
+    Vtl15::Vtl15CmtDateTimeRange dateTimeRange() const override
+    {
+        ++sizeReads;
+        return m_range;
+    }
     qint64 timeShift() const override { return shift; }
     int timeShiftMode() const override { return shiftMode; }
     QString headerText(int column) const override
@@ -55,6 +63,8 @@ public:
     void setRange(const Vtl15::Vtl15CmtDateTimeRange& range) { m_range = range; }
 
     bool hiddenInHtml = false;
+    // The reads of the row count and the range, which walk a real table's rows.
+    mutable int sizeReads = 0;
     qint64 shift = 0;
     int shiftMode = 0;
 

@@ -17,7 +17,7 @@ void Vtl15CwiReportSummarize::updateInfo()
     if (!generator() || reportKind() != ReportKind_Measurements)
         return;
     m_ui.label_columns->setText(tr("Number of parameters:"));
-    m_ui.value_rows->setText(QString::number(generator()->rowCount()));
+    m_ui.value_rows->setText(QString::number(tableRowCount()));
 }
 
 void Vtl15CwiReportSummarize::showPreview()

@@ -90,6 +90,10 @@ void Vtl15CwiReportUser::setGenerator(const std::shared_ptr<ReportsUserGenerator
 {
     m_generator = generator;
     m_reportKind = reportKind;
+    m_facts = TableFacts();
+    if (m_generator)
+        m_facts = TableFacts{m_generator->timeRange(), m_generator->rowCount(),
+                             m_generator->columnCount(), m_generator->timeZoneText()};
     updateInfo();
     CommandLineOptions options;
     if (options.parse(QCoreApplication::arguments()))
@@ -112,7 +116,7 @@ void Vtl15CwiReportUser::updateInfo()
 {
     if (!m_generator)
         return;
-    const Vtl15CmtDateTimeRange range = m_generator->timeRange();
+    const Vtl15CmtDateTimeRange& range = m_facts.range;
     // Written as the table and the report write their times.
     m_ui.value_from->setText(Vtl15CegDateTimeFormater::format(
         range.begin(), Vtl15CegDateTimeFormater::DateTimeFormat_Milliseconds));
@@ -124,19 +128,19 @@ void Vtl15CwiReportUser::updateInfo()
     switch (m_reportKind) {
     case ReportKind_Measurements:
         m_ui.label_rows->setText(tr("Number of samples:"));
-        m_ui.value_rows->setText(locale.toString(m_generator->rowCount()));
+        m_ui.value_rows->setText(locale.toString(m_facts.rows));
         m_ui.label_columns->setText(tr("Number of measurements:"));
-        m_ui.value_columns->setText(locale.toString(m_generator->columnCount() - 1));
+        m_ui.value_columns->setText(locale.toString(m_facts.columns - 1));
         m_ui.label_UTCInfo->clear();
         m_ui.value_UTCInfo->clear();
         break;
     case ReportKind_Events:
         m_ui.label_rows->setText(tr("Number of events:"));
-        m_ui.value_rows->setText(locale.toString(m_generator->rowCount()));
+        m_ui.value_rows->setText(locale.toString(m_facts.rows));
         m_ui.label_columns->clear();
         m_ui.value_columns->clear();
         m_ui.label_UTCInfo->setText(tr("Time:"));
-        m_ui.value_UTCInfo->setText(m_generator->timeZoneText());
+        m_ui.value_UTCInfo->setText(m_facts.timeZone);
         break;
     default: break;
     }

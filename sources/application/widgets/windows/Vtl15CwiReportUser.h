@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IwiReport.h"
 #include "ui_Vtl15CwiReportUser.h"
+
+#include <QtCore/QString>
 
 #include <functional>
 #include <memory>
@@ -28,8 +31,9 @@ public:
     explicit Vtl15CwiReportUser(QWidget* parent = nullptr);
     ~Vtl15CwiReportUser() override;
 
-    // Stores the generator and the kind, fills the included-data box and, in a scripted user
-    // report run, writes the report's text to the run's result file.
+    // Stores the generator and the kind, takes what the included-data box shows of the report's
+    // table, fills the box and, in a scripted user report run, writes the report's text to the
+    // run's result file.
     void setGenerator(const std::shared_ptr<ReportsUserGeneratorGui>& generator, int reportKind);
     std::shared_ptr<ReportsUserGeneratorGui> generator() const { return m_generator; }
     int reportKind() const { return m_reportKind; }
@@ -53,6 +57,9 @@ public slots:
     void slotClose();
 
 protected:
+    // The report table's row count, as taken with the generator.
+    int tableRowCount() const { return m_facts.rows; }
+
     Ui_Vtl15CwiReportUser m_ui{};
 
 private:
@@ -61,6 +68,18 @@ private:
 
     std::shared_ptr<ReportsUserGeneratorGui> m_generator;
     int m_reportKind = ReportKind_Measurements;
+    // What the included-data box shows of the report's table, taken once with the generator: a
+    // save, print or preview reads the table on a worker thread while this thread handles its
+    // events, and a language change among them only writes these again in the new language,
+    // without reading the table beside the worker.
+    struct TableFacts
+    {
+        Vtl15CmtDateTimeRange range;
+        int rows = 0;
+        int columns = 0;
+        QString timeZone;
+    };
+    TableFacts m_facts;
 };
 
 } // namespace Vtl15

@@ -71,6 +71,8 @@ private slots:
     void countsInTheChosenLanguage_data();
     void countsInTheChosenLanguage();
     void summaryCountsParameters();
+    void languageChangeReadsNoTable_data();
+    void languageChangeReadsNoTable();
     void previewWithinTheCellLimit();
     void previewAndCopyRefuseAboveTheCellLimit_data();
     void previewAndCopyRefuseAboveTheCellLimit();
@@ -160,6 +162,47 @@ void TstVtl15CwiReportUser::countsInTheChosenLanguage()
     QFETCH(QString, rows);
     QFETCH(QString, columns);
     QCOMPARE(shown, (QStringList{rows, columns}));
+}
+
+void TstVtl15CwiReportUser::languageChangeReadsNoTable_data()
+{
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::newRow("measurements") << false << 0 << "12"
+                                  << "2";
+    QTest::newRow("events") << false << 1 << "12"
+                            << "";
+    QTest::newRow("summary") << true << 0 << "12"
+                             << "2";
+}
+
+// A save, print or preview reads the table on a worker while the window handles its events; a
+// language change among them writes the included-data box again from what the window took with
+// its generator, and reads nothing of the table beside the worker.
+void TstVtl15CwiReportUser::languageChangeReadsNoTable()
+{
+    QFETCH(bool, summary);
+    QFETCH(int, kind);
+    auto table = std::make_shared<VtlTest::FakeTableData>(12, 3);
+    table->setRange(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(600000000000ull),
+                                          Vtl15CmtDateTime(1200000000000ull)));
+    std::unique_ptr<Vtl15CwiReportUser> window(summary ? new Vtl15CwiReportSummarize
+                                                       : new Vtl15CwiReportUser);
+    window->setGenerator(generatorOf(table), kind);
+    const int reads = table->sizeReads;
+    const QString from = text(*window, "value_from");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    window->retranslate();
+    QCOMPARE(table->sizeReads, reads);
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QCOMPARE(text(*window, "value_rows"), rows);
+    QCOMPARE(text(*window, "value_columns"), columns);
+    QCOMPARE(text(*window, "value_from"), from);
+    QVERIFY(!from.isEmpty());
 }
 
 void TstVtl15CwiReportUser::summaryCountsParameters()
