@@ -306,24 +306,18 @@ public:
                                    qMin(QThread::idealThreadCount(),
                                         (table.columns.size() + kPartColumns - 1) / kPartColumns),
                                    kMostDecodingThreads);
+        // Each part's models are made on its own thread, before its first batch: their making
+        // looks every column asked for up among the record's, the week of a thousand columns'
+        // longest step before its first row.
         const int share = qMax(1, (table.columns.size() + threads - 1) / threads);
         for (int at = 0; at < table.columns.size(); at += share) {
-            auto part = std::make_unique<Part>();
-            setup.row = &part->row;
-            setup.record = &part->record;
-            const QVector<Vtl15CmgValueTypeWithUnit> asked = table.columns.mid(at, share);
-            if (AggregateColumnModels::create(fields, asked, setup, part->models) != Status_Ok
-                || int(part->models.size()) != asked.size())
-                return nullptr;
-            for (const auto& model : part->models) {
-                if (!model)
-                    return nullptr;
-                into->names.append(Vtl15CmstRowOverviewFile::columnKey(model->valueTypeWithUnit()));
-            }
-            part->walk = std::make_unique<Vtl15CmstAggregatedPlotData::RowsOverview>(
-                period, int(part->models.size()));
+            auto part = std::make_unique<Part>(fields);
+            part->setup = setup;
+            part->setup.row = &part->row;
+            part->setup.record = &part->record;
+            part->asked = table.columns.mid(at, share);
+            part->period = period;
             part->pointers.resize(size_t(kRunRows));
-            part->values.resize(size_t(kRunRows) * part->models.size());
             sink->m_parts.push_back(std::move(part));
         }
         into->choice = table.choice;
@@ -343,8 +337,12 @@ public:
             stop();
             if (!m_failed.load()) {
                 QVector<Vtl15CmstRowOverview> overviews;
-                for (const std::unique_ptr<Part>& part : m_parts)
+                for (const std::unique_ptr<Part>& part : m_parts) {
                     overviews.append(part->made);
+                    for (const auto& model : part->models)
+                        m_into->names.append(
+                            Vtl15CmstRowOverviewFile::columnKey(model->valueTypeWithUnit()));
+                }
                 m_into->overview = overviews.size() == 1 ? overviews.first()
                                                          : Vtl15CmstRowOverview::joined(overviews);
                 made = m_into->overview.seriesCount() == m_into->names.size()
@@ -405,6 +403,17 @@ private:
     // Some of the table's columns, decoded on a thread of their own.
     struct Part
     {
+        explicit Part(const Vtl15CmstAggregateColumnDescriptionRecord& record)
+            : fields(record)
+        {
+        }
+
+        // What the models are made of, on the part's thread: the columns of the rows, the
+        // columns asked for and the row's pointers, and the rows' period.
+        const Vtl15CmstAggregateColumnDescriptionRecord fields;
+        QVector<Vtl15CmgValueTypeWithUnit> asked;
+        AggregateColumnModels::Setup setup;
+        qint64 period = 0;
         // The row the models read, as a row reader points them at it.
         const uchar* row = nullptr;
         const uchar* record = nullptr;
@@ -503,6 +512,10 @@ private:
     void decodeBatches(Part& part)
     {
         try {
+            if (!makeModels(part)) {
+                m_failed.store(true);
+                m_changed.notify_all();
+            }
             for (;;) {
                 std::shared_ptr<const Batch> batch;
                 {
@@ -525,6 +538,23 @@ private:
             m_failed.store(true);
             m_changed.notify_all();
         }
+    }
+
+    // The part's models and its walk; false where a column asked for has none.
+    static bool makeModels(Part& part)
+    {
+        if (AggregateColumnModels::create(part.fields, part.asked, part.setup, part.models)
+                != Status_Ok
+            || int(part.models.size()) != part.asked.size())
+            return false;
+        for (const auto& model : part.models) {
+            if (!model)
+                return false;
+        }
+        part.walk = std::make_unique<Vtl15CmstAggregatedPlotData::RowsOverview>(
+            part.period, int(part.models.size()));
+        part.values.resize(size_t(kRunRows) * part.models.size());
+        return true;
     }
 
     // Rows [first, first + rows) of the batch decoded into the part's walk, column after column,

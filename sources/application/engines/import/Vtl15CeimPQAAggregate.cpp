@@ -649,6 +649,17 @@ Status Vtl15CeimPQAAggregate::fillTogether(Vtl15CeimPQAAggregate& first,
         otherStatus = filled;
         otherDone = true;
     };
+    // Whatever leaves this function, the other thread has ended before what it uses goes.
+    struct Joined
+    {
+        CedWorkerThread& worker;
+        std::atomic<bool>& stop;
+        ~Joined()
+        {
+            stop.store(true);
+            worker.close();
+        }
+    } joined{beside, stopped};
     const bool threaded = beside.start([&] {
         fillSecond();
         beside.notify();
