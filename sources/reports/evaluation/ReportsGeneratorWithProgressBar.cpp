@@ -11,17 +11,31 @@ namespace Reports {
 
 namespace {
 
-// The general information evaluated on a thread of its own through its own loader. Waited for
-// before the operations that read it, and in any case before the evaluation returns: it writes
-// into the data set. An exception ends it as failed; none leaves its thread.
-class SideGeneralInfo
+// What a second loader lets run on a thread of its own, beside the rest: the general information
+// (which counts the most rows, the 10-second ones among them; through the adapter itself, as it
+// keeps nothing of the adapter's) and then the voltage harmonics (through an adapter of their own,
+// whose reader keeps its own series). Each writes records of the data set that no operation of
+// the evaluating thread writes or reads; the phase-to-phase voltages, which read the general
+// information, come after the wait. Waited for in any case before the evaluation returns. Checks
+// the running flag before each operation and adds each one's share of the progress; an exception
+// ends it as failed, and none leaves its thread.
+class SideOperations
 {
 public:
-    SideGeneralInfo(ReportsAdapter& adapter, const IReportsGeneralInfo& loader)
+    SideOperations(ReportsGeneratorWithProgressBar& generator, const IReportsGeneralInfo& loader,
+                   double step, const std::function<bool()>& running)
+        : m_sibling(generator.sibling(loader))
     {
-        m_thread.reset(QThread::create([this, &adapter, &loader] {
+        m_thread.reset(QThread::create([this, &generator, &loader, step, running] {
             try {
-                adapter.getGeneralInfoThrough(loader);
+                if (!running())
+                    return;
+                generator.getGeneralInfoThrough(loader);
+                generator.addProgress(step);
+                if (!running())
+                    return;
+                m_sibling->getVoltageHarmonics();
+                generator.addProgress(step);
                 m_failed = false;
             } catch (const std::exception& e) {
                 qWarning() << "norm report evaluation failed:" << e.what();
@@ -31,27 +45,29 @@ public:
         }));
         m_thread->start(QThread::InheritPriority);
     }
-    ~SideGeneralInfo() { join(); }
-    SideGeneralInfo(const SideGeneralInfo&) = delete;
-    SideGeneralInfo& operator=(const SideGeneralInfo&) = delete;
+    ~SideOperations() { join(); }
+    SideOperations(const SideOperations&) = delete;
+    SideOperations& operator=(const SideOperations&) = delete;
 
-    // Waits for its end (one operation); true when it succeeded.
+    // Waits for its end (two operations); true when both ran.
     bool join()
     {
         m_thread->wait();
         return !m_failed;
     }
 
+    static bool isSide(ReportsGeneratorWithProgressBar::Operation operation)
+    {
+        return operation == &ReportsAdapter::getGeneralInfo
+            || operation == &ReportsAdapter::getVoltageHarmonics;
+    }
+
 private:
+    std::unique_ptr<ReportsAdapter> m_sibling;
     std::unique_ptr<QThread> m_thread;
     // Written by the side thread before its end, read after the wait.
     std::atomic_bool m_failed{true};
 };
-
-// The first operation that reads the general information (the nominal phase-to-phase voltage):
-// the side thread is waited for before it.
-constexpr int kFirstGeneralInfoReader = 5;
-constexpr int kGeneralInfoOperation = 2;
 
 } // namespace
 
@@ -79,7 +95,6 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
         if (!hasEvaluableData())
             return Vtl15::Status_Analysis_DataError;
 
-        using Operation = void (ReportsAdapter::*)();
         static constexpr std::array<Operation, kOperationCount> kOperations = {
             &ReportsAdapter::getNorm,
             &ReportsAdapter::getUser,
@@ -108,31 +123,32 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             &ReportsAdapter::getAdditionalDataForMicroinstallation,
             &ReportsAdapter::getChartTexts,
         };
-        static_assert(kOperations[kGeneralInfoOperation] == &ReportsAdapter::getGeneralInfo,
-                      "the general information's place");
-        static_assert(kOperations[kFirstGeneralInfoReader]
-                          == &ReportsAdapter::getVoltagePhaseToPhase,
-                      "the first reader of the general information");
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
-        std::unique_ptr<SideGeneralInfo> side;
-        for (int i = 0; i < kOperationCount; ++i) {
+        std::unique_ptr<SideOperations> side;
+        if (m_sideLoader) {
+            side = std::make_unique<SideOperations>(*this, *m_sideLoader, step,
+                                                    [this] { return isRunning(); });
+        }
+        for (Operation operation : kOperations) {
             if (!isRunning())
                 return Vtl15::Status_Terminated;
-            if (i == kGeneralInfoOperation && m_sideLoader) {
-                side = std::make_unique<SideGeneralInfo>(*this, *m_sideLoader);
-            } else {
-                if (i == kFirstGeneralInfoReader && side) {
-                    const bool done = side->join();
-                    // Its share of the progress comes once it has ended.
-                    addProgress(step);
-                    if (!done)
-                        return Vtl15::Status_OperationError;
-                }
-                std::invoke(kOperations[size_t(i)], static_cast<ReportsAdapter&>(*this));
-            }
-            if (i != kGeneralInfoOperation || !side)
-                addProgress(step);
+            if (side && SideOperations::isSide(operation))
+                continue;
+            // It reads the general information: after the side thread's end.
+            if (side && operation == &ReportsAdapter::getVoltagePhaseToPhase)
+                continue;
+            std::invoke(operation, static_cast<ReportsAdapter&>(*this));
+            addProgress(step);
+        }
+        if (side) {
+            const bool done = side->join();
+            if (!isRunning())
+                return Vtl15::Status_Terminated;
+            if (!done)
+                return Vtl15::Status_OperationError;
+            getVoltagePhaseToPhase();
+            addProgress(step);
         }
         return Vtl15::Status_Ok;
     } catch (const std::exception& e) {

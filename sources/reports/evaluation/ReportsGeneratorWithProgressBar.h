@@ -12,12 +12,14 @@ namespace Reports {
 // before each one and adds an equal share to the progress after it. The running flag is the
 // window's and is only read here; the progress is written by the worker thread and read by the
 // GUI thread. No exception leaves evaluate(). Given a second loader of the same recording, the
-// general information (which reads the most rows, the 10-second ones among them, and which no
-// operation before the phase-to-phase voltages reads back) is evaluated through it on a thread of
-// its own beside the operations that follow it, and waited for before them.
+// general information and the voltage harmonics (the longest operations after the frequency,
+// whose records no other operation writes) are evaluated through it on a thread of their own
+// beside the others, and the phase-to-phase voltages, which read the general information, after
+// that thread's end; the data set is the same.
 class ReportsGeneratorWithProgressBar : public ReportsAdapter
 {
 public:
+    using Operation = void (ReportsAdapter::*)();
     // Number of evaluation operations, and the progress of a complete run, in per cent.
     static constexpr int kOperationCount = 26;
     static constexpr double kFullProgressPercent = 100.0;
@@ -36,9 +38,8 @@ public:
     // operations done stay in the data set); Status_OperationError when an operation threw.
     // Worker thread only.
     Vtl15::Status evaluate();
-    // A loader of the same recording for the general information's own thread (not owned, must
-    // outlive the generator; null: every operation runs on the evaluating thread). Before
-    // evaluate().
+    // A loader of the same recording for the side thread (not owned, must outlive the
+    // generator; null: every operation runs on the evaluating thread). Before evaluate().
     void setSideLoader(const IReportsGeneralInfo* loader) { m_sideLoader = loader; }
     // 0 to 100; any thread.
     double progress() const { return m_progress.load(); }

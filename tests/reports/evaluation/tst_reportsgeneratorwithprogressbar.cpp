@@ -1,7 +1,8 @@
 // The norm-report evaluation with progress and cancelling, alone and on its worker thread, over
 // stored ten-minute voltages: a complete run, a recording without data, a cancel before the first
 // operation, an operation that throws, and the thread's status before and after its run; the
-// general information read on a thread of its own through a second loader.
+// general information and the voltage harmonics read on a thread of their own through a second
+// loader.
 
 #include "NormData.h"
 #include "ReportRowsSource.h"
