@@ -6,68 +6,71 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace Reports {
 
 namespace {
 
-// What a second loader lets run on a thread of its own, beside the rest: the general information
-// (which counts the most rows, the 10-second ones among them; through the adapter itself, as it
-// keeps nothing of the adapter's) and then the voltage harmonics (through an adapter of their own,
-// whose reader keeps its own series). Each writes records of the data set that no operation of
-// the evaluating thread writes or reads; the phase-to-phase voltages, which read the general
-// information, come after the wait. Waited for in any case before the evaluation returns. Checks
-// the running flag before each operation and adds each one's share of the progress; an exception
-// ends it as failed, and none leaves its thread.
-class SideOperations
+// Operations run on a thread of their own beside the evaluating thread, in their order, each
+// through the adapter it is given (the general information through the generator itself, as it
+// keeps nothing of the adapter's; the others through an adapter of their own over the thread's
+// loader, whose readers keep their own series). Each writes records of the data set that no
+// operation of another thread writes or reads. Checks the running flag before each operation and
+// adds each one's share of the progress; an exception ends it as failed, and none leaves its
+// thread. Waited for in any case before the evaluation returns.
+class SideLane
 {
 public:
-    SideOperations(ReportsGeneratorWithProgressBar& generator, const IReportsGeneralInfo& loader,
-                   double step, const std::function<bool()>& running)
-        : m_sibling(generator.sibling(loader))
+    using Step = std::function<void()>;
+
+    SideLane(std::vector<Step> steps, ReportsGeneratorWithProgressBar& generator, double share,
+             std::function<bool()> running)
     {
-        m_thread.reset(QThread::create([this, &generator, &loader, step, running] {
-            try {
-                if (!running())
-                    return;
-                generator.getGeneralInfoThrough(loader);
-                generator.addProgress(step);
-                if (!running())
-                    return;
-                m_sibling->getVoltageHarmonics();
-                generator.addProgress(step);
-                m_failed = false;
-            } catch (const std::exception& e) {
-                qWarning() << "norm report evaluation failed:" << e.what();
-            } catch (...) {
-                qWarning() << "norm report evaluation failed";
-            }
-        }));
+        m_thread.reset(QThread::create(
+            [this, steps = std::move(steps), &generator, share, running = std::move(running)] {
+                try {
+                    for (const Step& step : steps) {
+                        if (!running())
+                            return;
+                        step();
+                        generator.addProgress(share);
+                    }
+                    m_failed = false;
+                } catch (const std::exception& e) {
+                    qWarning() << "norm report evaluation failed:" << e.what();
+                } catch (...) {
+                    qWarning() << "norm report evaluation failed";
+                }
+            }));
         m_thread->start(QThread::InheritPriority);
     }
-    ~SideOperations() { join(); }
-    SideOperations(const SideOperations&) = delete;
-    SideOperations& operator=(const SideOperations&) = delete;
+    ~SideLane() { join(); }
+    SideLane(const SideLane&) = delete;
+    SideLane& operator=(const SideLane&) = delete;
 
-    // Waits for its end (two operations); true when both ran.
+    // Waits for its end; true when every operation ran.
     bool join()
     {
         m_thread->wait();
         return !m_failed;
     }
 
-    static bool isSide(ReportsGeneratorWithProgressBar::Operation operation)
-    {
-        return operation == &ReportsAdapter::getGeneralInfo
-            || operation == &ReportsAdapter::getVoltageHarmonics;
-    }
-
 private:
-    std::unique_ptr<ReportsAdapter> m_sibling;
     std::unique_ptr<QThread> m_thread;
     // Written by the side thread before its end, read after the wait.
     std::atomic_bool m_failed{true};
 };
+
+// The operations of the side threads besides the general information: the longest ones after the
+// frequency, those whose records (and, for the flicker, whose kept series) no other operation
+// shares.
+bool isSideOperation(ReportsGeneratorWithProgressBar::Operation operation)
+{
+    return operation == &ReportsAdapter::getGeneralInfo
+        || operation == &ReportsAdapter::getVoltageHarmonics || operation == &ReportsAdapter::getPlt
+        || operation == &ReportsAdapter::getPst;
+}
 
 } // namespace
 
@@ -125,24 +128,49 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
         };
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
-        std::unique_ptr<SideOperations> side;
-        if (m_sideLoader) {
-            side = std::make_unique<SideOperations>(*this, *m_sideLoader, step,
-                                                    [this] { return isRunning(); });
+        // With one side loader its thread reads the general information and then the voltage
+        // harmonics (the flicker stays here); with two, the second thread reads the voltage
+        // harmonics and the flicker.
+        std::vector<std::unique_ptr<ReportsAdapter>> siblings;
+        std::vector<std::unique_ptr<SideLane>> lanes;
+        const auto running = [this] { return isRunning(); };
+        if (!m_sideLoaders.isEmpty()) {
+            const IReportsGeneralInfo* first = m_sideLoaders.first();
+            siblings.push_back(sibling(*m_sideLoaders.last()));
+            ReportsAdapter* other = siblings.back().get();
+            std::vector<SideLane::Step> generalInfo{
+                [this, first] { getGeneralInfoThrough(*first); }};
+            std::vector<SideLane::Step> harmonics{[other] { other->getVoltageHarmonics(); }};
+            if (m_sideLoaders.size() > 1) {
+                harmonics.push_back([other] { other->getPlt(); });
+                harmonics.push_back([other] { other->getPst(); });
+                lanes.push_back(
+                    std::make_unique<SideLane>(std::move(harmonics), *this, step, running));
+            } else {
+                generalInfo.insert(generalInfo.end(), harmonics.begin(), harmonics.end());
+            }
+            lanes.push_back(
+                std::make_unique<SideLane>(std::move(generalInfo), *this, step, running));
         }
+        const bool flickerBeside = m_sideLoaders.size() > 1;
         for (Operation operation : kOperations) {
             if (!isRunning())
                 return Vtl15::Status_Terminated;
-            if (side && SideOperations::isSide(operation))
+            if (!lanes.empty() && isSideOperation(operation)
+                && (flickerBeside
+                    || (operation != &ReportsAdapter::getPlt
+                        && operation != &ReportsAdapter::getPst)))
                 continue;
-            // It reads the general information: after the side thread's end.
-            if (side && operation == &ReportsAdapter::getVoltagePhaseToPhase)
+            // It reads the general information: after the side threads' end.
+            if (!lanes.empty() && operation == &ReportsAdapter::getVoltagePhaseToPhase)
                 continue;
             std::invoke(operation, static_cast<ReportsAdapter&>(*this));
             addProgress(step);
         }
-        if (side) {
-            const bool done = side->join();
+        if (!lanes.empty()) {
+            bool done = true;
+            for (const std::unique_ptr<SideLane>& lane : lanes)
+                done = lane->join() && done;
             if (!isRunning())
                 return Vtl15::Status_Terminated;
             if (!done)
