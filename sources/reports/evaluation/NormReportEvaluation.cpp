@@ -16,7 +16,10 @@ NormReportEvaluation::NormReportEvaluation(Inputs inputs)
         m_generator = std::make_unique<ReportsGeneratorWithProgressBar>(
             *m_dataSet, *m_inputs.loader, m_inputs.generatorData, m_inputs.availability.get(),
             m_inputs.norm, m_inputs.options, &m_running);
-        m_generator->setSideLoader(m_inputs.sideLoader.get());
+        QVector<const IReportsGeneralInfo*> sideLoaders;
+        for (const std::unique_ptr<Vtl15::ReportsDataLoader>& loader : m_inputs.sideLoaders)
+            sideLoaders << loader.get();
+        m_generator->setSideLoaders(sideLoaders);
     }
     m_thread = std::make_unique<ReportsNormThread>(m_generator.get());
 }

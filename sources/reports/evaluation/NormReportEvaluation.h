@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace Vtl15 {
 class ReportsDataLoader;
@@ -32,9 +33,10 @@ public:
     struct Inputs
     {
         std::unique_ptr<Vtl15::ReportsDataLoader> loader;
-        // A loader of the same recording and period with a reader context of its own, for the
-        // general information evaluated on a thread beside the rest; null: one thread.
-        std::unique_ptr<Vtl15::ReportsDataLoader> sideLoader;
+        // Loaders of the same recording and period, each with a reader context of its own, for
+        // the operations evaluated on threads beside the rest (ReportsGeneratorWithProgressBar);
+        // none: one thread.
+        std::vector<std::unique_ptr<Vtl15::ReportsDataLoader>> sideLoaders;
         ReportsGeneratorData generatorData;
         // Null: the analyzer provides neither control signals nor interharmonics.
         std::unique_ptr<ReportsMeasureAvailability> availability;

@@ -250,6 +250,12 @@ ReportsAdapter::ReportsAdapter(ReportsDataSet& dataSet, const IReportsGeneralInf
     m_dataSet.setIeee519RaisedThdLimits(options.ieee519RaisedThdLimits);
 }
 
+std::unique_ptr<ReportsAdapter> ReportsAdapter::sibling(const IReportsGeneralInfo& loader) const
+{
+    return std::make_unique<ReportsAdapter>(m_dataSet, loader, m_generatorData, m_availability,
+                                            m_norm, m_options);
+}
+
 void ReportsAdapter::copyNormFlags()
 {
     m_dataSet.setGost(m_norm.isGostWithoutMoldovan());

@@ -97,6 +97,11 @@ public:
     ReportsAdapter& operator=(const ReportsAdapter&) = delete;
     virtual ~ReportsAdapter() = default;
 
+    // An adapter of the same inputs and data set that reads through another loader (one of the
+    // same recording for another thread), with caches of its own. Its making writes the same
+    // options into the data set again.
+    std::unique_ptr<ReportsAdapter> sibling(const IReportsGeneralInfo& loader) const;
+
     void copyNormFlags();
     // Whether the recording holds 10-minute phase voltages (or, for IEEE 519, THD U; for
     // NEC 220.87 at least twelve 15-minute currents of the first current channel).

@@ -6,36 +6,50 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace Reports {
 
 namespace {
 
-// The general information evaluated on a thread of its own through its own loader. Waited for
-// before the operations that read it, and in any case before the evaluation returns: it writes
-// into the data set. An exception ends it as failed; none leaves its thread.
-class SideGeneralInfo
+// Operations run on a thread of their own beside the evaluating thread, in their order, each
+// through the adapter it is given (the general information through the generator itself, as it
+// keeps nothing of the adapter's; the others through an adapter of their own over the thread's
+// loader, whose readers keep their own series). Each writes records of the data set that no
+// operation of another thread writes or reads. Checks the running flag before each operation and
+// adds each one's share of the progress; an exception ends it as failed, and none leaves its
+// thread. Waited for in any case before the evaluation returns.
+class SideLane
 {
 public:
-    SideGeneralInfo(ReportsAdapter& adapter, const IReportsGeneralInfo& loader)
+    using Step = std::function<void()>;
+
+    SideLane(std::vector<Step> steps, ReportsGeneratorWithProgressBar& generator, double share,
+             std::function<bool()> running)
     {
-        m_thread.reset(QThread::create([this, &adapter, &loader] {
-            try {
-                adapter.getGeneralInfoThrough(loader);
-                m_failed = false;
-            } catch (const std::exception& e) {
-                qWarning() << "norm report evaluation failed:" << e.what();
-            } catch (...) {
-                qWarning() << "norm report evaluation failed";
-            }
-        }));
+        m_thread.reset(QThread::create(
+            [this, steps = std::move(steps), &generator, share, running = std::move(running)] {
+                try {
+                    for (const Step& step : steps) {
+                        if (!running())
+                            return;
+                        step();
+                        generator.addProgress(share);
+                    }
+                    m_failed = false;
+                } catch (const std::exception& e) {
+                    qWarning() << "norm report evaluation failed:" << e.what();
+                } catch (...) {
+                    qWarning() << "norm report evaluation failed";
+                }
+            }));
         m_thread->start(QThread::InheritPriority);
     }
-    ~SideGeneralInfo() { join(); }
-    SideGeneralInfo(const SideGeneralInfo&) = delete;
-    SideGeneralInfo& operator=(const SideGeneralInfo&) = delete;
+    ~SideLane() { join(); }
+    SideLane(const SideLane&) = delete;
+    SideLane& operator=(const SideLane&) = delete;
 
-    // Waits for its end (one operation); true when it succeeded.
+    // Waits for its end; true when every operation ran.
     bool join()
     {
         m_thread->wait();
@@ -48,10 +62,15 @@ private:
     std::atomic_bool m_failed{true};
 };
 
-// The first operation that reads the general information (the nominal phase-to-phase voltage):
-// the side thread is waited for before it.
-constexpr int kFirstGeneralInfoReader = 5;
-constexpr int kGeneralInfoOperation = 2;
+// The operations of the side threads besides the general information: the longest ones after the
+// frequency, those whose records (and, for the flicker, whose kept series) no other operation
+// shares.
+bool isSideOperation(ReportsGeneratorWithProgressBar::Operation operation)
+{
+    return operation == &ReportsAdapter::getGeneralInfo
+        || operation == &ReportsAdapter::getVoltageHarmonics || operation == &ReportsAdapter::getPlt
+        || operation == &ReportsAdapter::getPst;
+}
 
 } // namespace
 
@@ -79,7 +98,6 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
         if (!hasEvaluableData())
             return Vtl15::Status_Analysis_DataError;
 
-        using Operation = void (ReportsAdapter::*)();
         static constexpr std::array<Operation, kOperationCount> kOperations = {
             &ReportsAdapter::getNorm,
             &ReportsAdapter::getUser,
@@ -108,31 +126,57 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             &ReportsAdapter::getAdditionalDataForMicroinstallation,
             &ReportsAdapter::getChartTexts,
         };
-        static_assert(kOperations[kGeneralInfoOperation] == &ReportsAdapter::getGeneralInfo,
-                      "the general information's place");
-        static_assert(kOperations[kFirstGeneralInfoReader]
-                          == &ReportsAdapter::getVoltagePhaseToPhase,
-                      "the first reader of the general information");
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
-        std::unique_ptr<SideGeneralInfo> side;
-        for (int i = 0; i < kOperationCount; ++i) {
+        // With one side loader its thread reads the general information and then the voltage
+        // harmonics (the flicker stays here); with two, the second thread reads the voltage
+        // harmonics and the flicker.
+        std::vector<std::unique_ptr<ReportsAdapter>> siblings;
+        std::vector<std::unique_ptr<SideLane>> lanes;
+        const auto running = [this] { return isRunning(); };
+        if (!m_sideLoaders.isEmpty()) {
+            const IReportsGeneralInfo* first = m_sideLoaders.first();
+            siblings.push_back(sibling(*m_sideLoaders.last()));
+            ReportsAdapter* other = siblings.back().get();
+            std::vector<SideLane::Step> generalInfo{
+                [this, first] { getGeneralInfoThrough(*first); }};
+            std::vector<SideLane::Step> harmonics{[other] { other->getVoltageHarmonics(); }};
+            if (m_sideLoaders.size() > 1) {
+                harmonics.push_back([other] { other->getPlt(); });
+                harmonics.push_back([other] { other->getPst(); });
+                lanes.push_back(
+                    std::make_unique<SideLane>(std::move(harmonics), *this, step, running));
+            } else {
+                generalInfo.insert(generalInfo.end(), harmonics.begin(), harmonics.end());
+            }
+            lanes.push_back(
+                std::make_unique<SideLane>(std::move(generalInfo), *this, step, running));
+        }
+        const bool flickerBeside = m_sideLoaders.size() > 1;
+        for (Operation operation : kOperations) {
             if (!isRunning())
                 return Vtl15::Status_Terminated;
-            if (i == kGeneralInfoOperation && m_sideLoader) {
-                side = std::make_unique<SideGeneralInfo>(*this, *m_sideLoader);
-            } else {
-                if (i == kFirstGeneralInfoReader && side) {
-                    const bool done = side->join();
-                    // Its share of the progress comes once it has ended.
-                    addProgress(step);
-                    if (!done)
-                        return Vtl15::Status_OperationError;
-                }
-                std::invoke(kOperations[size_t(i)], static_cast<ReportsAdapter&>(*this));
-            }
-            if (i != kGeneralInfoOperation || !side)
-                addProgress(step);
+            if (!lanes.empty() && isSideOperation(operation)
+                && (flickerBeside
+                    || (operation != &ReportsAdapter::getPlt
+                        && operation != &ReportsAdapter::getPst)))
+                continue;
+            // It reads the general information: after the side threads' end.
+            if (!lanes.empty() && operation == &ReportsAdapter::getVoltagePhaseToPhase)
+                continue;
+            std::invoke(operation, static_cast<ReportsAdapter&>(*this));
+            addProgress(step);
+        }
+        if (!lanes.empty()) {
+            bool done = true;
+            for (const std::unique_ptr<SideLane>& lane : lanes)
+                done = lane->join() && done;
+            if (!isRunning())
+                return Vtl15::Status_Terminated;
+            if (!done)
+                return Vtl15::Status_OperationError;
+            getVoltagePhaseToPhase();
+            addProgress(step);
         }
         return Vtl15::Status_Ok;
     } catch (const std::exception& e) {

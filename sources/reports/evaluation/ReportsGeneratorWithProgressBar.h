@@ -3,6 +3,8 @@
 #include "ReportsAdapter.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QVector>
+
 #include <atomic>
 
 namespace Reports {
@@ -11,13 +13,16 @@ namespace Reports {
 // operations in their fixed order on the norm-report thread, checks the window's running flag
 // before each one and adds an equal share to the progress after it. The running flag is the
 // window's and is only read here; the progress is written by the worker thread and read by the
-// GUI thread. No exception leaves evaluate(). Given a second loader of the same recording, the
-// general information (which reads the most rows, the 10-second ones among them, and which no
-// operation before the phase-to-phase voltages reads back) is evaluated through it on a thread of
-// its own beside the operations that follow it, and waited for before them.
+// GUI thread. No exception leaves evaluate(). Given loaders of the same recording for side
+// threads, the general information and the voltage harmonics (the longest operations after the
+// frequency, whose records no other operation writes), and with a second side loader the flicker
+// too, are evaluated through them on threads of their own beside the others, and the
+// phase-to-phase voltages, which read the general information, after those threads' end; the
+// data set is the same.
 class ReportsGeneratorWithProgressBar : public ReportsAdapter
 {
 public:
+    using Operation = void (ReportsAdapter::*)();
     // Number of evaluation operations, and the progress of a complete run, in per cent.
     static constexpr int kOperationCount = 26;
     static constexpr double kFullProgressPercent = 100.0;
@@ -36,10 +41,13 @@ public:
     // operations done stay in the data set); Status_OperationError when an operation threw.
     // Worker thread only.
     Vtl15::Status evaluate();
-    // A loader of the same recording for the general information's own thread (not owned, must
-    // outlive the generator; null: every operation runs on the evaluating thread). Before
-    // evaluate().
-    void setSideLoader(const IReportsGeneralInfo* loader) { m_sideLoader = loader; }
+    // Loaders of the same recording for the side threads, one a thread (not owned, must outlive
+    // the generator; none: every operation runs on the evaluating thread; only the first two are
+    // used). Before evaluate().
+    void setSideLoaders(const QVector<const IReportsGeneralInfo*>& loaders)
+    {
+        m_sideLoaders = loaders.mid(0, 2);
+    }
     // 0 to 100; any thread.
     double progress() const { return m_progress.load(); }
     void addProgress(double step);
@@ -48,7 +56,7 @@ private:
     bool isRunning() const { return m_running == nullptr || m_running->load(); }
 
     const std::atomic_bool* m_running;
-    const IReportsGeneralInfo* m_sideLoader = nullptr;
+    QVector<const IReportsGeneralInfo*> m_sideLoaders;
     std::atomic<double> m_progress{0.0};
 };
 

@@ -1,7 +1,7 @@
 // The norm-report evaluation with progress and cancelling, alone and on its worker thread, over
 // stored ten-minute voltages: a complete run, a recording without data, a cancel before the first
 // operation, an operation that throws, and the thread's status before and after its run; the
-// general information read on a thread of its own through a second loader.
+// operations read on threads of their own through side loaders.
 
 #include "NormData.h"
 #include "ReportRowsSource.h"
@@ -191,21 +191,30 @@ private slots:
         QVERIFY(e.generator.progress() < ReportsGeneratorWithProgressBar::kFullProgressPercent);
     }
 
-    // The general information read through the side loader on its own thread: the same counts
-    // as through the evaluation's loader (the 12 ten-minute rows), and a side read that throws
-    // fails the evaluation without an exception leaving it.
-    void generalInformationBeside_data()
+    // The general information, the voltage harmonics and (with two side loaders) the flicker
+    // read on threads of their own through the side loaders: the same counts as through the
+    // evaluation's loader (the 12 ten-minute rows), and a side read that throws fails the
+    // evaluation without an exception leaving it.
+    void operationsBeside_data()
     {
-        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("loaders");
+        QTest::addColumn<bool>("firstReadable");
+        QTest::addColumn<bool>("secondReadable");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("tenMinuteSamples");
-        QTest::newRow("one thread") << 0 << int(Vtl15::Status_Ok) << 12;
-        QTest::newRow("beside, the same rows") << 1 << int(Vtl15::Status_Ok) << 12;
-        QTest::newRow("beside, unreadable") << 2 << int(Vtl15::Status_OperationError) << 0;
+        QTest::newRow("one thread") << 0 << true << true << int(Vtl15::Status_Ok) << 12;
+        QTest::newRow("one beside") << 1 << true << true << int(Vtl15::Status_Ok) << 12;
+        QTest::newRow("one beside, unreadable")
+            << 1 << false << true << int(Vtl15::Status_OperationError) << 0;
+        QTest::newRow("two beside") << 2 << true << true << int(Vtl15::Status_Ok) << 12;
+        QTest::newRow("two beside, the second unreadable")
+            << 2 << true << false << int(Vtl15::Status_OperationError) << 12;
     }
-    void generalInformationBeside()
+    void operationsBeside()
     {
-        QFETCH(int, side);
+        QFETCH(int, loaders);
+        QFETCH(bool, firstReadable);
+        QFETCH(bool, secondReadable);
         QFETCH(int, status);
         QFETCH(int, tenMinuteSamples);
         ReportsDataSet set;
@@ -213,18 +222,24 @@ private slots:
         const ReportsGeneratorData data = generatorData();
         const ReportsMeasureAvailability availability = wyeAvailability();
         const Vtl15::ReportsDataLoader loader(kPeriod, countedRows(), qQNaN(), qQNaN(), nullptr);
-        std::unique_ptr<ReportsTableReaderSource> sideSource;
-        if (side == 1)
-            sideSource = countedRows();
-        else if (side == 2)
-            sideSource = std::make_unique<FailingSource>(0);
-        const Vtl15::ReportsDataLoader sideLoader(kPeriod, std::move(sideSource), qQNaN(), qQNaN(),
-                                                  nullptr);
+        const auto sideSource = [](bool readable) -> std::unique_ptr<ReportsTableReaderSource> {
+            if (readable)
+                return countedRows();
+            return std::make_unique<FailingSource>(0);
+        };
+        const Vtl15::ReportsDataLoader first(kPeriod, sideSource(firstReadable), qQNaN(), qQNaN(),
+                                             nullptr);
+        const Vtl15::ReportsDataLoader second(kPeriod, sideSource(secondReadable), qQNaN(), qQNaN(),
+                                              nullptr);
         std::atomic_bool running{true};
         ReportsGeneratorWithProgressBar generator(set, loader, data, &availability, norm, options(),
                                                   &running);
-        if (side > 0)
-            generator.setSideLoader(&sideLoader);
+        QVector<const IReportsGeneralInfo*> sides;
+        if (loaders > 0)
+            sides << &first;
+        if (loaders > 1)
+            sides << &second;
+        generator.setSideLoaders(sides);
         QCOMPARE(int(generator.evaluate()), status);
         QCOMPARE(set.generalInfo().samplesCount(kTenMinutes, Vtl15::Wire_None, standardReport),
                  tenMinuteSamples);

@@ -394,10 +394,12 @@ Vtl15CwiReport50160::startEvaluation(GenerationInputs inputs)
     evaluation.loader = std::make_unique<ReportsDataLoader>(
         inputs.timeRange, std::move(inputs.source), inputs.loadCurrentBasic,
         inputs.loadCurrentAdditional, std::move(inputs.events));
-    if (inputs.sideSource) {
-        evaluation.sideLoader = std::make_unique<ReportsDataLoader>(
-            inputs.timeRange, std::move(inputs.sideSource), inputs.loadCurrentBasic,
-            inputs.loadCurrentAdditional);
+    for (std::unique_ptr<Reports::ReportsTableReaderSource>& side : inputs.sideSources) {
+        if (side) {
+            evaluation.sideLoaders.push_back(std::make_unique<ReportsDataLoader>(
+                inputs.timeRange, std::move(side), inputs.loadCurrentBasic,
+                inputs.loadCurrentAdditional));
+        }
     }
     evaluation.generatorData = inputs.generatorData;
     if (inputs.availability)
@@ -481,6 +483,10 @@ QByteArray chartImage(Args&&... args)
         QPoint(Vtl15CwiReport50160::kChartWidthPx - 1, Vtl15CwiReport50160::kChartHeightPx - 1)));
     return renderWidgetToPng(&chart);
 }
+
+// The evaluation's threads beside its own: the general information's, and the voltage harmonics'
+// and flicker's.
+constexpr int kSideThreads = 2;
 
 // Analyzer types of the models whose recordings carry no flag validity (R18, R26).
 constexpr int kR18AnalyzerType = 0;
@@ -629,9 +635,12 @@ Vtl15CwiReport50160::startEvaluation(const NormReportChoice& choice)
     inputs.timeRange = timeRange;
     inputs.source = std::make_unique<Reports::ArchiveTableReaderSource>(
         archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
-    // A cache serves one thread: the general information's thread reads through its own.
-    inputs.sideSource = std::make_unique<Reports::ArchiveTableReaderSource>(
-        archive, Vtl15CmgModelCatalogue::instance(), QSharedPointer<RamSortingCache>::create());
+    // A cache serves one thread: each of the evaluation's side threads reads through its own.
+    for (int side = 0; side < kSideThreads; ++side) {
+        inputs.sideSources.push_back(std::make_unique<Reports::ArchiveTableReaderSource>(
+            archive, Vtl15CmgModelCatalogue::instance(),
+            QSharedPointer<RamSortingCache>::create()));
+    }
     inputs.events = Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
                         .create(timeRange);
     inputs.loadCurrentBasic = choice.loadCurrentBasic;

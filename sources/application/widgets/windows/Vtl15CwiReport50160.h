@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QPrinter;
@@ -94,9 +95,9 @@ public:
         Vtl15CmtDateTimeRange timeRange;
         // The stored tables of the recording; null when there is no archive.
         std::unique_ptr<Reports::ReportsTableReaderSource> source;
-        // The same tables with a reader context of their own, for a second evaluating thread;
-        // null: the evaluation runs on one thread.
-        std::unique_ptr<Reports::ReportsTableReaderSource> sideSource;
+        // The same tables, each with a reader context of its own, for the evaluation's side
+        // threads; none: the evaluation runs on one thread.
+        std::vector<std::unique_ptr<Reports::ReportsTableReaderSource>> sideSources;
         std::unique_ptr<Vtl15IestEventsReader> events;
         // The load currents IL of the TDD settings, basic and additional; NaN for automatic.
         double loadCurrentBasic = qQNaN();

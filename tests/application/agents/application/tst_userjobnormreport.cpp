@@ -755,6 +755,36 @@ private slots:
         QVERIFY(!saved.contains(secondLimits));
     }
 
+    // The opened analysis begins the evaluation of the choice its report preselects (the norm the
+    // recording names, voltage within +10 %/-15 %); the user chooses the Ecuadorian norm instead
+    // (within +8 %/-8 %) and accepts at once. The report is that of the changed choice, evaluated
+    // for it, and nothing of the one begun ahead shows.
+    void aChangedChoiceGetsItsOwnReport()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectToRunCommandAnalyzer());
+        QVERIFY(readPointIntoAnalysis(m_program.home() + QStringLiteral("/changed.oqtR35")));
+        QVERIFY(VtlTest::normReportPreparedAtOpening(kJobTimeoutMs));
+        const QString ecuadorian = QStringLiteral("en50160_lv_ec.xml");
+        QString chosenNorm;
+        QString preselected;
+        Vtl15CwiReport50160* report = makeNormReport(
+            messages, chosenNorm, [&ecuadorian, &preselected](Vtl15CdrStandardChoice* dialog) {
+                preselected = dialog->selectedNorm().first;
+                dialog->findChild<QAbstractButton*>(QStringLiteral("radioButton_user"))->click();
+                chooseListedNorm(dialog, ecuadorian);
+            });
+        QVERIFY(report);
+        QCOMPARE(preselected, Vtl::SimNormFile::defaultNormName());
+        QCOMPARE(chosenNorm, ecuadorian);
+        QVERIFY(!report->wasEvaluatedAhead());
+        QCOMPARE(report->normFileName(), ecuadorian);
+        const QString text = plainText(saveReport(report, QStringLiteral("changed-choice")));
+        QVERIFY2(text.contains(QStringLiteral("within tolerance 230.00V +8.00%/-8.00%.")),
+                 qPrintable(text.left(3000)));
+        QVERIFY(!text.contains(QStringLiteral("within tolerance 230.00V +10.00%/-15.00%.")));
+    }
+
     // The user's copies of two built-in norms, edited on every norm page of the program settings,
     // saved and seen again on reopening; the built-in definitions stay as they are.
     void normCopiesEditedAndSaved()
