@@ -271,7 +271,8 @@ public:
         for (const Vtl15CmgValueTypeWithUnit& request : qAsConst(table.columns)) {
             if (quint8(request.averaging()) != storageAveraging)
                 return nullptr;
-            const int r = holder.value(qMakePair(request.valueType(), int(request.averaging())), own);
+            const int r =
+                holder.value(qMakePair(request.valueType(), int(request.averaging())), own);
             if (r != own)
                 return nullptr;
         }

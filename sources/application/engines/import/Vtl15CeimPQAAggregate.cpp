@@ -628,11 +628,9 @@ Status Vtl15CeimPQAAggregate::fillTogether(Vtl15CeimPQAAggregate& first,
         Status filled = Status_Ok;
         // Nothing of a failure leaves the thread: it is the fill's status.
         try {
-            while (filled == Status_Ok && other.next < secondKept.blocks.size()
-                   && !stopped.load())
+            while (filled == Status_Ok && other.next < secondKept.blocks.size() && !stopped.load())
                 filled = second.appendNextKept(*otherFeeder, other);
-            if (filled == Status_Ok && !stopped.load()
-                && !second.m_context->isEndOfFeedForced()) {
+            if (filled == Status_Ok && !stopped.load() && !second.m_context->isEndOfFeedForced()) {
                 second.reportKept(other, secondKept.reported);
                 otherFeeder.reset();
                 filled = second.finishRows();
