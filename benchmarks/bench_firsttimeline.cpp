@@ -16,8 +16,10 @@
 // first_paint_ms). The plot takes its series from the table's overview and keeps no overview of
 // its own, so every iteration is such a first opening; an iteration whose plot data read a row
 // fails (a first screen finer than the overview's finest groups, of a recording of a few weeks,
-// draws rows). The font system is loaded before the import, as the program's windows have loaded
-// it by then (the glyphs of the plot's scales are drawn first by the plot). The point's settings
+// draws rows). The analysis window starts the graph engine's painting threads as it opens, after
+// the import and before the archive is bound. The font system is loaded before the import, as
+// the program's windows have loaded it by then (the glyphs of the plot's scales are drawn first
+// by the plot). The point's settings
 // and schema are read once, right after the import, when the archive is bound and before the
 // user picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
@@ -50,6 +52,7 @@
 #include "ImportedArchiveOverviews.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
+#include "StripPainting.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegeCoordinateMatrix.h"
@@ -132,6 +135,9 @@ struct Recording
                                       &importSeconds);
         if (!archive)
             return;
+        // The analysis window opens on the imported recording and starts the graph engine's
+        // painting threads, before it binds the archive.
+        StripPainting::warmUp();
         QElapsedTimer timer;
         timer.start();
         schema = std::make_unique<Vtl15CestSchemaProvider>(*archive, kPointStandard);

@@ -8,6 +8,7 @@
 #include "RamSortingCache.h"
 #include "RecordingTimeData.h"
 #include "SaveFailureMessage.h"
+#include "StripPainting.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagFreeDiskSpaceValidator.h"
 #include "Vtl15CagOpenedRecording.h"
@@ -142,6 +143,9 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
     , m_spSortingCache(QSharedPointer<RamSortingCache>::create())
     , m_volumes(volumes)
 {
+    // The time plot paints its lines on the graph engine's threads: they start now, beside the
+    // opening, so that the first plot is not built and painted while they are still starting.
+    StripPainting::warmUp();
     ui.setupUi(this);
     ui.wvMeasurementsPreview->setSortingCache(m_spSortingCache);
     m_status.setPreviews(ui.wvMeasurementsPreview, ui.wvEventsPreview);
