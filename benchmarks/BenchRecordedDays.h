@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace VtlBench {
 
 constexpr int kYearDays = 365;
@@ -33,6 +35,10 @@ inline QByteArray identityKey()
 }
 
 inline void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+// The longest the end of a run, or of an import measured, waits for the overviews an import
+// left to be written into the home.
+constexpr int kOverviewsWrittenMs = 120000;
 
 inline int recordedDays()
 {
@@ -94,6 +100,13 @@ inline int runRecordedDayBenchmarks(int argc, char** argv, bool withR82)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    // The overviews' files are written after each import's end: the home goes only once they
+    // are, else their folders are made again after it went and stay in the temp folder.
+    if (!Vtl15::waitForImportedArchiveOverviews(kOverviewsWrittenMs)) {
+        Vtl15::stopImportedArchiveOverviews(kOverviewsWrittenMs);
+        std::fprintf(stderr, "the plot overviews were still being written at the end\n");
+        return 1;
+    }
     return 0;
 }
 

@@ -343,6 +343,9 @@ void measureImport(benchmark::State& state, const QString& source, const QString
         peakMiB = std::max(peakMiB, peak.peakMiB());
         jobPeakMiB = std::max(jobPeakMiB, peak.jobMiB());
         peakExact = peakExact && peak.isExact();
+        // The overviews' files, written after the import's end, are not left to the next one.
+        if (!Vtl15::waitForImportedArchiveOverviews(VtlBench::kOverviewsWrittenMs))
+            state.SkipWithError("plot overviews not written");
         archiveBytes = quint64(QFileInfo(archive).size());
         reference.time(files, scratch, archiveBytes, false);
         plainSeconds += reference.read;

@@ -337,15 +337,17 @@ public:
                 handOver();
             stop();
             if (!m_failed.load()) {
-                QVector<Vtl15CmstRowOverview> overviews;
+                // The parts' walks write straight into the table's overview, each its own
+                // columns' share, instead of an overview of each copied into it.
+                std::vector<Vtl15CmstAggregatedPlotData::RowsOverview*> walks;
                 for (const std::unique_ptr<Part>& part : m_parts) {
-                    overviews.append(part->made);
+                    walks.push_back(part->walk.get());
                     for (const auto& model : part->models)
                         m_into->names.append(
                             Vtl15CmstRowOverviewFile::columnKey(model->valueTypeWithUnit()));
                 }
-                m_into->overview = overviews.size() == 1 ? overviews.first()
-                                                         : Vtl15CmstRowOverview::joined(overviews);
+                m_into->overview =
+                    Vtl15CmstAggregatedPlotData::RowsOverview::finishJoined(walks);
                 made = m_into->overview.seriesCount() == m_into->names.size()
                     || m_into->overview.isEmpty();
             }
@@ -420,8 +422,6 @@ private:
         const uchar* record = nullptr;
         AggregateColumnModels::Models models;
         std::unique_ptr<Vtl15CmstAggregatedPlotData::RowsOverview> walk;
-        // The part's overview, made on its thread once every row is decoded.
-        Vtl15CmstRowOverview made;
         std::vector<const uchar*> pointers;
         std::vector<double> values;
         // Handed over, not decoded yet (under the sink's mutex).
@@ -533,8 +533,6 @@ private:
                 for (int first = 0; first < batch->rows; first += kRunRows)
                     decode(part, *batch, first, std::min(kRunRows, batch->rows - first));
             }
-            if (!m_failed.load())
-                part.made = part.walk->finish();
         } catch (...) {
             m_failed.store(true);
             m_changed.notify_all();

@@ -18,6 +18,8 @@
 #include "Vtl15CmstRussianPlt.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QHash>
+#include <QtCore/QPair>
 
 namespace Vtl15 {
 
@@ -26,13 +28,8 @@ namespace {
 constexpr quint16 kFlag = Vtl15SmstColumnDescription::kMinimumCurrentFlag;
 constexpr int kPairBytes = 4;
 
-// A column already walked: where its field starts.
-struct Walked
-{
-    Vtl15CmgValueType valueType;
-    quint8 averaging;
-    int start;
-};
+// A quantity as a column and a request name it: value type and averaging.
+using QuantityKey = QPair<Vtl15CmgValueType, int>;
 
 // The reference quantity of a relative unit: the value type the denominator column has.
 Vtl15CmgValueType referenceOf(const Vtl15CmgValueType& valueType, qint32 unit)
@@ -64,15 +61,6 @@ bool isAggregatedArray(quint8 dataType)
     return dataType == DataType_Int16xCoef0_Array20 || dataType == DataType_Int16xCoef0_Array24
         || dataType == DataType_Int16xCoef1_Array20 || dataType == DataType_Int16xCoef1_Array24
         || dataType == DataType_Int16ValidatedDiv100_EqualSpacedArray60;
-}
-
-int findStart(const QVector<Walked>& walked, const Vtl15CmgValueType& valueType, quint8 averaging)
-{
-    for (const Walked& column : walked) {
-        if (column.averaging == averaging && column.valueType == valueType)
-            return column.start;
-    }
-    return -1;
 }
 
 } // namespace
@@ -128,25 +116,46 @@ struct Place
     bool servesRequests = true;
 };
 
-// The first request of a column's quantity that has no model yet gets the model, the second a
-// copy of it (-1: none).
-void requestsOf(const AggregateColumnModels::Models& made,
-                const QVector<Vtl15CmgValueTypeWithUnit>& requests,
-                const Vtl15SmstColumnDescription& column, int& first, int& second)
+// The requests of each quantity in request order. The first request of a column's quantity that
+// has no model yet gets the model, the second a copy of it (-1: none); every column of the quantity
+// that serves a request gives both their models, so the requests are taken from the front.
+class RequestsByQuantity
 {
-    first = -1;
-    second = -1;
-    for (int index = 0; index < requests.size(); ++index) {
-        const Vtl15CmgValueTypeWithUnit& request = requests.at(index);
-        if (made[size_t(index)] || request.valueType() != column.valueType()
-            || request.averaging() != column.averaging())
-            continue;
-        if (first < 0)
-            first = index;
-        else if (second < 0)
-            second = index;
+public:
+    explicit RequestsByQuantity(const QVector<Vtl15CmgValueTypeWithUnit>& requests)
+    {
+        m_waiting.reserve(requests.size());
+        for (int index = 0; index < requests.size(); ++index) {
+            const Vtl15CmgValueTypeWithUnit& request = requests.at(index);
+            m_waiting[QuantityKey(request.valueType(), int(request.averaging()))].indices.append(
+                index);
+        }
     }
-}
+
+    void take(const Vtl15SmstColumnDescription& column, int& first, int& second)
+    {
+        first = -1;
+        second = -1;
+        const auto found = m_waiting.find(QuantityKey(column.valueType(), column.averaging()));
+        if (found == m_waiting.end())
+            return;
+        Waiting& waiting = found.value();
+        const int left = waiting.indices.size() - waiting.next;
+        if (left > 0)
+            first = waiting.indices.at(waiting.next);
+        if (left > 1)
+            second = waiting.indices.at(waiting.next + 1);
+        waiting.next += qMin(left, 2);
+    }
+
+private:
+    struct Waiting
+    {
+        QVector<int> indices;
+        int next = 0;
+    };
+    QHash<QuantityKey, Waiting> m_waiting;
+};
 
 // A walk over the column descriptions of one record in row order: the fields walked so far, the
 // coefficients, the array before and the current pairs taken, and the models of the columns.
@@ -211,7 +220,8 @@ private:
     // Current pairs taken by the current-THD columns.
     int m_pairBase = -1;
     int m_nextPair = 0;
-    QVector<Walked> m_walked;
+    // Where the first column walked of each quantity starts.
+    QHash<QuantityKey, int> m_walked;
     bool m_pastTheEnd = false;
 };
 
@@ -236,7 +246,10 @@ Place ColumnWalk::place(const Vtl15SmstColumnDescription& column)
     m_previousField = place.field;
     m_previousStart = place.start;
     m_offset += advance;
-    m_walked.append({column.valueType(), column.averaging(), place.start});
+    // A relative unit reads the first column walked of its reference quantity.
+    const QuantityKey walked(column.valueType(), column.averaging());
+    if (!m_walked.contains(walked))
+        m_walked.insert(walked, place.start);
     if (isAggregatedArray(place.code)) {
         m_arrayStart = place.start;
         m_arrayType = place.code;
@@ -384,8 +397,10 @@ void ColumnWalk::ratio(const Column& column, Model& model)
 {
     const int start = column.place.start;
     const Vtl15CmgValueTypeWithUnit& quantity = column.quantity;
-    const int denominator = findStart(m_walked, referenceOf(quantity.valueType(), quantity.unit()),
-                                      column.description.averaging());
+    const int denominator = m_walked.value(
+        QuantityKey(referenceOf(quantity.valueType(), quantity.unit()),
+                    column.description.averaging()),
+        -1);
     if (denominator < 0)
         model.reset(new Vtl15CmstEmptyColumnModel(quantity));
     else if (needs(start, 2) && needs(denominator, 2)) {
@@ -430,6 +445,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
                                      const Setup& setup, Models& models)
 {
     ColumnWalk walk(setup, record.rowSize());
+    RequestsByQuantity waiting(requests);
     Models made(size_t(requests.size()));
     for (const Vtl15SmstColumnDescription& column : record.columns()) {
         const Place place = walk.place(column);
@@ -437,7 +453,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
             continue;
         int first = -1;
         int second = -1;
-        requestsOf(made, requests, column, first, second);
+        waiting.take(column, first, second);
         if (first < 0)
             continue;
         Model model;

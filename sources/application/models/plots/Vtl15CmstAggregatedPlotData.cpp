@@ -365,6 +365,19 @@ Vtl15CmstRowOverview Vtl15CmstAggregatedPlotData::RowsOverview::finish()
     return m_builder.finish();
 }
 
+Vtl15CmstRowOverview
+Vtl15CmstAggregatedPlotData::RowsOverview::finishJoined(const std::vector<RowsOverview*>& walks)
+{
+    std::vector<Vtl15CmstRowOverview::Builder*> builders;
+    builders.reserve(walks.size());
+    for (RowsOverview* walk : walks) {
+        if (!walk)
+            return Vtl15CmstRowOverview();
+        builders.push_back(&walk->m_builder);
+    }
+    return Vtl15CmstRowOverview::Builder::finishJoined(builders);
+}
+
 void Vtl15CmstAggregatedPlotData::holdRows(qint64 from, qint64 to) const
 {
     if (m_heldSpan && m_heldSpan->first <= from && to <= m_heldSpan->second)

@@ -82,6 +82,10 @@ public:
         void addRows(const quint64* times, const double* values, int count, qint64 stride);
         // The overview of every row handed over; spent.
         Vtl15CmstRowOverview finish();
+        // The overview of the rows every walk was handed (the same rows, some of the columns
+        // each), the walks' columns one after the other, made without an overview of each
+        // (Vtl15CmstRowOverview::Builder::finishJoined); every walk is spent.
+        static Vtl15CmstRowOverview finishJoined(const std::vector<RowsOverview*>& walks);
 
     private:
         qint64 m_period = 0;

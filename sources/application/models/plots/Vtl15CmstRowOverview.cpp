@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace Vtl15 {
@@ -394,6 +395,7 @@ struct Vtl15CmstRowOverview::Builder::Groups
     qint64 lastTime = 0;
     bool fineStarted = false;
     qint64 fineStart = 0;
+    bool closed = false;
     std::unique_ptr<Sums> fine;
     std::vector<LevelUnderWay> levels;
 
@@ -430,6 +432,37 @@ struct Vtl15CmstRowOverview::Builder::Groups
             level.lowest.push_back(taken > 0 ? level.sums.low[at] : float(NAN));
             level.highest.push_back(taken > 0 ? level.sums.high[at] : float(NAN));
             level.mean.push_back(taken > 0 ? float(level.sums.sum[at] / taken) : float(NAN));
+        }
+    }
+    // The groups under way ended: every level's results are whole. Once.
+    void close()
+    {
+        if (closed)
+            return;
+        closed = true;
+        if (fineStarted)
+            endFine();
+        for (LevelUnderWay& level : levels) {
+            if (level.started)
+                endLevelGroup(level);
+        }
+    }
+    // A level's results, group after group, into the block of its lowest values, then the
+    // highest, then the means, each of count series after series, this builder's series from
+    // firstSeries on.
+    void writeLevel(const LevelUnderWay& level, float* lowest, qint64 groups, int count,
+                    int firstSeries) const
+    {
+        float* highest = lowest + groups * count;
+        float* mean = highest + groups * count;
+        for (qint64 at = 0; at < groups; ++at) {
+            for (int s = 0; s < series; ++s) {
+                const size_t from = size_t(at * series + s);
+                const qint64 to = qint64(firstSeries + s) * groups + at;
+                lowest[to] = level.lowest[from];
+                highest[to] = level.highest[from];
+                mean[to] = level.mean[from];
+            }
         }
     }
     // The row at into the finest group of its time, the group under way ended first where the
@@ -535,12 +568,9 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::Builder::finish()
     overview.m_rowCount = g.rows;
     overview.m_firstTime = g.firstTime;
     overview.m_lastTime = g.lastTime;
-    if (g.fineStarted)
-        g.endFine();
+    g.close();
     QVector<Level> levels;
     for (Groups::LevelUnderWay& under : g.levels) {
-        if (under.started)
-            g.endLevelGroup(under);
         // A level too large for one block is left out; coarser ones may still fit.
         const qint64 groups = qint64(under.starts.size());
         const qint64 bytes = 8 * groups + 12 * groups * count;
@@ -552,23 +582,91 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::Builder::finish()
         level.series = count;
         level.data = QByteArray(int(bytes), Qt::Uninitialized);
         std::memcpy(level.data.data(), under.starts.data(), size_t(8 * groups));
-        float* lowest = reinterpret_cast<float*>(level.data.data() + 8 * groups);
-        float* highest = lowest + groups * count;
-        float* mean = highest + groups * count;
-        // Group after group into series after series.
-        for (qint64 at = 0; at < groups; ++at) {
-            for (int s = 0; s < count; ++s) {
-                const size_t from = size_t(at * count + s);
-                const qint64 to = qint64(s) * groups + at;
-                lowest[to] = under.lowest[from];
-                highest[to] = under.highest[from];
-                mean[to] = under.mean[from];
-            }
-        }
+        g.writeLevel(under, reinterpret_cast<float*>(level.data.data() + 8 * groups), groups,
+                     count, 0);
         levels.append(level);
     }
     overview.takeLevels(levels, count);
     m_groups = std::make_unique<Groups>();
+    return overview;
+}
+
+Vtl15CmstRowOverview
+Vtl15CmstRowOverview::Builder::finishJoined(const std::vector<Builder*>& builders)
+{
+    Vtl15CmstRowOverview overview;
+    if (builders.empty())
+        return overview;
+    for (Builder* builder : builders) {
+        if (!builder)
+            return overview;
+        builder->m_groups->close();
+    }
+    const Groups& first = *builders.front()->m_groups;
+    if (first.period <= 0 || first.rows == 0)
+        return overview;
+    int count = 0;
+    for (Builder* builder : builders) {
+        const Groups& g = *builder->m_groups;
+        if (g.period != first.period || g.rows != first.rows || g.firstTime != first.firstTime
+            || g.lastTime != first.lastTime || g.levels.size() != first.levels.size())
+            return overview;
+        for (size_t l = 0; l < g.levels.size(); ++l) {
+            if (g.levels[l].span != first.levels[l].span
+                || g.levels[l].starts != first.levels[l].starts)
+                return overview;
+        }
+        count += g.series;
+    }
+    // One block per level for every series; a level too large for one makes none, as joined
+    // makes none of parts whose levels differ.
+    QVector<Level> levels;
+    std::vector<float*> blocks;
+    for (const Groups::LevelUnderWay& under : first.levels) {
+        const qint64 groups = qint64(under.starts.size());
+        const qint64 bytes = 8 * groups + 12 * groups * count;
+        if (bytes > qint64(std::numeric_limits<int>::max()))
+            return overview;
+        Level level;
+        level.span = under.span;
+        level.groups = int(groups);
+        level.series = count;
+        level.data = QByteArray(int(bytes), Qt::Uninitialized);
+        std::memcpy(level.data.data(), under.starts.data(), size_t(8 * groups));
+        blocks.push_back(reinterpret_cast<float*>(level.data.data() + 8 * groups));
+        levels.append(level);
+    }
+    // Each builder's series into its share of every block, on a thread of its own where one
+    // can be had; the shares do not overlap.
+    const auto write = [&](const Groups& g, int firstSeries) {
+        for (size_t l = 0; l < g.levels.size(); ++l)
+            g.writeLevel(g.levels[l], blocks[l], qint64(g.levels[l].starts.size()), count,
+                         firstSeries);
+    };
+    {
+        std::vector<std::thread> writers;
+        int firstSeries = builders.front()->m_groups->series;
+        for (size_t b = 1; b < builders.size(); ++b) {
+            const Groups& g = *builders[b]->m_groups;
+            try {
+                writers.emplace_back(write, std::cref(g), firstSeries);
+            } catch (...) {
+                write(g, firstSeries);
+            }
+            firstSeries += g.series;
+        }
+        write(first, 0);
+        for (std::thread& writer : writers)
+            writer.join();
+    }
+    overview.m_period = first.period;
+    overview.m_seriesCount = count;
+    overview.m_rowCount = first.rows;
+    overview.m_firstTime = first.firstTime;
+    overview.m_lastTime = first.lastTime;
+    overview.takeLevels(levels, count);
+    for (Builder* builder : builders)
+        builder->m_groups = std::make_unique<Groups>();
     return overview;
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Vtl15 {
 
@@ -74,6 +75,12 @@ public:
         void addEmptyRow(qint64 time);
         // The overview of every row handed over; the builder is spent.
         Vtl15CmstRowOverview finish();
+        // What joined gives of the builders' finished overviews (builders of the same rows, each
+        // of some of a table's series), each builder's groups written straight into its share of
+        // one block laid out for all the series, on a thread of its own: the parts' overviews
+        // are never made to be copied. Every builder is spent. Empty where they are not all of
+        // the same rows and levels.
+        static Vtl15CmstRowOverview finishJoined(const std::vector<Builder*>& builders);
 
     private:
         struct Groups;

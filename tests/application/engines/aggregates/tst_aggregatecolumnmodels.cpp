@@ -98,6 +98,7 @@ class TstAggregateColumnModels : public QObject
 private slots:
     void modelsOfARow();
     void repeatedRequests();
+    void columnsOfOneQuantity();
     void readingPastTheEndGivesTheEmptyModel_data();
     void readingPastTheEndGivesTheEmptyModel();
     void refusedTypes();
@@ -171,6 +172,42 @@ void TstAggregateColumnModels::repeatedRequests()
         AggregateColumnModels::create(harmonic, {request(vt(15, 1, 130, 3), 1)}, setup, models),
         Status_Ok);
     QVERIFY(qIsNaN(models[0]->valueOrNaN()));
+}
+
+// Columns of one quantity serve its requests in row order, two each; a relative unit reads the
+// first column of its reference quantity.
+void TstAggregateColumnModels::columnsOfOneQuantity()
+{
+    const Vtl15CmstAggregateColumnDescriptionRecord twice({
+        column(vt(15, 1, 130, 1), DataType_Int16), // 0
+        column(vt(15, 1, 130, 1), DataType_Int16), // 2
+        column(vt(15, 1, 130, 3), DataType_Int16), // 4
+        column(vt(3), DataType_Int16),             // 6
+        column(vt(3), DataType_Int16),             // 8
+    });
+    std::vector<uchar> bytes(10, 0);
+    const qint16 values[] = {200, 400, 50, 7, 9};
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian(values[i], bytes.data() + 2 * i);
+    const uchar* current = bytes.data();
+    AggregateColumnModels::Setup setup;
+    setup.row = &current;
+    AggregateColumnModels::Models models;
+    QCOMPARE(AggregateColumnModels::create(
+                 twice,
+                 {request(vt(3)), request(vt(15, 1, 130, 3), 1), request(vt(3)), request(vt(3)),
+                  request(vt(15, 1, 130, 1)), request(vt(15, 1, 130, 1)),
+                  request(vt(15, 1, 130, 1)), request(vt(3))},
+                 setup, models),
+             Status_Ok);
+    QCOMPARE(valueOf(models, 0), 7.0);
+    QCOMPARE(valueOf(models, 1), 25.0); // 50 / 200 in percent
+    QCOMPARE(valueOf(models, 2), 7.0);
+    QCOMPARE(valueOf(models, 3), 9.0);
+    QCOMPARE(valueOf(models, 4), 200.0);
+    QCOMPARE(valueOf(models, 5), 200.0);
+    QCOMPARE(valueOf(models, 6), 400.0);
+    QCOMPARE(valueOf(models, 7), 9.0);
 }
 
 void TstAggregateColumnModels::readingPastTheEndGivesTheEmptyModel_data()

@@ -20,7 +20,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Vtl15;
 
@@ -78,6 +80,7 @@ private slots:
     void seriesNamesOfATable();
     void heldUntilItsFileIsWritten();
     void joinedOfPartsMadeApart();
+    void buildersFinishedJoined();
     void builtAsTheRowsComeIsFromRows_data();
     void builtAsTheRowsComeIsFromRows();
 };
@@ -534,6 +537,46 @@ void TestRowOverview::joinedOfPartsMadeApart()
     QVERIFY(
         Vtl15CmstRowOverview::joined({first, Vtl15CmstRowOverview::decodeHead(second.encodeHead())})
             .isEmpty());
+}
+
+// Builders of some series each of the same rows, finished joined, give the overview of all their
+// series made at once, the builders' series one after the other; builders of other rows join to
+// none.
+void TestRowOverview::buildersFinishedJoined()
+{
+    const Rows rows(kSpan / 2, 1000, {3, 40, 41}, {500, 501, 502});
+    QVector<float> third;
+    for (int i = 0; i < rows.times.size(); ++i)
+        third.append(i % 97 == 0 ? float(NAN) : float((3 * i) % 17) - 8.5f);
+    const QVector<QVector<float>> parts[] = {
+        {rows.series[0]}, {rows.series[1], third}, {third, rows.series[0]}};
+    const Vtl15CmstRowOverview whole = Vtl15CmstRowOverview::fromRows(
+        kPeriod, rows.times, {rows.series[0], rows.series[1], third, third, rows.series[0]});
+    QVERIFY(!whole.isEmpty());
+    // Each builder handed its series' rows at once, series after series.
+    const auto build = [](Vtl15CmstRowOverview::Builder& builder, const QVector<qint64>& times,
+                          const QVector<QVector<float>>& series) {
+        QVector<float> values;
+        for (const QVector<float>& one : series)
+            values += one;
+        builder.addRows(times.constData(), times.size(), values.constData(), times.size());
+    };
+    std::vector<std::unique_ptr<Vtl15CmstRowOverview::Builder>> builders;
+    std::vector<Vtl15CmstRowOverview::Builder*> handed;
+    for (const QVector<QVector<float>>& series : parts) {
+        builders.push_back(std::make_unique<Vtl15CmstRowOverview::Builder>(kPeriod, series.size()));
+        build(*builders.back(), rows.times, series);
+        handed.push_back(builders.back().get());
+    }
+    QVERIFY(Vtl15CmstRowOverview::Builder::finishJoined(handed) == whole);
+
+    Vtl15CmstRowOverview::Builder alone(kPeriod, 1);
+    build(alone, rows.times, {rows.series[0]});
+    const Rows shorter(kSpan / 2, 999);
+    Vtl15CmstRowOverview::Builder other(kPeriod, 1);
+    build(other, shorter.times, {shorter.series[0]});
+    QVERIFY(Vtl15CmstRowOverview::Builder::finishJoined({&alone, &other}).isEmpty());
+    QVERIFY(Vtl15CmstRowOverview::Builder::finishJoined({}).isEmpty());
 }
 
 // The overview built from rows handed over a run at a time, as a reader reads them, is the one
