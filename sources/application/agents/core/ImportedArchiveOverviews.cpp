@@ -346,8 +346,7 @@ public:
                         m_into->names.append(
                             Vtl15CmstRowOverviewFile::columnKey(model->valueTypeWithUnit()));
                 }
-                m_into->overview =
-                    Vtl15CmstAggregatedPlotData::RowsOverview::finishJoined(walks);
+                m_into->overview = Vtl15CmstAggregatedPlotData::RowsOverview::finishJoined(walks);
                 made = m_into->overview.seriesCount() == m_into->names.size()
                     || m_into->overview.isEmpty();
             }

@@ -397,10 +397,10 @@ void ColumnWalk::ratio(const Column& column, Model& model)
 {
     const int start = column.place.start;
     const Vtl15CmgValueTypeWithUnit& quantity = column.quantity;
-    const int denominator = m_walked.value(
-        QuantityKey(referenceOf(quantity.valueType(), quantity.unit()),
-                    column.description.averaging()),
-        -1);
+    const int denominator =
+        m_walked.value(QuantityKey(referenceOf(quantity.valueType(), quantity.unit()),
+                                   column.description.averaging()),
+                       -1);
     if (denominator < 0)
         model.reset(new Vtl15CmstEmptyColumnModel(quantity));
     else if (needs(start, 2) && needs(denominator, 2)) {

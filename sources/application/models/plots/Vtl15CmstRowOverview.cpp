@@ -582,8 +582,8 @@ Vtl15CmstRowOverview Vtl15CmstRowOverview::Builder::finish()
         level.series = count;
         level.data = QByteArray(int(bytes), Qt::Uninitialized);
         std::memcpy(level.data.data(), under.starts.data(), size_t(8 * groups));
-        g.writeLevel(under, reinterpret_cast<float*>(level.data.data() + 8 * groups), groups,
-                     count, 0);
+        g.writeLevel(under, reinterpret_cast<float*>(level.data.data() + 8 * groups), groups, count,
+                     0);
         levels.append(level);
     }
     overview.takeLevels(levels, count);

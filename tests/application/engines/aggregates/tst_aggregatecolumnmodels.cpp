@@ -193,12 +193,12 @@ void TstAggregateColumnModels::columnsOfOneQuantity()
     AggregateColumnModels::Setup setup;
     setup.row = &current;
     AggregateColumnModels::Models models;
-    QCOMPARE(AggregateColumnModels::create(
-                 twice,
-                 {request(vt(3)), request(vt(15, 1, 130, 3), 1), request(vt(3)), request(vt(3)),
-                  request(vt(15, 1, 130, 1)), request(vt(15, 1, 130, 1)),
-                  request(vt(15, 1, 130, 1)), request(vt(3))},
-                 setup, models),
+    QCOMPARE(AggregateColumnModels::create(twice,
+                                           {request(vt(3)), request(vt(15, 1, 130, 3), 1),
+                                            request(vt(3)), request(vt(3)),
+                                            request(vt(15, 1, 130, 1)), request(vt(15, 1, 130, 1)),
+                                            request(vt(15, 1, 130, 1)), request(vt(3))},
+                                           setup, models),
              Status_Ok);
     QCOMPARE(valueOf(models, 0), 7.0);
     QCOMPARE(valueOf(models, 1), 25.0); // 50 / 200 in percent
