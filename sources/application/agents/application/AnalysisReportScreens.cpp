@@ -1,8 +1,11 @@
 #include "AnalysisReportScreens.h"
 
+#include "ApplicationLogging.h"
 #include "TariffPlotPictures.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsReport.h"
+
+#include <QtCore/QElapsedTimer>
 
 namespace Vtl15 {
 
@@ -11,11 +14,17 @@ QWidget* AnalysisReportScreens::placeReport(Vtl15IwiReport* window, bool newWind
 {
     if (!window)
         return nullptr;
+    QElapsedTimer clock;
+    clock.start();
     const bool centre = size.isValid();
     Vtl15CwsReport* report = Vtl15CagUserInterface::instance()->reportWindow(
         newWindow, centre, centre ? size : QSize(-1, -1));
+    const qint64 screenNs = clock.nsecsElapsed();
     if (report)
         report->setReport(window);
+    qCDebug(lcAgentsApplication) << "report placed: screen" << double(screenNs) / 1e6
+                                 << "ms, window into it"
+                                 << double(clock.nsecsElapsed() - screenNs) / 1e6 << "ms";
     return report;
 }
 

@@ -4,6 +4,7 @@
 #include "NormReportAhead.h"
 #include "NormReportEvaluation.h"
 #include "ReportsMicroinstallationSettings.h"
+#include "ViewsLogging.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CpaSelection.h"
@@ -13,9 +14,11 @@
 #include "Vtl15Status.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
 namespace Vtl15 {
@@ -86,6 +89,40 @@ protected:
 
 private:
     QPointer<QWidget> m_widget;
+};
+
+// Tells, on the debug output of the views, the time from the accept to the first paint of a
+// report window or of a widget in it, then goes.
+class FirstPaintStamp final : public QObject
+{
+public:
+    FirstPaintStamp(QWidget* window, const QElapsedTimer& clock)
+        : QObject(window)
+        , m_window(window)
+        , m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaintStamp() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_window || m_window->isAncestorOf(widget)) {
+            qCDebug(lcWidgetsViews) << "norm report: first paint"
+                                    << double(m_clock.nsecsElapsed()) / 1e6 << "ms after accept";
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QElapsedTimer m_clock;
 };
 
 void releaseAfterRepaint(std::unique_ptr<Vtl15CdrStandardChoice> dialog)
@@ -168,6 +205,13 @@ QString Vtl15CwvMeasurementsPreviewReport50160::mediumVoltageLimitsNote()
               "regulation for medium voltages.");
 }
 
+void Vtl15CwvMeasurementsPreviewReport50160::stamp(const char* step) const
+{
+    if (m_acceptClock.isValid())
+        qCDebug(lcWidgetsViews) << "norm report:" << step
+                                << double(m_acceptClock.nsecsElapsed()) / 1e6 << "ms after accept";
+}
+
 bool Vtl15CwvMeasurementsPreviewReport50160::isIdle() const
 {
     return m_statuses.isIdle();
@@ -204,9 +248,15 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     m_prepared.reset();
     m_preparedChoice.reset();
     ahead.start();
+    // The accept's press is released before the dialog closes: the stamps start there.
+    m_acceptClock.invalidate();
+    if (lcWidgetsViews().isDebugEnabled() && dialog.acceptButton())
+        connect(dialog.acceptButton(), &QAbstractButton::released, &dialog,
+                [this] { m_acceptClock.start(); });
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     accepted = true;
+    stamp("dialog closed");
 
     const NormReportChoice choice = shown();
     Reports::ReportAdditionalData headerCopy = header;
@@ -224,6 +274,7 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     }
     m_statuses.watchReport(window);
     status = window->generate(choice, headerCopy, ahead.take(choice));
+    stamp("report generated");
     if (status == Status_Ok)
         return window;
     // The caller discards a window whose generation failed or was cancelled.
@@ -248,10 +299,13 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
                                                                : Message_ReportNotEnoughData);
         return;
     }
+    if (m_acceptClock.isValid())
+        new FirstPaintStamp(window, m_acceptClock);
     Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
     if (!screens
         || !screens->placeReport(window, newWindow, QSize(kScreenWidthPx, kScreenHeightPx)))
         delete window;
+    stamp("report placed");
     // The closed dialog is taken down once the report is painted, not before.
     releaseAfterRepaint(std::move(dialog));
 }

@@ -4,6 +4,7 @@
 #include "ReportAdditionalData.h"
 #include "Vtl15CwgReportStatusList.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QSize>
@@ -94,7 +95,12 @@ private:
                              const QString& additionalText, bool& accepted, int& status,
                              std::unique_ptr<Vtl15CdrStandardChoice>& shownDialog);
 
+    // Tells on the views' debug output how long after the accept the step ended (when it is on).
+    void stamp(const char* step) const;
+
     Vtl15CwgReportStatusList m_statuses;
+    // Started at the accept of the shown dialog when the views' debug output is on.
+    QElapsedTimer m_acceptClock;
     std::optional<NormReportChoice> m_preparedChoice;
     std::unique_ptr<Reports::NormReportEvaluation> m_prepared;
     // The report window made with that evaluation, hidden and without a parent, until the next
