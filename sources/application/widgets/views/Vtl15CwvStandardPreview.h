@@ -9,6 +9,7 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvStandardBase;
 class Vtl15Iwv50160;
 
 // The read-only view of a norm: the basic, harmonics, events and additional settings in one tab
@@ -61,11 +62,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Makes a norm page of the given kind inside its tab page and adds it to the tab's layout.
+    template <typename Page>
+    static Page* addPage(QWidget* tab, QBoxLayout* layout, const QString& name);
+
     ::Ui_Vtl15CwvStandardPreview m_ui{};
     QString m_normName;
     Norm m_norm;
     bool m_baseInfoVisible = false;
     bool m_microinstallations = false;
+    Vtl15CwvStandardBase* m_base = nullptr;
+    Vtl15CwvStandardBase* m_baseGost = nullptr;
     std::vector<Vtl15Iwv50160*> m_pages;
 };
 
