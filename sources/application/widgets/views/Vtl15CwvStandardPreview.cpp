@@ -29,14 +29,12 @@ Vtl15CwvStandardPreview::Vtl15CwvStandardPreview(QWidget* parent)
                                            QStringLiteral("base"));
     auto* harmonics = addPage<Vtl15CwvStandardHarmonics>(
         m_ui.harmonics_settings, m_ui.layout_harmonics_settings, QStringLiteral("harmonics"));
-    auto* events = addPage<Vtl15CwvStandardEvents>(m_ui.events_settings,
-                                                   m_ui.layout_events_settings,
-                                                   QStringLiteral("events"));
+    auto* events = addPage<Vtl15CwvStandardEvents>(
+        m_ui.events_settings, m_ui.layout_events_settings, QStringLiteral("events"));
     auto* additional = addPage<Vtl15CwvStandardAdditional>(
         m_ui.additional_settings, m_ui.verticalLayout_6, QStringLiteral("additional"));
-    m_baseGost = addPage<Vtl15CwvStandardBase>(m_ui.basic_settings_gost,
-                                               m_ui.layout_basic_settings_3,
-                                               QStringLiteral("base_gost"));
+    m_baseGost = addPage<Vtl15CwvStandardBase>(
+        m_ui.basic_settings_gost, m_ui.layout_basic_settings_3, QStringLiteral("base_gost"));
     auto* harmonicsGost = addPage<Vtl15CwvStandardHarmonics>(m_ui.harmonics_settings_gost,
                                                              m_ui.layout_harmonics_settings_3,
                                                              QStringLiteral("harmonics_gost"));
@@ -67,8 +65,8 @@ Vtl15CwvStandardPreview::Vtl15CwvStandardPreview(QWidget* parent)
         }
     }
     // The norm pages in the order of their tabs, general ones first; all of them read-only.
-    m_pages = {m_base,        harmonics,     events,             additional,
-               m_baseGost,    harmonicsGost, interharmonicsGost, eventsGost};
+    m_pages = {m_base,        harmonics,          events,    additional, m_baseGost,
+               harmonicsGost, interharmonicsGost, eventsGost};
     for (Vtl15Iwv50160* page : m_pages)
         page->setEditable(false);
     // The basic pages scroll within themselves: they fill their tabs rather than stand as
