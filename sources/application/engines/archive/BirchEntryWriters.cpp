@@ -46,48 +46,8 @@ Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
 Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
                                const std::vector<GrainEntries>& indexes)
 {
-    struct Level
-    {
-        CebGrainWriter* writers;
-        int level;
-        quint64 keys;
-        quint64 segments;
-    };
-    std::vector<std::unique_ptr<CebGrainWriter>> made;
-    QVector<Level> levels;
-    QVector<Vtl15CeaArchiverTRVAR20::NewEntry> entries;
-    for (const GrainEntries& index : indexes) {
-        made.push_back(std::make_unique<CebGrainWriter>());
-        for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
-            const CebBirchKeySet keys = index.statistics->keySet(level);
-            if (keys.keyCount() == 0)
-                continue;
-            levels.append(Level{made.back().get(), level, keys.keyCount(), keys.groupCount()});
-            entries.append(Vtl15CeaArchiverTRVAR20::NewEntry{
-                index.name(level),
-                qint64(CebBirchWriter::entrySize(keys.keyCount(), keys.groupCount())), true});
-        }
-    }
-    QVector<IedDataStoragePtr> storages;
-    const Status status = archive.addEntries(entries, &storages);
-    if (status != Status_Ok)
-        return status;
-    for (int i = 0; i < levels.size(); ++i) {
-        if (!storages.at(i))
-            return Status_NoResources;
-        const Level& level = levels.at(i);
-        level.writers->setWriter(
-            level.level,
-            std::make_unique<CebBirchWriter>(storages.at(i), level.segments, level.keys));
-    }
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        *indexes[i].writers = std::move(made[i]);
-    return Status_Ok;
+    return createGrainEntryWritersThrough(archive, indexes, GrainEntryThrough());
 }
-
-} // namespace Vtl15
-
-namespace Vtl15 {
 
 Status createGrainEntryWritersThrough(Vtl15CeaArchiverTRVAR20& archive,
                                       const std::vector<GrainEntries>& indexes,

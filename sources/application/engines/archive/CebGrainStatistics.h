@@ -14,7 +14,7 @@ namespace Vtl15 {
 // differs from the key before it, then groups the levels so that only 3, 7, ..., 63 hold keys.
 // Afterwards each level's key count and high-word count give N and S of its index entry. Asked
 // to, it also keeps the keys it files, by the level they end up in, so that the index can be
-// written from them (CebGrainWriter::addKept) without going over the keys a second time.
+// written from them (CebGrainWriter::addKeptStretches) without going over the keys a second time.
 class CebGrainStatistics
 {
 public:

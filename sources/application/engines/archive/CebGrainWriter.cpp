@@ -56,69 +56,6 @@ Status CebGrainWriter::add(quint64 key)
     return Status_OperationError;
 }
 
-Status CebGrainWriter::addKept(const CebGrainStatistics& statistics)
-{
-    if (!statistics.keepsKeys() || !statistics.isFinished() || m_hasLastKey)
-        return Status_OperationError;
-    constexpr int kTop = kLevels - 1;
-    constexpr int kTopGroup = CebGrainStatistics::kGroups - 1;
-    quint64 lastKey = 0;
-    bool any = false;
-    Status status = Status_Ok;
-    const auto put = [&](CebBirchWriter& writer, quint64 key) {
-        if (status == Status_Ok)
-            status = writer.add(key);
-        if (!any || key > lastKey)
-            lastKey = key;
-        any = true;
-    };
-    // A group merged into the top level: at most one, found by its missing writer.
-    int merged = -1;
-    for (int group = 0; group < kTopGroup; ++group) {
-        const int level =
-            group * CebGrainStatistics::kGroupLevels + CebGrainStatistics::kGroupLevels - 1;
-        const CebGrainStatistics::KeptKeys& keys = statistics.keptKeys(group);
-        if (keys.count() == 0)
-            continue;
-        CebBirchWriter* writer = m_writers[size_t(level)].get();
-        if (!writer) {
-            if (merged >= 0 || !m_writers[size_t(kTop)])
-                return Status_OperationError;
-            merged = group;
-            continue;
-        }
-        keys.forEach([&](quint64 key) { put(*writer, key); });
-        if (status != Status_Ok)
-            return status;
-    }
-    const CebGrainStatistics::KeptKeys& top = statistics.keptKeys(kTopGroup);
-    if (top.count() > 0 || merged >= 0) {
-        CebBirchWriter* writer = m_writers[size_t(kTop)].get();
-        if (!writer)
-            return Status_OperationError;
-        if (merged < 0) {
-            top.forEach([&](quint64 key) { put(*writer, key); });
-        } else {
-            // Both groups ascend and hold no key twice: merged in key order.
-            const CebGrainStatistics::KeptKeys& other = statistics.keptKeys(merged);
-            quint64 a = 0;
-            quint64 b = 0;
-            std::size_t runA = 0;
-            std::size_t runB = 0;
-            while (status == Status_Ok && (a < top.count() || b < other.count())) {
-                const bool fromTop =
-                    b == other.count() || (a < top.count() && top.at(a, runA) < other.at(b, runB));
-                put(*writer, fromTop ? top.at(a++, runA) : other.at(b++, runB));
-            }
-        }
-    }
-    if (status == Status_Ok && any) {
-        m_lastKey = lastKey;
-        m_hasLastKey = true;
-    }
-    return status;
-}
-
 Status CebGrainWriter::addKeptStretches(const CebGrainStatistics& statistics)
 {
     if (!statistics.keepsKeys() || !statistics.isFinished() || m_hasLastKey)

@@ -32,12 +32,10 @@ public:
     // above its level.
     Status add(quint64 key);
     // Adds every key the finished statistics kept, as add of each in order would: the keys of
-    // each group of levels go to its writer, or merged with those of the top level when the
-    // group was merged into it. Status_OperationError when the statistics kept no keys, when keys
-    // were added before or a group's writer is missing; the writers' statuses pass through.
-    Status addKept(const CebGrainStatistics& statistics);
-    // addKept with the keys of each group handed to its writer a stretch at a time
-    // (CebBirchWriter::addRun): the same entries.
+    // each group of levels go to its writer a stretch at a time (CebBirchWriter::addRun), or
+    // merged key by key with those of the top level when the group was merged into it.
+    // Status_OperationError when the statistics kept no keys, when keys were added before or a
+    // group's writer is missing; the writers' statuses pass through.
     Status addKeptStretches(const CebGrainStatistics& statistics);
     // end of every present writer; Status_OperationError at the first failure.
     Status end();
