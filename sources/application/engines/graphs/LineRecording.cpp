@@ -104,7 +104,6 @@ public:
         if (m_clipEnabled && m_clipShape == ClipShape::Rectangle)
             call.clip = m_clip;
         call.lines.assign(lines, lines + count);
-        m_recording.m_lineCount += call.lines.size();
         m_recording.m_calls.push_back(std::move(call));
     }
 
@@ -211,7 +210,6 @@ void LineRecording::defer(const QPainter& painter, const QRectF& clip, LineMaker
 
 std::vector<LineRecording::Call> LineRecording::takeCalls()
 {
-    m_lineCount = 0;
     return std::exchange(m_calls, {});
 }
 

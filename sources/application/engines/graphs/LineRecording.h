@@ -53,8 +53,6 @@ public:
     // Every paint kept: no call of another kind was made on it.
     bool isComplete() const { return m_complete; }
     const std::vector<Call>& calls() const { return m_calls; }
-    // The lines drawn on it so far, those still to be made left out.
-    std::size_t lineCount() const { return m_lineCount; }
     // Hands the calls over; the recording is empty afterwards.
     std::vector<Call> takeCalls();
 
@@ -67,7 +65,6 @@ private:
     const QPaintDevice* m_original = nullptr;
     std::unique_ptr<QPaintEngine> m_engine;
     std::vector<Call> m_calls;
-    std::size_t m_lineCount = 0;
     bool m_complete = true;
 };
 

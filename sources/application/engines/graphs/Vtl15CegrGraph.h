@@ -156,7 +156,6 @@ public:
                         const Vtl15CmgeRect64& sceneRect, bool useMargins, bool grey);
     // For graphs of many series whose drawers draw lines alone; starts the painting threads.
     void setStripPainting(bool on);
-    bool isStripPainting() const { return m_stripPainting; }
     void paintMinimap(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
                       const Vtl15CmgeRect64& sceneRect);
     // Where the minimap lies on a device of that size; the null QRect for corner 0.
