@@ -19,29 +19,33 @@ using DrawerPainting::isNoPoint;
 namespace {
 
 // A sample's time, lower and upper value, of either form.
-qint64 timeOf(const Vtl15SmgrPlotSample& sample)
+// sample(time, lower, upper) for every sample of any form, in its order.
+template <typename Sample>
+void forEachSample(const QVector<Vtl15SmgrPlotSample>& data, Sample&& sample)
 {
-    return sample.time();
+    for (const Vtl15SmgrPlotSample& s : data)
+        sample(s.time(), s.first().y, s.second().y);
 }
-double lowerOf(const Vtl15SmgrPlotSample& sample)
+template <typename Sample>
+void forEachSample(const QVector<Vtl15SmgrBoundedDot>& data, Sample&& sample)
 {
-    return sample.first().y;
+    for (const Vtl15SmgrBoundedDot& s : data)
+        sample(s.position, s.lower.y, s.upper.y);
 }
-double upperOf(const Vtl15SmgrPlotSample& sample)
+template <typename Sample>
+void forEachSample(const Vtl15CmstRowOverview::Line& line, Sample&& sample)
 {
-    return sample.second().y;
+    line.forEach([&](qint64 at, double lower, double upper, qint64) { sample(at, lower, upper); });
 }
-qint64 timeOf(const Vtl15SmgrBoundedDot& sample)
+
+int sampleCount(const Vtl15CmstRowOverview::Line& line)
 {
-    return sample.position;
+    return line.sampleCount();
 }
-double lowerOf(const Vtl15SmgrBoundedDot& sample)
+template <typename Sample>
+int sampleCount(const QVector<Sample>& data)
 {
-    return sample.lower.y;
-}
-double upperOf(const Vtl15SmgrBoundedDot& sample)
-{
-    return sample.upper.y;
+    return data.size();
 }
 
 } // namespace
@@ -60,9 +64,15 @@ void Vtl15CegrLineDraw::draw(QPainter* painter, const Vtl15CegrCoordinateMatrix&
     drawLine(painter, matrix, data);
 }
 
-template <typename Sample>
+void Vtl15CegrLineDraw::drawOverviewLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                                         const Vtl15CmstRowOverview::Line& line)
+{
+    drawLine(painter, matrix, line);
+}
+
+template <typename SampleList>
 void Vtl15CegrLineDraw::drawLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
-                                 const QVector<Sample>& data)
+                                 const SampleList& data)
 {
     if (!DrawerPainting::begin(painter, matrix))
         return;
@@ -85,9 +95,9 @@ void Vtl15CegrLineDraw::drawLine(QPainter* painter, const Vtl15CegrCoordinateMat
     painter->restore();
 }
 
-template <typename Sample>
+template <typename SampleList>
 void Vtl15CegrLineDraw::lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapping& mapping,
-                                     const QVector<Sample>& data, std::vector<QLineF>& segments)
+                                     const SampleList& data, std::vector<QLineF>& segments)
 {
     // The line runs from point to point; every segment is drawn on its own (as drawLines draws
     // it, with its caps), all of them in one call: a call per segment was most of a paint of
@@ -95,7 +105,7 @@ void Vtl15CegrLineDraw::lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapp
     // they cover from their lowest to their highest: a column is drawn as that one vertical
     // between the segments that enter and leave it, the same pixels with fewer segments.
     segments.clear();
-    segments.reserve(2 * size_t(data.size()) + 1);
+    segments.reserve(2 * size_t(sampleCount(data)) + 1);
     // The column under way: its x, the device y of the first and the last point entered, its
     // lowest and highest device y and the points entered.
     struct Column
@@ -170,34 +180,32 @@ void Vtl15CegrLineDraw::lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapp
         column.first = column.last = column.top = column.bottom = p.y();
         column.points = 1;
     };
-    for (const Sample& sample : data) {
-        const double low = lowerOf(sample);
-        const double high = upperOf(sample);
+    forEachSample(data, [&](qint64 time, double low, double high) {
         const bool lowFinite = std::isfinite(low);
         if (!lowFinite && !std::isfinite(high)) {
             breakLine();
-            continue;
+            return;
         }
-        QPointF at = mapping.map(timeOf(sample), lowFinite ? low : high);
+        QPointF at = mapping.map(time, lowFinite ? low : high);
         if (isNoPoint(at)) {
             breakLine();
-            continue;
+            return;
         }
         // A sample that stands for several values (a group of rows) runs from its lowest to its
         // highest value at its time, so that no peak of the group is lost; the line enters it at
         // the end nearer to where it comes from.
         if (lowFinite && std::isfinite(high) && high != low) {
-            QPointF top = mapping.map(timeOf(sample), high);
+            QPointF top = mapping.map(time, high);
             if (!isNoPoint(top) && top != at) {
                 if (column.open && std::abs(column.last - top.y()) < std::abs(column.last - at.y()))
                     std::swap(at, top);
                 enter(at);
                 enter(top);
-                continue;
+                return;
             }
         }
         enter(at);
-    }
+    });
     breakLine();
 }
 

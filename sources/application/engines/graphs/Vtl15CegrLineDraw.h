@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OverviewLineDrawing.h"
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15IegrDraw.h"
 
@@ -14,7 +15,7 @@ namespace Vtl15 {
 // where the sample stands for several values between them (a group of rows), dots as a path
 // (broken at non-finite values). Answers nearest-point, pixel-column and navigation queries on
 // the samples' dots. The painter state is saved and restored around every paint. GUI thread.
-class Vtl15CegrLineDraw : public Vtl15IegrDraw
+class Vtl15CegrLineDraw : public Vtl15IegrDraw, public OverviewLineDrawing
 {
 public:
     using Vtl15IegrDraw::draw;
@@ -35,6 +36,10 @@ public:
     // Read in place: the same line as the plot samples they make.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index, int count,
               const BoundedSamples& data) override;
+    // Read in place from the overview's groups: the same line as the bounded samples they
+    // stand for.
+    void drawOverviewLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                          const Vtl15CmstRowOverview::Line& line) override;
     // A lone dot, before a gap or at the very end, is drawn as a point.
     void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
               const Dots& data) override;
@@ -58,16 +63,16 @@ public:
     bool lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
 
 private:
-    // The line of either form of samples (plot samples, or a model's bounded samples in place).
-    // On a line recording the line is made later, by lineSegments.
-    template <typename Sample>
+    // The line of any form of samples (plot samples, a model's bounded samples in place, an
+    // overview line). On a line recording the line is made later, by lineSegments.
+    template <typename SampleList>
     void drawLine(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
-                  const QVector<Sample>& data);
+                  const SampleList& data);
     // The segments of a line through the samples, mapped to the device; reads nothing else, so
     // any thread may make them.
-    template <typename Sample>
+    template <typename SampleList>
     static void lineSegments(const Vtl15CegrCoordinateMatrix::DeviceMapping& mapping,
-                             const QVector<Sample>& data, std::vector<QLineF>& segments);
+                             const SampleList& data, std::vector<QLineF>& segments);
 
     // The segments of a paint of samples, kept from paint to paint.
     std::vector<QLineF> m_segments;

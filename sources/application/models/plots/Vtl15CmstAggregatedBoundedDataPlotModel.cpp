@@ -49,4 +49,12 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedBoundedDataPlotModel::data(qint6
     return cached.samples;
 }
 
+std::optional<Vtl15CmstRowOverview::Line>
+Vtl15CmstAggregatedBoundedDataPlotModel::overviewLine(qint64 from, qint64 to, unsigned pixelCount)
+{
+    if (!m_plotData || m_column < 0)
+        return std::nullopt;
+    return m_plotData->overviewLine(unsigned(m_column), from, to, pixelCount);
+}
+
 } // namespace Vtl15

@@ -30,6 +30,9 @@ public:
     // The column's averaging period.
     qint64 resolution() const override;
     QVector<Vtl15SmgrBoundedDot> data(qint64 from, qint64 to, unsigned pixelCount) override;
+    // The plot data's overview line of the column; kept nowhere (it costs no sample).
+    std::optional<Vtl15CmstRowOverview::Line> overviewLine(qint64 from, qint64 to,
+                                                           unsigned pixelCount) override;
 
 private:
     // The answer of one request, kept for the same request.

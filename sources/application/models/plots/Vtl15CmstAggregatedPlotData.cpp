@@ -404,6 +404,25 @@ void Vtl15CmstAggregatedPlotData::rebuildOverview() const
         m_overviewFile->store(m_overview);
 }
 
+std::optional<int> Vtl15CmstAggregatedPlotData::overviewLevel(unsigned column, qint64 from,
+                                                              qint64 to, unsigned pixelCount) const
+{
+    if (m_overview.isEmpty() || column >= m_columnCount || to < from || pixelCount <= 1)
+        return std::nullopt;
+    const qint64 bucket = qint64(double(to - from) / double(pixelCount));
+    const std::optional<int> level = m_overview.levelFor(bucket);
+    if (!level)
+        return std::nullopt;
+    // A level the file no longer gives (it was damaged or replaced) is never guessed: the
+    // overview is made again from the rows.
+    if (!m_overview.hasLevel(*level)
+        && !(m_levelFile && m_levelFile->loadLevel(m_overview, *level)))
+        rebuildOverview();
+    if (!m_overview.hasLevel(*level))
+        return std::nullopt;
+    return level;
+}
+
 QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned column, qint64 from,
                                                                   qint64 to,
                                                                   unsigned pixelCount) const
@@ -414,22 +433,21 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstAggregatedPlotData::samples(unsigned colum
     const qint64 rangeEnd = qint64(m_range.end().nanoseconds());
     if (pixelCount == 1 && from <= rangeBegin && to >= rangeEnd)
         return {m_overview.bounds(seriesOf(column))};
-    if (pixelCount > 1) {
-        const qint64 bucket = qint64(double(to - from) / double(pixelCount));
-        if (const std::optional<int> level = m_overview.levelFor(bucket)) {
-            // A level the file no longer gives (it was damaged or replaced) is never guessed:
-            // the overview is made again from the rows.
-            if (!m_overview.hasLevel(*level)
-                && !(m_levelFile && m_levelFile->loadLevel(m_overview, *level)))
-                rebuildOverview();
-            if (m_overview.hasLevel(*level))
-                return m_overview.samples(*level, seriesOf(column), from, to);
-        }
-    }
+    if (const std::optional<int> level = overviewLevel(column, from, to, pixelCount))
+        return m_overview.samples(*level, seriesOf(column), from, to);
     holdRows(from, to);
     if (m_heldNone)
         return {};
     return m_plotData.sampleRange(column, from, to, pixelCount, m_columnCount);
+}
+
+std::optional<Vtl15CmstRowOverview::Line>
+Vtl15CmstAggregatedPlotData::overviewLine(unsigned column, qint64 from, qint64 to,
+                                          unsigned pixelCount) const
+{
+    if (const std::optional<int> level = overviewLevel(column, from, to, pixelCount))
+        return m_overview.line(*level, seriesOf(column), from, to);
+    return std::nullopt;
 }
 
 } // namespace Vtl15

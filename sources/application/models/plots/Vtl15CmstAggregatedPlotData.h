@@ -60,6 +60,11 @@ public:
     // column one sample from the group's lowest to its highest value.
     QVector<Vtl15SmgrBoundedDot> samples(unsigned column, qint64 from, qint64 to,
                                          unsigned pixelCount) const;
+    // What samples() gives of the same arguments where it answers them from the overview's
+    // groups, read in place; none where it answers them otherwise (the bounds of the whole
+    // range, the rows, or no overview).
+    std::optional<Vtl15CmstRowOverview::Line> overviewLine(unsigned column, qint64 from, qint64 to,
+                                                           unsigned pixelCount) const;
     // The overview of every row of the range: what Vtl15CmstRowOverview::fromRows gives of the
     // rows calculate() reads without an overview file, made as they are read, without keeping
     // their series; times, where given, gets the rows' time stamps (with those of the NaN rows
@@ -139,6 +144,10 @@ private:
     template <typename RowsOfRun, typename Gap>
     bool walkRows(quint64 from, quint64 to, const std::atomic<bool>* running, bool reportProgress,
                   RowsOfRun&& rows, Gap&& gap) const;
+    // The overview's level samples() answers the request from, loaded; none where it answers
+    // it otherwise.
+    std::optional<int> overviewLevel(unsigned column, qint64 from, qint64 to,
+                                     unsigned pixelCount) const;
     // Makes the rows held cover [from, to], reading them when they do not.
     void holdRows(qint64 from, qint64 to) const;
     // Reads every row of the range again and keeps their overview in place of the one held.

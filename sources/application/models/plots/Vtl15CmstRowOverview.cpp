@@ -34,19 +34,6 @@ bool endsBy(qint64 start, qint64 span, qint64 at)
     return start <= at && quint64(at) - quint64(start) >= quint64(span);
 }
 
-// Whether the group at next follows the one at start without a gap (next > start).
-bool follows(qint64 start, qint64 span, qint64 next)
-{
-    return quint64(next) - quint64(start) == quint64(span);
-}
-
-// The end of a group, held at the largest time where it would lie beyond it.
-qint64 endOf(qint64 start, qint64 span)
-{
-    return start > std::numeric_limits<qint64>::max() - span ? std::numeric_limits<qint64>::max()
-                                                             : start + span;
-}
-
 // Appends fixed-size little-endian numbers to a byte array.
 class Writer
 {
@@ -719,6 +706,12 @@ Vtl15SmgrBoundedDot Vtl15CmstRowOverview::bounds(int series) const
 QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int series, qint64 from,
                                                            qint64 to) const
 {
+    return line(levelIndex, series, from, to).samples();
+}
+
+Vtl15CmstRowOverview::Line Vtl15CmstRowOverview::line(int levelIndex, int series, qint64 from,
+                                                      qint64 to) const
+{
     if (!hasLevel(levelIndex) || series < 0 || series >= m_seriesCount || to < from)
         return {};
     const Level& level = m_levels[levelIndex];
@@ -736,24 +729,37 @@ QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::samples(int levelIndex, int s
         --first;
     if (end < groups)
         ++end;
-    const float* lowest = level.lowest() + qint64(series) * groups;
-    const float* highest = level.highest() + qint64(series) * groups;
-    // A first screen asks every series for its samples: they are counted, then written once
-    // each (an append per sample, with its checks, costs more than a resize that clears them
-    // first, and the clearing pass more than the writing one).
+    Line line;
+    line.m_block = level.data;
+    line.m_starts = reinterpret_cast<const qint64*>(line.m_block.constData());
+    line.m_lowest = reinterpret_cast<const float*>(line.m_block.constData() + 8 * qint64(groups))
+        + qint64(series) * groups;
+    line.m_highest = line.m_lowest + qint64(groups) * m_seriesCount;
+    line.m_span = span;
+    line.m_first = first;
+    line.m_end = end;
+    return line;
+}
+
+int Vtl15CmstRowOverview::Line::sampleCount() const
+{
+    if (isEmpty())
+        return 0;
     int breaks = 0;
-    for (int g = first + 1; g < end; ++g)
-        breaks += follows(starts[g - 1], span, starts[g]) ? 0 : 1;
-    return writtenVector<Vtl15SmgrBoundedDot>(end - first + breaks, [&](Vtl15SmgrBoundedDot* out) {
-        for (int g = first; g < end; ++g) {
-            if (g > first && !follows(starts[g - 1], span, starts[g])) {
-                const qint64 at = endOf(starts[g - 1], span);
-                new (out++) Vtl15SmgrBoundedDot{{at, NAN}, {at, NAN}, 0, at};
-            }
-            const qint64 at = starts[g];
-            new (out++)
-                Vtl15SmgrBoundedDot{{at, double(lowest[g])}, {at, double(highest[g])}, span, at};
-        }
+    for (int g = m_first + 1; g < m_end; ++g)
+        breaks += follows(m_starts[g - 1], m_starts[g]) ? 0 : 1;
+    return m_end - m_first + breaks;
+}
+
+QVector<Vtl15SmgrBoundedDot> Vtl15CmstRowOverview::Line::samples() const
+{
+    // They are counted, then written once each (an append per sample, with its checks, costs
+    // more than a resize that clears them first, and the clearing pass more than the writing
+    // one).
+    return writtenVector<Vtl15SmgrBoundedDot>(sampleCount(), [&](Vtl15SmgrBoundedDot* out) {
+        forEach([&](qint64 at, double lower, double upper, qint64 width) {
+            new (out++) Vtl15SmgrBoundedDot{{at, lower}, {at, upper}, width, at};
+        });
     });
 }
 

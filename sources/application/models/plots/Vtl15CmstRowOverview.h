@@ -5,6 +5,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QVector>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,6 +113,61 @@ public:
     // one breaks the line across the rows' gap. Empty for a level or series out of range and for
     // a level not loaded.
     QVector<Vtl15SmgrBoundedDot> samples(int level, int series, qint64 from, qint64 to) const;
+
+    // The samples samples() gives, read in place from the level's groups, none of them made: a
+    // first screen of many series draws a great many, and making them was most of its paint. The
+    // line keeps the level's block, so it stays sound when the overview changes or goes. A value
+    // class, read from any thread.
+    class Line
+    {
+    public:
+        Line() = default;
+
+        bool isEmpty() const { return m_first >= m_end; }
+        // The number of samples samples() gives: the groups, and a break in every gap.
+        int sampleCount() const;
+        // sample(position, lower, upper, width) for every sample samples() gives, in its order:
+        // a group at its start from its lowest to its highest value, the span wide, and a break
+        // at the end of the group before it, NaN and 0 wide.
+        template <typename Sample>
+        void forEach(Sample&& sample) const
+        {
+            for (int g = m_first; g < m_end; ++g) {
+                if (g > m_first && !follows(m_starts[g - 1], m_starts[g])) {
+                    const qint64 at = endOf(m_starts[g - 1]);
+                    sample(at, double(NAN), double(NAN), qint64(0));
+                }
+                sample(m_starts[g], double(m_lowest[g]), double(m_highest[g]), m_span);
+            }
+        }
+        // What samples() gives.
+        QVector<Vtl15SmgrBoundedDot> samples() const;
+
+    private:
+        friend class Vtl15CmstRowOverview;
+
+        bool follows(qint64 start, qint64 next) const
+        {
+            return quint64(next) - quint64(start) == quint64(m_span);
+        }
+        // The end of a group, held at the largest time where it would lie beyond it.
+        qint64 endOf(qint64 start) const
+        {
+            return start > std::numeric_limits<qint64>::max() - m_span
+                ? std::numeric_limits<qint64>::max()
+                : start + m_span;
+        }
+
+        QByteArray m_block;
+        const qint64* m_starts = nullptr;
+        const float* m_lowest = nullptr;
+        const float* m_highest = nullptr;
+        qint64 m_span = 0;
+        int m_first = 0;
+        int m_end = 0;
+    };
+    // The line of what samples() gives of the same arguments; empty where that is.
+    Line line(int level, int series, qint64 from, qint64 to) const;
 
     // The stored form, little-endian, in parts that are read apart: the head (the figures, the
     // levels' sizes and every series' bounds), then each level's groups.

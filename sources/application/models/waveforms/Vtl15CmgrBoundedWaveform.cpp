@@ -1,5 +1,6 @@
 #include "Vtl15CmgrBoundedWaveform.h"
 
+#include "OverviewLineDrawing.h"
 #include "Vtl15IegrDraw.h"
 #include "Vtl15ImstBoundedDataPlotModel.h"
 
@@ -49,10 +50,26 @@ void Vtl15CmgrBoundedWaveform::paint(QPainter* painter, const Vtl15CegrCoordinat
         return;
     }
     drawer->setGrey(grey);
-    if (matrix.deviceRect().width() > 0)
-        // The samples as the model gives them: copying each series' into plot samples was a
-        // seventh of a first screen's paint.
-        drawer->draw(painter, matrix, index, count, visibleBoundedSamples(matrix));
+    if (!(matrix.deviceRect().width() > 0))
+        return;
+    // A drawer of overview lines reads the model's groups in place where it has them: making
+    // the samples of a first screen of many series, and faulting in their memory, was half of
+    // its paint.
+    if (auto* lines = dynamic_cast<OverviewLineDrawing*>(drawer)) {
+        qint64 from = 0;
+        qint64 to = 0;
+        unsigned pixelCount = 0;
+        if (visibleRange(matrix, from, to, pixelCount)) {
+            if (const std::optional<Vtl15CmstRowOverview::Line> line =
+                    m_dataModel->overviewLine(from, to, pixelCount)) {
+                lines->drawOverviewLine(painter, matrix, *line);
+                return;
+            }
+        }
+    }
+    // The samples as the model gives them: copying each series' into plot samples was a
+    // seventh of a first screen's paint.
+    drawer->draw(painter, matrix, index, count, visibleBoundedSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,

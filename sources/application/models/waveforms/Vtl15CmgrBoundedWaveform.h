@@ -27,7 +27,9 @@ public:
     void setDataModel(Vtl15ImstBoundedDataPlotModel* model);
 
     // Without a model nothing happens; without a drawer "no drawing engine". Otherwise the
-    // drawer's grey flag is set and, for a device width above 0, it draws the visible samples.
+    // drawer's grey flag is set and, for a device width above 0, it draws the visible samples:
+    // a drawer of overview lines (OverviewLineDrawing) the model's overview line where the model
+    // has one for them.
     // The two scale types are not used.
     void paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int horizontalScaleType,
                int verticalScaleType, int index, int count, bool grey) override;

@@ -1,5 +1,6 @@
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15CegrLineDraw.h"
+#include "Vtl15CmstRowOverview.h"
 #include "VtlTest.h"
 
 #include <QtGui/QImage>
@@ -199,6 +200,46 @@ private slots:
         QCOMPARE(fromBounded, drawn(data));
         QVERIFY(isBlack(fromBounded, 15, 50));
         QVERIFY(!isBlack(fromBounded, 25, 50));
+    }
+
+    // An overview's groups, read in place, draw the line of the bounded samples they stand for,
+    // pixel for pixel: each group from its lowest to its highest value at its start, the line
+    // broken across missing groups.
+    void overviewLineDrawsTheSameLine()
+    {
+        // Rows one unit apart from 12 to 47 and from 72 to 95, each valued 30 + its place in its
+        // group of 12: the groups at 12, 24 and 36, a gap, then 72 and 84, each from 30 to 41.
+        QVector<qint64> times;
+        QVector<QVector<float>> series(1);
+        for (qint64 t = 12; t < 96; ++t) {
+            if (t >= 48 && t < 72)
+                continue;
+            times.append(t);
+            series[0].append(float(30 + t % 12));
+        }
+        const Vtl15CmstRowOverview overview = Vtl15CmstRowOverview::fromRows(1, times, series);
+        const Vtl15CmstRowOverview::Line line = overview.line(0, 0, 0, 100);
+        QCOMPARE(line.sampleCount(), 6);
+        Vtl15CegrLineDraw draw;
+        QImage fromLine = blankImage();
+        {
+            QPainter painter(&fromLine);
+            painter.setPen(QPen(Qt::black, 1));
+            draw.drawOverviewLine(&painter, unitMatrix(), line);
+        }
+        QImage fromSamples = blankImage();
+        {
+            QPainter painter(&fromSamples);
+            painter.setPen(QPen(Qt::black, 1));
+            draw.draw(&painter, unitMatrix(), 0, 1, overview.samples(0, 0, 0, 100));
+        }
+        QCOMPARE(fromLine, fromSamples);
+        // The vertical of the group at 24, from 41 to 30 (device 59 to 70), and nothing in the
+        // gap between the groups at 36 and 72.
+        QVERIFY(isBlack(fromLine, 24, 59) && isBlack(fromLine, 24, 70));
+        QVERIFY(!isBlack(fromLine, 24, 50) && !isBlack(fromLine, 24, 80));
+        for (int y = 0; y < fromLine.height(); ++y)
+            QVERIFY2(!isBlack(fromLine, 54, y), qPrintable(QString::number(y)));
     }
 
     void dotsKeepTheEndOfASegmentBeforeAGap()

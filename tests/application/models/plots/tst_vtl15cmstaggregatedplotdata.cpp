@@ -597,6 +597,14 @@ void TestAggregatedPlotData::firstScreenFromTheOverview()
             unsigned((to - aligned + span - 1) / span), 2);
         QVERIFY(envelope(screen, span).size() > 350);
         QCOMPARE(envelope(screen, span), envelope(drawn, span));
+        // The same samples read in place from the groups, for a drawer that reads them so; the
+        // bounds and the zooms finer than the overview are not the groups'.
+        const std::optional<Vtl15CmstRowOverview::Line> line = model.overviewLine(from, to, 100);
+        QVERIFY(line);
+        QCOMPARE(line->sampleCount(), screen.size());
+        QCOMPARE(line->samples(), screen);
+        QVERIFY(!model.overviewLine(from, to, 1));
+        QVERIFY(!reference.overviewLine(from, to, 100));
         // The first plot with an overview draws what later ones do.
         QCOMPARE(first->samples(column, from, to, 100), screen);
         // Zooms finer than the overview read and draw the rows of their range.
@@ -605,6 +613,7 @@ void TestAggregatedPlotData::firstScreenFromTheOverview()
             const qint64 zoomTo = qint64(minute(10 * quint64(zoom.second)).nanoseconds());
             const quint64 before = later->rowsLoaded();
             QCOMPARE(model.data(zoomFrom, zoomTo, 1000), reference.data(zoomFrom, zoomTo, 1000));
+            QVERIFY(!model.overviewLine(zoomFrom, zoomTo, 1000));
             QVERIFY(later->rowsLoaded() - before <= quint64(zoom.second - zoom.first + 4));
         }
     }
@@ -626,6 +635,11 @@ void TestAggregatedPlotData::firstScreenFromTheOverview()
             file.write("xxxxx");
         }
         const auto mended = plotOf(true);
+        // The line of a damaged level is never read from it either.
+        const std::optional<Vtl15CmstRowOverview::Line> line =
+            mended->overviewLine(0, from, to, 100);
+        QVERIFY(line);
+        QCOMPARE(line->samples(), screen);
         QCOMPARE(mended->samples(0, from, to, 100), screen);
         QVERIFY(mended->rowsLoaded() > quint64(kRows - 144));
         QCOMPARE(plotOf(true)->rowsLoaded(), quint64(0));

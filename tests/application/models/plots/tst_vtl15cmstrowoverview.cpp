@@ -170,6 +170,30 @@ void TestRowOverview::boundsAndSamples()
     QCOMPARE(middle[1].width, kSpan);
     QVERIFY(overview.samples(9, 0, 0, kSpan).isEmpty());
     QVERIFY(overview.samples(0, 2, 0, kSpan).isEmpty());
+    // The same samples read in place, which outlive the overview they were read from.
+    std::optional<Vtl15CmstRowOverview> kept = overview;
+    const Vtl15CmstRowOverview::Line line = kept->line(0, 0, 0, rows.times.last());
+    kept.reset();
+    QCOMPARE(line.sampleCount(), 6);
+    QVector<qint64> positions;
+    QVector<qint64> widths;
+    line.forEach([&](qint64 at, double lower, double upper, qint64 width) {
+        positions.append(at);
+        widths.append(width);
+        QCOMPARE(std::isnan(lower), width == 0);
+        QCOMPARE(std::isnan(upper), width == 0);
+    });
+    QCOMPARE(positions, (QVector<qint64>{0, kSpan, 2 * kSpan, 3 * kSpan, 5 * kSpan, 6 * kSpan}));
+    QCOMPARE(widths, (QVector<qint64>{kSpan, kSpan, kSpan, 0, kSpan, kSpan}));
+    QCOMPARE(line.samples(), all);
+    QCOMPARE(overview.line(0, 0, kSpan + 1, kSpan + 2).samples(), middle);
+    // The series without a value: every group drawn as NaN, as wide as a group.
+    const Vtl15CmstRowOverview::Line empty = overview.line(0, 1, 0, kSpan);
+    QCOMPARE(empty.samples(), overview.samples(0, 1, 0, kSpan));
+    QCOMPARE(empty.samples().first().width, kSpan);
+    QVERIFY(overview.line(9, 0, 0, kSpan).isEmpty());
+    QVERIFY(overview.line(0, 2, 0, kSpan).isEmpty());
+    QCOMPARE(overview.line(0, 2, 0, kSpan).sampleCount(), 0);
 }
 
 void TestRowOverview::storedFormAndDamage()

@@ -1,4 +1,5 @@
 #include "FakeBoundedPlotModel.h"
+#include "OverviewLineDrawing.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15IegrDraw.h"
@@ -145,6 +146,54 @@ Vtl15CegrCoordinateMatrix fourPixels(double width = 4)
     return {QRectF(0, 0, width, 10),
             Vtl15CmgrRect(Vtl15CmgrPoint(100, 0.0), Vtl15CmgrPoint(130, 10.0))};
 }
+
+// A drawer that also draws overview lines read in place.
+class OverviewLineReadingDraw : public BoundedReadingDraw, public OverviewLineDrawing
+{
+public:
+    void drawOverviewLine(QPainter*, const Vtl15CegrCoordinateMatrix&,
+                          const Vtl15CmstRowOverview::Line& line) override
+    {
+        ++lineDraws;
+        drawnLine = line;
+    }
+
+    int lineDraws = 0;
+    Vtl15CmstRowOverview::Line drawnLine;
+};
+
+// A model over the points that reads the requests it is asked for with more than one pixel in
+// place from an overview of rows 1 apart from 100 to 130, every row valued its time.
+class OverviewModel : public FakeBoundedPlotModel
+{
+public:
+    OverviewModel()
+        : FakeBoundedPlotModel(fourPoints())
+    {
+        QVector<qint64> times;
+        QVector<QVector<float>> series(1);
+        for (qint64 t = 100; t <= 130; ++t) {
+            times.append(t);
+            series[0].append(float(t));
+        }
+        m_overview = Vtl15CmstRowOverview::fromRows(1, times, series);
+    }
+    std::optional<Vtl15CmstRowOverview::Line> overviewLine(qint64 from, qint64 to,
+                                                           unsigned pixelCount) override
+    {
+        lastLine = {from, to};
+        lastLinePixels = pixelCount;
+        if (pixelCount < 2)
+            return std::nullopt;
+        return m_overview.line(0, 0, from, to);
+    }
+
+    Range lastLine;
+    unsigned lastLinePixels = 0;
+
+private:
+    Vtl15CmstRowOverview m_overview;
+};
 
 QSharedPointer<Vtl15CpcWaveformInfo> info(const QString& name)
 {
@@ -382,6 +431,41 @@ private slots:
         QCOMPARE(draw.bounded.size(), 4);
         QCOMPARE(draw.bounded.at(1).lower.y, -1.0);
         QCOMPARE(draw.bounded.at(1).position, qint64(107));
+    }
+
+    // A drawer of overview lines gets the model's line of the visible range where the model has
+    // one, and no sample is made; otherwise the samples as the model gives them.
+    void paintHandsTheOverviewLineWhereThereIsOne()
+    {
+        OverviewModel model;
+        Vtl15CmgrBoundedWaveform waveform;
+        OverviewLineReadingDraw draw;
+        waveform.setDataModel(&model);
+        waveform.setDraw(&draw);
+        waveform.paint(nullptr, fourPixels(4.7), 1, 1, 2, 3, false);
+        QCOMPARE(draw.lineDraws, 1);
+        QCOMPARE(draw.boundedDraws + draw.draws, 0);
+        QCOMPARE(model.calls, 0);
+        QCOMPARE(model.lastLine, Range(100, 130));
+        QCOMPARE(model.lastLinePixels, 4u);
+        // The groups of 12 rows at 96, 108, 120 (130 ends the range): 96 from 100 to 107.
+        QCOMPARE(draw.drawnLine.sampleCount(), 3);
+        QCOMPARE(draw.drawnLine.samples().first().lower.y, 100.0);
+        QCOMPARE(draw.drawnLine.samples().first().upper.y, 107.0);
+
+        // One pixel: the model has no line, and the samples are drawn.
+        waveform.paint(nullptr, fourPixels(1), 1, 1, 0, 1, false);
+        QCOMPARE(draw.lineDraws, 1);
+        QCOMPARE(draw.boundedDraws, 1);
+        QCOMPARE(model.calls, 1);
+
+        // A model without lines.
+        FakeBoundedPlotModel plain(fourPoints());
+        waveform.setDataModel(&plain);
+        waveform.paint(nullptr, fourPixels(4.7), 1, 1, 2, 3, false);
+        QCOMPARE(draw.lineDraws, 1);
+        QCOMPARE(draw.boundedDraws, 2);
+        QCOMPARE(draw.bounded, plain.data(100, 130, 4));
     }
 
     void searchesGiveTheDrawerThePosition()
