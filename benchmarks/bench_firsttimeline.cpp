@@ -17,9 +17,9 @@
 // its own, so every iteration is such a first opening; an iteration whose plot data read a row
 // fails (a first screen finer than the overview's finest groups, of a recording of a few weeks,
 // draws rows). The analysis window starts the graph engine's painting threads as it opens, after
-// the import and before the archive is bound. The font system is loaded before the import, as
-// the program's windows have loaded it by then (the glyphs of the plot's scales are drawn first
-// by the plot). The point's settings
+// the import and before the archive is bound, and paints a time plot's scales out of sight there
+// (ScaleWarmUp, reported apart as scale_warm_up_ms). The font system is loaded before the import, as the program's windows have
+// loaded it by then. The point's settings
 // and schema are read once, right after the import, when the archive is bound and before the
 // user picks the columns, as the preview reads them (reported apart as schema_ms); the schema's
 // columns are taken at every plot, as the preview takes them. The import's wall time is
@@ -52,6 +52,7 @@
 #include "ImportedArchiveOverviews.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
+#include "ScaleWarmUp.h"
 #include "StripPainting.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -115,6 +116,8 @@ struct Recording
     // bound, and the time that took.
     std::unique_ptr<Vtl15CestSchemaProvider> schema;
     double schemaSeconds = 0;
+    // What painting the scales out of sight took at the window's opening.
+    double scaleWarmUpSeconds = 0;
     // The import's wall time, to its end.
     double importSeconds = 0;
     // The reader's averaging choice for the columns, as the preview makes it.
@@ -135,11 +138,15 @@ struct Recording
                                       &importSeconds);
         if (!archive)
             return;
-        // The analysis window opens on the imported recording and starts the graph engine's
-        // painting threads, before it binds the archive.
+        // The analysis window opens on the imported recording, starts the graph engine's
+        // painting threads and paints a time plot's scales out of sight, before it binds the
+        // archive.
         StripPainting::warmUp();
         QElapsedTimer timer;
         timer.start();
+        ScaleWarmUp::run();
+        scaleWarmUpSeconds = double(timer.nsecsElapsed()) / 1e9;
+        timer.restart();
         schema = std::make_unique<Vtl15CestSchemaProvider>(*archive, kPointStandard);
         schemaSeconds = double(timer.nsecsElapsed()) / 1e9;
         if (!schema->a1Schema())
@@ -453,6 +460,7 @@ void BM_FirstTimeline(benchmark::State& state)
     state.counters["import_ms"] = 1e3 * data.importSeconds;
     state.counters["overview_making_alone_ms"] = 1e3 * importStepSeconds;
     state.counters["schema_ms"] = 1e3 * data.schemaSeconds;
+    state.counters["scale_warm_up_ms"] = 1e3 * data.scaleWarmUpSeconds;
     state.counters["index_keys"] = double(keys);
     state.counters["timeline_ms"] = 1e3 * timeline;
     state.counters["index_read_ms"] = 1e3 * index;

@@ -8,6 +8,7 @@
 #include "RamSortingCache.h"
 #include "RecordingTimeData.h"
 #include "SaveFailureMessage.h"
+#include "ScaleWarmUp.h"
 #include "StripPainting.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagFreeDiskSpaceValidator.h"
@@ -145,7 +146,10 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
 {
     // The time plot paints its lines on the graph engine's threads: they start now, beside the
     // opening, so that the first plot is not built and painted while they are still starting.
+    // Its scales are painted once out of sight, so that the first plot does not load their
+    // fonts' glyphs and lay out rich text for the first time.
     StripPainting::warmUp();
+    ScaleWarmUp::run();
     ui.setupUi(this);
     ui.wvMeasurementsPreview->setSortingCache(m_spSortingCache);
     m_status.setPreviews(ui.wvMeasurementsPreview, ui.wvEventsPreview);
