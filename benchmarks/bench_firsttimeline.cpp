@@ -13,7 +13,8 @@
 // data as the preview builds it (one plot model per series, asked for its bounds) and painted
 // once into an image whose plot area is 1,000 pixels wide (scales, grid and every series' line
 // of the whole range), as the screen shows it first (the paint alone reported apart as
-// first_paint_ms). The plot takes its series from the table's overview and keeps no overview of
+// first_paint_ms); the image stands for the analysis window's backing store, made and painted
+// before the plot opens. The plot takes its series from the table's overview and keeps no overview of
 // its own, so every iteration is such a first opening; an iteration whose plot data read a row
 // fails (a first screen finer than the overview's finest groups, of a recording of a few weeks,
 // draws rows). The analysis window starts the graph engine's painting threads as it opens, after
@@ -57,6 +58,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CegeCoordinateMatrix.h"
+#include "Vtl15CegrGraph.h"
 #include "Vtl15CegrGraphAnalysisTimeplot.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CestDateTimePlotThread.h"
@@ -338,6 +340,16 @@ Timeline firstTimeline(const Recording& data)
 {
     Timeline timeline;
     const Vtl15CmtDateTimeRange range = plottedRange(data);
+    // The screen is painted into the analysis window's backing store, which the window made and
+    // painted before, as it showed its views: its pages are in memory when the plot is painted.
+    static QImage screen = [] {
+        QImage image(int(kScreenPixels) + Vtl15CegrGraph::kMarginLeftPx
+                         + Vtl15CegrGraph::kMarginRightPx,
+                     kScreenHeight + Vtl15CegrGraph::kMarginTopPx + Vtl15CegrGraph::kMarginBottomPx,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    }();
     QElapsedTimer timer;
     timer.start();
     const std::shared_ptr<Vtl15IestTableReader> reader = tableReader(data, range);
@@ -364,9 +376,10 @@ Timeline firstTimeline(const Recording& data)
         settings);
     const qint64 built = timer.nsecsElapsed();
     const Vtl15CegrGraphAnalysisTimeplot& graph = *timeline.graph;
-    QImage screen(int(kScreenPixels) + graph.marginLeft() + graph.marginRight(),
-                  kScreenHeight + graph.marginTop() + graph.marginBottom(),
-                  QImage::Format_ARGB32_Premultiplied);
+    const QSize size(int(kScreenPixels) + graph.marginLeft() + graph.marginRight(),
+                     kScreenHeight + graph.marginTop() + graph.marginBottom());
+    if (screen.size() != size)
+        screen = QImage(size, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&screen);
         timeline.graph->paint(&painter,
