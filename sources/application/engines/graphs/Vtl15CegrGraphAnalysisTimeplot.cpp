@@ -10,6 +10,9 @@
 
 #include <QtCore/QtDebug>
 
+#include <map>
+#include <tuple>
+
 namespace Vtl15 {
 
 namespace {
@@ -38,6 +41,20 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
         qWarning() << "Invalid data for the graph";
         return;
     }
+    // The configured colour of each quantity, channel and value looked up once: the settings'
+    // lookup copies their records, and a plot of many series asks for few colours many times.
+    std::map<std::tuple<int, int, qint32>, QColor> colours;
+    const auto colourOf = [&](const Vtl15CmgValueTypeWithUnit& type) {
+        const Vtl15CmgValueType& valueType = type.valueType();
+        const std::tuple<int, int, qint32> key(int(valueType.measureType()),
+                                               int(valueType.channel()), valueType.value());
+        const auto found = colours.find(key);
+        if (found != colours.end())
+            return found->second;
+        const QColor colour = configuredColour(plotSettings, type).lighter(kUnchangedLightness);
+        colours.emplace(key, colour);
+        return colour;
+    };
     for (const std::shared_ptr<Vtl15CmstAggregatedPlotData>& data : qAsConst(m_plotData)) {
         if (!data)
             continue;
@@ -49,9 +66,8 @@ Vtl15CegrGraphAnalysisTimeplot::Vtl15CegrGraphAnalysisTimeplot(
                         kFillResolution);
             m_models.append(model);
             const auto info = QSharedPointer<Vtl15CpcWaveformInfo>::create(
-                model->valueType(), true,
-                configuredColour(plotSettings, model->valueType()).lighter(kUnchangedLightness),
-                kSolidLineStyle, kLineWidth, QString());
+                model->valueType(), true, colourOf(model->valueType()), kSolidLineStyle, kLineWidth,
+                QString());
             auto waveform = boundedWaveform(model.data(), &m_draw, info);
             m_infos.append(info);
             m_waveforms.append(waveform);
