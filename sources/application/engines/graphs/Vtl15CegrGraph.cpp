@@ -16,6 +16,7 @@
 #include "Vtl15ImgrWaveform.h"
 #include "Vtl15MeasureUnits.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSet>
 #include <QtCore/QtDebug>
 #include <QtGui/QBrush>
@@ -518,13 +519,27 @@ void Vtl15CegrGraph::paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& v
     }
     if (m_waveforms.empty())
         return;
+    // Where a paint's time goes, on the debug output only.
+    const bool stamped = lcGraphs().isDebugEnabled();
+    QElapsedTimer clock;
+    if (stamped)
+        clock.start();
     const Vtl15CmgeRect64 r = sceneRect();
     paintScales(painter, view, r, true, true);
+    const qint64 scales = stamped ? clock.nsecsElapsed() : 0;
     paintStartStopAreas(painter, view, r);
     paintTariffAreas(painter, view);
+    const qint64 areas = stamped ? clock.nsecsElapsed() : 0;
     paintWaveforms(painter, view, r, true, false);
+    const qint64 series = stamped ? clock.nsecsElapsed() : 0;
     paintMarkers(painter, view);
     paintMinimap(painter, view, r);
+    if (stamped)
+        qCDebug(lcGraphs).nospace()
+            << "Painted in " << double(clock.nsecsElapsed()) / 1e6 << " ms: scales "
+            << double(scales) / 1e6 << ", areas " << double(areas - scales) / 1e6 << ", "
+            << visibleNonLimitCount() << " series " << double(series - areas) / 1e6 << ", markers "
+            << double(clock.nsecsElapsed() - series) / 1e6;
 }
 
 void Vtl15CegrGraph::paintWaveforms(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
@@ -538,13 +553,24 @@ void Vtl15CegrGraph::paintWaveforms(QPainter* painter, const Vtl15CegeCoordinate
     // lines are taken down first, as the series draw them, on this thread.
     if (m_stripPainting && painter && painter->device() && StripPainting::canTake(painter)
         && visibleNonLimitCount() >= kStripSeriesMinimum) {
+        const bool stamped = lcGraphs().isDebugEnabled();
+        QElapsedTimer clock;
+        if (stamped)
+            clock.start();
         LineRecording recording(painter->device());
         {
             QPainter recorder(&recording);
             paintEachWaveform(&recorder, view, sceneRect, useMargins, grey);
         }
         if (recording.isComplete()) {
-            if (StripPainting::draw(painter, recording))
+            const qint64 recorded = stamped ? clock.nsecsElapsed() : 0;
+            const bool drawn = StripPainting::draw(painter, recording);
+            if (stamped)
+                qCDebug(lcGraphs).nospace()
+                    << "The series' lines recorded in " << double(recorded) / 1e6
+                    << " ms, made and drawn on the painting threads in "
+                    << double(clock.nsecsElapsed() - recorded) / 1e6 << " ms";
+            if (drawn)
                 return;
         } else {
             qCDebug(lcGraphs) << "The series draw more than lines; they are painted one by one";
