@@ -4,7 +4,9 @@
 // data of the simulator's card is opened from the main window (Open, the recording on the
 // timeline imported whole) into the analysis window, whose opening starts the report's
 // evaluation in the background; then at once the measurements page, "Report according to
-// standard" and Accept of the choice as it comes. Times the wait from that Accept until the
+// standard" and Accept of the choice as it comes. Times the wait from the report's trigger until
+// the choice dialog is shown (choice_shown_s: what the user waits for the dialog to be made, laid
+// out and shown, the first time in the program), the wait from that Accept until the
 // report window's first paint (wait_at_once_from_opening_s: stamped by the paint itself), and
 // the time from the analysis loaded to that Accept (opening_to_accept_s: what the user gave the
 // evaluation ahead; 0 is at once). From the report's trigger to its paint the program runs in an
@@ -187,12 +189,43 @@ QAction* standardReportOffered()
     return normReport;
 }
 
+// Stamps the first showing of the norm choice dialog, its widgets polished and laid out, on the
+// clock it is given (the choice may be accepted before its first paint).
+class FirstChoiceShown final : public QObject
+{
+public:
+    explicit FirstChoiceShown(const QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstChoiceShown() override { qApp->removeEventFilter(this); }
+
+    bool shown() const { return m_shownNs >= 0; }
+    qint64 shownNs() const { return m_shownNs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!shown() && m_clock.isValid() && event->type() == QEvent::Show
+            && qobject_cast<Vtl15CdrStandardChoice*>(watched))
+            m_shownNs = m_clock.nsecsElapsed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+    qint64 m_shownNs = -1;
+};
+
 // Triggers the report and accepts its choice at the first look (every 20 ms, as a journey's
 // user) that finds Accept enabled, in an event loop that ends with the report's first paint or
 // the time-out; the norm accepted, empty when no choice was accepted.
 QString acceptAtOnce(QAction* normReport, FirstReportPaint& paint,
-                     const std::function<void()>& accepting)
+                     const std::function<void()>& accepting, double& choiceShownSeconds)
 {
+    QElapsedTimer triggered;
+    const FirstChoiceShown choiceShown(triggered);
     QEventLoop loop;
     paint.quitOnPaint(&loop);
     QString chosenNorm;
@@ -209,9 +242,13 @@ QString acceptAtOnce(QAction* normReport, FirstReportPaint& paint,
     });
     QTimer::singleShot(kJobTimeoutMs, &loop, &QEventLoop::quit);
     look.start();
-    QTimer::singleShot(0, normReport, &QAction::trigger);
+    QTimer::singleShot(0, normReport, [normReport, &triggered] {
+        triggered.start();
+        normReport->trigger();
+    });
     loop.exec();
     paint.quitOnPaint(nullptr);
+    choiceShownSeconds = choiceShown.shown() ? double(choiceShown.shownNs()) / 1e9 : -1;
     return chosenNorm;
 }
 
@@ -263,6 +300,7 @@ void BM_NormReportFromOpening(benchmark::State& state)
     VtlTest::MessageAnswers messages;
     double openSeconds = 0;
     double toAcceptSeconds = 0;
+    double choiceShownSeconds = 0;
     double waitSeconds = 0;
     double readSeconds = 0;
     quint64 readBytes = 0;
@@ -286,11 +324,14 @@ void BM_NormReportFromOpening(benchmark::State& state)
             state.SkipWithError("no report according to standard");
             break;
         }
-        const QString chosenNorm = acceptAtOnce(normReport, paint, [&] {
-            toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
-            accepted.start();
-            paint.arm();
-        });
+        const QString chosenNorm = acceptAtOnce(
+            normReport, paint,
+            [&] {
+                toAcceptSeconds = double(loaded.nsecsElapsed()) / 1e9;
+                accepted.start();
+                paint.arm();
+            },
+            choiceShownSeconds);
         if (chosenNorm.isEmpty() || !accepted.isValid() || !paint.painted()
             || !messages.shown().isEmpty()) {
             state.SkipWithError("the norm report was not painted");
@@ -318,6 +359,7 @@ void BM_NormReportFromOpening(benchmark::State& state)
     state.counters["days"] = double(days);
     state.counters["opening_s"] = openSeconds;
     state.counters["opening_to_accept_s"] = toAcceptSeconds;
+    state.counters["choice_shown_s"] = choiceShownSeconds;
     // The goal: a user who accepts at once waits at most 1.5 times the plain read.
     state.counters["wait_at_once_from_opening_s"] = waitSeconds;
     state.counters["one_read_s"] = readSeconds;

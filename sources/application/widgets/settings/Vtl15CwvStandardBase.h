@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15Iwv50160.h"
-#include "ui_Vtl15CwvStandardBase.h"
+#include "form_Vtl15CwvStandardBase.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QVector>

@@ -47,9 +47,11 @@ Vtl15CwvStandardEvents::Vtl15CwvStandardEvents(QWidget* parent)
     , m_ui(std::make_unique<Ui_Vtl15CwvStandardEvents>())
 {
     Ui_Vtl15CwvStandardEvents& ui = *m_ui;
-    ui.setupUi(this);
+    // The page's own style sheet before its widgets: each is made and polished under it once.
+    // Set on the filled page, it styled the whole tree again.
     if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
         styler->applyStyleSheet(this);
+    ui.setupUi(this);
     ui.DipsTolerance->setInverted(true);
     ui.InterruptionsTolerance->setInverted(true);
 

@@ -2,7 +2,7 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15Iwv50160.h"
-#include "ui_Vtl15CwvStandardEvents.h"
+#include "form_Vtl15CwvStandardEvents.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QString>

@@ -2,7 +2,7 @@
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15Iwv50160HarmonicsInterharmonics.h"
-#include "ui_Vtl15CwvStandardHarmonics.h"
+#include "form_Vtl15CwvStandardHarmonics.h"
 
 #include <QtCore/QPair>
 

@@ -9,6 +9,7 @@
 #include "FormPlaces.h"
 #include "Norm.h"
 #include "NormTracker.h"
+#include "RestyledLabels.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CpsGeneral.h"
@@ -188,6 +189,13 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         tracker()->initialise(m_folder.path());
+    }
+
+    // Under the application's style sheet no label is styled again while the page is made: the
+    // contents of its scroll area are made in the viewport, where they stay.
+    void madeInPlace()
+    {
+        QCOMPARE(VtlTest::labelRestylesWhileMaking([] { Vtl15CwvStandardBase page; }), 0);
     }
 
     // A sample of the form's widgets from every group: class, text, place and weight.

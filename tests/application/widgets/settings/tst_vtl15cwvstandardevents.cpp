@@ -7,6 +7,7 @@
 #include "FormPlaces.h"
 #include "Norm.h"
 #include "NormTracker.h"
+#include "RestyledLabels.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwvStandardEvents.h"
@@ -228,6 +229,28 @@ private slots:
         QCOMPARE(ui.label_8->text(), QString(QChar(0x2212)));
         QCOMPARE(ui.InterruptionsThreshold_relation_5->text(), QString(QChar(0x2212)));
         QCOMPARE(ui.label_9->text(), QString(QChar(0x00b1)));
+    }
+
+    // Under the application's style sheet and a sheet of the page's own, no label is styled
+    // again while the page is made: the page takes its sheet before its widgets are made, and
+    // the contents of its scroll area are made in the viewport, where they stay.
+    void madeInPlaceUnderItsOwnSheet()
+    {
+        QTemporaryDir styles;
+        QVERIFY(styles.isValid());
+        QFile sheet(styles.filePath(QStringLiteral("Vtl15___Vtl15CwvStandardEvents.qss")));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write("Vtl15--Vtl15CwvStandardEvents QLabel { margin: 1px; }");
+        sheet.close();
+        Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+        const QString folder = styler->styleSheetFolder();
+        styler->setStyleSheetFolder(styles.path());
+        const int restyles = VtlTest::labelRestylesWhileMaking([] {
+            Vtl15CwvStandardEvents page;
+            QVERIFY(!page.styleSheet().isEmpty());
+        });
+        styler->setStyleSheetFolder(folder);
+        QCOMPARE(restyles, 0);
     }
 
     // As built: dip and interruption boxes inverted, the style property of every box, the help

@@ -8,6 +8,7 @@
 #include "Norm.h"
 #include "NormParameters.h"
 #include "NormTracker.h"
+#include "RestyledLabels.h"
 #include "Vtl15CwdSpinBoxDelegate.h"
 #include "Vtl15CwgCanvas.h"
 #include "Vtl15CwgDoubleSpinBox.h"
@@ -479,6 +480,14 @@ private slots:
             QCOMPARE(ui.tableLimitsOddHarmonicsIEEE->horizontalHeaderItem(1)->text(),
                      QStringLiteral("2 \u2264 h < 7\n[%]"));
         }
+    }
+
+    // Under the application's style sheet no label is styled again while the page is made: its
+    // tabs, the contents of its scroll areas and its tables' stacked pages are made in their
+    // containers, where they stay, and never moved in.
+    void madeInPlace()
+    {
+        QCOMPARE(VtlTest::labelRestylesWhileMaking([] { Page page; }), 0);
     }
 
     // What the page makes of its form before any norm: graphs on all six canvases, the
