@@ -5,6 +5,7 @@
 #include <QtCore/QtDebug>
 
 Q_LOGGING_CATEGORY(lcImport, "vtl.engines.import", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcImportStamps, "vtl.engines.import.stamps", QtWarningMsg)
 
 namespace Vtl15 {
 

@@ -4,6 +4,8 @@
 
 // Debug output of the import; off by default.
 Q_DECLARE_LOGGING_CATEGORY(lcImport)
+// The wall times of the import's steps; off by default, apart from the import's traces.
+Q_DECLARE_LOGGING_CATEGORY(lcImportStamps)
 
 namespace Vtl15 {
 

@@ -4,6 +4,7 @@
 #include "Vtl15IeimImportStrategy.h"
 #include "Vtl15ImimImportContex.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QtDebug>
 
 namespace Vtl15 {
@@ -50,10 +51,17 @@ Status Vtl15CeimImporter::import() const
     if (Vtl15ImimImportContex* context = m_strategy->importContext())
         context->setLineSink(m_sink);
     log(__LINE__, QStringLiteral("import: Start"));
+    // Each step's wall time, on the debug output of the import's stamps (off by default).
+    const bool stamped = lcImportStamps().isDebugEnabled();
+    QElapsedTimer timer;
     for (const ImportStep& step : kSteps) {
         const QString name = QLatin1String(step.name);
         log(__LINE__, name + QStringLiteral(": Start"));
+        if (stamped)
+            timer.start();
         const Status status = (m_strategy->*step.run)();
+        if (stamped)
+            qCDebug(lcImportStamps, "%s took %.2f ms", step.name, double(timer.nsecsElapsed()) / 1e6);
         log(__LINE__, name + QStringLiteral(": ") + statusToString(status));
         if (status != Status_Ok)
             return status;

@@ -1,5 +1,6 @@
 #include "Vtl15CeimImporterQThread.h"
 
+#include "ImportLogging.h"
 #include "Vtl15CeimRawArchive.h"
 
 #include "Vtl15IeimImportStrategy.h"
@@ -7,6 +8,7 @@
 #include "Vtl15IeimWrittenRows.h"
 #include "Vtl15ImimImportContex.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QtDebug>
 
@@ -115,21 +117,33 @@ void Vtl15CeimImporterQThread::run()
     }
 
     // A stop asked before the import began ends it before its first step.
+    // The wall times of the end and of the step after it, on the debug output of the import's stamps.
+    const bool stamped = lcImportStamps().isDebugEnabled();
+    QElapsedTimer timer;
     Status status =
         m_stopAsked.load() ? Status_Terminated : Vtl15CeimImporter(strategy, m_sink).import();
+    if (stamped)
+        timer.start();
     status = strategy->finishImport(status);
     {
         QMutexLocker lock(&m_mutex);
         m_strategy.reset();
     }
+    if (stamped)
+        qCDebug(lcImportStamps, "finishImport took %.2f ms", double(timer.nsecsElapsed()) / 1e6);
     // The strategy closed the archive it wrote; what follows only reads it.
     if (status == Status_Ok && importedArchiveStep()) {
+        if (stamped)
+            timer.start();
         try {
             importedArchiveStep()(m_archivePath, m_stopAsked, watched.get());
         } catch (...) {
             // The archive is whole: a step that failed leaves the import's result as it is.
             qWarning() << "The step after the import of" << m_archivePath << "failed";
         }
+        if (stamped)
+            qCDebug(lcImportStamps, "the step after the import took %.2f ms",
+                    double(timer.nsecsElapsed()) / 1e6);
     }
     m_status.store(status);
 }
