@@ -61,7 +61,8 @@ Status Vtl15CeimImporter::import() const
             timer.start();
         const Status status = (m_strategy->*step.run)();
         if (stamped)
-            qCDebug(lcImportStamps, "%s took %.2f ms", step.name, double(timer.nsecsElapsed()) / 1e6);
+            qCDebug(lcImportStamps, "%s took %.2f ms", step.name,
+                    double(timer.nsecsElapsed()) / 1e6);
         log(__LINE__, name + QStringLiteral(": ") + statusToString(status));
         if (status != Status_Ok)
             return status;
