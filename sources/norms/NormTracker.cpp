@@ -245,6 +245,11 @@ void loadNorm(LoadedNorm& norm, const QString& userFolder)
     keepUnreadableNorm(userPath);
 }
 
+// The most threads that help the calling one. The files are small: every further thread's start
+// and memory arena cost more than it reads, and slow every other thread of the program's start
+// (the GUI thread's first touches of its code and data among them) while they are made.
+constexpr size_t kMostLoadHelpers = 2;
+
 // Loads the files on a few threads: parsing the catalogue's definitions one after another is
 // most of the program's start. Each thread takes the next file left; nothing is shared but that
 // counter and each file's own slot.
@@ -261,7 +266,8 @@ void loadNormsInParallel(std::vector<LoadedNorm>& norms, const QString& userFold
         }
     };
     const size_t helpers = std::min<size_t>(
-        norms.size() / 2, size_t(std::max(1u, std::thread::hardware_concurrency())) - 1);
+        {norms.size() / 2, size_t(std::max(1u, std::thread::hardware_concurrency())) - 1,
+         kMostLoadHelpers});
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (size_t index = 0; index < helpers; ++index) {

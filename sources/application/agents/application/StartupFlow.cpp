@@ -70,8 +70,11 @@ bool runStartupFlow(const StartupChoices& choices)
     // The window lays itself out and paints before the start-up builds its dialogs: the user
     // sees it at once, not after the connection wizard's pages are made.
     QCoreApplication::processEvents();
-    // The connection wizard's pages, built now that the window is up and before the user can
-    // ask for them.
+    // What the start left until the window is up: the left-over temporaries, the device watch,
+    // and the connection wizard's pages, built before the user can ask for them.
+    if (auto* application = qobject_cast<Vtl15CamApplication*>(QCoreApplication::instance()))
+        application->finishStartAfterFirstPaint();
+    Vtl15CagOtherDialogFactory::instance()->deviceNotifierWindow();
     Vtl15CagOtherDialogFactory::instance()->connectionDialog();
     // Shows nothing unless calibration warnings are on and an analyzer is due.
     Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();

@@ -55,8 +55,18 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
             header = reportData->additionalData();
             return true;
         });
-    m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
-    Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
+}
+
+Vtl15CeswDeviceNotifierWindow* Vtl15CagOtherDialogFactory::deviceNotifierWindow()
+{
+    // Made once, as the dialogs: a window the main window deleted on closing is not made again.
+    if (!m_deviceNotifierMade) {
+        m_deviceNotifierMade = true;
+        m_deviceNotifier =
+            new Vtl15CeswDeviceNotifierWindow(Vtl15CagUserInterface::instance()->mainWindow());
+        Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
+    }
+    return m_deviceNotifier;
 }
 
 Vtl15CdcConnection* Vtl15CagOtherDialogFactory::connectionDialog()

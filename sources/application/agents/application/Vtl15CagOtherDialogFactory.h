@@ -15,8 +15,9 @@ namespace Vtl15 {
 // with the main window as its parent (the factory's first request also creates the main window):
 // the connection wizard, the calibration reminder and the report header data dialog at their
 // first request (so the main window shows without waiting for their pages), the hidden
-// device-notifier window with the factory (registered as the program's window for the notifiers
-// of the download controllers). The main
+// device-notifier window at its first request as well (registered as the program's window for
+// the notifiers of the download controllers; the start-up flow asks once the main window is
+// painted, since its first look at the devices is no part of that window). The main
 // window owns and deletes them; the accessors give the same objects for the whole run. GUI
 // thread.
 class Vtl15CagOtherDialogFactory : public QObject,
@@ -36,8 +37,9 @@ public:
     // Keeps the header data entered for the run; the print actions put their record in first.
     // Made at the first request.
     Vtl15CdrReportAdditionalData* reportAdditionalDataDialog();
-    // Lent to the device notifiers of the switches to and from mass-storage mode.
-    Vtl15CeswDeviceNotifierWindow* deviceNotifierWindow() const { return m_deviceNotifier; }
+    // Lent to the device notifiers of the switches to and from mass-storage mode. Made and
+    // registered at the first request.
+    Vtl15CeswDeviceNotifierWindow* deviceNotifierWindow();
 
 private:
     QPointer<Vtl15CdcConnection> m_connection;
@@ -47,6 +49,7 @@ private:
     QPointer<Vtl15CdeMain> m_calibration;
     QPointer<Vtl15CdrReportAdditionalData> m_reportData;
     QPointer<Vtl15CeswDeviceNotifierWindow> m_deviceNotifier;
+    bool m_deviceNotifierMade = false;
 };
 
 } // namespace Vtl15

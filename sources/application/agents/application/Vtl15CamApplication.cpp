@@ -362,9 +362,9 @@ int Vtl15CamApplication::initialise()
     }
 
     // A scripted run reads the user's analyzers but leaves the file and the left-overs to the
-    // user's instance.
-    if (!m_scriptedRun)
-        removeStaleTemporaries();
+    // user's instance. The left-overs go once the main window is painted: nothing of the start
+    // up to then writes a temporary file.
+    m_staleTemporariesPending = !m_scriptedRun;
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
@@ -442,8 +442,17 @@ void Vtl15CamApplication::exitProgram(int status)
     QCoreApplication::exit(status);
 }
 
+void Vtl15CamApplication::finishStartAfterFirstPaint()
+{
+    if (m_staleTemporariesPending) {
+        m_staleTemporariesPending = false;
+        removeStaleTemporaries();
+    }
+}
+
 int Vtl15CamApplication::exec()
 {
+    finishStartAfterFirstPaint();
     emit signalAboutToStart();
     if (const std::optional<int> pending = pendingExitStatus())
         QTimer::singleShot(0, this, [pending] { QCoreApplication::exit(*pending); });

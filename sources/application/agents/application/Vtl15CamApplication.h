@@ -60,6 +60,11 @@ public:
     QStringList arguments() const { return QCoreApplication::arguments(); }
     // An argument after the program path names an existing path.
     bool hasFileArgument() const;
+    // What the start leaves until the main window is painted, done once: the left-over
+    // temporary files of ended processes removed (by the user's instance, as initialise
+    // decided). The start-up flow runs it once the window is up; exec runs it when nothing did
+    // before, so it is always done before the event loop opens a file of the command line.
+    void finishStartAfterFirstPaint();
 
     // The instance key of this user: the lock file and the local server name.
     static QString lockFilePath();
@@ -107,6 +112,7 @@ private:
     QLocalServer* m_server = nullptr;
     bool m_otherInstance = false;
     bool m_scriptedRun = false;
+    bool m_staleTemporariesPending = false;
 };
 
 } // namespace Vtl15

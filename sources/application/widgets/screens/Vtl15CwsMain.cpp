@@ -2,6 +2,7 @@
 
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
+#include "DeferredFileIconEngine.h"
 #include "EraseDataScreens.h"
 #include "HeuristicMask.h"
 #include "ModuleLists.h"
@@ -157,8 +158,8 @@ constexpr char kGeneralIcons[] = ":/pixmaps/qssimages/general/";
 constexpr char kDialogIcons[] = ":/pixmaps/dialogs/generals/icons_16x16/";
 constexpr char kSmallFlags[] = ":/pixmaps/languages/small/";
 constexpr char kBigFlags[] = ":/pixmaps/languages/big/";
-// The pictures the form sets in both sets: the start-up window's (the large one), the language
-// menu's and the window's.
+// The pictures both sets share: the start-up window's (the large one), the language menu's and
+// the window's.
 constexpr char kQuickStartIcon[] = ":/pixmaps/qssimages/general/hd_icon_quick_start.png";
 constexpr char kLanguageMenuIcon[] =
     ":/pixmaps/dialogs/generals/icons_16x16/icon_language_selection.png";
@@ -173,9 +174,10 @@ enum IconFolder {
     Icon_Dialog
 };
 
-// A command of the menus and the tool bar: the form holds the action with its text, tool tip,
-// shortcut and its picture of the standard set; this table its slot and the picture's file, which
-// the high-definition set takes with "hd_" before it. No shortcut reaches two enabled actions:
+// A command of the menus and the tool bar: the form holds the action with its text, tool tip and
+// shortcut; this table its slot and its picture's file in the standard set, which the
+// high-definition set takes with "hd_" before it (the form names no pictures: applyIconSet gives
+// them). No shortcut reaches two enabled actions:
 // "Erase" shares Ctrl+N with "New", which no document mode enables together, and "Close", which
 // the window carries although no menu lists it, has none, leaving Ctrl+Q to "Exit".
 struct ActionRow
@@ -482,10 +484,22 @@ void Vtl15CwsMain::connectActions()
 
 void Vtl15CwsMain::applyIconSet()
 {
-    // The form holds the standard set.
-    if (Vtl15CagScreenGeometry().isHighResolution())
-        applyIconSet(true);
+    applyIconSet(Vtl15CagScreenGeometry().isHighResolution());
 }
+
+namespace {
+
+// An icon read from its file when it is first drawn, as a form's icon of a PNG file is, without
+// the form's search for an icon engine by the file's suffix (twice for each of the window's
+// icons, some 0.5 ms of the start).
+QIcon deferredIcon(const QString& path)
+{
+    QIcon icon(new DeferredFileIconEngine);
+    icon.addFile(path);
+    return icon;
+}
+
+} // namespace
 
 void Vtl15CwsMain::applyIconSet(bool highDefinition)
 {
@@ -498,19 +512,26 @@ void Vtl15CwsMain::applyIconSet(bool highDefinition)
         menuBar()->setStyle(m_menuStyle);
     }
     m_ui.MainToolBar->setIconSize(QSize(size, size));
+    // The high-definition pictures are decoded on the start's picture worker; the standard ones
+    // are read when drawn.
+    const auto iconOf = [highDefinition](const QString& path) {
+        return highDefinition ? QIcon(StartupPictures::takePixmap(path)) : deferredIcon(path);
+    };
     for (const ActionRow& row : kActions) {
         if (row.folder == Icon_None)
             continue;
         const QString folder =
             QString::fromLatin1(row.folder == Icon_General ? kGeneralIcons : kDialogIcons);
         action(QString::fromLatin1(row.objectName))
-            ->setIcon(QIcon(
-                StartupPictures::takePixmap(folder + prefix + QString::fromLatin1(row.icon))));
+            ->setIcon(iconOf(folder + prefix + QString::fromLatin1(row.icon)));
     }
-    for (const LanguageRow& row : kLanguages) {
+    for (const LanguageRow& row : kLanguages)
         languageAction(QString::fromLatin1(row.objectName))
-            ->setIcon(QIcon(StartupPictures::takePixmap(flags + QString::fromLatin1(row.flag))));
-    }
+            ->setIcon(iconOf(flags + QString::fromLatin1(row.flag)));
+    // The pictures both sets share.
+    m_ui.actionQuickStart->setIcon(deferredIcon(QString::fromLatin1(kQuickStartIcon)));
+    m_ui.menuLanguage->setIcon(deferredIcon(QString::fromLatin1(kLanguageMenuIcon)));
+    setWindowIcon(deferredIcon(QString::fromLatin1(kWindowIcon)));
 }
 
 QStringList Vtl15CwsMain::iconPaths(bool highDefinition)
@@ -546,7 +567,7 @@ void Vtl15CwsMain::prepareStartupPictures()
     const QString splash = Vtl15CwsStartup::picturePath(QLocale::system().country());
     QStringList paths{splash};
     paths << Vtl15CwgBackground::picturePaths();
-    // The form decodes the standard set itself; only the high-definition one is taken.
+    // The standard set is read when drawn; only the high-definition one is taken.
     if (Vtl15CagScreenGeometry().isHighResolution())
         paths << setUpPicturePaths(true);
     StartupPictures::prepare(paths, splash, &heuristicMask);

@@ -20,6 +20,8 @@
 #include "Vtl15CdeMain.h"
 #include "Vtl15CdeOutOfDate.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CeswDeviceNotifier.h"
+#include "Vtl15CeswDeviceNotifierWindow.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcAnalyzerBase.h"
 #include "Vtl15CpcDisplay.h"
@@ -128,6 +130,10 @@ private slots:
         QCOMPARE(answers.startupWindows, shown);
         QVERIFY(Vtl15CagUserInterface::instance()->mainWindow()->isStartupFinished());
         QCOMPARE(display().showStartupWindow(), option);
+        // The device watch the flow leaves until the window is up is there when it ends.
+        QVERIFY(Vtl15CeswDeviceNotifier::programWindow());
+        QCOMPARE(Vtl15CeswDeviceNotifier::programWindow()->parentWidget(),
+                 static_cast<QWidget*>(Vtl15CagUserInterface::instance()->mainWindow()));
     }
 
     // Unticked and closed: the next start (which reads the saved option) shows no window.

@@ -321,7 +321,8 @@ private slots:
         QVERIFY(edited.open(QIODevice::WriteOnly));
         edited.write(document.toByteArray());
         edited.close();
-        // What an ended process left in the temporary folder goes at the instance's start.
+        // What an ended process left in the temporary folder goes at the instance's start (once
+        // its main window is up).
         const QString stale = configFolder() + QStringLiteral("/temp-1.analysis");
         QFile leftOver(stale);
         QVERIFY(leftOver.open(QIODevice::WriteOnly));
@@ -331,7 +332,7 @@ private slots:
         third.start(program(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).count("Vantrel started") == 2,
                                  VtlTest::kWaitTimeoutMs * 3);
-        QVERIFY(!QFileInfo::exists(stale));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(stale), VtlTest::kWaitTimeoutMs * 3);
         const QByteArray again = contentOf(registered);
         QVERIFY2(again.contains("moduleId=\"OQT-R69P\""), again.constData());
         QCOMPARE(again.count("notes=\"bench\""), 1);
