@@ -186,7 +186,8 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
         m_progress.store(0.0);
         // With one side loader its thread reads the general information and then the voltage
         // harmonics (the flicker stays here); with two, the second thread reads the voltage
-        // harmonics and the flicker.
+        // harmonics and the first, after the general information (the shorter of the two), the
+        // flicker, through an adapter of its own over the first thread's loader.
         std::vector<std::unique_ptr<ReportsAdapter>> siblings;
         std::vector<std::unique_ptr<SideLane>> lanes;
         const auto running = [this] { return isRunning(); };
@@ -199,8 +200,10 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             std::vector<SideLane::Step> harmonics{
                 {"voltage harmonics", [other] { other->getVoltageHarmonics(); }}};
             if (m_sideLoaders.size() > 1) {
-                harmonics.push_back({"plt", [other] { other->getPlt(); }});
-                harmonics.push_back({"pst", [other] { other->getPst(); }});
+                siblings.push_back(sibling(*first));
+                ReportsAdapter* flicker = siblings.back().get();
+                generalInfo.push_back({"plt", [flicker] { flicker->getPlt(); }});
+                generalInfo.push_back({"pst", [flicker] { flicker->getPst(); }});
                 lanes.push_back(
                     std::make_unique<SideLane>(std::move(harmonics), *this, step, running, clock));
             } else {
