@@ -652,6 +652,22 @@ ReportsDataLoader::CountTable ReportsDataLoader::valueCounts(quint8 averaging, i
         }
     } else {
         order << columns;
+        if (flagMode == 0 && !isFlagWordList(order) && m_source
+            && m_source->keepsColumn(order.first())) {
+            // Every row counts: the flags are not read (a year of ten-second rows took as long
+            // again with them) and the values are counted, not gathered.
+            std::vector<int> numbers(size_t(columns.size()), 0);
+            walk(averaging, columns, m_period, [&](const RunRow& row, Vtl15CmtDateTime) {
+                for (int i = 0; i < columns.size(); ++i) {
+                    if (isNumber(row.value(i)))
+                        ++numbers[size_t(i)];
+                }
+            });
+            // A column named twice counts once, at its first place.
+            for (int i = columns.size() - 1; i >= 0; --i)
+                counts[columns.at(i)] = numbers[size_t(i)];
+            return counts;
+        }
     }
     const ColumnTable table = columnValues(order, averaging, flagMode);
     for (const Column& column : columns)

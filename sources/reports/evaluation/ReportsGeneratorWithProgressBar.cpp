@@ -1,5 +1,8 @@
 #include "ReportsGeneratorWithProgressBar.h"
 
+#include "ReportsEvaluationLogging.h"
+
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtCore/QtDebug>
 
@@ -12,6 +15,23 @@ namespace Reports {
 
 namespace {
 
+// Runs an operation and, with the evaluation's debug output on, tells how long it took and when
+// it ended from the evaluation's start.
+template <typename Function>
+void timed(const char* name, const QElapsedTimer& evaluation, Function&& function)
+{
+    if (!lcReportsEvaluation().isDebugEnabled()) {
+        function();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    function();
+    qCDebug(lcReportsEvaluation).nospace()
+        << "norm evaluation: " << name << " " << double(clock.nsecsElapsed()) / 1e6 << " ms, ended "
+        << double(evaluation.nsecsElapsed()) / 1e6 << " ms after the start";
+}
+
 // Operations run on a thread of their own beside the evaluating thread, in their order, each
 // through the adapter it is given (the general information through the generator itself, as it
 // keeps nothing of the adapter's; the others through an adapter of their own over the thread's
@@ -22,27 +42,31 @@ namespace {
 class SideLane
 {
 public:
-    using Step = std::function<void()>;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+    };
 
     SideLane(std::vector<Step> steps, ReportsGeneratorWithProgressBar& generator, double share,
-             std::function<bool()> running)
+             std::function<bool()> running, const QElapsedTimer& evaluation)
     {
-        m_thread.reset(QThread::create(
-            [this, steps = std::move(steps), &generator, share, running = std::move(running)] {
-                try {
-                    for (const Step& step : steps) {
-                        if (!running())
-                            return;
-                        step();
-                        generator.addProgress(share);
-                    }
-                    m_failed = false;
-                } catch (const std::exception& e) {
-                    qWarning() << "norm report evaluation failed:" << e.what();
-                } catch (...) {
-                    qWarning() << "norm report evaluation failed";
+        m_thread.reset(QThread::create([this, steps = std::move(steps), &generator, share,
+                                        running = std::move(running), &evaluation] {
+            try {
+                for (const Step& step : steps) {
+                    if (!running())
+                        return;
+                    timed(step.name, evaluation, step.run);
+                    generator.addProgress(share);
                 }
-            }));
+                m_failed = false;
+            } catch (const std::exception& e) {
+                qWarning() << "norm report evaluation failed:" << e.what();
+            } catch (...) {
+                qWarning() << "norm report evaluation failed";
+            }
+        }));
         m_thread->start(QThread::InheritPriority);
     }
     ~SideLane() { join(); }
@@ -94,8 +118,12 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
     // The thread has no way to pass an exception on: whatever an operation throws ends the
     // evaluation with a failure status.
     try {
+        QElapsedTimer clock;
+        clock.start();
         copyNormFlags();
-        if (!hasEvaluableData())
+        bool evaluable = false;
+        timed("evaluable data", clock, [this, &evaluable] { evaluable = hasEvaluableData(); });
+        if (!evaluable)
             return Vtl15::Status_Analysis_DataError;
 
         static constexpr std::array<Operation, kOperationCount> kOperations = {
@@ -126,11 +154,40 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             &ReportsAdapter::getAdditionalDataForMicroinstallation,
             &ReportsAdapter::getChartTexts,
         };
+        static constexpr std::array<const char*, kOperationCount> kOperationNames = {
+            "norm",
+            "user",
+            "general information",
+            "frequency",
+            "voltage",
+            "phase-to-phase voltages",
+            "voltage percentile",
+            "plt",
+            "negative unbalance",
+            "voltage harmonics",
+            "events",
+            "rapid voltage changes",
+            "power extremes",
+            "additional power extremes",
+            "maximum currents",
+            "tangent phi",
+            "control signals",
+            "pst",
+            "zero unbalance",
+            "interharmonics",
+            "tdd",
+            "current harmonics",
+            "nec 220.87 currents",
+            "power factor",
+            "micro-installation data",
+            "chart texts",
+        };
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
         // With one side loader its thread reads the general information and then the voltage
         // harmonics (the flicker stays here); with two, the second thread reads the voltage
-        // harmonics and the flicker.
+        // harmonics and the first, after the general information (the shorter of the two), the
+        // flicker, through an adapter of its own over the first thread's loader.
         std::vector<std::unique_ptr<ReportsAdapter>> siblings;
         std::vector<std::unique_ptr<SideLane>> lanes;
         const auto running = [this] { return isRunning(); };
@@ -139,21 +196,25 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             siblings.push_back(sibling(*m_sideLoaders.last()));
             ReportsAdapter* other = siblings.back().get();
             std::vector<SideLane::Step> generalInfo{
-                [this, first] { getGeneralInfoThrough(*first); }};
-            std::vector<SideLane::Step> harmonics{[other] { other->getVoltageHarmonics(); }};
+                {"general information", [this, first] { getGeneralInfoThrough(*first); }}};
+            std::vector<SideLane::Step> harmonics{
+                {"voltage harmonics", [other] { other->getVoltageHarmonics(); }}};
             if (m_sideLoaders.size() > 1) {
-                harmonics.push_back([other] { other->getPlt(); });
-                harmonics.push_back([other] { other->getPst(); });
+                siblings.push_back(sibling(*first));
+                ReportsAdapter* flicker = siblings.back().get();
+                generalInfo.push_back({"plt", [flicker] { flicker->getPlt(); }});
+                generalInfo.push_back({"pst", [flicker] { flicker->getPst(); }});
                 lanes.push_back(
-                    std::make_unique<SideLane>(std::move(harmonics), *this, step, running));
+                    std::make_unique<SideLane>(std::move(harmonics), *this, step, running, clock));
             } else {
                 generalInfo.insert(generalInfo.end(), harmonics.begin(), harmonics.end());
             }
             lanes.push_back(
-                std::make_unique<SideLane>(std::move(generalInfo), *this, step, running));
+                std::make_unique<SideLane>(std::move(generalInfo), *this, step, running, clock));
         }
         const bool flickerBeside = m_sideLoaders.size() > 1;
-        for (Operation operation : kOperations) {
+        for (size_t index = 0; index < kOperations.size(); ++index) {
+            const Operation operation = kOperations[index];
             if (!isRunning())
                 return Vtl15::Status_Terminated;
             if (!lanes.empty() && isSideOperation(operation)
@@ -164,7 +225,9 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             // It reads the general information: after the side threads' end.
             if (!lanes.empty() && operation == &ReportsAdapter::getVoltagePhaseToPhase)
                 continue;
-            std::invoke(operation, static_cast<ReportsAdapter&>(*this));
+            timed(kOperationNames[index], clock, [this, operation] {
+                std::invoke(operation, static_cast<ReportsAdapter&>(*this));
+            });
             addProgress(step);
         }
         if (!lanes.empty()) {
@@ -175,9 +238,11 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
                 return Vtl15::Status_Terminated;
             if (!done)
                 return Vtl15::Status_OperationError;
-            getVoltagePhaseToPhase();
+            timed("phase-to-phase voltages", clock, [this] { getVoltagePhaseToPhase(); });
             addProgress(step);
         }
+        qCDebug(lcReportsEvaluation)
+            << "norm evaluation: ended after" << double(clock.nsecsElapsed()) / 1e6 << "ms";
         return Vtl15::Status_Ok;
     } catch (const std::exception& e) {
         qWarning() << "norm report evaluation failed:" << e.what();

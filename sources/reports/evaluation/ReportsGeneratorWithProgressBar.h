@@ -16,7 +16,8 @@ namespace Reports {
 // GUI thread. No exception leaves evaluate(). Given loaders of the same recording for side
 // threads, the general information and the voltage harmonics (the longest operations after the
 // frequency, whose records no other operation writes), and with a second side loader the flicker
-// too, are evaluated through them on threads of their own beside the others, and the
+// too (after the general information), are evaluated through them on threads of their own beside
+// the others, and the
 // phase-to-phase voltages, which read the general information, after those threads' end; the
 // data set is the same.
 class ReportsGeneratorWithProgressBar : public ReportsAdapter

@@ -212,6 +212,29 @@ private slots:
         QCOMPARE(counts.value(kPowerL2), 3);
     }
 
+    // Under flag mode 0 every row of the period counts, a row without flags too (the averaging
+    // whose values skip such rows included), and a column named twice counts once; a recording
+    // without the flags column gives no counts, as no reader of the columns with it is made.
+    void countsOfEveryRow()
+    {
+        auto source = rowsSource();
+        source->setValues(ReportsDataLoader::timeFlagsColumn(7), {0, kNaN, 0x41, 0x40, 0, 0});
+        const ReportRowsSource& rows = *source;
+        const ReportsDataLoader loader = loaderOver(std::move(source));
+        const auto counts = loader.valueCounts(7, 0, {kCurrentL2, kVoltage, kCurrentL2}, 7);
+        QCOMPARE(rows.readersMade(), 1);
+        QCOMPARE(counts.size(), 2);
+        QCOMPARE(counts.value(kCurrentL2), 5);
+        QCOMPARE(counts.value(kVoltage), 4);
+        // The rows at minutes 10, 20 (no flags: none set) and 50 have bit 6 clear.
+        QCOMPARE(loader.valueCounts(7, 1, {kCurrentL2}, 7).value(kCurrentL2), 3);
+
+        auto unflagged = rowsSource();
+        unflagged->setUnstored({ReportsDataLoader::timeFlagsColumn(7)});
+        const ReportsDataLoader without = loaderOver(std::move(unflagged));
+        QCOMPARE(without.valueCounts(7, 0, {kCurrentL2}, 7).value(kCurrentL2, -1), 0);
+    }
+
     void columnValuesByPowerKey()
     {
         const ReportsDataLoader loader = loaderOver();
