@@ -4,6 +4,7 @@
 #include "ConfigurationActions.h"
 #include "DeferredFileIconEngine.h"
 #include "EraseDataScreens.h"
+#include "EstimatedRecordingTimeWidget.h"
 #include "HeuristicMask.h"
 #include "ModuleLists.h"
 #include "NewVersionDialog.h"
@@ -567,6 +568,7 @@ void Vtl15CwsMain::prepareStartupPictures()
     const QString splash = Vtl15CwsStartup::picturePath(QLocale::system().country());
     QStringList paths{splash};
     paths << Vtl15CwgBackground::picturePaths();
+    paths << Vtl::EstimatedRecordingTimeWidget::picturePath();
     // The standard set is read when drawn; only the high-definition one is taken.
     if (Vtl15CagScreenGeometry().isHighResolution())
         paths << setUpPicturePaths(true);

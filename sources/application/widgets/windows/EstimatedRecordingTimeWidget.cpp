@@ -1,6 +1,7 @@
 #include "EstimatedRecordingTimeWidget.h"
 
 #include "LongDurationText.h"
+#include "StartupPictures.h"
 #include "Vtl15AnalyzerType.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -53,11 +54,15 @@ EstimatedRecordingTimeWidget::EstimatedRecordingTimeWidget(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_picture = addLabel(this, layout, "picture");
-    m_picture->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/qssimages/general/icon_status_available_time.png")));
+    m_picture->setPixmap(Vtl15::StartupPictures::takePixmap(picturePath()));
     m_point = addLabel(this, layout, "point");
     m_caption = addLabel(this, layout, "caption");
     m_time = addLabel(this, layout, "time");
+}
+
+QString EstimatedRecordingTimeWidget::picturePath()
+{
+    return QStringLiteral(":/pixmaps/qssimages/general/icon_status_available_time.png");
 }
 
 quint64 EstimatedRecordingTimeWidget::estimatedSeconds(double sharePercent, qint64 cardSizeMiB,

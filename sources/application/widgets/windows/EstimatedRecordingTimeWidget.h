@@ -35,6 +35,9 @@ public:
     QLabel* captionLabel() const { return m_caption; }
     QLabel* timeLabel() const { return m_time; }
 
+    // The picture before the point label; the start has it decoded ahead of the main window.
+    static QString picturePath();
+
     // The estimate in seconds: free x (share x card size / 100) / usage x 1 MiB, the share
     // rounded to tenths of a percent; 0 when the usage is not positive.
     static quint64 estimatedSeconds(double sharePercent, qint64 cardSizeMiB, double freeFraction,

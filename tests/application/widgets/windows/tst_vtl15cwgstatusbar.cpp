@@ -8,9 +8,11 @@
 #include "AdmiralTasks.h"
 #include "EstimatedRecordingTimeWidget.h"
 #include "ModelModules.h"
+#include "ScreenPictures.h"
 #include "SimOptions.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
+#include "StartupPictures.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -26,6 +28,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -117,6 +120,26 @@ private slots:
         Vtl15IdgMessages::setInstalled(nullptr);
         if (m_simulator)
             m_simulator->stop();
+    }
+
+    // The estimate's picture is decoded ahead at the start; the line shows the file's picture
+    // whether it finds it prepared or, for a later line, reads it again.
+    void estimatePictureIsTheFilesPrepared()
+    {
+        registerScreenPictures();
+        const QString path = Vtl::EstimatedRecordingTimeWidget::picturePath();
+        const QImage file = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!file.isNull());
+        StartupPictures::prepare({path});
+        for (int line = 0; line < 2; ++line) {
+            Vtl15CwgStatusBar bar;
+            const QLabel* picture = bar.findChild<QLabel*>(QStringLiteral("picture"));
+            QVERIFY(picture);
+            QCOMPARE(picture->pixmap(Qt::ReturnByValue)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     file);
+        }
     }
 
     void timeDataOfTheAnalysis_data()
