@@ -126,62 +126,40 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
         if (!evaluable)
             return Vtl15::Status_Analysis_DataError;
 
-        static constexpr std::array<Operation, kOperationCount> kOperations = {
-            &ReportsAdapter::getNorm,
-            &ReportsAdapter::getUser,
-            &ReportsAdapter::getGeneralInfo,
-            &ReportsAdapter::getFrequency,
-            &ReportsAdapter::getVoltage,
-            &ReportsAdapter::getVoltagePhaseToPhase,
-            &ReportsAdapter::getVoltagePercentile,
-            &ReportsAdapter::getPlt,
-            &ReportsAdapter::getUnbalanceNegative,
-            &ReportsAdapter::getVoltageHarmonics,
-            &ReportsAdapter::getEvents,
-            &ReportsAdapter::getRapidVoltageChanges,
-            &ReportsAdapter::getPowerExtremes,
-            &ReportsAdapter::getAdditionalPowerExtremes,
-            &ReportsAdapter::getMaximumCurrents,
-            &ReportsAdapter::getTgPhi,
-            &ReportsAdapter::getControlSignals,
-            &ReportsAdapter::getPst,
-            &ReportsAdapter::getUnbalanceZero,
-            &ReportsAdapter::getInterharmonics,
-            &ReportsAdapter::getTdd,
-            &ReportsAdapter::getCurrentHarmonics,
-            &ReportsAdapter::getCurrentsNec22087,
-            &ReportsAdapter::getPowerFactor,
-            &ReportsAdapter::getAdditionalDataForMicroinstallation,
-            &ReportsAdapter::getChartTexts,
+        // Each operation with the name its debug output gives it.
+        struct NamedOperation
+        {
+            const char* name;
+            Operation run;
         };
-        static constexpr std::array<const char*, kOperationCount> kOperationNames = {
-            "norm",
-            "user",
-            "general information",
-            "frequency",
-            "voltage",
-            "phase-to-phase voltages",
-            "voltage percentile",
-            "plt",
-            "negative unbalance",
-            "voltage harmonics",
-            "events",
-            "rapid voltage changes",
-            "power extremes",
-            "additional power extremes",
-            "maximum currents",
-            "tangent phi",
-            "control signals",
-            "pst",
-            "zero unbalance",
-            "interharmonics",
-            "tdd",
-            "current harmonics",
-            "nec 220.87 currents",
-            "power factor",
-            "micro-installation data",
-            "chart texts",
-        };
+        static constexpr std::array<NamedOperation, kOperationCount> kOperations = {{
+            {"norm", &ReportsAdapter::getNorm},
+            {"user", &ReportsAdapter::getUser},
+            {"general information", &ReportsAdapter::getGeneralInfo},
+            {"frequency", &ReportsAdapter::getFrequency},
+            {"voltage", &ReportsAdapter::getVoltage},
+            {"phase-to-phase voltages", &ReportsAdapter::getVoltagePhaseToPhase},
+            {"voltage percentile", &ReportsAdapter::getVoltagePercentile},
+            {"plt", &ReportsAdapter::getPlt},
+            {"negative unbalance", &ReportsAdapter::getUnbalanceNegative},
+            {"voltage harmonics", &ReportsAdapter::getVoltageHarmonics},
+            {"events", &ReportsAdapter::getEvents},
+            {"rapid voltage changes", &ReportsAdapter::getRapidVoltageChanges},
+            {"power extremes", &ReportsAdapter::getPowerExtremes},
+            {"additional power extremes", &ReportsAdapter::getAdditionalPowerExtremes},
+            {"maximum currents", &ReportsAdapter::getMaximumCurrents},
+            {"tangent phi", &ReportsAdapter::getTgPhi},
+            {"control signals", &ReportsAdapter::getControlSignals},
+            {"pst", &ReportsAdapter::getPst},
+            {"zero unbalance", &ReportsAdapter::getUnbalanceZero},
+            {"interharmonics", &ReportsAdapter::getInterharmonics},
+            {"tdd", &ReportsAdapter::getTdd},
+            {"current harmonics", &ReportsAdapter::getCurrentHarmonics},
+            {"nec 220.87 currents", &ReportsAdapter::getCurrentsNec22087},
+            {"power factor", &ReportsAdapter::getPowerFactor},
+            {"micro-installation data", &ReportsAdapter::getAdditionalDataForMicroinstallation},
+            {"chart texts", &ReportsAdapter::getChartTexts},
+        }};
         const double step = kFullProgressPercent / kOperationCount;
         m_progress.store(0.0);
         // With one side loader its thread reads the general information and then the voltage
@@ -213,8 +191,8 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
                 std::make_unique<SideLane>(std::move(generalInfo), *this, step, running, clock));
         }
         const bool flickerBeside = m_sideLoaders.size() > 1;
-        for (size_t index = 0; index < kOperations.size(); ++index) {
-            const Operation operation = kOperations[index];
+        for (const NamedOperation& named : kOperations) {
+            const Operation operation = named.run;
             if (!isRunning())
                 return Vtl15::Status_Terminated;
             if (!lanes.empty() && isSideOperation(operation)
@@ -225,7 +203,7 @@ Vtl15::Status ReportsGeneratorWithProgressBar::evaluate()
             // It reads the general information: after the side threads' end.
             if (!lanes.empty() && operation == &ReportsAdapter::getVoltagePhaseToPhase)
                 continue;
-            timed(kOperationNames[index], clock, [this, operation] {
+            timed(named.name, clock, [this, operation] {
                 std::invoke(operation, static_cast<ReportsAdapter&>(*this));
             });
             addProgress(step);

@@ -730,11 +730,11 @@ Vtl15CmstRowOverview::Line Vtl15CmstRowOverview::line(int levelIndex, int series
     if (end < groups)
         ++end;
     Line line;
+    // The line holds the level's block, which the pointers below read.
     line.m_block = level.data;
-    line.m_starts = reinterpret_cast<const qint64*>(line.m_block.constData());
-    line.m_lowest = reinterpret_cast<const float*>(line.m_block.constData() + 8 * qint64(groups))
-        + qint64(series) * groups;
-    line.m_highest = line.m_lowest + qint64(groups) * m_seriesCount;
+    line.m_starts = starts;
+    line.m_lowest = level.lowest() + qint64(series) * groups;
+    line.m_highest = level.highest() + qint64(series) * groups;
     line.m_span = span;
     line.m_first = first;
     line.m_end = end;
